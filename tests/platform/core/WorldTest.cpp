@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Templates.h"
+#include "platform/core/World.h"
+
+using namespace Engine;
+
+namespace {
+
+std::vector<std::string> gEvents;
+
+class Probe : public Component {
+  public:
+    explicit Probe(std::string label) : label_(std::move(label)) {}
+    std::string label_;
+    int updates = 0;
+
+  protected:
+    void Awake() override { gEvents.push_back(label_ + ".Awake"); }
+    void OnEnable() override { gEvents.push_back(label_ + ".OnEnable"); }
+    void Start() override { gEvents.push_back(label_ + ".Start"); }
+    void Update() override { ++updates; }
+    void OnDisable() override { gEvents.push_back(label_ + ".OnDisable"); }
+    void OnDestroy() override { gEvents.push_back(label_ + ".OnDestroy"); }
+};
+
+class WorldTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        World::Get().Reset();
+        Clock::Reset();
+        Clock::SetVirtual(true);
+        gEvents.clear();
+    }
+    void Step(int frames = 1) {
+        for (int i = 0; i < frames; ++i) World::Get().Frame(1.0 / 30);
+    }
+};
+
+TEST_F(WorldTest, StartRunsAfterTheCreatorHasInitialised) {
+    auto& o = Object::Create("a");
+    auto& p = o.AddComponent<Probe>("a");
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"a.Awake", "a.OnEnable"}));
+    p.label_ = "init";  // the creator's Init
+    Step();
+    EXPECT_EQ(gEvents.back(), "init.Start");
+    EXPECT_EQ(p.updates, 1);
+}
+
+TEST_F(WorldTest, SceneLoadWakesEverythingBeforeAnyStart) {
+    World::Get().RegisterScene("S", [](Scene&) {
+        Object::Create("x").AddComponent<Probe>("x");
+        Object::Create("y").AddComponent<Probe>("y");
+        EXPECT_TRUE(gEvents.empty()) << "nothing wakes while the scene is built";
+    });
+    World::Get().LoadSceneNow("S");
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"x.Awake", "x.OnEnable", "y.Awake", "y.OnEnable"}));
+    Step();
+    EXPECT_EQ(gEvents,
+              (std::vector<std::string>{"x.Awake", "x.OnEnable", "y.Awake", "y.OnEnable", "x.Start", "y.Start"}));
+}
+
+TEST_F(WorldTest, InactiveObjectsWakeWhenActivated) {
+    auto& parent = Object::Create("p");
+    parent.SetActive(false);
+    auto& child = Object::Create("c", &parent);
+    child.AddComponent<Probe>("c");
+    EXPECT_TRUE(gEvents.empty());
+    Step();
+    EXPECT_TRUE(gEvents.empty());
+    parent.SetActive(true);
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"c.Awake", "c.OnEnable"}));
+    parent.SetActive(false);
+    EXPECT_EQ(gEvents.back(), "c.OnDisable");
+}
+
+TEST_F(WorldTest, DeferredDestroyStaysVisibleUntilTheEndOfTheFrame) {
+    auto& o = Object::Create("gone");
+    o.AddComponent<Probe>("g");
+    Handle<Object> h(o);
+    Object::Destroy(o);
+    EXPECT_TRUE(h);
+    EXPECT_EQ(World::Get().Find("gone"), &o);
+    Step();
+    EXPECT_FALSE(h);
+    EXPECT_EQ(World::Get().Find("gone"), nullptr);
+    EXPECT_EQ(gEvents.back(), "g.OnDestroy");
+}
+
+TEST_F(WorldTest, ImmediateDestroyHidesAtOnceAndHandlersMayDestroyTheirOwnWindow) {
+    struct SelfCloser : Component {
+        void Close() { Object::DestroyImmediate(Owner()); }
+    };
+    auto& window = Object::Create("window");
+    auto& closer = window.AddComponent<SelfCloser>();
+    Handle<SelfCloser> h(closer);
+    closer.Close();  // memory stays until the end of the frame, so returning from here is safe
+    EXPECT_FALSE(h);
+    EXPECT_EQ(World::Get().Find("window"), nullptr);
+    Step();
+}
+
+TEST_F(WorldTest, TimedDestroyWaitsItsTime) {
+    auto& o = Object::Create("t");
+    Handle<Object> h(o);
+    Object::Destroy(o, 1.0);
+    Step(29);
+    EXPECT_TRUE(h);
+    Step(2);
+    EXPECT_FALSE(h);
+}
+
+TEST_F(WorldTest, LookupsRunInTreeOrderAndSkipInactive) {
+    auto& a = Object::Create("a");
+    auto& a1 = Object::Create("item", &a);
+    a1.SetTag("T");
+    auto& b = Object::Create("b");
+    auto& b1 = Object::Create("item", &b);
+    b1.SetTag("T");
+    EXPECT_EQ(World::Get().Find("item"), &a1);
+    EXPECT_EQ(World::Get().FindAllWithTag("T"), (std::vector<Object*>{&a1, &b1}));
+    a.SetActive(false);
+    EXPECT_EQ(World::Get().Find("item"), &b1);
+    EXPECT_EQ(World::Get().Find("b/item"), &b1);
+    EXPECT_EQ(World::Get().AllObjects(true).size(), 4u);
+}
+
+TEST_F(WorldTest, PersistentObjectsSurviveSceneLoads) {
+    World::Get().RegisterScene("One", [](Scene&) { Object::Create("local"); });
+    World::Get().RegisterScene("Two", [](Scene&) {});
+    World::Get().LoadSceneNow("One");
+    auto& keeper = Object::Create("keeper");
+    Object::DontDestroyOnLoad(keeper);
+    World::Get().LoadScene("Two");
+    EXPECT_NE(World::Get().Find("local"), nullptr) << "a load takes effect after the caller returns";
+    Step();
+    EXPECT_EQ(World::Get().ActiveScene().Name(), "Two");
+    EXPECT_EQ(World::Get().Find("local"), nullptr);
+    EXPECT_EQ(World::Get().Find("keeper"), &keeper);
+}
+
+TEST_F(WorldTest, TransformsComposeThroughParents) {
+    auto& parent = Object::Create("p");
+    parent.SetPosition({10, 0, 0});
+    parent.SetEulerAngles({0, 90, 0});
+    auto& child = Object::Create("c", &parent);
+    child.SetLocalPosition({0, 0, 1});
+    glm::vec3 p = child.Position();
+    EXPECT_NEAR(p.x, 11, 1e-5);
+    EXPECT_NEAR(p.z, 0, 1e-5);
+    child.SetParent(nullptr);
+    EXPECT_NEAR(child.Position().x, 11, 1e-5);
+}
+
+TEST_F(WorldTest, TemplatesBuildWholeTreesBeforeWaking) {
+    Templates::Register("Prefabs/Test/Pair", [](Object& root) {
+        root.AddComponent<Probe>("root");
+        Object::Create("child", &root).AddComponent<Probe>("child");
+        EXPECT_TRUE(gEvents.empty());
+    });
+    Object* o = Templates::Instantiate("Prefabs/Test/Pair");
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(o->Name(), "Pair");
+    EXPECT_EQ(gEvents.size(), 4u);
+    int before = MissingCount();
+    EXPECT_EQ(Templates::Instantiate("Prefabs/Test/Nothing"), nullptr);
+    EXPECT_EQ(MissingCount(), before + 1);
+}
+
+}  // namespace
