@@ -1,0 +1,40 @@
+#pragma once
+
+#include <glm/glm.hpp>
+#include <string>
+
+#include "platform/core/Component.h"
+#include "platform/render/MeshData.h"
+
+namespace Engine {
+
+// How a mesh is drawn. Colours multiply the vertex colours.
+struct Material {
+    glm::vec4 tint{1.0f};
+    glm::vec3 emission{0.0f};  // added after lighting
+    float alpha = 1.0f;        // fades the whole mesh
+    bool lit = true;
+    bool castsShadow = true;  // a soft shadow on the ground beneath
+    bool outline = false;
+    glm::vec4 outlineColor{1.0f, 0.85f, 0.3f, 1.0f};
+    std::string texture;            // resource path; empty for none
+    glm::vec2 textureScroll{0.0f};  // texture units per second
+};
+
+// Draws a mesh with the owner's world transform.
+class MeshRenderer : public Component {
+  public:
+    MeshRenderer() = default;
+    explicit MeshRenderer(SharedMesh mesh) : mesh_(std::move(mesh)) {}
+
+    const SharedMesh& Mesh() const { return mesh_; }
+    void SetMesh(SharedMesh mesh) { mesh_ = std::move(mesh); }
+    Engine::Material& Material() { return material_; }
+    const Engine::Material& Material() const { return material_; }
+
+  private:
+    SharedMesh mesh_;
+    Engine::Material material_;
+};
+
+}  // namespace Engine
