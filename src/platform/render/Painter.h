@@ -1,8 +1,10 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Engine {
 
@@ -22,6 +24,18 @@ class Texture {
     virtual int Height() const = 0;
 };
 using SharedTexture = std::shared_ptr<Texture>;
+
+// An RGBA bitmap on the CPU, rows from the top, 4 bytes a pixel, straight alpha.
+struct Image {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint8_t> rgba;
+};
+
+// Made by the renderer; nothing while no graphics device exists (logic tests run without one).
+SharedTexture CreateTexture(const Image& image, bool smooth = true);
+// Replaces a region of a texture (glyph atlases grow this way); x, y from the top left.
+void UpdateTexture(Texture& texture, const Image& part, int x, int y);
 
 // A region of a texture, in texels: icons, glyphs and sprites live in atlases.
 struct Sprite {
