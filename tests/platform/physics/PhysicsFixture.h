@@ -27,23 +27,23 @@ class PhysicsFixture : public testing::Test {
     static void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) Engine::World::Get().Frame(1.0 / 30);
     }
-
-    static Engine::Object& Box(const std::string& name, const glm::vec3& position, const glm::vec3& size = glm::vec3(1),
-                               int layer = 0) {
-        auto& o = Engine::Object::Create(name);
-        o.SetPosition(position);
-        o.SetLayer(layer);
-        o.AddComponent<Engine::BoxCollider>(glm::vec3(0), size);
-        return o;
-    }
-    static Engine::Object& Ball(const std::string& name, const glm::vec3& position, float radius = 0.5f,
-                                bool trigger = false) {
-        auto& o = Engine::Object::Create(name);
-        o.SetPosition(position);
-        o.AddComponent<Engine::SphereCollider>(glm::vec3(0), radius).SetIsTrigger(trigger);
-        return o;
-    }
 };
+
+inline Engine::Object& Box(const std::string& name, const glm::vec3& position, const glm::vec3& size = glm::vec3(1),
+                           int layer = 0) {
+    auto& o = Engine::Object::Create(name);
+    o.SetPosition(position);
+    o.SetLayer(layer);
+    o.AddComponent<Engine::BoxCollider>(glm::vec3(0), size);
+    return o;
+}
+inline Engine::Object& Ball(const std::string& name, const glm::vec3& position, float radius = 0.5f,
+                            bool trigger = false) {
+    auto& o = Engine::Object::Create(name);
+    o.SetPosition(position);
+    o.AddComponent<Engine::SphereCollider>(glm::vec3(0), radius).SetIsTrigger(trigger);
+    return o;
+}
 
 // The names of the objects the colliders belong to, in the order given.
 inline std::string Names(const std::vector<Engine::Collider*>& colliders) {
