@@ -92,7 +92,7 @@ class ContactCollector final : public btCollisionWorld::ContactResultCallback {
 
     btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
                              const btCollisionObjectWrapper* b, int, int) override {
-        // Near misses within the contact margin come through too; only touching or deeper counts.
+        // Only touching or deeper counts, whatever separation a pair test may report.
         if (point.getDistance() > 0) return 0;
         const btCollisionObject* other =
             a->getCollisionObject() == &probe_ ? b->getCollisionObject() : a->getCollisionObject();

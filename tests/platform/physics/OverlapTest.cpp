@@ -51,6 +51,7 @@ TEST_F(OverlapTest, ShapesFollowRotationAndScale) {
         {&turned, {0, 0.6f, 0}, false},
         {&stretched, {21.4f, 0, 0}, true},
         {&stretched, {21.6f, 0, 0}, false},
+        {&stretched, {21.56f, 0, 0}, false},  // a gap of 0.01: near is not touching
         {&stretched, {20, 0.6f, 0}, false},
         {&tall, {40, 4.4f, 0}, true},
         {&tall, {41.4f, 3, 0}, true},

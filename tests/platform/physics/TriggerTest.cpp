@@ -63,6 +63,20 @@ TEST_F(TriggerTest, EnterOnceAndExitOnLeavingHeardByBothSides) {
     Step();
     EXPECT_EQ(Heard(), "");
 
+    // A zone that stops being a trigger ends its pairs; becoming one again starts them.
+    walker.SetPosition({0, 0, 0});
+    Step();
+    EXPECT_EQ(Heard(), "zone enter walker\nwalker enter zone\n");
+    zone.GetComponent<Collider>()->SetIsTrigger(false);
+    Step();
+    EXPECT_EQ(Heard(), "zone exit walker\nwalker exit zone\n");
+    zone.GetComponent<Collider>()->SetIsTrigger(true);
+    Step();
+    EXPECT_EQ(Heard(), "zone enter walker\nwalker enter zone\n");
+    walker.SetPosition({5, 0, 0});
+    Step();
+    Heard();
+
     // Two solid colliders never trigger each other.
     Listening(Ball("rock", {5, 0, 0}));
     walker.SetPosition({5, 0, 0.5f});
