@@ -38,6 +38,22 @@ struct ColliderBody {
     std::size_t resultIndex = 0;   // its place in that query's results
 };
 
+inline btVector3 ToBt(const glm::vec3& v) {
+    return {v.x, v.y, v.z};
+}
+
+inline btQuaternion ToBt(const glm::quat& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+
+inline glm::vec3 ToGlm(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+
+inline ColliderBody* BodyOf(const btCollisionObject* object) {
+    return object ? static_cast<ColliderBody*>(object->getUserPointer()) : nullptr;
+}
+
 // A hit as the ray pass reports it, before it becomes a RaycastHit.
 struct RayCandidate {
     ColliderBody* body;
@@ -80,7 +96,6 @@ class CollisionScene {
                                         const QueryFilter& filter);
 
     const std::vector<ColliderBody*>& Bodies() const { return bodies_; }
-    TriggerTracker& Triggers() { return triggers_; }
 
   private:
     CollisionScene();
