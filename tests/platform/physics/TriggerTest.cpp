@@ -111,7 +111,7 @@ TEST_F(TriggerTest, PairsEndWhenASideIsDisabledDeactivatedOrDestroyed) {
     Step();
     EXPECT_EQ(Heard(), "zone exit a\na exit zone\n");
 
-    auto& b = Listening(Ball("b", {0, 0, 0}));
+    Listening(Ball("b", {0, 0, 0}));
     Step();
     EXPECT_EQ(Heard(), "zone enter b\nb enter zone\n");
     // The trigger itself going ends its pairs too.
@@ -119,13 +119,12 @@ TEST_F(TriggerTest, PairsEndWhenASideIsDisabledDeactivatedOrDestroyed) {
     EXPECT_EQ(Heard(), "zone exit b\nb exit zone\n");
     Step();
     EXPECT_EQ(Heard(), "");
-    (void)b;
 }
 
 TEST_F(TriggerTest, CallsComeInCreationOrderOfThePairs) {
     // Made so that neither names nor places sort the same way as creation.
-    auto& late = Listening(Ball("late zone", {10, 0, 0}, 1, true));
-    auto& early = Listening(Ball("early zone", {0, 0, 0}, 1, true));
+    Listening(Ball("late zone", {10, 0, 0}, 1, true));
+    Listening(Ball("early zone", {0, 0, 0}, 1, true));
     auto& x = Listening(Ball("x", {20, 0, 0}));
     auto& w = Listening(Ball("w", {30, 0, 0}));
     Step();
@@ -143,9 +142,6 @@ TEST_F(TriggerTest, CallsComeInCreationOrderOfThePairs) {
     EXPECT_EQ(Heard(),
               "late zone exit w\nw exit late zone\nearly zone exit x\nx exit early zone\n"
               "late zone enter x\nx enter late zone\nearly zone enter w\nw enter early zone\n");
-
-    (void)late;
-    (void)early;
 }
 
 TEST_F(TriggerTest, TwoTriggersMakeOnePairAndAnObjectNeverTriggersItself) {
