@@ -28,7 +28,7 @@ class TriangleMesh {
             indices_.insert(indices_.end(), {static_cast<int>(a), static_cast<int>(b), static_cast<int>(c)});
         }
         if (skipped > 0)
-            Log::Error("mesh collider: {} triangles point past the {} vertices and are left out", skipped, count);
+            Log::Error("mesh collider: left out {} triangle(s) naming a vertex past the mesh's {}", skipped, count);
         if (indices_.empty()) return;
         btIndexedMesh part;
         part.m_numTriangles = static_cast<int>(indices_.size() / 3);

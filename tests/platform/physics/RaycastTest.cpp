@@ -168,6 +168,28 @@ TEST_F(RaycastTest, MeshesAreHitFromEitherSideUnderScaleAndRotation) {
     EXPECT_LT(glm::distance(inside->normal, glm::vec3(-1, 0, 0)), 1e-3f);
 }
 
+TEST_F(RaycastTest, MeshTrianglesPointingPastTheVerticesAreLeftOut) {
+    // Two quads in one mesh: the second names a vertex that does not exist and must neither crash nor be hit.
+    auto mesh = std::make_shared<MeshData>(*QuadMesh(2));
+    for (glm::vec3 p : {glm::vec3(-1, 0, 5), glm::vec3(1, 0, 5), glm::vec3(1, 0, 7)}) mesh->vertices.push_back({p});
+    mesh->indices.insert(mesh->indices.end(), {4, 5, 6, 4, 6, 99});
+    // Two objects share the mesh, and so its tree.
+    for (float x : {50.0f, 60.0f}) {
+        auto& o = Object::Create("sheet");
+        o.SetPosition({x, 5, 0});
+        o.AddComponent<MeshCollider>(mesh);
+    }
+    for (float x : {50.0f, 60.0f}) {
+        auto hit = Physics::Raycast({x, 10, 0}, {0, -1, 0});
+        ASSERT_TRUE(hit) << x;
+        EXPECT_NEAR(hit->distance, 5.0f, 1e-3f);
+        EXPECT_LT(glm::distance(hit->normal, glm::vec3(0, 1, 0)), 1e-3f);
+        EXPECT_TRUE(Physics::Raycast({x + 0.8f, 10, 5.5f}, {0, -1, 0})) << "the good triangle of the second quad";
+        auto bad = Physics::Raycast({x - 0.8f, 10, 6.5f}, {0, -1, 0});
+        EXPECT_TRUE(!bad || bad->object->Name() == "floor") << "the broken triangle";
+    }
+}
+
 TEST_F(RaycastTest, CapsuleFollowsItsAxisAndScale) {
     // Radius 0.5 and length 3 along x; the object doubles x, so the capsule spans x = 27 .. 33 with radius 0.5 and
     // its caps are centred on x = 27.5 and 32.5. Hits on the round caps are good to a few thousandths.

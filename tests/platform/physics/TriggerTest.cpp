@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "platform/core/Log.h"
 #include "platform/physics/PhysicsFixture.h"
 #include "platform/physics/TriggerListener.h"
 
@@ -177,6 +179,26 @@ TEST_F(TriggerTest, ListenersMayDestroyDuringTheirCalls) {
     Step();
     EXPECT_EQ(Heard(), "");
     EXPECT_TRUE(Physics::OverlapSphere({0, 0, 0}, 3, LayerMask::All(), QueryTriggers::Ignore).empty());
+}
+
+struct Thrower : Component, ITriggerListener {
+    void OnTriggerEnter(Collider&) override { throw std::runtime_error("broken handler"); }
+};
+
+TEST_F(TriggerTest, AThrowingListenerIsLoggedAndTheOthersStillHear) {
+    std::vector<std::string> logged;
+    int token = Log::AddListener([&](Log::Level level, std::string_view text) {
+        if (level == Log::Level::Exception) logged.emplace_back(text);
+    });
+    auto& zone = Ball("zone", {0, 0, 0}, 1, true);
+    zone.AddComponent<Thrower>();
+    zone.AddComponent<Listener>();
+    Listening(Ball("visitor", {0, 0, 0}));
+    Step();
+    Log::RemoveListener(token);
+    EXPECT_EQ(Heard(), "zone enter visitor\nvisitor enter zone\n");
+    ASSERT_EQ(logged.size(), 1u);
+    EXPECT_NE(logged[0].find("broken handler"), std::string::npos) << logged[0];
 }
 
 }  // namespace
