@@ -2,6 +2,7 @@
 //   hm_tune check FILE.tune...
 //   hm_tune render FILE.tune OUT.wav [LOOPS]
 //   hm_tune midi FILE.tune OUT.mid
+//   hm_tune play CONTENT_DIR PATH [SECONDS [FADE]]   plays music, or a sound with a "sounds/" path, on the device
 #include <fmt/format.h>
 
 #include <cstdio>
@@ -9,9 +10,17 @@
 #include <sstream>
 #include <string>
 
+#include <SDL.h>
+
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/audio/Midi.h"
+#include "platform/audio/MusicPlayer.h"
 #include "platform/audio/Tune.h"
 #include "platform/audio/TuneRenderer.h"
+#include "platform/core/Object.h"
+#include "platform/core/Paths.h"
+#include "platform/core/World.h"
 
 namespace {
 
@@ -46,7 +55,32 @@ int Run(int argc, char** argv) {
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         return out ? 0 : 1;
     }
-    std::fputs("usage: hm_tune check FILE.tune... | render FILE.tune OUT.wav [LOOPS] | midi FILE.tune OUT.mid\n",
+    if (command == "play" && argc >= 4 && argc <= 6) {
+        Engine::Paths::SetContentRoot(argv[2]);
+        std::string path = argv[3];
+        double seconds = argc >= 5 ? std::stod(argv[4]) : 10.0;
+        float fade = argc == 6 ? std::stof(argv[5]) : 0.0f;
+        if (Engine::AudioDevice::Open() == Engine::AudioOutput::None) return 1;
+        Engine::Object& speaker = Engine::Object::Create("speaker");
+        if (path.rfind("sounds/", 0) == 0) {
+            speaker.AddComponent<Engine::AudioSource>().PlayOneShot(path);
+        } else if (!speaker.AddComponent<Engine::MusicPlayer>().Play(path, fade)) {
+            return 1;
+        }
+        constexpr double kFrame = 1.0 / 60;
+        for (double t = 0; t < seconds; t += kFrame) {
+            Engine::World::Get().Frame(kFrame);
+            SDL_Delay(static_cast<Uint32>(kFrame * 1000));
+        }
+        if (auto* music = speaker.GetComponent<Engine::MusicPlayer>(); music && fade > 0) {
+            music->Stop(fade);
+            SDL_Delay(static_cast<Uint32>(fade * 1000 + 100));
+        }
+        Engine::World::Get().Reset();
+        Engine::AudioDevice::Close();
+        return 0;
+    }
+    std::fputs("usage: hm_tune check FILE.tune... | render FILE.tune OUT.wav [LOOPS] | midi FILE.tune OUT.mid | play DIR PATH [S [FADE]]\n",
                stderr);
     return 2;
 }

@@ -54,9 +54,7 @@ Event Meta(int tick, std::uint8_t type, const std::string& text) {
 
 }  // namespace
 
-std::vector<std::uint8_t> TuneToMidi(const Tune& tune, TunePart part) {
-    int from = part == TunePart::Body ? tune.loopStart : 0;
-    int to = part == TunePart::Intro ? tune.loopStart : tune.length;
+std::vector<std::uint8_t> TuneToMidi(const Tune& tune) {
 
     std::vector<std::uint8_t> out{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1};
     int trackCount = static_cast<int>(tune.tracks.size()) + 1;
@@ -71,8 +69,8 @@ std::vector<std::uint8_t> TuneToMidi(const Tune& tune, TunePart part) {
                          0,
                          {0xff, 0x51, 0x03, static_cast<std::uint8_t>(micros >> 16),
                           static_cast<std::uint8_t>(micros >> 8), static_cast<std::uint8_t>(micros)}});
-    if (part == TunePart::Whole && tune.loopStart > 0) conductor.push_back(Meta(tune.loopStart, 0x06, "loopStart"));
-    auto first = Chunk(std::move(conductor), to - from);
+    if (tune.loopStart > 0) conductor.push_back(Meta(tune.loopStart, 0x06, "loopStart"));
+    auto first = Chunk(std::move(conductor), tune.length);
     out.insert(out.end(), first.begin(), first.end());
 
     int nextChannel = 0;
@@ -88,15 +86,11 @@ std::vector<std::uint8_t> TuneToMidi(const Tune& tune, TunePart part) {
         events.push_back({0, 0, {status(0xb0), 7, static_cast<std::uint8_t>(track.volume)}});
         if (!track.drums) events.push_back({0, 0, {status(0xc0), static_cast<std::uint8_t>(track.program)}});
         for (const TuneNote& n : track.notes) {
-            if (n.start < from) continue;
-            int start = n.start;
-            int end = std::min(n.start + n.length, to);
-            if (end <= start) continue;
             auto key = static_cast<std::uint8_t>(n.key);
-            events.push_back({start - from, 2, {status(0x90), key, static_cast<std::uint8_t>(n.velocity)}});
-            events.push_back({end - from, 1, {status(0x80), key, 0}});
+            events.push_back({n.start, 2, {status(0x90), key, static_cast<std::uint8_t>(n.velocity)}});
+            events.push_back({n.start + n.length, 1, {status(0x80), key, 0}});
         }
-        auto chunk = Chunk(std::move(events), to - from);
+        auto chunk = Chunk(std::move(events), tune.length);
         out.insert(out.end(), chunk.begin(), chunk.end());
     }
     return out;

@@ -26,7 +26,7 @@ MusicPlayer::~MusicPlayer() {
 }
 
 bool MusicPlayer::Play(std::string_view path, float fadeSeconds) {
-    if (path == currentPath_ && (phase_ == Phase::Intro || phase_ == Phase::Looping) && IsPlaying()) return true;
+    if (path == currentPath_ && phase_ == Phase::Playing && IsPlaying()) return true;
     auto track = MusicTrack::Load(path);
     if (!track) return false;
     previousPath_ = std::move(currentPath_);
@@ -82,11 +82,10 @@ void MusicPlayer::Begin(float fadeSeconds) {
     Detail::SetMusicVolume(volume_);
     phase_ = Phase::Idle;
     if (!current_) return;
-    Mix_Music* first = current_->Intro() ? current_->Intro() : current_->Body();
-    if (!first) return;
-    int loops = current_->Intro() ? 1 : -1;
-    int result = fadeSeconds > 0.0f ? Mix_FadeInMusic(first, loops, Millis(fadeSeconds)) : Mix_PlayMusic(first, loops);
-    if (result == 0) phase_ = current_->Intro() ? Phase::Intro : Phase::Looping;
+    Mix_Music* music = current_->Music();
+    if (!music) return;
+    int result = fadeSeconds > 0.0f ? Mix_FadeInMusic(music, -1, Millis(fadeSeconds)) : Mix_PlayMusic(music, -1);
+    if (result == 0) phase_ = Phase::Playing;
 }
 
 void MusicPlayer::Halt() {
@@ -97,18 +96,8 @@ void MusicPlayer::Halt() {
 
 void MusicPlayer::Update() {
     if (!AudioDevice::IsOpen()) return;
-    if (gOwner != this) {
-        if (phase_ == Phase::FadingOut) Begin(pendingFade_);  // the stream was taken meanwhile; start over
-        return;
-    }
-    if (Mix_PlayingMusic()) return;
-    if (phase_ == Phase::FadingOut) {
-        Begin(pendingFade_);
-    } else if (phase_ == Phase::Intro && current_ && current_->Body()) {
-        // The opening has ended: the looped part takes over.
-        Mix_PlayMusic(current_->Body(), -1);
-        phase_ = Phase::Looping;
-    }
+    if (gOwner != this) return;
+    if (phase_ == Phase::FadingOut && !Mix_PlayingMusic()) Begin(pendingFade_);
 }
 
 void MusicPlayer::OnDisable() {

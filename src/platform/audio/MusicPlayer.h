@@ -40,7 +40,7 @@ class MusicPlayer : public Component {
     void OnDisable() override;
 
   private:
-    enum class Phase { Idle, FadingOut, Intro, Looping };
+    enum class Phase { Idle, FadingOut, Playing };
     void Begin(float fadeSeconds);
     void Halt();
 

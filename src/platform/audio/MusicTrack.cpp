@@ -13,18 +13,12 @@
 
 namespace Engine {
 
-MusicTrack::~MusicTrack() {
-    if (intro_) Mix_FreeMusic(intro_);
-    if (body_) Mix_FreeMusic(body_);
+namespace {
+constexpr double kUnrolledSeconds = 20 * 60;
 }
 
-Mix_Music* MusicTrack::FromMemory(std::vector<std::uint8_t> bytes) {
-    bytes_.push_back(std::move(bytes));
-    const auto& kept = bytes_.back();
-    SDL_RWops* rw = SDL_RWFromConstMem(kept.data(), static_cast<int>(kept.size()));
-    Mix_Music* music = Mix_LoadMUSType_RW(rw, MUS_MID, 1);
-    if (!music) Log::Error("music: a tune cannot be played: {}", Mix_GetError());
-    return music;
+MusicTrack::~MusicTrack() {
+    if (music_) Mix_FreeMusic(music_);
 }
 
 std::unique_ptr<MusicTrack> MusicTrack::Load(std::string_view path) {
@@ -47,11 +41,17 @@ std::unique_ptr<MusicTrack> MusicTrack::Load(std::string_view path) {
             return nullptr;
         }
         if (!AudioDevice::IsOpen()) return track;
-        if (tune.loopStart > 0) track->intro_ = track->FromMemory(TuneToMidi(tune, TunePart::Intro));
-        track->body_ = track->FromMemory(TuneToMidi(tune, tune.loopStart > 0 ? TunePart::Body : TunePart::Whole));
+        if (tune.loopStart > 0) {
+            double body = tune.LengthSeconds() - tune.loopStart * tune.SecondsPerTick();
+            tune = UnrollTune(tune, static_cast<int>(kUnrolledSeconds / body) + 1);
+        }
+        track->bytes_ = TuneToMidi(tune);
+        SDL_RWops* rw = SDL_RWFromConstMem(track->bytes_.data(), static_cast<int>(track->bytes_.size()));
+        track->music_ = Mix_LoadMUSType_RW(rw, MUS_MID, 1);
+        if (!track->music_) Log::Error("music: {} cannot be played: {}", file.string(), Mix_GetError());
     } else if (AudioDevice::IsOpen()) {
-        track->body_ = Mix_LoadMUS(file.string().c_str());
-        if (!track->body_) Log::Error("music: {} cannot be read: {}", file.string(), Mix_GetError());
+        track->music_ = Mix_LoadMUS(file.string().c_str());
+        if (!track->music_) Log::Error("music: {} cannot be read: {}", file.string(), Mix_GetError());
     }
     return track;
 }

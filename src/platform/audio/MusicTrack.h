@@ -9,24 +9,22 @@ typedef struct _Mix_Music Mix_Music;
 
 namespace Engine {
 
-// A loaded music track: an opening played once (tunes with a loop start only) and the part that repeats. Tunes keep
-// their MIDI bytes here, since the mixer reads them while playing.
+// A loaded music track, played in a loop. A tune with a loop start is written out with its looped part repeated for
+// twenty minutes after the opening: the mixer loops a whole file seamlessly, but a second file would start only
+// after the synthesiser has let the first one ring out. Tunes keep their MIDI bytes here, since the mixer reads them
+// while playing.
 class MusicTrack {
   public:
     // A missing file is reported as missing music; a tune that does not parse is logged with its line.
     static std::unique_ptr<MusicTrack> Load(std::string_view path);
     ~MusicTrack();
 
-    Mix_Music* Intro() const { return intro_; }
-    Mix_Music* Body() const { return body_; }
+    Mix_Music* Music() const { return music_; }
 
   private:
     MusicTrack() = default;
-    Mix_Music* FromMemory(std::vector<std::uint8_t> bytes);
-
-    std::vector<std::vector<std::uint8_t>> bytes_;
-    Mix_Music* intro_ = nullptr;
-    Mix_Music* body_ = nullptr;
+    std::vector<std::uint8_t> bytes_;
+    Mix_Music* music_ = nullptr;
 };
 
 }  // namespace Engine

@@ -103,24 +103,15 @@ TEST(TuneToMidi, DrumsUseTheTenthChannelAndRepeatedKeysReleaseFirst) {
     EXPECT_TRUE(find({0x00, 0xc1, 0x01}));                                // the next melodic track gets channel 2
 }
 
-TEST(TuneToMidi, SplitsOpeningAndLoopedPart) {
-    Tune tune = ParseTune("tempo 60\nloop 1\ntrack t program 1\nc4:4 d4:2\ntrack u program 2\ne4:2\n");
-    Reading whole = Read(TuneToMidi(tune, TunePart::Whole));
-    ASSERT_EQ(whole.markers.size(), 1u);
-    EXPECT_EQ(whole.markers[0], std::make_pair(480, std::string("loopStart")));
-    EXPECT_EQ(whole.trackEnds, (std::vector<int>{1440, 1440, 1440}));
-
-    Reading intro = Read(TuneToMidi(tune, TunePart::Intro));
-    ASSERT_EQ(intro.noteOns.size(), 2u);  // c4, and e4 cut at the loop start
-    EXPECT_EQ(intro.noteOns[0].key, 60);
-    EXPECT_EQ(intro.noteOns[1].key, 64);
-    EXPECT_EQ(intro.trackEnds, (std::vector<int>{480, 480, 480}));
-
-    Reading body = Read(TuneToMidi(tune, TunePart::Body));
-    ASSERT_EQ(body.noteOns.size(), 1u);  // e4 began in the opening and is not struck again
-    EXPECT_EQ(body.noteOns[0].key, 62);
-    EXPECT_EQ(body.noteOns[0].tick, 0);
-    EXPECT_EQ(body.trackEnds, (std::vector<int>{960, 960, 960}));
+TEST(TuneToMidi, MarksTheLoopStartAndEndsEveryTrackTogether) {
+    Tune tune = ParseTune("tempo 60\nloop 1\ntrack t program 1\nc4:4 d4:2\ntrack u program 2\ne4:2 r:8\n");
+    Reading r = Read(TuneToMidi(tune));
+    ASSERT_EQ(r.markers.size(), 1u);
+    EXPECT_EQ(r.markers[0], std::make_pair(480, std::string("loopStart")));
+    EXPECT_EQ(r.trackEnds, (std::vector<int>{1440, 1440, 1440}));  // the shorter track waits for the longer
+    ASSERT_EQ(r.noteOns.size(), 3u);
+    EXPECT_EQ(r.noteOns[1].tick, 480);
+    EXPECT_EQ(r.noteOns[2].track, 2);
 }
 
 TEST(TuneToMidi, UnrolledTuneRepeatsOnlyTheLoopedPart) {
