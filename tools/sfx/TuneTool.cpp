@@ -3,14 +3,13 @@
 //   hm_tune render FILE.tune OUT.wav [LOOPS]
 //   hm_tune midi FILE.tune OUT.mid
 //   hm_tune play CONTENT_DIR PATH [SECONDS [FADE]]   plays music, or a sound with a "sounds/" path, on the device
+#include <SDL.h>
 #include <fmt/format.h>
 
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
-
-#include <SDL.h>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
@@ -80,8 +79,10 @@ int Run(int argc, char** argv) {
         Engine::AudioDevice::Close();
         return 0;
     }
-    std::fputs("usage: hm_tune check FILE.tune... | render FILE.tune OUT.wav [LOOPS] | midi FILE.tune OUT.mid | play DIR PATH [S [FADE]]\n",
-               stderr);
+    std::fputs(
+        "usage: hm_tune check FILE.tune... | render FILE.tune OUT.wav [LOOPS] | midi FILE.tune OUT.mid | play DIR PATH "
+        "[S [FADE]]\n",
+        stderr);
     return 2;
 }
 

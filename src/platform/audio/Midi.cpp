@@ -55,7 +55,6 @@ Event Meta(int tick, std::uint8_t type, const std::string& text) {
 }  // namespace
 
 std::vector<std::uint8_t> TuneToMidi(const Tune& tune) {
-
     std::vector<std::uint8_t> out{'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 1};
     int trackCount = static_cast<int>(tune.tracks.size()) + 1;
     out.push_back(static_cast<std::uint8_t>(trackCount >> 8));

@@ -29,8 +29,11 @@ bool MusicPlayer::Play(std::string_view path, float fadeSeconds) {
     if (path == currentPath_ && phase_ == Phase::Playing && IsPlaying()) return true;
     auto track = MusicTrack::Load(path);
     if (!track) return false;
-    previousPath_ = std::move(currentPath_);
-    previous_ = std::move(current_);
+    // A track that was waiting for the fade and never sounded, or the same one again, is not kept as the previous.
+    if (phase_ != Phase::FadingOut && path != currentPath_ && !currentPath_.empty()) {
+        previousPath_ = std::move(currentPath_);
+        previous_ = std::move(current_);
+    }
     currentPath_ = std::string(path);
     current_ = std::move(track);
     bool sounding = AudioDevice::IsOpen() && gOwner == this && Mix_PlayingMusic();

@@ -41,6 +41,11 @@ std::unique_ptr<MusicTrack> MusicTrack::Load(std::string_view path) {
             return nullptr;
         }
         if (!AudioDevice::IsOpen()) return track;
+        // Without the packaged font the mixer would guess one of its own; the tune stays silent instead.
+        if (AudioDevice::SoundFontPath().empty()) {
+            Log::Error("music: no General MIDI sound font is installed, {} stays silent", path);
+            return track;
+        }
         if (tune.loopStart > 0) {
             double body = tune.LengthSeconds() - tune.loopStart * tune.SecondsPerTick();
             tune = UnrollTune(tune, static_cast<int>(kUnrolledSeconds / body) + 1);

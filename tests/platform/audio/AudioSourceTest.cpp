@@ -37,6 +37,7 @@ class AudioTest : public testing::Test {
         std::ofstream(root_ / "sounds/broken.wav") << "not a sound";
         std::ofstream(root_ / "music/calm.tune") << "tempo 60\ntrack t program 1\nc4:1 e4:1\n";
         std::ofstream(root_ / "music/brisk.tune") << "tempo 140\nloop 1\ntrack t program 1\nc4 (e4 g4)x8\n";
+        std::ofstream(root_ / "music/brisk2.tune") << "tempo 150\ntrack t program 2\nc4 e4\n";
         std::ofstream(root_ / "music/bad.tune") << "tempo 60\ntrack t program 1\nc4 h4\n";
         Paths::SetContentRoot(root_);
     }
@@ -177,6 +178,10 @@ TEST_F(AudioTest, FadingSwitchKeepsTheOldTrackSoundingUntilItIsQuiet) {
     EXPECT_EQ(music.CurrentTrack(), "music/brisk");
     World::Get().Frame(1.0 / 30);
     EXPECT_TRUE(music.IsPlaying());
+    // Another switch during the fade replaces the waiting track; the one that sounded stays the previous.
+    music.Play("music/brisk2", 30.0f);
+    EXPECT_EQ(music.CurrentTrack(), "music/brisk2");
+    EXPECT_EQ(music.PreviousTrack(), "music/calm");
     // A second player takes the one music stream over.
     auto& other = Make().AddComponent<MusicPlayer>();
     other.Play("music/calm");
