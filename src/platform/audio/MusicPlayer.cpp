@@ -83,7 +83,6 @@ void MusicPlayer::Begin(float fadeSeconds) {
     if (!AudioDevice::IsOpen()) return;
     Mix_HaltMusic();
     Detail::SetMusicVolume(volume_);
-    phase_ = Phase::Idle;
     if (!current_) return;
     Mix_Music* music = current_->Music();
     if (!music) return;

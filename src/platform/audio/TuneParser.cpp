@@ -23,6 +23,8 @@ namespace Engine {
 namespace {
 
 constexpr int kWhole = 4 * Tune::kTicksPerBeat;
+// Notes and brackets of one track once its repeats are written out: hours of music, and still a small file.
+constexpr std::size_t kMaxTokens = 200000;
 
 struct Token {
     std::string text;
@@ -101,6 +103,8 @@ class Parser {
                 auto inner = Expand(in, pos, depth + 1);
                 const Token& close = in[pos - 1];
                 int count = Number(close.line, close.text.substr(2), 1, 99, "a repeat count");
+                if (out.size() + inner.size() * count > kMaxTokens)
+                    Fail(close.line, "the repeats make the tune too long");
                 for (int k = 0; k < count; ++k) out.insert(out.end(), inner.begin(), inner.end());
             } else if (t.text[0] == ')') {
                 if (depth == 0) Fail(t.line, "')' without '('");

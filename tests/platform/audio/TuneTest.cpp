@@ -97,6 +97,7 @@ TEST(TuneParser, ErrorsNameTheLine) {
         {"track t program 1\n\ntrack u program 2\nc", 1, "the track has no notes"},
         {"loop 4\ntrack t program 1\nc d", 1, "the loop starts after the tune ends"},
         {"# nothing\n", 1, "at least one track"},
+        {"track t program 1\n((((c d)x99)x99\n)x99)x99", 3, "the repeats make the tune too long"},
     };
     for (const Case& c : cases) {
         try {
