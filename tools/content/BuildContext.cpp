@@ -1,7 +1,5 @@
 #include <fmt/format.h>
 
-#include <system_error>
-
 #include "BuildStep.h"
 #include "platform/io/Files.h"
 
@@ -29,15 +27,32 @@ void BuildContext::Write(const std::filesystem::path& relative, std::string_view
     Engine::Files::Replace(full, bytes);
 }
 
+namespace {
+// The outputs of the last build, one relative path a line. Other tools write into the same output folder, so only
+// files that this builder wrote itself are ever swept.
+constexpr const char* kManifest = ".content-files";
+}  // namespace
+
 void BuildContext::RemoveStale() {
-    std::error_code ec;
-    if (!std::filesystem::is_directory(outputDir_, ec)) return;
-    std::vector<std::filesystem::path> stale;
-    for (auto& item : std::filesystem::recursive_directory_iterator(outputDir_, ec)) {
-        if (!item.is_regular_file()) continue;
-        if (!written_.contains(item.path().lexically_relative(outputDir_))) stale.push_back(item.path());
+    auto manifest = outputDir_ / kManifest;
+    if (Engine::Files::Exists(manifest)) {
+        std::string listed = Engine::Files::Read(manifest);
+        std::size_t start = 0;
+        while (start < listed.size()) {
+            auto end = listed.find('\n', start);
+            if (end == std::string::npos) end = listed.size();
+            std::filesystem::path relative = listed.substr(start, end - start);
+            start = end + 1;
+            // Never anything outside the output folder, whatever the file says.
+            auto normal = relative.lexically_normal();
+            if (normal.empty() || normal.is_absolute() || *normal.begin() == "..") continue;
+            if (!written_.contains(normal)) Engine::Files::Remove(outputDir_ / normal);
+        }
     }
-    for (auto& path : stale) std::filesystem::remove(path, ec);
+    std::string list;
+    for (const auto& path : written_) list += path.generic_string() + "\n";
+    Engine::Files::CreateFolder(outputDir_);
+    Engine::Files::Replace(manifest, list);
 }
 
 Report Build(const std::filesystem::path& contentDir, const std::filesystem::path& outputDir,

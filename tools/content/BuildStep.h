@@ -13,7 +13,7 @@ namespace Content {
 
 // What a build step works with: the folders, the problems found so far, the names content declares, and the outputs
 // written. Outputs go through Write, so that a file whose bytes did not change keeps its time (nothing downstream
-// rebuilds) and a file that no step wrote this time is removed from the output folder.
+// rebuilds) and a file that an earlier build wrote but no step wrote this time is removed from the output folder.
 class BuildContext {
   public:
     BuildContext(std::filesystem::path contentDir, std::filesystem::path outputDir, std::filesystem::path packagesDir);

@@ -58,11 +58,14 @@ TEST_F(ContentBuildTest, IconsBecomeColouredSvgAndTextIsCopied) {
     EXPECT_EQ(Read(output() / "terms/en.yaml"), "greeting: Hello\n");
     EXPECT_FALSE(Exists(output() / "icons.yaml")) << "the icon list is the icon step's, not a copied file";
 
-    // A removed entry takes its output with it; a build that changes nothing leaves files untouched.
+    // A removed entry takes its output with it, while files that other tools put beside ours stay; a build that
+    // changes nothing leaves files untouched.
+    Replace(output() / "Icons/rendered-elsewhere.svg", "<svg/>");
     auto before = std::filesystem::last_write_time(output() / "Icons/gem.svg");
     Put("icons.yaml", "gem:\n  icon: mono:gem\n");
     EXPECT_EQ(BuildAll(), std::vector<std::string>{});
     EXPECT_FALSE(Exists(output() / "Icons/sword.svg"));
+    EXPECT_TRUE(Exists(output() / "Icons/rendered-elsewhere.svg"));
     EXPECT_EQ(std::filesystem::last_write_time(output() / "Icons/gem.svg"), before);
 }
 
