@@ -2,8 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <nlohmann/json.hpp>
-#include <regex>
 
 #include "platform/io/Files.h"
 
@@ -14,14 +15,17 @@ namespace {
 // White, so that the game can still tint an icon by multiplying its colour.
 constexpr const char* kDefaultColor = "#ffffff";
 
-bool IsColor(const std::string& text) {
-    static const std::regex pattern("#([0-9a-fA-F]{3}|[0-9a-fA-F]{6})");
-    return std::regex_match(text, pattern);
+bool IsColor(std::string_view text) {
+    if ((text.size() != 4 && text.size() != 7) || text[0] != '#') return false;
+    return std::all_of(text.begin() + 1, text.end(),
+                       [](char c) { return std::isxdigit(static_cast<unsigned char>(c)); });
 }
 
-bool IsFileName(const std::string& name) {
-    static const std::regex pattern("[A-Za-z0-9_][A-Za-z0-9_-]*");
-    return std::regex_match(name, pattern);
+// Names become file names: no folders, no hidden files, nothing that a shell or another system reads differently.
+bool IsFileName(std::string_view name) {
+    if (name.empty() || name[0] == '-') return false;
+    return std::all_of(name.begin(), name.end(),
+                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; });
 }
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
