@@ -169,7 +169,8 @@ class Client {
         state.ready = true;
         CURL* easy = state.easy.get();
         curl_multi_remove_handle(multi_, easy);
-        auto keep = running_.extract(easy);
+        // Extracted rather than erased: the caller may hold the last reference to the state through this entry.
+        auto entry = running_.extract(easy);
         state.easy.reset();
         state.headerList.reset();
         state.requestBody.clear();
