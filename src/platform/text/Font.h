@@ -33,7 +33,9 @@ class Font {
 
     // The atlas on the GPU, brought up to date with every glyph rasterised so far; nothing without a graphics device.
     // Fetch it when drawing: it is replaced when the atlas grows.
-    virtual SharedTexture Texture() { return nullptr; }
+    SharedTexture Texture();
+    // The atlas on the CPU: white glyphs whose alpha is their coverage, so that a tint colours them.
+    const Image& Atlas() const { return atlas_; }
 
     // The game's font, opened on first use from the path setting or else found in the system's font folders;
     // nothing when neither has it (logged once).
@@ -42,6 +44,18 @@ class Font {
     // Default() after ResetDefault().
     static void SetDefaultPath(std::filesystem::path regular);
     static void ResetDefault();
+
+  protected:
+    // Rows [top, bottom) of the atlas changed; a change of its height re-creates the texture.
+    void MarkAtlasDirty(int top, int bottom);
+
+    Image atlas_;
+
+  private:
+    SharedTexture texture_;
+    int textureHeight_ = 0;
+    int dirtyTop_ = 0;
+    int dirtyBottom_ = 0;
 };
 
 // Opens a TrueType font: the regular face and, when the path is not empty, a bold face (otherwise bold is drawn by
