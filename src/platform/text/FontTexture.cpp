@@ -4,14 +4,6 @@
 
 namespace Engine {
 
-void Font::MarkAtlasDirty(int top, int bottom) {
-    if (dirtyTop_ >= dirtyBottom_) {
-        dirtyTop_ = top, dirtyBottom_ = bottom;
-    } else {
-        dirtyTop_ = std::min(dirtyTop_, top), dirtyBottom_ = std::max(dirtyBottom_, bottom);
-    }
-}
-
 SharedTexture Font::Texture() {
     if (atlas_.width == 0 || atlas_.height == 0) return nullptr;
     if (!texture_ || textureHeight_ != atlas_.height) {

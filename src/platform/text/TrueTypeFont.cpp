@@ -212,6 +212,14 @@ class TrueTypeFont final : public Font {
 
 }  // namespace
 
+void Font::MarkAtlasDirty(int top, int bottom) {
+    if (dirtyTop_ >= dirtyBottom_) {
+        dirtyTop_ = top, dirtyBottom_ = bottom;
+    } else {
+        dirtyTop_ = std::min(dirtyTop_, top), dirtyBottom_ = std::max(dirtyBottom_, bottom);
+    }
+}
+
 std::unique_ptr<Font> OpenTrueTypeFont(const std::filesystem::path& regular, const std::filesystem::path& bold) {
     auto font = std::make_unique<TrueTypeFont>(regular, bold);
     if (!font->Open()) return nullptr;
