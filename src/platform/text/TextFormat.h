@@ -12,26 +12,30 @@ namespace Engine {
 // One argument of a text pattern: a number, a text or a truth value.
 class FormatArg {
   public:
+    using Value = std::variant<std::int64_t, std::uint64_t, double, float, bool, std::string>;
+
     template <std::integral T>
-    requires(!std::same_as<T, bool> && !std::same_as<T, char>)
-        FormatArg(T v) {  // NOLINT(google-explicit-constructor): arguments convert where the pattern is filled
-        if constexpr (std::is_signed_v<T>)
-            value_ = static_cast<std::int64_t>(v);
-        else
-            value_ = static_cast<std::uint64_t>(v);
-    }
-    FormatArg(double v) : value_(v) {}                             // NOLINT(google-explicit-constructor)
-    FormatArg(float v) : value_(v) {}                              // NOLINT(google-explicit-constructor)
-    FormatArg(bool v) : value_(v) {}                               // NOLINT(google-explicit-constructor)
+    requires(!std::same_as<T, bool> && !std::same_as<T, char>) FormatArg(T v)
+        : value_(Widen(v)) {}           // NOLINT(google-explicit-constructor): arguments convert in the call
+    FormatArg(double v) : value_(v) {}  // NOLINT(google-explicit-constructor)
+    FormatArg(float v) : value_(v) {}   // NOLINT(google-explicit-constructor)
+    FormatArg(bool v) : value_(v) {}    // NOLINT(google-explicit-constructor)
     FormatArg(char c) : value_(std::string(1, c)) {}               // NOLINT(google-explicit-constructor)
     FormatArg(std::string_view v) : value_(std::string(v)) {}      // NOLINT(google-explicit-constructor)
     FormatArg(const char* v) : value_(std::string(v ? v : "")) {}  // NOLINT(google-explicit-constructor)
     FormatArg(const std::string& v) : value_(v) {}                 // NOLINT(google-explicit-constructor)
 
-    using Value = std::variant<std::int64_t, std::uint64_t, double, float, bool, std::string>;
     const Value& Get() const { return value_; }
 
   private:
+    template <class T>
+    static Value Widen(T v) {
+        if constexpr (std::is_signed_v<T>)
+            return Value(std::in_place_index<0>, static_cast<std::int64_t>(v));
+        else
+            return Value(std::in_place_index<1>, static_cast<std::uint64_t>(v));
+    }
+
     Value value_;
 };
 
