@@ -185,13 +185,21 @@ void EndWithEllipsis(Line& line, Font& font, const TextLayoutOptions& o) {
     ellipsis.advance = Measure(font, ellipsis);
     int copies = ellipsis.c == kEllipsis ? 1 : 3;
     float room = o.width > 0 ? o.width + kSlack - ellipsis.advance * static_cast<float>(copies) : INFINITY;
-    auto strip = [&] {
-        while (!line.items.empty() && !line.items.back().sprite && LineBreaking::IsBlank(line.items.back().c))
-            line.items.pop_back();
-    };
-    strip();
-    for (Finish(line, font); !line.items.empty() && line.width > room; Finish(line, font)) line.items.pop_back();
-    strip();
+    // The longest head of the line whose letters fit in the room; blanks before the ellipsis are dropped.
+    std::size_t keep = 0;
+    float width = 0, hung = 0;
+    for (std::size_t i = 0; i < line.items.size(); ++i) {
+        const Item& item = line.items[i];
+        if (!item.sprite && LineBreaking::IsBlank(item.c)) {
+            hung += item.advance;
+            continue;
+        }
+        if (width + hung + item.advance > room) break;
+        width += hung + item.advance;
+        hung = 0;
+        keep = i + 1;
+    }
+    line.items.resize(keep);
     for (int i = 0; i < copies; ++i) line.items.push_back(ellipsis);
     Finish(line, font);
 }

@@ -28,7 +28,8 @@ struct TextLayoutOptions {
 };
 
 // Coordinates of a layout are canvas units relative to the top left corner of the box, x to the right and y up as on
-// the canvas: lines run downwards from y = 0, so everything drawn has y <= 0. A widget adds the top left of its box.
+// the canvas: lines run downwards from y = 0, so everything drawn has y <= 0. A widget adds the top left of its box
+// and draws each glyph as the sprite {font.Texture(), region} in its rect, tinted with its colour.
 struct GlyphQuad {
     Rect rect;        // where to draw
     Rect region;      // texels of the font's atlas

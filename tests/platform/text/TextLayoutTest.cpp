@@ -1,7 +1,9 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <map>
 
+#include "platform/core/Random.h"
 #include "platform/core/Templates.h"
 #include "platform/text/Font.h"
 #include "platform/text/LineBreaking.h"
@@ -156,6 +158,53 @@ TEST(TextLayout, PlacesSpritesOnTheLine) {
     Lay("<sprite name=nope>", Box(0));
     EXPECT_EQ(MissingCount(), missing + 1);
     SetInlineSpriteLookup(nullptr);
+}
+
+// Markup pieces, whole and broken, glued at random: whatever comes in, layout ends and keeps to its box.
+TEST(TextLayout, ArbitraryMarkupStaysInItsBox) {
+    const char* pieces[] = {"a",
+                            "word ",
+                            "  ",
+                            "あ",
+                            "。",
+                            "「",
+                            "\n",
+                            "<b>",
+                            "</b>",
+                            "<color=red>",
+                            "</color>",
+                            "<size=200%>",
+                            "<size=5>",
+                            "</size>",
+                            "<align=right>",
+                            "<sprite name=x>",
+                            "<",
+                            ">",
+                            "<color=",
+                            "\xFF",
+                            "\xE3\x81",
+                            "…",
+                            "\t",
+                            "<br>"};
+    Random random(77);
+    for (int n = 0; n < 300; ++n) {
+        std::string markup;
+        int count = random.Range(0, 30);
+        for (int i = 0; i < count; ++i) markup += pieces[random.Range(0, static_cast<int>(std::size(pieces)))];
+        for (TextOverflow overflow : {TextOverflow::Clip, TextOverflow::Ellipsis, TextOverflow::Shrink}) {
+            TextLayoutOptions o = Box(60, 40, overflow);
+            o.wrap = random.Range(0, 4) != 0;
+            TextLayout t = Lay(markup, o);
+            SCOPED_TRACE(fmt::format("{} wrap={} overflow={}", markup, o.wrap, static_cast<int>(overflow)));
+            EXPECT_LE(t.glyphs.size(), Utf8::Length(markup) + 3);
+            // Clip keeps everything, and so does Shrink where even the smallest scale is too big.
+            if (overflow == TextOverflow::Clip || (overflow == TextOverflow::Shrink && t.overflowed)) continue;
+            for (const LineMetrics& line : t.lines) EXPECT_LE(line.x + line.width, 60.02f);
+            if (!t.overflowed) {
+                EXPECT_LE(t.size.y, 40.02f);
+            }
+        }
+    }
 }
 
 }  // namespace
