@@ -52,6 +52,9 @@ void Apply(State& s, const InputEvent& e) {
             p.position = e.position;
             break;
         }
+        case InputEventType::PointerCancel:
+            s.pointers[e.pointer].held = false;
+            break;
         case InputEventType::Pinch:
             s.zoom += e.zoom;
             break;

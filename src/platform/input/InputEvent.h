@@ -14,7 +14,9 @@ ENGINE_ENUM(Key, int, Other, Escape, Return, Backspace, Delete, Tab, Space, Left
             Num3, Num4, Num5, Num6, Num7, Num8, Num9, F1, F2, F3, F4, F5, F6, F7, F8, F9, F10, F11, F12, Shift, Control,
             Alt)
 
-ENGINE_ENUM(InputEventType, int, PointerDown, PointerMove, PointerUp, Pinch, KeyDown, KeyUp, Text, Composition)
+// PointerCancel ends a press without a click (the window lost it).
+ENGINE_ENUM(InputEventType, int, PointerDown, PointerMove, PointerUp, PointerCancel, Pinch, KeyDown, KeyUp, Text,
+            Composition)
 
 // One input event, from a person or from the driver; both go through the same queue.
 struct InputEvent {

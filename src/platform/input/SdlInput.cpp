@@ -73,8 +73,7 @@ std::optional<InputEvent> TranslateSdlEvent(const SDL_Event& event, const Canvas
                 event.type == SDL_MOUSEBUTTONDOWN ? InputEventType::PointerDown : InputEventType::PointerUp, 0,
                 at(event.button.x, event.button.y));
         case SDL_MOUSEMOTION:
-            // A finger only moves while it touches.
-            if (!(event.motion.state & SDL_BUTTON_LMASK)) return std::nullopt;
+            // Moves without a button held are hover, which widgets may show; only a held pointer drags.
             return InputEvent::Pointer(InputEventType::PointerMove, 0, at(event.motion.x, event.motion.y));
         case SDL_MOUSEWHEEL: {
             InputEvent e;
@@ -103,6 +102,10 @@ std::optional<InputEvent> TranslateSdlEvent(const SDL_Event& event, const Canvas
             e.selection = event.edit.length;
             return e;
         }
+        case SDL_WINDOWEVENT:
+            // A press that the window loses in the middle ends without a click.
+            if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return std::nullopt;
+            return InputEvent::Pointer(InputEventType::PointerCancel, 0, {});
         default:
             return std::nullopt;
     }
