@@ -7,8 +7,8 @@
 namespace Hollowmere {
 
 void BuildTestScene(Engine::Scene&) {
-    Engine::Object& panel = Engine::Object::Create("Panel");
-    panel.AddComponent<TestButton>("Ring the bell", Engine::Rect{290, 200, 500, 140});
+    Engine::Object& bell = Engine::Object::Create("Bell");
+    bell.AddComponent<TestButton>("Ring the bell", Engine::Rect{290, 200, 500, 140});
 }
 
 void DrawTestScene(Engine::RenderTarget&) {}
