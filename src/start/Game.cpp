@@ -11,7 +11,6 @@ Engine::Game MakeGame() {
         Engine::World::Get().RegisterScene(std::string(kTestScene), BuildTestScene);
         return std::string(kTestScene);
     };
-    game.draw = DrawTestScene;
     return game;
 }
 

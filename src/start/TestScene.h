@@ -4,16 +4,12 @@
 
 #include "platform/core/World.h"
 
-namespace Engine {
-class RenderTarget;
-}
-
 namespace Hollowmere {
 
 inline constexpr std::string_view kTestScene = "TestScene";
 
-// A first scene to look at: a few coloured shapes on the ground under a panel with a button.
+// A first scene to look at: a cottage, fir trees and stones on a meadow, seen from above, under a window with a
+// bell to ring.
 void BuildTestScene(Engine::Scene& scene);
-void DrawTestScene(Engine::RenderTarget& target);
 
 }  // namespace Hollowmere

@@ -5,11 +5,22 @@
 namespace Driver {
 namespace {
 
-std::vector<Engine::VisibleWidget> Screen() {
+using Engine::Ui::VisibleWidget;
+
+VisibleWidget Widget(std::string name, std::string text, Engine::Rect rect, bool tappable) {
+    VisibleWidget w;
+    w.name = std::move(name);
+    w.text = std::move(text);
+    w.rect = rect;
+    w.interactive = w.tappable = tappable;
+    return w;
+}
+
+std::vector<VisibleWidget> Screen() {
     return {
-        {"Start", "Start", {100, 100, 200, 100}, true},
-        {"Quit", "Quit the game", {600, 100, 200, 100}, true},
-        {"Title", "Hollowmere", {0, 1500, 1080, 200}, false},
+        Widget("Start", "Start", {100, 100, 200, 100}, true),
+        Widget("Quit", "Quit the game", {600, 100, 200, 100}, true),
+        Widget("Title", "Hollowmere", {0, 1500, 1080, 200}, false),
     };
 }
 
@@ -44,8 +55,8 @@ TEST(Monkey, FavoursWhatTakesTapsAndNeverQuits) {
     EXPECT_EQ(onQuit, 0);
     EXPECT_EQ(onTitle, 0) << "a label is not a target";
     for (int k : kinds) EXPECT_GT(k, 0) << "every kind of action happens";
-    EXPECT_TRUE(Monkey::Quits({"ExitButton", "", {}, true}));
-    EXPECT_FALSE(Monkey::Quits({"Shop", "Buy", {}, true}));
+    EXPECT_TRUE(Monkey::Quits(Widget("ExitButton", "", {}, true)));
+    EXPECT_FALSE(Monkey::Quits(Widget("Shop", "Buy", {}, true)));
 }
 
 }  // namespace

@@ -1,8 +1,8 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
 
-#include "platform/app/Inspection.h"
 #include "platform/app/PositionOverride.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Object.h"
@@ -10,7 +10,11 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/io/TempFolder.h"
-#include "start/TestButton.h"
+#include "platform/ui/Builder.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/WidgetTree.h"
 #include "tools/driver/Session.h"
 
 namespace Driver {
@@ -18,18 +22,33 @@ namespace {
 
 using nlohmann::json;
 
-// A scene with one button; `extra` adds to it.
+int rings = 0;
+
+// A scene with one button at the bottom left that counts its taps; `extra` adds to it.
 Engine::Game ButtonGame(std::function<void()> extra = {}) {
+    rings = 0;
     Engine::Game game;
     game.start = [extra] {
         Engine::World::Get().RegisterScene("Yard", [extra](Engine::Scene&) {
-            Engine::Object::Create("Bell").AddComponent<Hollowmere::TestButton>("Ring the bell",
-                                                                                Engine::Rect{100, 100, 400, 200});
+            Engine::Object& hud = Engine::Object::Create("Hud");
+            hud.AddComponent<Engine::Ui::Canvas>();
+            Engine::Build::Button("Bell", "Ring the bell")
+                .Dock(Engine::Ui::Align::BottomLeft, 100)
+                .OnClick([] { ++rings; })
+                .Make(&hud);
             if (extra) extra();
         });
         return std::string("Yard");
     };
     return game;
+}
+
+// Where the bell's button shows, in screenshot pixels.
+glm::ivec2 BellCentre(const json& look) {
+    for (const json& w : look["widgets"])
+        if (w["name"] == "Bell") return {w["x"].get<int>(), w["y"].get<int>()};
+    ADD_FAILURE() << "no bell in " << look.dump();
+    return {};
 }
 
 struct Fixture {
@@ -49,10 +68,6 @@ struct Fixture {
     }
 };
 
-Hollowmere::TestButton* Bell() {
-    return Engine::World::Get().Find("Bell")->GetComponent<Hollowmere::TestButton>();
-}
-
 TEST(Session, TheGameStartsAtTheFirstCommandBesidesClockAndPosition) {
     Fixture f(ButtonGame());
     EXPECT_EQ(f.Do("clock 1767225600"), json::parse(R"({"ok":true})"));
@@ -66,27 +81,34 @@ TEST(Session, TheGameStartsAtTheFirstCommandBesidesClockAndPosition) {
 }
 
 TEST(Session, TapsGoThroughTheInputQueueSoACoveredButtonTakesNone) {
-    bool covered = false;
+    Engine::Handle<Engine::Object> dialog;
     Fixture f(ButtonGame([&] {
-        // A dialog above the button takes every pointer event while it shows.
-        Engine::Input::AddHandler(
-            500, [&](const Engine::InputEvent& e) { return covered && e.type != Engine::InputEventType::Text; });
+        // A dialog that blocks what lies beneath it, hidden at first.
+        dialog = Engine::Build::Window("Dialog").Title("Wait").Make();
+        dialog->SetActive(false);
     }));
+    glm::ivec2 bell = BellCentre(f.Do("look"));
     json tap = f.Do(R"(tap "Ring the bell")");
     EXPECT_EQ(tap["ok"], true);
-    EXPECT_EQ(tap["x"], 150);  // the centre of the button, in screenshot pixels
-    EXPECT_EQ(tap["y"], 860);
-    EXPECT_EQ(Bell()->Presses(), 1);
-    EXPECT_EQ(f.Do("tap 150 860")["ok"], true);
+    EXPECT_EQ(tap["x"], bell.x);
+    EXPECT_EQ(tap["y"], bell.y);
+    EXPECT_EQ(rings, 1);
+    EXPECT_EQ(f.Do(fmt::format("tap {} {}", bell.x, bell.y))["ok"], true);
     EXPECT_EQ(f.Do("tap @Bell")["ok"], true);
-    EXPECT_EQ(Bell()->Presses(), 3);
+    EXPECT_EQ(rings, 3);
     EXPECT_EQ(f.Do("tap 400 100")["ok"], true);
-    EXPECT_EQ(f.Do("drag 150 860 400 100")["ok"], true) << "a press that leaves the button is no press";
-    EXPECT_EQ(Bell()->Presses(), 3);
+    EXPECT_EQ(f.Do(fmt::format("drag {} {} 400 100", bell.x, bell.y))["ok"], true)
+        << "a press that leaves the button is no tap";
+    EXPECT_EQ(rings, 3);
 
-    covered = true;
-    EXPECT_EQ(f.Do(R"(tap "Rung 3 times")")["ok"], true);
-    EXPECT_EQ(Bell()->Presses(), 3);
+    dialog->SetActive(true);
+    json look = f.Do("look");
+    for (const json& w : look["widgets"])
+        if (w["name"] == "Bell") {
+            EXPECT_EQ(w["tappable"], false) << "covered by the dialog";
+        }
+    EXPECT_EQ(f.Do(R"(tap "Ring the bell")")["ok"], true);
+    EXPECT_EQ(rings, 3) << "the dialog took the tap";
 
     json missing = f.Do(R"(tap "Open the gate")");
     EXPECT_EQ(missing["ok"], false);
@@ -95,10 +117,18 @@ TEST(Session, TapsGoThroughTheInputQueueSoACoveredButtonTakesNone) {
 }
 
 TEST(Session, ExpectWaitsUpToTenSecondsOfGameTime) {
+    // A note that shows after three seconds.
+    class Reveal : public Engine::Component {
+      protected:
+        void Update() override {
+            if (Engine::Clock::Time() >= 3.0) Owner().Find("Note")->SetActive(true);
+        }
+    };
     Fixture f(ButtonGame([] {
-        Engine::Inspection::AddWidgetSource([](std::vector<Engine::VisibleWidget>& out) {
-            if (Engine::Clock::Time() >= 3.0) out.push_back({"Note", "Ready to go", {0, 0, 10, 10}, false});
-        });
+        Engine::Object& notes = Engine::Object::Create("Notes");
+        notes.AddComponent<Engine::Ui::Canvas>();
+        Engine::Build::Label("Note", "Ready to go").Active(false).Make(&notes);
+        notes.AddComponent<Reveal>();
     }));
     json ready = f.Do(R"(expect "Ready")");
     EXPECT_EQ(ready["ok"], true);
@@ -116,9 +146,16 @@ TEST(Session, LookShowsSceneAndWidgets) {
     Fixture f(ButtonGame());
     json look = f.Do("look");
     EXPECT_EQ(look["scene"], "Yard");
-    EXPECT_EQ(look["widgets"],
-              json::parse(R"([{"name":"Bell","text":"Ring the bell","x":150,"y":860,"tappable":true}])"));
+    const json* bell = nullptr;
+    for (const json& w : look["widgets"])
+        if (w["name"] == "Bell") bell = &w;
+    ASSERT_TRUE(bell) << look.dump();
+    EXPECT_EQ((*bell)["text"], "Ring the bell");
+    EXPECT_EQ((*bell)["tappable"], true);
+    EXPECT_LT((*bell)["x"].get<int>(), 270) << "bottom left";
+    EXPECT_GT((*bell)["y"].get<int>(), 480);
     EXPECT_TRUE(look["objects"].is_array());
+    f.Do("stats");
     f.Do("wait 1");
     json stats = f.Do("stats");
     EXPECT_EQ(stats["frames"], 30);
@@ -142,7 +179,7 @@ TEST(Session, RestartStartsAgainOnTheSameDataFolder) {
     std::filesystem::path data = Engine::App::Current()->DataDir();
     EXPECT_EQ(f.Do("restart")["ok"], true);
     EXPECT_EQ(Engine::App::Current()->DataDir(), data);
-    EXPECT_EQ(Bell()->Presses(), 0) << "a fresh scene";
+    EXPECT_EQ(f.Do(R"(expect "Ring the bell")")["ok"], true) << "a fresh scene";
     EXPECT_EQ(f.Do("monkey 30 5")["ok"], true);
     EXPECT_EQ(f.session.ExitStatus(), 0);
 }

@@ -16,7 +16,7 @@ bool Mentions(std::string text, std::string_view word) {
 
 }  // namespace
 
-bool Monkey::Quits(const Engine::VisibleWidget& widget) {
+bool Monkey::Quits(const Engine::Ui::VisibleWidget& widget) {
     for (std::string_view word : {"quit", "exit"})
         if (Mentions(widget.name, word) || Mentions(widget.text, word)) return true;
     return false;
@@ -28,8 +28,8 @@ glm::vec2 Monkey::RandomPoint() {
     return {x, y};
 }
 
-Monkey::Action Monkey::Next(const std::vector<Engine::VisibleWidget>& widgets) {
-    std::vector<const Engine::VisibleWidget*> targets;
+Monkey::Action Monkey::Next(const std::vector<Engine::Ui::VisibleWidget>& widgets) {
+    std::vector<const Engine::Ui::VisibleWidget*> targets;
     for (const auto& w : widgets)
         if (w.tappable && !Quits(w)) targets.push_back(&w);
 

@@ -3,8 +3,8 @@
 #include <glm/glm.hpp>
 #include <vector>
 
-#include "platform/app/Inspection.h"
 #include "platform/core/Random.h"
+#include "platform/ui/WidgetTree.h"
 
 namespace Driver {
 
@@ -22,10 +22,10 @@ class Monkey {
     };
 
     explicit Monkey(int seed) : random_(seed) {}
-    Action Next(const std::vector<Engine::VisibleWidget>& widgets);
+    Action Next(const std::vector<Engine::Ui::VisibleWidget>& widgets);
 
     // Whether a widget looks like it would end the game.
-    static bool Quits(const Engine::VisibleWidget& widget);
+    static bool Quits(const Engine::Ui::VisibleWidget& widget);
 
   private:
     glm::vec2 RandomPoint();

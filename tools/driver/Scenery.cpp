@@ -50,9 +50,9 @@ std::vector<SeenObject> VisibleObjects() {
     return out;
 }
 
-std::vector<Engine::VisibleWidget> WidgetsShowing(const std::vector<Engine::VisibleWidget>& widgets,
-                                                  const std::string& text) {
-    std::vector<Engine::VisibleWidget> out;
+std::vector<Engine::Ui::VisibleWidget> WidgetsShowing(const std::vector<Engine::Ui::VisibleWidget>& widgets,
+                                                      const std::string& text) {
+    std::vector<Engine::Ui::VisibleWidget> out;
     for (int pass = 0; pass < 4; ++pass) {
         bool exact = pass % 2 == 0;
         bool tappable = pass < 2;

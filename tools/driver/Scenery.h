@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/app/Inspection.h"
+#include "platform/ui/WidgetTree.h"
 
 namespace Driver {
 
@@ -22,7 +22,7 @@ struct SeenObject {
 std::vector<SeenObject> VisibleObjects();
 
 // Widgets that show this text: exact matches before partial ones, tappable ones first.
-std::vector<Engine::VisibleWidget> WidgetsShowing(const std::vector<Engine::VisibleWidget>& widgets,
-                                                  const std::string& text);
+std::vector<Engine::Ui::VisibleWidget> WidgetsShowing(const std::vector<Engine::Ui::VisibleWidget>& widgets,
+                                                      const std::string& text);
 
 }  // namespace Driver

@@ -5,7 +5,6 @@
 #include <nlohmann/json.hpp>
 #include <thread>
 
-#include "platform/app/Inspection.h"
 #include "platform/app/PositionOverride.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -13,6 +12,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderTarget.h"
+#include "platform/ui/WidgetTree.h"
 #include "tools/driver/Answer.h"
 #include "tools/driver/Monkey.h"
 #include "tools/driver/Picture.h"
@@ -94,6 +94,9 @@ bool Session::StartGame(std::string& error) {
         return false;
     }
     app_->SetDrawEveryFrame(drawEveryFrame_);
+    // One frame, as a person sees the first picture before doing anything: objects have started and cameras
+    // stand where they look from.
+    Advance(1);
     return true;
 }
 
@@ -159,7 +162,7 @@ void Session::Walk(double north, double east) {
 }
 
 std::string Session::TapText(const std::string& text) {
-    auto found = WidgetsShowing(Engine::Inspection::Widgets(), text);
+    auto found = WidgetsShowing(Engine::Ui::VisibleWidgets(), text);
     if (found.empty()) return ErrorAnswer(fmt::format("nothing shows \"{}\"", text));
     glm::vec2 at = CanvasToPicture(found.front().rect.Center());
     Tap(at);
@@ -169,7 +172,7 @@ std::string Session::TapText(const std::string& text) {
 }
 
 std::string Session::TapName(const std::string& name) {
-    for (const auto& w : Engine::Inspection::Widgets()) {
+    for (const auto& w : Engine::Ui::VisibleWidgets()) {
         if (w.name != name) continue;
         glm::vec2 at = CanvasToPicture(w.rect.Center());
         Tap(at);
@@ -188,7 +191,7 @@ std::string Session::TapName(const std::string& name) {
 std::string Session::Expect(const Command& c) {
     auto seen = [&] {
         if (c.kind == CommandKind::ExpectScene) return Engine::World::Get().ActiveScene().Name() == c.text;
-        return !WidgetsShowing(Engine::Inspection::Widgets(), c.text).empty();
+        return !WidgetsShowing(Engine::Ui::VisibleWidgets(), c.text).empty();
     };
     for (int frame = 0; frame <= kExpectFrames; ++frame) {
         if (seen()) return OkAnswer(json{{"seconds", static_cast<double>(frame) / kFramesPerSecond}});
@@ -202,7 +205,7 @@ std::string Session::Expect(const Command& c) {
 
 std::string Session::Look() {
     json widgets = json::array();
-    for (const auto& w : Engine::Inspection::Widgets()) {
+    for (const auto& w : Engine::Ui::VisibleWidgets()) {
         glm::vec2 at = CanvasToPicture(w.rect.Center());
         widgets.push_back({{"name", w.name},
                            {"text", w.text},
@@ -216,7 +219,7 @@ std::string Session::Look() {
                            {"kind", o.kind},
                            {"x", std::lround(o.picture.x)},
                            {"y", std::lround(o.picture.y)},
-                           {"distance", std::round(o.distance * 10.0f) / 10.0f}});
+                           {"distance", std::round(static_cast<double>(o.distance) * 10.0) / 10.0}});
     }
     return OkAnswer(
         json{{"scene", Engine::World::Get().ActiveScene().Name()}, {"widgets", widgets}, {"objects", objects}});
@@ -244,7 +247,7 @@ std::string Session::Monkey(int count, int seed) {
     Driver::Monkey monkey(seed);
     int taps = 0, drags = 0, walks = 0, waits = 0;
     for (int i = 0; i < count && !app_->QuitRequested(); ++i) {
-        Monkey::Action a = monkey.Next(Engine::Inspection::Widgets());
+        Monkey::Action a = monkey.Next(Engine::Ui::VisibleWidgets());
         switch (a.kind) {
             case Monkey::Kind::Tap:
                 Tap(a.from);

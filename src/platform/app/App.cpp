@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "platform/app/WidgetInput.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -15,6 +16,9 @@
 #include "platform/io/Settings.h"
 #include "platform/net/Http.h"
 #include "platform/render/RenderTarget.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/WidgetTree.h"
 #include "platform/window/Window.h"
 
 namespace Engine {
@@ -29,6 +33,9 @@ void CountExceptions() {
     });
     (void)token;
 }
+
+// Widgets see input before the world, which adds its handlers on lower layers.
+constexpr int kWidgetLayer = 100;
 
 // Real frames longer than this (a stall, a debugger) count as this long, so that nothing jumps across the field.
 constexpr double kLongestFrame = 0.1;
@@ -92,11 +99,22 @@ bool App::Start(std::string& error) {
         dataLock_.reset();
         return false;
     }
+    renderer_ = Renderer::Create();
+    if (!renderer_) {
+        error = "no graphics device: the renderer's shaders do not build here";
+        window_.reset();
+        dataLock_.reset();
+        return false;
+    }
     limiter_ = std::make_unique<FrameLimiter>(config_.framesPerSecond);
     current = this;
     running_ = true;
     quit_ = false;
     inputSystem_ = World::Get().AddSystem(FramePhase::BeforeUpdate, [] { Input::Dispatch(); });
+    widgetHandler_ = Input::AddHandler(kWidgetLayer, [](const InputEvent& e) {
+        auto widgetEvent = ToWidgetEvent(e);
+        return widgetEvent && Ui::EventSystem::Get().Handle(*widgetEvent);
+    });
 
     try {
         std::string first = game_.start ? game_.start() : std::string{};
@@ -147,8 +165,13 @@ void App::Stop() {
         Log::Exception("stop", e);
     }
     World::Get().RemoveSystem(inputSystem_);
+    Input::RemoveHandler(widgetHandler_);
     World::Get().Reset();
     Input::Reset();
+    Ui::EventSystem::Get().Reset();
+    if (textInput_) SetTextInputActive(false);
+    textInput_ = false;
+    renderer_.reset();
     window_.reset();
     limiter_.reset();
     dataLock_.reset();
@@ -165,25 +188,21 @@ RenderTarget* App::Picture() const {
     return window_ ? &window_->Target() : nullptr;
 }
 
-CanvasMapping App::Mapping() const {
-    CanvasMapping mapping;
-    if (window_ && window_->NativeHandle()) {
-        int w = 0, h = 0;
-        SDL_GetWindowSize(window_->NativeHandle(), &w, &h);
-        mapping.windowSize = {static_cast<float>(w), static_cast<float>(h)};
-    }
-    return mapping;
+CanvasTransform App::WindowFit() const {
+    int w = kPictureWidth, h = kPictureHeight;
+    if (window_ && window_->NativeHandle()) SDL_GetWindowSize(window_->NativeHandle(), &w, &h);
+    return CanvasTransform::Fit(w, h);
 }
 
 void App::PollWindowEvents() {
-    CanvasMapping mapping = Mapping();
+    CanvasTransform fit = WindowFit();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) {
             quit_ = true;
             continue;
         }
-        if (auto input = TranslateSdlEvent(event, mapping)) Input::Push(std::move(*input));
+        if (auto input = TranslateSdlEvent(event, fit)) Input::Push(std::move(*input));
     }
 }
 
@@ -201,6 +220,11 @@ double App::Frame() {
     } catch (...) {
         Log::UnknownException("main loop");
     }
+    // The input method is on while a text field has focus.
+    if (bool wanted = Ui::EventSystem::Get().WantsTextInput(); wanted != textInput_) {
+        textInput_ = wanted;
+        SetTextInputActive(wanted);
+    }
     if (drawEveryFrame_) Draw();
     return seconds;
 }
@@ -209,8 +233,7 @@ void App::Draw() {
     if (!window_) return;
     if (!config_.driven && window_->IsMinimized()) return;
     try {
-        window_->Target().Bind();
-        if (game_.draw) game_.draw(window_->Target());
+        renderer_->RenderFrame(World::Get(), window_->Target(), [](Painter& painter) { Ui::DrawCanvases(painter); });
     } catch (const std::exception& e) {
         Log::Exception("drawing", e);
     }

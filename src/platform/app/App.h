@@ -6,12 +6,13 @@
 #include <string>
 
 #include "platform/app/CommandLine.h"
-#include "platform/input/CanvasMapping.h"
+#include "platform/render/CanvasTransform.h"
 
 namespace Engine {
 
 class Window;
 class RenderTarget;
+class Renderer;
 class FrameLimiter;
 class Settings;
 class DataFolderLock;
@@ -22,8 +23,6 @@ struct Game {
     std::function<void(Settings&)> declareSettings;
     // Registers scenes, templates and components; returns the scene to load first.
     std::function<std::string()> start;
-    // Draws the current frame into the target (the renderer and the widgets); nothing when absent.
-    std::function<void(RenderTarget&)> draw;
     // Called when the app stops, before the world is cleared.
     std::function<void()> stop;
 };
@@ -36,8 +35,9 @@ struct AppConfig {
     double framesPerSecond = 60.0;
 };
 
-// The main loop of the game: the data folder, the settings, the window and the frames. Exceptions that reach it are
-// logged and counted. One at a time per process; the driver makes a new one to restart the game.
+// The main loop of the game: the data folder, the settings, the window and the frames, drawn as the world through
+// its cameras with the widgets on top; input goes to the widgets first and to the world when they leave it. Exceptions
+// that reach it are logged and counted. One at a time per process; the driver makes a new one to restart the game.
 class App {
   public:
     static constexpr double kDrivenFrameSeconds = 1.0 / 30.0;
@@ -74,8 +74,8 @@ class App {
     const std::filesystem::path& DataDir() const { return dataDir_; }
     // The picture frames are drawn into; nothing before Start.
     RenderTarget* Picture() const;
-    // Where the canvas lies in the window, for turning mouse positions into canvas units.
-    CanvasMapping Mapping() const;
+    // Where the canvas lies in the window, in window points, for turning mouse positions into canvas units.
+    CanvasTransform WindowFit() const;
 
     // The running app, if any.
     static App* Current();
@@ -91,9 +91,12 @@ class App {
     Game game_;
     std::filesystem::path dataDir_;
     std::unique_ptr<Window> window_;
+    std::unique_ptr<Renderer> renderer_;
     std::unique_ptr<FrameLimiter> limiter_;
     std::unique_ptr<DataFolderLock> dataLock_;
     int inputSystem_ = -1;
+    int widgetHandler_ = 0;
+    bool textInput_ = false;
     bool running_ = false;
     bool quit_ = false;
     bool drawEveryFrame_ = true;

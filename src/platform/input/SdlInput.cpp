@@ -62,8 +62,8 @@ Key KeyFromSdl(int keycode) {
     return KeyInRange(keycode, SDLK_F1, Key::F1, 12);
 }
 
-std::optional<InputEvent> TranslateSdlEvent(const SDL_Event& event, const CanvasMapping& mapping) {
-    auto at = [&](int x, int y) { return mapping.WindowToCanvas({static_cast<float>(x), static_cast<float>(y)}); };
+std::optional<InputEvent> TranslateSdlEvent(const SDL_Event& event, const CanvasTransform& window) {
+    auto at = [&](int x, int y) { return window.FromImagePixel({static_cast<float>(x), static_cast<float>(y)}); };
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:

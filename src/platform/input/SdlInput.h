@@ -2,16 +2,17 @@
 
 #include <optional>
 
-#include "platform/input/CanvasMapping.h"
 #include "platform/input/InputEvent.h"
+#include "platform/render/CanvasTransform.h"
 
 union SDL_Event;
 
 namespace Engine {
 
 // Turns the window's events into input events: the left mouse button is finger 0, the wheel is the pinch, and
-// text and composition come from the input method. Nothing for events that are not input.
-std::optional<InputEvent> TranslateSdlEvent(const SDL_Event& event, const CanvasMapping& mapping);
+// text and composition come from the input method. Nothing for events that are not input. `window` fits the canvas
+// to the window's size in points, which is what mouse positions count in.
+std::optional<InputEvent> TranslateSdlEvent(const SDL_Event& event, const CanvasTransform& window);
 
 Key KeyFromSdl(int keycode);
 

@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "platform/input/CanvasMapping.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlInput.h"
 
@@ -110,29 +109,33 @@ TEST(Input, ArrowKeysAndWasdWalk) {
     }
 }
 
-TEST(CanvasMapping, LetterboxesTheCanvasAndFlipsY) {
+TEST(SdlInput, MousePositionsLandOnTheLetterboxedCanvas) {
     struct Case {
-        glm::vec2 window;
-        glm::vec2 point;  // window points, from the top left
+        int windowW, windowH;
+        int x, y;  // window points, from the top left
         glm::vec2 canvas;
     };
     for (const Case& c : std::vector<Case>{
-             {{540, 960}, {0, 0}, {0, 1920}},
-             {{540, 960}, {270, 960}, {540, 0}},
-             {{1080, 960}, {270, 0}, {0, 1920}},     // bars left and right, 270 points each
-             {{1080, 960}, {540, 480}, {540, 960}},  // the middle stays the middle
-             {{540, 1920}, {0, 480}, {0, 1920}},     // bars above and below
-             {{540, 1920}, {0, 1440}, {0, 0}},
+             {540, 960, 0, 0, {0, 1920}},
+             {540, 960, 270, 960, {540, 0}},
+             {1080, 960, 270, 0, {0, 1920}},     // bars left and right, 270 points each
+             {1080, 960, 540, 480, {540, 960}},  // the middle stays the middle
+             {540, 1920, 0, 1440, {0, 0}},       // bars above and below
          }) {
-        CanvasMapping m;
-        m.windowSize = c.window;
-        EXPECT_EQ(m.WindowToCanvas(c.point), c.canvas) << c.window.x << "x" << c.window.y;
-        EXPECT_EQ(m.CanvasToWindow(c.canvas), c.point);
+        SDL_Event e{};
+        e.type = SDL_MOUSEBUTTONUP;
+        e.button.button = SDL_BUTTON_LEFT;
+        e.button.x = c.x;
+        e.button.y = c.y;
+        auto up = TranslateSdlEvent(e, CanvasTransform::Fit(c.windowW, c.windowH));
+        ASSERT_TRUE(up);
+        EXPECT_EQ(up->type, InputEventType::PointerUp);
+        EXPECT_EQ(up->position, c.canvas) << c.windowW << "x" << c.windowH << " at " << c.x << "," << c.y;
     }
 }
 
 TEST(SdlInput, MouseWheelKeysAndTextBecomeInputEvents) {
-    CanvasMapping m;  // 540 x 960 window: two canvas units a point
+    CanvasTransform m = CanvasTransform::Fit(540, 960);  // two canvas units a point
     SDL_Event e{};
     e.type = SDL_MOUSEBUTTONDOWN;
     e.button.button = SDL_BUTTON_LEFT;
