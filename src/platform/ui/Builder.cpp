@@ -144,7 +144,8 @@ ButtonNode::ButtonNode(std::string name, std::string text, ButtonKind kind) : De
     Do([style](Object& o) {
         Ui::Widget::Of(o).SetSize(style.size);
         ApplyBox(o.AddComponent<Ui::Image>(), style.box);
-        o.AddComponent<Ui::Button>().SetLooks({}, {style.pressedTint, std::nullopt}, {style.disabledTint, std::nullopt});
+        o.AddComponent<Ui::Button>().SetLooks({}, {style.pressedTint, std::nullopt},
+                                              {style.disabledTint, std::nullopt});
     });
     Child(Empty("Text").Stretch(16, 8, 16, 8).With([text, style](Object& o) {
         auto& label = AddText(o, text, style.text);
@@ -212,8 +213,12 @@ ToggleNode::ToggleNode(std::string name, std::string text) : Describe(std::move(
         o.AddComponent<Ui::Image>().SetColor({0, 0, 0, 0});
         o.AddComponent<Ui::Toggle>();
     });
-    Child(ImageNode("Box").Box(theme.toggleBox).PassPointers().Dock(Ui::Align::Left, 8).Size(72, 72).Child(
-        ImageNode("Checkmark").Box(theme.toggleMark).PassPointers().Stretch(14, 14, 14, 14)));
+    Child(ImageNode("Box")
+              .Box(theme.toggleBox)
+              .PassPointers()
+              .Dock(Ui::Align::Left, 8)
+              .Size(72, 72)
+              .Child(ImageNode("Checkmark").Box(theme.toggleMark).PassPointers().Stretch(14, 14, 14, 14)));
     Child(Empty("Label").Stretch(104, 0, 0, 0).With([text, &theme](Object& o) {
         AddText(o, text, theme.body).SetAlignment(Ui::Align::Left);
     }));
@@ -302,7 +307,8 @@ ScrollNode::ScrollNode(std::string name, Node content) : Describe(std::move(name
         w.SetSize({0, 0});
     });
     Child(std::move(content));
-    After([](Object& o) { o.GetComponent<Ui::ScrollView>()->SetContent(o.Find("Content")->GetComponent<Ui::Widget>()); });
+    After(
+        [](Object& o) { o.GetComponent<Ui::ScrollView>()->SetContent(o.Find("Content")->GetComponent<Ui::Widget>()); });
 }
 
 ScrollNode& ScrollNode::Horizontal(bool on) {

@@ -51,12 +51,18 @@ class Describe {
     void operator()(Object& root) const { node_.Fill(root); }
     Object& Make(Object* parent = nullptr) const { return node_.Make(parent); }
 
-    Self& Size(float w, float h) { return Do([=](Object& o) { Ui::Widget::Of(o).SetSize({w, h}); }); }
+    Self& Size(float w, float h) {
+        return Do([=](Object& o) { Ui::Widget::Of(o).SetSize({w, h}); });
+    }
     Self& Anchors(glm::vec2 min, glm::vec2 max) {
         return Do([=](Object& o) { Ui::Widget::Of(o).SetAnchors(min, max); });
     }
-    Self& Pivot(glm::vec2 p) { return Do([=](Object& o) { Ui::Widget::Of(o).SetPivot(p); }); }
-    Self& Position(float x, float y) { return Do([=](Object& o) { Ui::Widget::Of(o).SetAnchoredPosition({x, y}); }); }
+    Self& Pivot(glm::vec2 p) {
+        return Do([=](Object& o) { Ui::Widget::Of(o).SetPivot(p); });
+    }
+    Self& Position(float x, float y) {
+        return Do([=](Object& o) { Ui::Widget::Of(o).SetAnchoredPosition({x, y}); });
+    }
     // Anchors, pivot and position at one of the nine points of the parent, `margin` inside its edges.
     Self& Dock(Ui::Align where, float margin = 0) {
         return Do([=](Object& o) {
@@ -73,17 +79,29 @@ class Describe {
     Self& Active(bool on) {
         return After([=](Object& o) { o.SetActive(on); });
     }
-    Self& Opacity(float a) { return Do([=](Object& o) { Ui::Widget::Of(o).SetOpacity(a); }); }
-    Self& Preferred(float w, float h) { return Element([=](Ui::LayoutElement& e) { e.SetPreferredWidth(w), e.SetPreferredHeight(h); }); }
-    Self& PreferredHeight(float h) { return Element([=](Ui::LayoutElement& e) { e.SetPreferredHeight(h); }); }
-    Self& PreferredWidth(float w) { return Element([=](Ui::LayoutElement& e) { e.SetPreferredWidth(w); }); }
-    Self& MinSize(float w, float h) { return Element([=](Ui::LayoutElement& e) { e.SetMinWidth(w), e.SetMinHeight(h); }); }
+    Self& Opacity(float a) {
+        return Do([=](Object& o) { Ui::Widget::Of(o).SetOpacity(a); });
+    }
+    Self& Preferred(float w, float h) {
+        return Element([=](Ui::LayoutElement& e) { e.SetPreferredWidth(w), e.SetPreferredHeight(h); });
+    }
+    Self& PreferredHeight(float h) {
+        return Element([=](Ui::LayoutElement& e) { e.SetPreferredHeight(h); });
+    }
+    Self& PreferredWidth(float w) {
+        return Element([=](Ui::LayoutElement& e) { e.SetPreferredWidth(w); });
+    }
+    Self& MinSize(float w, float h) {
+        return Element([=](Ui::LayoutElement& e) { e.SetMinWidth(w), e.SetMinHeight(h); });
+    }
     Self& Flexible(float w, float h) {
         return Element([=](Ui::LayoutElement& e) { e.SetFlexibleWidth(w), e.SetFlexibleHeight(h); });
     }
     // A toggle group here: the toggles below that join it are exclusive.
     Self& Exclusive(bool allowNone = false);
-    Self& IgnoreLayout() { return Element([](Ui::LayoutElement& e) { e.SetIgnoreLayout(true); }); }
+    Self& IgnoreLayout() {
+        return Element([](Ui::LayoutElement& e) { e.SetIgnoreLayout(true); });
+    }
 
     Self& Child(Node child) {
         node_.children.push_back(std::move(child));
@@ -171,9 +189,11 @@ class ButtonNode : public Describe<ButtonNode> {
     // buttons. Looked up at the tap, so the component may be added after the tree is built.
     template <class T>
     ButtonNode& OnClick(void (T::*method)()) {
-        return After([method](Object& o) { Connect(o, [&o, method] {
-                                              if (auto* t = o.GetComponentInParent<T>()) (t->*method)();
-                                          }); });
+        return After([method](Object& o) {
+            Connect(o, [&o, method] {
+                if (auto* t = o.GetComponentInParent<T>()) (t->*method)();
+            });
+        });
     }
     ButtonNode& Icon(Engine::Sprite sprite);
 
@@ -206,10 +226,18 @@ class GroupNode : public Describe<GroupNode<Group>> {
                 g.SetSpacing(s);
         });
     }
-    GroupNode& Padding(float p) { return Set([p](Group& g) { g.SetPadding(Ui::Padding::All(p)); }); }
-    GroupNode& Padding(Ui::Padding p) { return Set([p](Group& g) { g.SetPadding(p); }); }
-    GroupNode& Align(Ui::Align a) { return Set([a](Group& g) { g.SetChildAlignment(a); }); }
-    GroupNode& Fit(bool width, bool height) { return Set([=](Group& g) { g.SetFitWidth(width), g.SetFitHeight(height); }); }
+    GroupNode& Padding(float p) {
+        return Set([p](Group& g) { g.SetPadding(Ui::Padding::All(p)); });
+    }
+    GroupNode& Padding(Ui::Padding p) {
+        return Set([p](Group& g) { g.SetPadding(p); });
+    }
+    GroupNode& Align(Ui::Align a) {
+        return Set([a](Group& g) { g.SetChildAlignment(a); });
+    }
+    GroupNode& Fit(bool width, bool height) {
+        return Set([=](Group& g) { g.SetFitWidth(width), g.SetFitHeight(height); });
+    }
     // Rows and columns: children fill the group across its axis.
     GroupNode& StretchChildren(bool on = true) requires(!std::is_same_v<Group, Ui::Grid>) {
         return Set([on](Group& g) { g.SetStretchAcross(on); });
@@ -234,14 +262,22 @@ GroupNode<Group>& GroupNode<Group>::Box(const Ui::BoxStyle& style) {
     return Base::Do([style](Object& o) { ApplyBox(o.AddComponent<Ui::Image>(), style); });
 }
 
+// Groups space their children evenly by the theme's spacing unless told otherwise. Columns grow to fit their content;
+// rows fit it both ways.
 inline GroupNode<Ui::Column> Column(std::string name = "Column") {
-    return GroupNode<Ui::Column>(std::move(name)).Align(Ui::Align::Top).Fit(false, true);
+    return GroupNode<Ui::Column>(std::move(name))
+        .Align(Ui::Align::Top)
+        .Fit(false, true)
+        .Spacing(Ui::Theme::Get().spacing);
 }
 inline GroupNode<Ui::Row> Row(std::string name = "Row") {
-    return GroupNode<Ui::Row>(std::move(name)).Align(Ui::Align::Center).Fit(true, true);
+    return GroupNode<Ui::Row>(std::move(name))
+        .Align(Ui::Align::Center)
+        .Fit(true, true)
+        .Spacing(Ui::Theme::Get().spacing);
 }
 inline GroupNode<Ui::Grid> Grid(std::string name = "Grid") {
-    return GroupNode<Ui::Grid>(std::move(name)).Fit(false, true);
+    return GroupNode<Ui::Grid>(std::move(name)).Fit(false, true).Spacing(Ui::Theme::Get().spacing);
 }
 
 class SliderNode : public Describe<SliderNode> {

@@ -103,7 +103,8 @@ void EventSystem::PointerMove(const InputEvent& e, bool& taken) {
     if (!press.dragStarted && glm::length(e.position - press.data.pressPosition) > dragThreshold_) {
         press.dragStarted = true;
         press.data.dragging = true;
-        WidgetBehaviour* dragger = Bubble(press.hit.Get(), [&](WidgetBehaviour& p) { return p.OnBeginDrag(press.data); });
+        WidgetBehaviour* dragger =
+            Bubble(press.hit.Get(), [&](WidgetBehaviour& p) { return p.OnBeginDrag(press.data); });
         press.dragging = Engine::Handle<WidgetBehaviour>(dragger);
         // A drag that another part took is no tap on the pressed part: it is let go without a click.
         if (auto* pressed = press.pressed.Get(); pressed && pressed != dragger) {

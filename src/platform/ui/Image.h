@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "platform/core/Enum.h"
+#include "platform/tween/TweenTargets.h"
 #include "platform/ui/WidgetBehaviour.h"
 
 namespace Engine::Ui {
@@ -13,7 +14,7 @@ ENGINE_ENUM(FillMethod, int, Horizontal, Vertical, Radial)
 // A sprite or a plain (optionally rounded) rectangle of colour filling the widget. Filled images show a share of
 // themselves: from the left, from the bottom, or clockwise from the top for a radial fill (gauges, cool-downs).
 // Images take pointers unless told otherwise, so a panel shields what lies behind it.
-class Image : public WidgetBehaviour {
+class Image : public WidgetBehaviour, public ColorTweenTarget {
   public:
     const std::optional<Sprite>& GetSprite() const { return sprite_; }
     void SetSprite(std::optional<Sprite> sprite) { sprite_ = std::move(sprite); }
@@ -35,6 +36,8 @@ class Image : public WidgetBehaviour {
 
     bool TakesPointers() const override { return raycastTarget_; }
     void Draw(Painter& painter, const DrawState& state) override;
+    glm::vec4 TweenColor() const override { return color_; }
+    void SetTweenColor(const glm::vec4& c) override { color_ = c; }
 
   private:
     void DrawFilled(Painter& painter, const Rect& r, const glm::vec4& tint, const Sprite* sprite) const;

@@ -27,7 +27,7 @@ struct InputEvent {
     int pointer = 0;           // 0 for the mouse or the first finger
     glm::vec2 wheel{0.0f};     // notches; +y scrolls the content up (towards the start), +x to the right
     Key key = Key::None;
-    std::string text;         // Text and Composition
+    std::string text;          // Text and Composition
     int compositionCaret = 0;  // caret inside the composition, in code points
 };
 

@@ -178,8 +178,7 @@ void InputField::SetPlaceholder(Label* label) {
 
 void InputField::Refresh() {
     if (auto* label = textLabel_.Get()) label->SetText(DisplayText());
-    if (auto* placeholder = placeholder_.Get())
-        placeholder->Owner().SetActive(text_.empty() && composition_.empty());
+    if (auto* placeholder = placeholder_.Get()) placeholder->Owner().SetActive(text_.empty() && composition_.empty());
 }
 
 void InputField::DrawOver(Painter& painter, const DrawState& state) {

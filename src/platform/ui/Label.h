@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Enum.h"
+#include "platform/tween/TweenTargets.h"
 #include "platform/ui/Align.h"
 #include "platform/ui/WidgetBehaviour.h"
 
@@ -14,7 +15,7 @@ ENGINE_ENUM(Overflow, int, Overflow, Clip, Ellipsis, Shrink)
 // Words on a widget: plain or rich text, in a size, colour and alignment, wrapped at the widget's width or not.
 // Text that does not fit runs over, is cut, ends in an ellipsis, or shrinks down to the minimum size. With auto
 // size on, a layout group gives the label the height its text needs at the width it gets.
-class Label : public WidgetBehaviour {
+class Label : public WidgetBehaviour, public ColorTweenTarget {
   public:
     const std::string& GetText() const { return text_; }
     void SetText(std::string text) { text_ = std::move(text); }
@@ -49,6 +50,8 @@ class Label : public WidgetBehaviour {
     std::optional<glm::vec2> PreferredSize(float width) const override;
     std::optional<std::string> ShownText() const override { return text_; }
     void Draw(Painter& painter, const DrawState& state) override;
+    glm::vec4 TweenColor() const override { return color_; }
+    void SetTweenColor(const glm::vec4& c) override { color_ = c; }
 
   private:
     std::string text_;

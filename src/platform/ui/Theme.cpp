@@ -11,10 +11,10 @@ const Theme& Theme::Get() {
 
 Theme::Theme() {
     colors_ = {
-        {"slate", Rgb(0x2B3440)},       {"slateDark", Rgb(0x1D232C)},  {"slateLight", Rgb(0x3C4756)},
-        {"slateEdge", Rgb(0x56647A)},   {"parchment", Rgb(0xEFE4C8)},  {"parchmentDim", Rgb(0xB9AE93)},
-        {"gold", Rgb(0xD9A93F)},        {"goldLight", Rgb(0xF0C865)},  {"goldDark", Rgb(0x8E6A22)},
-        {"ink", Rgb(0x1F1A12)},         {"danger", Rgb(0xC0503F)},     {"success", Rgb(0x6FA45A)},
+        {"slate", Rgb(0x2B3440)},       {"slateDark", Rgb(0x1D232C)},   {"slateLight", Rgb(0x3C4756)},
+        {"slateEdge", Rgb(0x56647A)},   {"parchment", Rgb(0xEFE4C8)},   {"parchmentDim", Rgb(0xB9AE93)},
+        {"gold", Rgb(0xD9A93F)},        {"goldLight", Rgb(0xF0C865)},   {"goldDark", Rgb(0x8E6A22)},
+        {"ink", Rgb(0x1F1A12)},         {"danger", Rgb(0xC0503F)},      {"success", Rgb(0x6FA45A)},
         {"shade", Rgb(0x0B0E12, 0.6f)}, {"clear", Rgb(0x000000, 0.0f)},
     };
     auto c = [this](std::string_view name) { return Color(name); };

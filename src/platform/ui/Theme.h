@@ -34,7 +34,7 @@ struct SliderStyle {
     BoxStyle track;
     BoxStyle fill;
     BoxStyle handle;
-    float height = 96;     // the touch area; the track is drawn thinner inside it
+    float height = 96;  // the touch area; the track is drawn thinner inside it
     float trackHeight = 20;
     float handleSize = 64;
 };
@@ -68,7 +68,7 @@ class Theme {
     float touchTarget = 96;
 
     BoxStyle panel;
-    BoxStyle backdrop;   // the shade over what a dialog covers
+    BoxStyle backdrop;  // the shade over what a dialog covers
     BoxStyle titleBar;
     TextStyle title;
     TextStyle body;

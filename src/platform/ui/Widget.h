@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/render/Painter.h"
+#include "platform/tween/TweenTargets.h"
 
 namespace Engine::Ui {
 
@@ -19,7 +20,7 @@ class Canvas;
 // The object's local position and scale apply on top, so that tweens that move, shake or punch objects work on
 // widgets too. A layout group places its children itself and ignores their anchors. What the widget draws and how
 // it answers pointers are further components on the object (Image, Label, Button, ...).
-class Widget final : public Component {
+class Widget final : public Component, public AlphaTweenTarget {
   public:
     // The object's widget, added when it has none yet.
     static Widget& Of(Object& object);
@@ -50,6 +51,8 @@ class Widget final : public Component {
     // Multiplies the alpha of everything drawn by this object and below it: fading a window fades its contents.
     float Opacity() const { return opacity_; }
     void SetOpacity(float o) { opacity_ = o; }
+    float TweenAlpha() const override { return opacity_; }
+    void SetTweenAlpha(float a) override { opacity_ = a; }
     // Children are cut to this rectangle, for drawing and for pointers.
     bool ClipsChildren() const { return clipsChildren_; }
     void SetClipsChildren(bool on) { clipsChildren_ = on; }

@@ -50,8 +50,7 @@ void Layout(Object& o, const Space& parent, const Rect* placed, bool isRoot) {
         else if (placed)
             r = *placed;
         else
-            r = AnchoredRect(parent.rect, w->AnchorMin(), w->AnchorMax(), w->Pivot(), w->AnchoredPosition(),
-                             w->Size());
+            r = AnchoredRect(parent.rect, w->AnchorMin(), w->AnchorMax(), w->Pivot(), w->AnchoredPosition(), w->Size());
         if (group && !placed && !isRoot) r = FitToContent(*group, *w, r);
         w->SetLayoutRect(r);
         w->SetPlacedByLayout(placed != nullptr);
