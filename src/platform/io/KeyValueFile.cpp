@@ -1,5 +1,8 @@
 #include "platform/io/KeyValueFile.h"
 
+#include <fmt/format.h>
+
+#include <charconv>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -34,24 +37,22 @@ void KeyValueFile::Remove(std::string_view name) {
 
 void KeyValueFile::Load() {
     if (!Files::Exists(path_)) return;
-    std::string text;
+    std::string problem = "is damaged";
     try {
-        text = Files::Read(path_);
+        Json parsed = Json::parse(Files::Read(path_), nullptr, false);
+        if (!parsed.is_discarded() && parsed.is_object()) {
+            *values_ = std::move(parsed);
+            return;
+        }
     } catch (const Files::FileError& e) {
-        Log::Error("save file: {}", e.what());
-        return;
-    }
-    Json parsed = Json::parse(text, nullptr, false);
-    if (!parsed.is_discarded() && parsed.is_object()) {
-        *values_ = std::move(parsed);
-        return;
+        problem = fmt::format("cannot be read ({})", e.what());
     }
     // Kept aside rather than overwritten by the next save, so that a damaged file can still be looked at.
     auto aside = path_;
     aside += ".corrupt";
     std::error_code ec;
     std::filesystem::rename(path_, aside, ec);
-    Log::Error("save file: {} is damaged and was moved to {}; starting empty", path_.string(), aside.string());
+    Log::Error("save file: {} {} and was moved to {}; starting empty", path_.string(), problem, aside.string());
 }
 
 bool KeyValueFile::Has(std::string_view key) const {
@@ -110,7 +111,12 @@ void KeyValueFile::SetInt64(std::string_view key, std::int64_t value) {
     (*values_)[std::string(key)] = value;
 }
 void KeyValueFile::SetFloat(std::string_view key, float value) {
-    (*values_)[std::string(key)] = value;
+    // Widened through the float's shortest decimal form, so that 0.1f is written as 0.1 and not as
+    // 0.10000000149011612, and still reads back as the same float.
+    std::string shortest = fmt::format("{}", value);
+    double widened = value;
+    std::from_chars(shortest.data(), shortest.data() + shortest.size(), widened);
+    (*values_)[std::string(key)] = widened;
 }
 void KeyValueFile::SetBool(std::string_view key, bool value) {
     (*values_)[std::string(key)] = value;

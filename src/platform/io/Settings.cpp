@@ -32,40 +32,34 @@ Settings& Settings::Get() {
     return settings;
 }
 
-void Settings::Declare(std::string key, Key declaration) {
-    if (keys_.contains(key)) throw std::logic_error("settings: '" + key + "' is declared twice");
-    keys_.emplace(std::move(key), std::move(declaration));
+Settings::Key& Settings::Declare(std::string key, Kind kind) {
+    auto [it, fresh] = keys_.try_emplace(std::move(key));
+    if (!fresh) throw std::logic_error("settings: '" + it->first + "' is declared twice");
+    it->second.kind = kind;
+    return it->second;
 }
 
 void Settings::DeclareString(std::string key, std::string fallback, Validator validator) {
-    Key k;
+    Key& k = Declare(std::move(key), Kind::String);
     k.fallback = std::move(fallback);
     k.validator = std::move(validator);
-    Declare(std::move(key), std::move(k));
 }
 
 void Settings::DeclareBool(std::string key, bool fallback) {
-    Key k;
-    k.kind = Kind::Bool;
-    k.fallback = fallback;
-    Declare(std::move(key), std::move(k));
+    Declare(std::move(key), Kind::Bool).fallback = fallback;
 }
 
 void Settings::DeclareInt(std::string key, std::int64_t fallback, std::int64_t min, std::int64_t max) {
-    Key k;
-    k.kind = Kind::Int;
+    Key& k = Declare(std::move(key), Kind::Int);
     k.fallback = fallback;
     k.min = min;
     k.max = max;
-    Declare(std::move(key), std::move(k));
 }
 
 void Settings::DeclareChoice(std::string key, std::string fallback, std::vector<std::string> choices) {
-    Key k;
-    k.kind = Kind::Choice;
+    Key& k = Declare(std::move(key), Kind::Choice);
     k.fallback = std::move(fallback);
     k.choices = std::move(choices);
-    Declare(std::move(key), std::move(k));
 }
 
 bool Settings::IsDeclared(std::string_view key) const {

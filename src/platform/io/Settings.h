@@ -65,7 +65,7 @@ class Settings {
         std::int64_t max = INT64_MAX;
         std::vector<std::string> choices;
     };
-    void Declare(std::string key, Key declaration);
+    Key& Declare(std::string key, Kind kind);
     const Key& Find(std::string_view key) const;
     const Value& Current(std::string_view key) const;
     void Check(std::string_view name, const Key& key, const Value& value) const;

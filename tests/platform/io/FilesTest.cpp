@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <string>
@@ -24,6 +26,28 @@ TEST(Files, ReplaceWritesAndOverwritesWithoutLeavingTemporaries) {
     Files::Replace(path, std::string("sec\0nd", 6));
     EXPECT_EQ(Files::Read(path), std::string("sec\0nd", 6));
     EXPECT_EQ(CountEntries(dir.Path()), 1u);
+}
+
+// A save killed at any moment leaves the old file or the new one, whole. A writer process replaces the file over and
+// over with one of two contents and is killed in the middle.
+TEST(Files, KillDuringReplaceLeavesAWholeFile) {
+    TempFolder dir;
+    auto path = dir / "field_position.txt";
+    const std::string first(1 << 20, 'a');
+    const std::string second(1 << 20, 'b');
+    Files::Replace(path, first);
+    for (int round = 0; round < 5; ++round) {
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (int i = 0;; ++i) Files::Replace(path, i % 2 ? first : second);
+        }
+        usleep(20000 + 7000 * round);
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        std::string left = Files::Read(path);
+        EXPECT_TRUE(left == first || left == second) << "round " << round << ": " << left.size() << " bytes";
+    }
 }
 
 // The disk fills up halfway through a save: the old file must survive whole and no temporary may be left behind.

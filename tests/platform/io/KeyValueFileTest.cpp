@@ -33,7 +33,7 @@ TEST_F(KeyValueFileTest, RoundTripKeepsTypesAndKeyOrder) {
         file.SetString("zeta", "text");
         file.SetInt("alpha", -7);
         file.SetInt64("time", 1'700'000'000'123);
-        file.SetFloat("ratio", 0.5f);
+        file.SetFloat("ratio", 0.1f);
         file.SetBool("on", true);
         file.SetJson("list", nlohmann::ordered_json::parse(R"([1, "two", {"b": 1, "a": 2}])"));
         file.SetInt("alpha", 8);  // a changed value keeps its place
@@ -44,13 +44,13 @@ TEST_F(KeyValueFileTest, RoundTripKeepsTypesAndKeyOrder) {
     std::string text = Files::Read(dir_ / "weapon_slots.json");
     EXPECT_LT(text.find("\"zeta\""), text.find("\"alpha\""));
     EXPECT_LT(text.find("\"alpha\""), text.find("\"time\""));
-    EXPECT_NE(text.find("0.5"), std::string::npos) << text;
+    EXPECT_NE(text.find("\"ratio\": 0.1,"), std::string::npos) << text;
 
     KeyValueFile back("weapon_slots");
     EXPECT_EQ(back.GetString("zeta"), "text");
     EXPECT_EQ(back.GetInt("alpha"), 8);
     EXPECT_EQ(back.GetInt64("time"), 1'700'000'000'123);
-    EXPECT_FLOAT_EQ(back.GetFloat("ratio"), 0.5f);
+    EXPECT_EQ(back.GetFloat("ratio"), 0.1f);
     EXPECT_TRUE(back.GetBool("on"));
     EXPECT_EQ(back.GetJson("list").dump(), R"([1,"two",{"b":1,"a":2}])");
 }
