@@ -11,6 +11,7 @@
 #include "platform/ui/Builder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
 #include "start/Shapes.h"
 
 namespace Hollowmere {
@@ -71,9 +72,9 @@ void BuildTestScene(Engine::Scene&) {
     Object& eye = Object::Create("MainCamera");
     eye.AddComponent<Engine::Camera>();
     auto& orbit = eye.AddComponent<Engine::OrbitCamera>();
-    orbit.SetTarget({0, 0, 2});
-    orbit.SetDistance(24);
-    orbit.SetPitch(40);
+    orbit.SetTarget({0, 0, -3});
+    orbit.SetDistance(30);
+    orbit.SetPitch(38);
     orbit.SetYaw(200);
 
     Object& sun = Object::Create("Sun");
@@ -81,7 +82,7 @@ void BuildTestScene(Engine::Scene&) {
     sun.AddComponent<Engine::Light>();
 
     Object& ground = Object::Create("Meadow");
-    ground.AddComponent<Engine::MeshRenderer>(Shapes::Box({60, 0.2f, 60}, kMeadow)).Material().castsShadow = false;
+    ground.AddComponent<Engine::MeshRenderer>(Shapes::Box({400, 0.2f, 400}, kMeadow)).Material().castsShadow = false;
     ground.SetPosition({0, -0.2f, 0});
 
     Cottage({0, 0, 0});
@@ -92,17 +93,20 @@ void BuildTestScene(Engine::Scene&) {
     Stone("Boulder", {-6.5f, 0, -1.5f}, 1.1f);
 
     namespace Build = Engine::Build;
-    Build::Window("Welcome")
-        .Title("Hollowmere")
-        .Modeless()
-        .PanelSize(900, 0)
-        .Children({
-            Build::Label("Greeting", "A quiet yard at the edge of the wood."),
-            Build::Button("Bell", "Ring the bell").After([](Object& button) {
-                button.GetComponent<Engine::Ui::Button>()->Clicked.Add([&button] { RingBell(button); });
-            }),
-        })
-        .Make();
+    Object& welcome =
+        Build::Window("Welcome")
+            .Title("Hollowmere")
+            .Modeless()
+            .PanelSize(900, 0)
+            .Children({
+                Build::Label("Greeting", "A quiet yard at the edge of the wood."),
+                Build::Button("Bell", "Ring the bell").After([](Object& button) {
+                    button.GetComponent<Engine::Ui::Button>()->Clicked.Add([&button] { RingBell(button); });
+                }),
+            })
+            .Make();
+    // The window sits low, as a greeting does, and leaves the yard in view.
+    if (Object* panel = welcome.Find("Panel")) Engine::Ui::Widget::Of(*panel).SetAnchoredPosition({0, -560});
 }
 
 }  // namespace Hollowmere
