@@ -184,9 +184,24 @@ TEST(Session, RestartStartsAgainOnTheSameDataFolder) {
     EXPECT_EQ(f.session.ExitStatus(), 0);
 }
 
-TEST(Session, MissingResourcesAndExceptionsFailTheScript) {
+TEST(Session, AMissingResourceFailsTheScript) {
     Fixture f(ButtonGame([] { Engine::ReportMissing("term", "Greeting"); }));
     EXPECT_EQ(f.Do("look")["ok"], true);
+    EXPECT_NE(f.session.ExitStatus(), 0);
+}
+
+class Thrower : public Engine::Component {
+  protected:
+    void Update() override {
+        if (Engine::Clock::Time() > 0.5) throw std::runtime_error("broken on purpose");
+    }
+};
+
+TEST(Session, AnExceptionFailsTheScriptButNotTheCommands) {
+    Fixture f(ButtonGame([] { Engine::Object::Create("Bad").AddComponent<Thrower>(); }));
+    EXPECT_EQ(f.Do("wait 0.3")["ok"], true);
+    EXPECT_EQ(f.session.ExitStatus(), 0);
+    EXPECT_EQ(f.Do("wait 1")["ok"], true) << "the game goes on";
     EXPECT_NE(f.session.ExitStatus(), 0);
 }
 
