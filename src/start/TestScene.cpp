@@ -58,8 +58,13 @@ void Stone(const char* name, glm::vec3 at, float size) {
 }
 
 // The bell's button tells how often it rang, so a script can see the tap arrive.
+class Bell : public Engine::Component {
+  public:
+    int rings = 0;
+};
+
 void RingBell(Object& button) {
-    static int rings = 0;
+    int& rings = button.GetComponent<Bell>()->rings;
     ++rings;
     Engine::Log::Info("test scene: the bell rang ({} in all)", rings);
     if (auto* label = button.GetComponentInChildren<Engine::Ui::Label>())
@@ -101,6 +106,7 @@ void BuildTestScene(Engine::Scene&) {
             .Children({
                 Build::Label("Greeting", "A quiet yard at the edge of the wood."),
                 Build::Button("Bell", "Ring the bell").After([](Object& button) {
+                    button.AddComponent<Bell>();
                     button.GetComponent<Engine::Ui::Button>()->Clicked.Add([&button] { RingBell(button); });
                 }),
             })

@@ -235,7 +235,7 @@ std::string Session::Shot(const std::string& file) {
 
 std::string Session::Stats() {
     FrameStats::Summary s = stats_.Take();
-    auto ms = [](double v) { return std::round(v * 100.0) / 100.0; };
+    auto ms = [](double v) { return std::round(v * 1000.0) / 1000.0; };
     return OkAnswer(json{{"frames", s.frames},
                          {"median_ms", ms(s.medianMs)},
                          {"p99_ms", ms(s.p99Ms)},
