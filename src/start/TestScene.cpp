@@ -10,6 +10,7 @@
 #include "platform/render/OrbitCamera.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
 #include "start/Shapes.h"
@@ -105,6 +106,10 @@ void BuildTestScene(Engine::Scene&) {
             .PanelSize(900, 0)
             .Children({
                 Build::Label("Greeting", "A quiet yard at the edge of the wood."),
+                Build::Input("Name", "Your name").After([](Object& field) {
+                    field.GetComponent<Engine::Ui::InputField>()->Submitted.Add(
+                        [](const std::string& name) { Engine::Log::Info("test scene: the name is {}", name); });
+                }),
                 Build::Button("Bell", "Ring the bell").After([](Object& button) {
                     button.AddComponent<Bell>();
                     button.GetComponent<Engine::Ui::Button>()->Clicked.Add([&button] { RingBell(button); });

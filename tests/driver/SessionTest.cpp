@@ -116,6 +116,28 @@ TEST(Session, TapsGoThroughTheInputQueueSoACoveredButtonTakesNone) {
     EXPECT_NE(f.session.ExitStatus(), 0) << "a failed command fails the script";
 }
 
+TEST(Session, TypedTextGoesToTheFocusedFieldAndBackIsEscape) {
+    int backs = 0;
+    Fixture f(ButtonGame([&] {
+        Engine::Build::Input("Name", "Your name")
+            .Dock(Engine::Ui::Align::Top, 200)
+            .Make(Engine::World::Get().Find("Hud"));
+        // The world hears what the widgets leave.
+        Engine::Input::AddHandler(0, [&](const Engine::InputEvent& e) {
+            if (e.type == Engine::InputEventType::KeyDown && e.key == Engine::Key::Escape) ++backs;
+            return false;
+        });
+    }));
+    EXPECT_EQ(f.Do(R"(type "lost")")["ok"], true) << "nothing has the focus: the text goes nowhere";
+    EXPECT_EQ(f.Do(R"(tap "Your name")")["ok"], true);
+    EXPECT_EQ(f.Do(R"(type "Mira ミラ")")["ok"], true);
+    EXPECT_EQ(f.Do(R"(expect "Mira ミラ")")["seconds"], 0.0);
+    EXPECT_EQ(f.Do(R"(expect "lost")")["ok"], false);
+    f.Do(R"(tap "Ring the bell")");  // ends the editing
+    EXPECT_EQ(f.Do("back")["ok"], true);
+    EXPECT_EQ(backs, 1);
+}
+
 TEST(Session, ExpectWaitsUpToTenSecondsOfGameTime) {
     // A note that shows after three seconds.
     class Reveal : public Engine::Component {
