@@ -14,6 +14,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
 #include "start/Shapes.h"
+#include "start/YardCamera.h"
 
 namespace Hollowmere {
 namespace {
@@ -82,6 +83,7 @@ void BuildTestScene(Engine::Scene&) {
     orbit.SetDistance(30);
     orbit.SetPitch(38);
     orbit.SetYaw(200);
+    eye.AddComponent<YardCamera>();
 
     Object& sun = Object::Create("Sun");
     sun.SetEulerAngles({50, 30, 0});
