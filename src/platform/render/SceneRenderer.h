@@ -48,7 +48,7 @@ struct RenderStats {
 class SceneRenderer {
   public:
     SceneRenderer();
-    bool Ready() const { return static_cast<bool>(mesh_.program); }
+    bool Ready() const { return static_cast<bool>(mesh_[0].program); }
 
     // Draws into the framebuffer that is bound, with the viewport already set.
     void Draw(const std::vector<MeshRenderer*>& renderers, const std::vector<ParticleSystem*>& particles,
@@ -78,10 +78,10 @@ class SceneRenderer {
     void DrawSky(const SceneView& view);
     void DrawShadows(const SceneView& view, const SceneOptions& options);
     void DrawParticles(const std::vector<ParticleSystem*>& particles, const SceneView& view);
-    void SetMeshUniforms(const SceneView& view, const SceneOptions& options);
+    void SetMeshUniforms(const MeshProgram& program, const SceneView& view, const SceneOptions& options);
 
     MeshCache meshes_;
-    MeshProgram mesh_;
+    MeshProgram mesh_[2];  // plain colours, textured
     Gl::Program sky_;
     Gl::Program shadow_;
     Gl::Program particle_;
