@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/core/Enum.h"
+#include "platform/core/Signal.h"
 #include "platform/tween/TweenTargets.h"
 #include "platform/ui/Align.h"
 #include "platform/ui/WidgetBehaviour.h"
@@ -18,7 +20,10 @@ ENGINE_ENUM(Overflow, int, Overflow, Clip, Ellipsis, Shrink)
 class Label : public WidgetBehaviour, public ColorTweenTarget {
   public:
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text);
+    // Shows the translation of a term, and follows the language when it changes; SetText ends that.
+    void SetTerm(std::string term);
+    const std::string& Term() const { return term_; }
     bool RichText() const { return richText_; }
     void SetRichText(bool on) { richText_ = on; }
     float FontSize() const { return fontSize_; }
@@ -54,7 +59,13 @@ class Label : public WidgetBehaviour, public ColorTweenTarget {
     void SetTweenColor(const glm::vec4& c) override { color_ = c; }
 
   private:
+    struct Cache;
+    const Cache& Layout(float width, float height) const;
+
     std::string text_;
+    std::string term_;
+    Signal<>::Connection languageConnection_;
+    mutable std::shared_ptr<Cache> cache_;
     float fontSize_ = 40.0f;
     float minFontSize_ = 24.0f;
     glm::vec4 color_{1.0f};
