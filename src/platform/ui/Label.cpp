@@ -121,6 +121,18 @@ std::optional<glm::vec2> Label::PreferredSize(float width) const {
     return Measure(width);
 }
 
+// The layout drawing uses: bounded by the widget where wrapping or overflow handling needs its box.
+const Label::Cache& Label::DrawLayout() const {
+    const Rect& box = GetWidget().LayoutRect();
+    bool bounded = overflow_ != Ui::Overflow::Overflow;
+    bool cut = overflow_ == Ui::Overflow::Ellipsis || overflow_ == Ui::Overflow::Shrink;
+    return Layout(wrap_ || bounded ? box.w : 0.0f, cut ? box.h : 0.0f);
+}
+
+void Label::Prepare() const {
+    if (!text_.empty()) DrawLayout();
+}
+
 void Label::Draw(Painter& painter, const DrawState& state) {
     if (text_.empty()) return;
     Font* font = Font::Default();
@@ -130,17 +142,14 @@ void Label::Draw(Painter& painter, const DrawState& state) {
     glm::vec2 scale = GetWidget().ToCanvasScale();
     const Rect& unscaled = GetWidget().LayoutRect();
     bool bounded = overflow_ != Ui::Overflow::Overflow;
-    const TextLayout& layout =
-        Layout(wrap_ || bounded ? unscaled.w : 0.0f,
-               overflow_ == Ui::Overflow::Ellipsis || overflow_ == Ui::Overflow::Shrink ? unscaled.h : 0.0f)
-            .layout;
+    const TextLayout& layout = DrawLayout().layout;
     glm::vec2 align = AlignFraction(alignment_);
     // The layout's lines run down from the top of its box; the free height goes where the alignment says.
     float freeHeight = unscaled.h - layout.size.y;
     float top = box.y + box.h - freeHeight * (1.0f - align.y) * scale.y;
     // Without wrapping the layout box has no width: the alignment places the line in the widget instead.
     float left = box.x + (wrap_ || bounded ? 0.0f : (unscaled.w - layout.size.x) * align.x * scale.x);
-    bool clip = overflow_ == Ui::Overflow::Clip || (layout.overflowed && overflow_ != Ui::Overflow::Overflow);
+    bool clip = overflow_ == Ui::Overflow::Clip || (layout.overflowed && bounded);
     if (clip) painter.PushClip(box);
     SharedTexture atlas = font->Texture();
     auto place = [&](const Rect& r) {
@@ -149,14 +158,16 @@ void Label::Draw(Painter& painter, const DrawState& state) {
     // Without a graphics device there is no atlas texture; the glyphs still go to the painter, which then records
     // them at most.
     for (const GlyphQuad& g : layout.glyphs) {
+        // Blanks have no image; an empty region would mean the whole atlas to the painter.
+        if (g.region.w <= 0 || g.region.h <= 0) continue;
         glm::vec4 tint = g.color;
         tint.a *= state.opacity;
         painter.DrawSprite(Sprite{atlas, g.region, glm::vec4(0.0f)}, place(g.rect), tint);
     }
-    for (const SpriteQuad& s : layout.sprites) {
-        glm::vec4 tint = s.tint;
+    for (const SpriteQuad& sq : layout.sprites) {
+        glm::vec4 tint = sq.tint;
         tint.a *= state.opacity;
-        painter.DrawSprite(s.sprite, place(s.rect), tint);
+        painter.DrawSprite(sq.sprite, place(sq.rect), tint);
     }
     if (clip) painter.PopClip();
 }

@@ -51,6 +51,9 @@ class Label : public WidgetBehaviour, public ColorTweenTarget {
     // Where the caret stands before the code point at `index`, from the left of the text, canvas units.
     float CaretOffset(std::size_t index) const;
 
+    // Lays the text out as drawing will, so that its glyphs exist before the frame's painting begins.
+    void Prepare() const;
+
     bool TakesPointers() const override { return raycastTarget_; }
     std::optional<glm::vec2> PreferredSize(float width) const override;
     std::optional<std::string> ShownText() const override { return text_; }
@@ -61,6 +64,7 @@ class Label : public WidgetBehaviour, public ColorTweenTarget {
   private:
     struct Cache;
     const Cache& Layout(float width, float height) const;
+    const Cache& DrawLayout() const;
 
     std::string text_;
     std::string term_;

@@ -1,7 +1,9 @@
 #include "platform/ui/WidgetTree.h"
 
 #include "platform/core/Object.h"
+#include "platform/text/Font.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/WidgetBehaviour.h"
@@ -151,6 +153,13 @@ std::string FirstText(const Object& o) {
 
 void UpdateLayout() {
     for (Canvas* canvas : Canvas::Stack()) Layout(canvas->Owner(), Space{kCanvasRect}, nullptr, true);
+}
+
+void PrepareCanvases() {
+    UpdateLayout();
+    for (Canvas* canvas : Canvas::Stack())
+        for (Label* label : canvas->Owner().GetComponentsInChildren<Label>()) label->Prepare();
+    if (Font* font = Font::Default()) font->Texture();
 }
 
 void DrawCanvases(Painter& painter) {

@@ -15,6 +15,9 @@ namespace Engine::Ui {
 
 // Places every widget of every active canvas. Drawing and the event system run it first.
 void UpdateLayout();
+// Lays out every canvas and every label's text, and brings the glyph atlas up to date. Call it before the frame's
+// painting begins: uploading glyphs while the painter is filling a batch would disturb the batch.
+void PrepareCanvases();
 // Draws every active canvas, bottom first, each in tree order (later siblings on top).
 void DrawCanvases(Painter& painter);
 
