@@ -28,7 +28,6 @@ TextAlign Horizontal(Align a) {
 struct Label::Cache {
     std::string text;
     float size = 0, width = 0, height = 0, minSize = 0;
-    glm::vec4 color{0.0f};
     bool rich = false, bold = false, wrap = false;
     int overflow = 0, align = 0;
     TextLayout layout;
@@ -47,26 +46,26 @@ void Label::SetTerm(std::string term) {
         [this] { text_ = Localization::Translate(term_, Localization::Fallback::Term); });
 }
 
-const Label::Cache& Label::Layout(float width, float height) const {
-    bool same = cache_ && cache_->text == text_ && cache_->size == fontSize_ && cache_->width == width &&
-                cache_->height == height && cache_->minSize == minFontSize_ && cache_->color == color_ &&
-                cache_->rich == richText_ && cache_->bold == bold_ && cache_->wrap == wrap_ &&
-                cache_->overflow == static_cast<int>(overflow_) && cache_->align == static_cast<int>(alignment_);
-    if (same) return *cache_;
+const Label::Cache& Label::Layout(float width, float height, std::shared_ptr<Cache>& slot) const {
+    bool same = slot && slot->text == text_ && slot->size == fontSize_ && slot->width == width &&
+                slot->height == height && slot->minSize == minFontSize_ && slot->rich == richText_ &&
+                slot->bold == bold_ && slot->wrap == wrap_ && slot->overflow == static_cast<int>(overflow_) &&
+                slot->align == static_cast<int>(alignment_);
+    if (same) return *slot;
     auto cache = std::make_shared<Cache>();
     cache->text = text_;
     cache->size = fontSize_;
     cache->width = width;
     cache->height = height;
     cache->minSize = minFontSize_;
-    cache->color = color_;
     cache->rich = richText_;
     cache->bold = bold_;
     cache->wrap = wrap_;
     cache->overflow = static_cast<int>(overflow_);
     cache->align = static_cast<int>(alignment_);
     if (Font* font = Font::Default()) {
-        Engine::TextStyle style{color_, bold_};
+        // Laid out in white: the label's colour applies when drawing, so that a fade does not lay the text out anew.
+        Engine::TextStyle style{glm::vec4(1.0f), bold_};
         auto runs = richText_ ? ParseRichText(text_, style) : PlainText(text_, style);
         TextLayoutOptions options;
         options.size = fontSize_;
@@ -94,12 +93,12 @@ const Label::Cache& Label::Layout(float width, float height) const {
         }
         cache->layout.size = {widest, static_cast<float>(lines) * fontSize_ * kFallbackLine};
     }
-    cache_ = std::move(cache);
-    return *cache_;
+    slot = std::move(cache);
+    return *slot;
 }
 
 glm::vec2 Label::Measure(float width) const {
-    return Layout(wrap_ ? std::max(0.0f, width) : 0.0f, 0).layout.size;
+    return Layout(wrap_ ? std::max(0.0f, width) : 0.0f, 0, measured_).layout.size;
 }
 
 float Label::CaretOffset(std::size_t index) const {
@@ -111,7 +110,7 @@ float Label::CaretOffset(std::size_t index) const {
         x += font ? font->Advance(codePoints[i], fontSize_, bold_) : fontSize_ * kFallbackAdvance;
     // The caret follows the text where the alignment put its line.
     float width = GetWidget().LayoutRect().w;
-    const auto& layout = Layout(0, 0).layout;
+    const auto& layout = Layout(0, 0, measured_).layout;
     float lineWidth = layout.size.x;
     return x + (width - lineWidth) * AlignFraction(alignment_).x;
 }
@@ -126,7 +125,7 @@ const Label::Cache& Label::DrawLayout() const {
     const Rect& box = GetWidget().LayoutRect();
     bool bounded = overflow_ != Ui::Overflow::Overflow;
     bool cut = overflow_ == Ui::Overflow::Ellipsis || overflow_ == Ui::Overflow::Shrink;
-    return Layout(wrap_ || bounded ? box.w : 0.0f, cut ? box.h : 0.0f);
+    return Layout(wrap_ || bounded ? box.w : 0.0f, cut ? box.h : 0.0f, drawn_);
 }
 
 void Label::Prepare() const {
@@ -160,13 +159,14 @@ void Label::Draw(Painter& painter, const DrawState& state) {
     for (const GlyphQuad& g : layout.glyphs) {
         // Blanks have no image; an empty region would mean the whole atlas to the painter.
         if (g.region.w <= 0 || g.region.h <= 0) continue;
-        glm::vec4 tint = g.color;
+        // Text without a colour tag takes the label's colour; tagged text keeps its own, faded with the label.
+        glm::vec4 tint = g.color == glm::vec4(1.0f) ? color_ : glm::vec4(glm::vec3(g.color), g.color.a * color_.a);
         tint.a *= state.opacity;
         painter.DrawSprite(Sprite{atlas, g.region, glm::vec4(0.0f)}, place(g.rect), tint);
     }
     for (const SpriteQuad& sq : layout.sprites) {
         glm::vec4 tint = sq.tint;
-        tint.a *= state.opacity;
+        tint.a *= state.opacity * color_.a;
         painter.DrawSprite(sq.sprite, place(sq.rect), tint);
     }
     if (clip) painter.PopClip();

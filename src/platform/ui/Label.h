@@ -63,13 +63,15 @@ class Label : public WidgetBehaviour, public ColorTweenTarget {
 
   private:
     struct Cache;
-    const Cache& Layout(float width, float height) const;
+    const Cache& Layout(float width, float height, std::shared_ptr<Cache>& slot) const;
     const Cache& DrawLayout() const;
 
     std::string text_;
     std::string term_;
     Signal<>::Connection languageConnection_;
-    mutable std::shared_ptr<Cache> cache_;
+    // One layout for measuring and one for drawing: they are asked at different widths every frame.
+    mutable std::shared_ptr<Cache> measured_;
+    mutable std::shared_ptr<Cache> drawn_;
     float fontSize_ = 40.0f;
     float minFontSize_ = 24.0f;
     glm::vec4 color_{1.0f};

@@ -109,10 +109,12 @@ bool TakesPointers(const Object& o) {
     return false;
 }
 
-// The last object in tree order that takes pointers at p: the one drawn on top.
+// The last object in tree order that takes pointers at p: the one drawn on top. What is faded out entirely is not
+// there for pointers either, as it is not for the eye.
 void Pick(Object& o, glm::vec2 p, Rect clip, Object*& found) {
     if (!o.IsAlive() || !o.ActiveSelf()) return;
     if (auto* w = o.GetComponent<Widget>()) {
+        if (w->Opacity() <= 0) return;
         Rect r = w->CanvasRect();
         if (clip.Contains(p) && r.Contains(p) && TakesPointers(o)) found = &o;
         if (w->ClipsChildren()) clip = Intersect(clip, r);

@@ -25,7 +25,8 @@ struct Hit {
     Object* object = nullptr;  // the frontmost object that takes pointers, or nothing
     bool blocked = false;      // a widget or a blocking canvas took the point
 };
-// What a pointer at `p` (canvas units) lands on, from the topmost canvas down. Uses the last layout.
+// What a pointer at `p` (canvas units) lands on, from the topmost canvas down. Uses the last layout. Inactive objects
+// and subtrees faded to nothing are passed over.
 Hit HitTest(glm::vec2 p);
 
 // An object on screen, as the driver sees it.

@@ -47,6 +47,9 @@ TEST_F(UiTest, LabelsAskForTheHeightTheirTextNeedsAndFollowTheLanguage) {
     EXPECT_EQ(label->GetText(), "Yes");
     Localization::SetCurrent(Language::Japanese);
     EXPECT_EQ(label->GetText(), "\xE3\x81\xAF\xE3\x81\x84");
+    Object& button = Build::Button("yes", "").Term("UI/yes").Make(&screen);
+    EXPECT_EQ(button.GetComponent<Widget>()->Text(), "");
+    EXPECT_EQ(button.Find("Text")->GetComponent<Label>()->GetText(), "\xE3\x81\xAF\xE3\x81\x84");
     label->SetText("Fixed");
     Localization::SetCurrent(Language::English);
     EXPECT_EQ(label->GetText(), "Fixed");
