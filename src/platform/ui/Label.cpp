@@ -39,6 +39,15 @@ void Label::SetText(std::string text) {
     languageConnection_.Disconnect();
 }
 
+void Label::SetGradient(const glm::vec4& topLeft, const glm::vec4& topRight, const glm::vec4& bottomLeft,
+                        const glm::vec4& bottomRight) {
+    corners_[0] = topLeft;
+    corners_[1] = topRight;
+    corners_[2] = bottomLeft;
+    corners_[3] = bottomRight;
+    gradient_ = true;
+}
+
 void Label::SetTerm(std::string term) {
     text_ = Localization::Translate(term, Localization::Fallback::Term);
     term_ = std::move(term);
@@ -159,10 +168,17 @@ void Label::Draw(Painter& painter, const DrawState& state) {
     for (const GlyphQuad& g : layout.glyphs) {
         // Blanks have no image; an empty region would mean the whole atlas to the painter.
         if (g.region.w <= 0 || g.region.h <= 0) continue;
+        Rect at = place(g.rect);
+        glm::vec4 base = color_;
+        if (gradient_ && box.w > 0 && box.h > 0) {
+            glm::vec2 f = glm::clamp((at.Center() - glm::vec2(box.x, box.y)) / glm::vec2(box.w, box.h), 0.0f, 1.0f);
+            glm::vec4 upper = glm::mix(corners_[0], corners_[1], f.x), lower = glm::mix(corners_[2], corners_[3], f.x);
+            base = glm::mix(lower, upper, f.y) * glm::vec4(1, 1, 1, color_.a);
+        }
         // Text without a colour tag takes the label's colour; tagged text keeps its own, faded with the label.
-        glm::vec4 tint = g.color == glm::vec4(1.0f) ? color_ : glm::vec4(glm::vec3(g.color), g.color.a * color_.a);
+        glm::vec4 tint = g.color == glm::vec4(1.0f) ? base : glm::vec4(glm::vec3(g.color), g.color.a * color_.a);
         tint.a *= state.opacity;
-        painter.DrawSprite(Sprite{atlas, g.region, glm::vec4(0.0f)}, place(g.rect), tint);
+        painter.DrawSprite(Sprite{atlas, g.region, glm::vec4(0.0f)}, at, tint);
     }
     for (const SpriteQuad& sq : layout.sprites) {
         glm::vec4 tint = sq.tint;

@@ -43,6 +43,13 @@ class Label : public WidgetBehaviour, public ColorTweenTarget {
     void SetOverflow(Ui::Overflow o) { overflow_ = o; }
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool on) { autoSize_ = on; }
+    // Colours the text from four corner colours instead of the label's colour (top left, top right, bottom left,
+    // bottom right), each glyph by where it stands in the widget; tagged colours still win.
+    void SetGradient(const glm::vec4& topLeft, const glm::vec4& topRight, const glm::vec4& bottomLeft,
+                     const glm::vec4& bottomRight);
+    void ClearGradient() { gradient_ = false; }
+    bool HasGradient() const { return gradient_; }
+
     // Labels let pointers through to the button or panel behind them unless told otherwise.
     void SetRaycastTarget(bool on) { raycastTarget_ = on; }
 
@@ -82,6 +89,8 @@ class Label : public WidgetBehaviour, public ColorTweenTarget {
     bool wrap_ = true;
     bool autoSize_ = false;
     bool raycastTarget_ = false;
+    bool gradient_ = false;
+    glm::vec4 corners_[4]{};
 };
 
 }  // namespace Engine::Ui

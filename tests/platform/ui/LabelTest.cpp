@@ -81,3 +81,34 @@ TEST_F(UiTest, LabelsDrawGlyphsAndCutWhatDoesNotFit) {
         }
     }
 }
+
+TEST_F(UiTest, GradientLabelsColourEachGlyphByWhereItStands) {
+    if (!Font::Default()) GTEST_SKIP() << "the game's font is not installed";
+    Object& screen = Screen();
+    Object& o = Build::Label("Detail", "Ancient\nAncient").Size(600, 300).Make(&screen);
+    auto* label = o.GetComponent<Label>();
+    label->SetAutoSize(false);
+    const glm::vec4 white{1}, orange{1, 0.6f, 0, 1};
+    label->SetGradient(white, white, orange, orange);
+    Testing::RecordingPainter painter;
+    DrawCanvases(painter);
+    float topGreen = 0, bottomGreen = 1, topY = -1, bottomY = 1e9f;
+    for (auto& c : painter.calls) {
+        if (c.kind != "sprite") continue;
+        if (c.rect.y > topY) topY = c.rect.y, topGreen = c.color.g;
+        if (c.rect.y < bottomY) bottomY = c.rect.y, bottomGreen = c.color.g;
+    }
+    // The upper line is nearer white, the lower nearer orange; blue fades out downwards.
+    EXPECT_GT(topGreen, bottomGreen);
+    EXPECT_GT(topGreen, 0.6f);
+    EXPECT_LT(bottomGreen, 1.0f);
+    label->ClearGradient();
+    label->SetColor({0, 0, 1, 1});
+    Testing::RecordingPainter plain;
+    DrawCanvases(plain);
+    for (auto& c : plain.calls) {
+        if (c.kind == "sprite") {
+            EXPECT_EQ(c.color, glm::vec4(0, 0, 1, 1));
+        }
+    }
+}
