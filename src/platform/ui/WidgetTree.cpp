@@ -70,10 +70,11 @@ void Layout(Object& o, const Space& parent, const Rect* placed, bool isRoot) {
         for (Widget* child : group->LaidOutChildren()) items.push_back({child, {}});
         group->Arrange(mine.rect, items);
     }
+    // The items are the laid-out children in sibling order, so one pass pairs them up.
+    std::size_t next = 0;
     for (const auto& child : o.Children()) {
         const Rect* given = nullptr;
-        for (auto& item : items)
-            if (&item.widget->Owner() == child.get()) given = &item.rect;
+        if (next < items.size() && &items[next].widget->Owner() == child.get()) given = &items[next++].rect;
         Layout(*child, mine, given, false);
     }
 }
