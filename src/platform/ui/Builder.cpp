@@ -134,6 +134,10 @@ LabelNode& LabelNode::Rich(bool on) {
     return Do([on](Object& o) { o.GetComponent<Ui::Label>()->SetRichText(on); });
 }
 
+LabelNode& LabelNode::Term(std::string term) {
+    return Do([term](Object& o) { o.GetComponent<Ui::Label>()->SetTerm(term); });
+}
+
 // ---- buttons ----
 
 ButtonNode::ButtonNode(std::string name, std::string text, ButtonKind kind) : Describe(std::move(name)) {
@@ -168,6 +172,10 @@ ButtonNode& ButtonNode::OnClick(std::function<void()> action) {
 
 ButtonNode& ButtonNode::Icon(Engine::Sprite sprite) {
     return Child(ImageNode("Icon").Sprite(std::move(sprite)).Dock(Ui::Align::Left, 16).Size(72, 72).PassPointers());
+}
+
+ButtonNode& ButtonNode::Term(std::string term) {
+    return After([term](Object& o) { o.Find("Text")->GetComponent<Ui::Label>()->SetTerm(term); });
 }
 
 // ---- controls ----

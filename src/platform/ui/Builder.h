@@ -172,6 +172,8 @@ class LabelNode : public Describe<LabelNode> {
     LabelNode& Wrap(bool on);
     LabelNode& Overflow(Ui::Overflow o);
     LabelNode& Rich(bool on);
+    // Shows the translation of `term` instead, following the language.
+    LabelNode& Term(std::string term);
 };
 // A label that is as high as its text at the width it gets, in the theme's body style.
 inline LabelNode Label(std::string name, std::string text = {}) {
@@ -196,6 +198,8 @@ class ButtonNode : public Describe<ButtonNode> {
         });
     }
     ButtonNode& Icon(Engine::Sprite sprite);
+    // The button's words are the translation of `term`, following the language.
+    ButtonNode& Term(std::string term);
 
   private:
     static void Connect(Object& button, std::function<void()> action);

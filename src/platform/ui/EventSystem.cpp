@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/Object.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/WidgetTree.h"
 
 namespace Engine::Ui {
@@ -40,6 +41,11 @@ void EventSystem::SetFocus(WidgetBehaviour* part) {
     if (old == part) return;
     focused_ = Engine::Handle<WidgetBehaviour>(part);
     if (old) old->OnFocusLost();
+}
+
+Rect EventSystem::TextInputRect() const {
+    if (auto* f = focused_.Get()) return f->GetWidget().CanvasRect();
+    return {};
 }
 
 bool EventSystem::Handle(const InputEvent& event) {

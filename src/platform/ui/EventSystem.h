@@ -34,6 +34,8 @@ class EventSystem {
     void SetFocus(WidgetBehaviour* part);
     // The input layer starts and stops the system's text input (and its input method) by this.
     bool WantsTextInput() const { return focused_.Get() != nullptr; }
+    // Where the focused part is, canvas units, so that an input method can put its candidates beside it.
+    Rect TextInputRect() const;
 
     // Forgets every press, drag and focus (tests, scene changes).
     void Reset();

@@ -43,9 +43,6 @@ class InputField : public Selectable {
     std::optional<std::string> ShownText() const override { return text_; }
     void DrawOver(Painter& painter, const DrawState& state) override;
 
-  protected:
-    void LateUpdate() override { Refresh(); }
-
   private:
     void Insert(const std::string& text);
     void Changed(bool notify);

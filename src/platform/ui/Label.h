@@ -1,8 +1,10 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "platform/core/Enum.h"
+#include "platform/core/Signal.h"
 #include "platform/tween/TweenTargets.h"
 #include "platform/ui/Align.h"
 #include "platform/ui/WidgetBehaviour.h"
@@ -18,7 +20,10 @@ ENGINE_ENUM(Overflow, int, Overflow, Clip, Ellipsis, Shrink)
 class Label : public WidgetBehaviour, public ColorTweenTarget {
   public:
     const std::string& GetText() const { return text_; }
-    void SetText(std::string text) { text_ = std::move(text); }
+    void SetText(std::string text);
+    // Shows the translation of a term, and follows the language when it changes; SetText ends that.
+    void SetTerm(std::string term);
+    const std::string& Term() const { return term_; }
     bool RichText() const { return richText_; }
     void SetRichText(bool on) { richText_ = on; }
     float FontSize() const { return fontSize_; }
@@ -38,6 +43,13 @@ class Label : public WidgetBehaviour, public ColorTweenTarget {
     void SetOverflow(Ui::Overflow o) { overflow_ = o; }
     bool AutoSize() const { return autoSize_; }
     void SetAutoSize(bool on) { autoSize_ = on; }
+    // Colours the text from four corner colours instead of the label's colour (top left, top right, bottom left,
+    // bottom right), each glyph by where it stands in the widget; tagged colours still win.
+    void SetGradient(const glm::vec4& topLeft, const glm::vec4& topRight, const glm::vec4& bottomLeft,
+                     const glm::vec4& bottomRight);
+    void ClearGradient() { gradient_ = false; }
+    bool HasGradient() const { return gradient_; }
+
     // Labels let pointers through to the button or panel behind them unless told otherwise.
     void SetRaycastTarget(bool on) { raycastTarget_ = on; }
 
@@ -45,6 +57,9 @@ class Label : public WidgetBehaviour, public ColorTweenTarget {
     glm::vec2 Measure(float width) const;
     // Where the caret stands before the code point at `index`, from the left of the text, canvas units.
     float CaretOffset(std::size_t index) const;
+
+    // Lays the text out as drawing will, so that its glyphs exist before the frame's painting begins.
+    void Prepare() const;
 
     bool TakesPointers() const override { return raycastTarget_; }
     std::optional<glm::vec2> PreferredSize(float width) const override;
@@ -54,7 +69,16 @@ class Label : public WidgetBehaviour, public ColorTweenTarget {
     void SetTweenColor(const glm::vec4& c) override { color_ = c; }
 
   private:
+    struct Cache;
+    const Cache& Layout(float width, float height, std::shared_ptr<Cache>& slot) const;
+    const Cache& DrawLayout() const;
+
     std::string text_;
+    std::string term_;
+    Signal<>::Connection languageConnection_;
+    // One layout for measuring and one for drawing: they are asked at different widths every frame.
+    mutable std::shared_ptr<Cache> measured_;
+    mutable std::shared_ptr<Cache> drawn_;
     float fontSize_ = 40.0f;
     float minFontSize_ = 24.0f;
     glm::vec4 color_{1.0f};
@@ -65,6 +89,8 @@ class Label : public WidgetBehaviour, public ColorTweenTarget {
     bool wrap_ = true;
     bool autoSize_ = false;
     bool raycastTarget_ = false;
+    bool gradient_ = false;
+    glm::vec4 corners_[4]{};
 };
 
 }  // namespace Engine::Ui

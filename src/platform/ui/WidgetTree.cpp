@@ -1,7 +1,9 @@
 #include "platform/ui/WidgetTree.h"
 
 #include "platform/core/Object.h"
+#include "platform/text/Font.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/WidgetBehaviour.h"
@@ -68,10 +70,11 @@ void Layout(Object& o, const Space& parent, const Rect* placed, bool isRoot) {
         for (Widget* child : group->LaidOutChildren()) items.push_back({child, {}});
         group->Arrange(mine.rect, items);
     }
+    // The items are the laid-out children in sibling order, so one pass pairs them up.
+    std::size_t next = 0;
     for (const auto& child : o.Children()) {
         const Rect* given = nullptr;
-        for (auto& item : items)
-            if (&item.widget->Owner() == child.get()) given = &item.rect;
+        if (next < items.size() && &items[next].widget->Owner() == child.get()) given = &items[next++].rect;
         Layout(*child, mine, given, false);
     }
 }
@@ -107,10 +110,12 @@ bool TakesPointers(const Object& o) {
     return false;
 }
 
-// The last object in tree order that takes pointers at p: the one drawn on top.
+// The last object in tree order that takes pointers at p: the one drawn on top. What is faded out entirely is not
+// there for pointers either, as it is not for the eye.
 void Pick(Object& o, glm::vec2 p, Rect clip, Object*& found) {
     if (!o.IsAlive() || !o.ActiveSelf()) return;
     if (auto* w = o.GetComponent<Widget>()) {
+        if (w->Opacity() <= 0) return;
         Rect r = w->CanvasRect();
         if (clip.Contains(p) && r.Contains(p) && TakesPointers(o)) found = &o;
         if (w->ClipsChildren()) clip = Intersect(clip, r);
@@ -151,6 +156,13 @@ std::string FirstText(const Object& o) {
 
 void UpdateLayout() {
     for (Canvas* canvas : Canvas::Stack()) Layout(canvas->Owner(), Space{kCanvasRect}, nullptr, true);
+}
+
+void PrepareCanvases() {
+    UpdateLayout();
+    for (Canvas* canvas : Canvas::Stack())
+        for (Label* label : canvas->Owner().GetComponentsInChildren<Label>()) label->Prepare();
+    if (Font* font = Font::Default()) font->Texture();
 }
 
 void DrawCanvases(Painter& painter) {

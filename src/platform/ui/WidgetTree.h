@@ -15,6 +15,9 @@ namespace Engine::Ui {
 
 // Places every widget of every active canvas. Drawing and the event system run it first.
 void UpdateLayout();
+// Lays out every canvas and every label's text, and brings the glyph atlas up to date. Call it before the frame's
+// painting begins: uploading glyphs while the painter is filling a batch would disturb the batch.
+void PrepareCanvases();
 // Draws every active canvas, bottom first, each in tree order (later siblings on top).
 void DrawCanvases(Painter& painter);
 
@@ -22,7 +25,8 @@ struct Hit {
     Object* object = nullptr;  // the frontmost object that takes pointers, or nothing
     bool blocked = false;      // a widget or a blocking canvas took the point
 };
-// What a pointer at `p` (canvas units) lands on, from the topmost canvas down. Uses the last layout.
+// What a pointer at `p` (canvas units) lands on, from the topmost canvas down. Uses the last layout. Inactive objects
+// and subtrees faded to nothing are passed over.
 Hit HitTest(glm::vec2 p);
 
 // An object on screen, as the driver sees it.

@@ -121,7 +121,8 @@ TEST_F(UiTest, ClickNeedsPressAndReleaseOnTheSameWidgetWithoutDrag) {
 
 TEST_F(UiTest, HiddenDisabledAndCoveredButtonsCannotBeTapped) {
     Object& canvas = MakeCanvas("Canvas", 0);
-    int shown = 0, hidden = 0, covered = 0, disabled = 0;
+    int shown = 0, hidden = 0, covered = 0, disabled = 0, faded = 0;
+    MakeButton(canvas, "Faded", {500, 600}, faded).GetWidget().SetOpacity(0);
     MakeButton(canvas, "Shown", {200, 200}, shown);
     MakeButton(canvas, "Hidden", {500, 200}, hidden).Owner().SetActive(false);
     MakeButton(canvas, "Covered", {800, 200}, covered);
@@ -143,9 +144,10 @@ TEST_F(UiTest, HiddenDisabledAndCoveredButtonsCannotBeTapped) {
     EXPECT_FALSE(Seen(seen, "Covered")->tappable);
     EXPECT_FALSE(Seen(seen, "Disabled")->tappable);
     EXPECT_FALSE(Seen(seen, "Cover")->tappable);
+    EXPECT_EQ(Seen(seen, "Faded"), nullptr);
 
-    for (glm::vec2 p : {glm::vec2{500, 200}, {800, 200}, {200, 600}}) Tap(p);
-    EXPECT_EQ(hidden + covered + disabled, 0);
+    for (glm::vec2 p : {glm::vec2{500, 200}, {800, 200}, {200, 600}, {500, 600}}) Tap(p);
+    EXPECT_EQ(hidden + covered + disabled + faded, 0);
     Tap(200, 200);
     EXPECT_EQ(shown, 1);
 }
@@ -208,4 +210,23 @@ TEST_F(UiTest, ScrollViewClipsItsContentAndScrollsByDragAndWheel) {
     // Far past either end it stops there.
     Drag({300, 300}, {300, 1500}, 2);
     EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 0.0f);
+
+    // With inertia a quick flick coasts on after the release, slows down and stops.
+    scroll.SetInertia(true);
+    scroll.SetVerticalNormalizedPosition(1);
+    Frame();
+    Down(300, 200);
+    Frame();
+    Move(300, 250);
+    Frame();
+    Move(300, 300);
+    Up(300, 300);
+    float released = cw.AnchoredPosition().y;
+    EXPECT_FLOAT_EQ(released, 100);
+    for (int i = 0; i < 10; ++i) Frame();
+    float coasted = cw.AnchoredPosition().y;
+    EXPECT_GT(coasted, released + 20);
+    for (int i = 0; i < 300; ++i) Frame();
+    EXPECT_EQ(scroll.Velocity(), glm::vec2(0));
+    EXPECT_LE(cw.AnchoredPosition().y, 500);
 }
