@@ -44,6 +44,32 @@ DataFolderLock::DataFolderLock(const std::filesystem::path& folder) {
         throw Files::FileError(
             folder, fmt::format("cannot lock the data folder {}: {}", folder.string(), std::strerror(error)));
     }
+    RemoveLeftovers(folder);
+}
+
+namespace {
+
+// ".NAME.PID-COUNT.tmp", as Files::Replace names its temporary files.
+bool IsLeftoverTemporary(const std::string& name) {
+    if (name.size() < 8 || name[0] != '.' || !name.ends_with(".tmp")) return false;
+    auto stem = std::string_view(name).substr(0, name.size() - 4);
+    auto dot = stem.rfind('.');
+    auto dash = stem.rfind('-');
+    if (dot == std::string_view::npos || dot == 0 || dash == std::string_view::npos || dash < dot + 2) return false;
+    auto digits = [](std::string_view s) {
+        return !s.empty() && s.find_first_not_of("0123456789") == std::string_view::npos;
+    };
+    return digits(stem.substr(dot + 1, dash - dot - 1)) && digits(stem.substr(dash + 1));
+}
+
+}  // namespace
+
+void DataFolderLock::RemoveLeftovers(const std::filesystem::path& folder) {
+    std::error_code ec;
+    for (auto& item : std::filesystem::directory_iterator(folder, ec)) {
+        if (item.is_regular_file(ec) && IsLeftoverTemporary(item.path().filename().string()))
+            std::filesystem::remove(item.path(), ec);
+    }
 }
 
 DataFolderLock::~DataFolderLock() {

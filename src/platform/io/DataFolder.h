@@ -24,6 +24,8 @@ class DataFolderLock {
     DataFolderLock& operator=(const DataFolderLock&) = delete;
 
   private:
+    // Temporary files of saves that a kill interrupted. Only the holder of the lock writes here, so none is in use.
+    static void RemoveLeftovers(const std::filesystem::path& folder);
     int fd_ = -1;
 };
 

@@ -50,6 +50,7 @@ class TemporaryFile {
     bool kept_ = false;
 };
 
+// Hidden, and unique across processes and threads. DataFolderLock removes those a kill left behind by this pattern.
 std::filesystem::path TemporaryName(const std::filesystem::path& path) {
     static std::atomic<unsigned> counter{0};
     auto name = path.filename().string();

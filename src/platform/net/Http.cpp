@@ -169,7 +169,8 @@ class Client {
         state.ready = true;
         CURL* easy = state.easy.get();
         curl_multi_remove_handle(multi_, easy);
-        auto keep = running_.extract(easy);
+        // Kept to the end of this call: the state must outlive its last use here, even if the map held it alone.
+        auto entry = running_.extract(easy);
         state.easy.reset();
         state.headerList.reset();
         state.requestBody.clear();

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/io/DataFolder.h"
 #include "platform/io/TempFolder.h"
@@ -8,6 +10,17 @@
 using namespace Engine;
 
 namespace {
+
+TEST(DataFolderLock, TakingItClearsTemporariesOfInterruptedSaves) {
+    TempFolder dir;
+    for (const char* name : {".StartUpCount.json.4242-0.tmp", ".tmp", ".notes.tmp", "keep.json", ".a.12-x.tmp"})
+        Files::Replace(dir / name, "x");
+    DataFolderLock lock(dir.Path());
+    std::vector<std::string> left;
+    for (auto& item : std::filesystem::directory_iterator(dir.Path())) left.push_back(item.path().filename().string());
+    std::sort(left.begin(), left.end());
+    EXPECT_EQ(left, (std::vector<std::string>{".a.12-x.tmp", ".lock", ".notes.tmp", ".tmp", "keep.json"}));
+}
 
 TEST(DataFolderLock, RefusesASecondHolderUntilTheFirstLetsGo) {
     TempFolder dir;
