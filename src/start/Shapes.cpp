@@ -1,5 +1,6 @@
 #include "start/Shapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -30,6 +31,20 @@ Engine::SharedMesh Box(glm::vec3 size, glm::vec4 color) {
     Face(*m, {{x, 0, -z}, {-x, 0, -z}, {-x, h, -z}, {x, h, -z}}, color);
     Face(*m, {{x, 0, z}, {x, 0, -z}, {x, h, -z}, {x, h, z}}, color);  // +x
     Face(*m, {{-x, 0, -z}, {-x, 0, z}, {-x, h, z}, {-x, h, -z}}, color);
+    return m;
+}
+
+Engine::SharedMesh Ground(float size, float tile, glm::vec4 color) {
+    auto m = std::make_shared<Engine::MeshData>();
+    const int n = std::max(1, static_cast<int>(size / tile));
+    const float start = -size / 2;
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            float x0 = start + tile * static_cast<float>(i), z0 = start + tile * static_cast<float>(j);
+            float x1 = x0 + tile, z1 = z0 + tile;
+            Face(*m, {{x0, 0, z0}, {x0, 0, z1}, {x1, 0, z1}, {x1, 0, z0}}, color);
+        }
+    }
     return m;
 }
 

@@ -90,8 +90,7 @@ void BuildTestScene(Engine::Scene&) {
     sun.AddComponent<Engine::Light>();
 
     Object& ground = Object::Create("Meadow");
-    ground.AddComponent<Engine::MeshRenderer>(Shapes::Box({400, 0.2f, 400}, kMeadow)).Material().castsShadow = false;
-    ground.SetPosition({0, -0.2f, 0});
+    ground.AddComponent<Engine::MeshRenderer>(Shapes::Ground(400, 10, kMeadow)).Material().castsShadow = false;
 
     Cottage({0, 0, 0});
     Fir("Fir", {-5, 0, 3}, 5);
