@@ -1,5 +1,6 @@
 #include "tools/driver/Session.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <nlohmann/json.hpp>
@@ -172,7 +173,10 @@ std::string Session::TapText(const std::string& text) {
 }
 
 std::string Session::TapName(const std::string& name) {
-    for (const auto& w : Engine::Ui::VisibleWidgets()) {
+    // A widget of that name, one that a tap would reach before one that something covers; then the nearest model.
+    auto widgets = Engine::Ui::VisibleWidgets();
+    std::stable_partition(widgets.begin(), widgets.end(), [](const auto& w) { return w.tappable; });
+    for (const auto& w : widgets) {
         if (w.name != name) continue;
         glm::vec2 at = CanvasToPicture(w.rect.Center());
         Tap(at);
