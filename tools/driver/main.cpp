@@ -8,7 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"
 #include "start/Game.h"
-#include "tools/driver/Session.h"
+#include "tools/driver/ScriptRunner.h"
 
 // Plays the game without a window: one command a line from a script or standard input, one JSON answer a line on
 // standard output, the log on standard error.
@@ -32,16 +32,16 @@ int main(int argc, char** argv) {
     }
     std::istream& in = cli.options.script ? static_cast<std::istream&>(file) : std::cin;
 
-    Driver::Session session(cli.options, Hollowmere::MakeGame());
+    Driver::ScriptRunner runner(cli.options, Hollowmere::MakeGame());
     std::string line;
     while (std::getline(in, line)) {
-        if (auto answer = session.Execute(line)) {
+        if (auto answer = runner.Execute(line)) {
             std::fputs((*answer + "\n").c_str(), stdout);
             std::fflush(stdout);
         }
     }
-    session.Finish();
-    int status = session.ExitStatus();
+    runner.Finish();
+    int status = runner.ExitStatus();
     if (Engine::MissingCount() > 0)
         Engine::Log::Error("driver: {} resources or terms were missing", Engine::MissingCount());
     return status;

@@ -1,4 +1,4 @@
-#include "tools/driver/Session.h"
+#include "tools/driver/ScriptRunner.h"
 
 #include <algorithm>
 #include <chrono>
@@ -46,25 +46,26 @@ json Point(glm::vec2 p) {
 
 }  // namespace
 
-Session::Session(Engine::LaunchOptions launch, Engine::Game game) : launch_(std::move(launch)), game_(std::move(game)) {
+ScriptRunner::ScriptRunner(Engine::LaunchOptions launch, Engine::Game game)
+    : launch_(std::move(launch)), game_(std::move(game)) {
     // Time is virtual from the first command, so that `clock` sets the time the game starts at.
     Engine::Clock::SetVirtual(true);
 }
 
-Session::~Session() {
+ScriptRunner::~ScriptRunner() {
     Finish();
 }
 
-void Session::Finish() {
+void ScriptRunner::Finish() {
     if (app_) app_->Stop();
     app_.reset();
 }
 
-int Session::ExitStatus() const {
+int ScriptRunner::ExitStatus() const {
     return failures_ > 0 || Engine::App::ExceptionCount() > 0 || Engine::MissingCount() > 0 ? 1 : 0;
 }
 
-std::optional<std::string> Session::Execute(std::string_view line) {
+std::optional<std::string> ScriptRunner::Execute(std::string_view line) {
     ParsedLine parsed = ParseCommand(line);
     if (!parsed.command && parsed.error.empty()) return std::nullopt;
     std::string answer;
@@ -85,7 +86,7 @@ std::optional<std::string> Session::Execute(std::string_view line) {
     return answer;
 }
 
-bool Session::StartGame(std::string& error) {
+bool ScriptRunner::StartGame(std::string& error) {
     Engine::AppConfig config;
     config.launch = launch_;
     config.driven = true;
@@ -101,7 +102,7 @@ bool Session::StartGame(std::string& error) {
     return true;
 }
 
-bool Session::EnsureStarted(std::string& error) {
+bool ScriptRunner::EnsureStarted(std::string& error) {
     if (app_) {
         if (!app_->QuitRequested()) return true;
         error = "the game has quit";
@@ -117,7 +118,7 @@ bool Session::EnsureStarted(std::string& error) {
     return false;
 }
 
-void Session::Advance(int frames) {
+void ScriptRunner::Advance(int frames) {
     int passed = 0;
     while (passed < frames && !app_->QuitRequested()) {
         auto begin = std::chrono::steady_clock::now();
@@ -131,7 +132,7 @@ void Session::Advance(int frames) {
     }
 }
 
-void Session::Tap(glm::vec2 picturePoint) {
+void ScriptRunner::Tap(glm::vec2 picturePoint) {
     glm::vec2 at = PictureToCanvas(picturePoint);
     Input::Push(InputEvent::Pointer(InputEventType::PointerDown, 0, at));
     Advance(kTapFrames);
@@ -139,7 +140,7 @@ void Session::Tap(glm::vec2 picturePoint) {
     Advance(1);
 }
 
-void Session::Drag(glm::vec2 from, glm::vec2 to) {
+void ScriptRunner::Drag(glm::vec2 from, glm::vec2 to) {
     Input::Push(InputEvent::Pointer(InputEventType::PointerDown, 0, PictureToCanvas(from)));
     Advance(1);
     for (int i = 1; i <= kDragFrames; ++i) {
@@ -151,7 +152,7 @@ void Session::Drag(glm::vec2 from, glm::vec2 to) {
     Advance(1);
 }
 
-void Session::Walk(double north, double east) {
+void ScriptRunner::Walk(double north, double east) {
     Engine::GeoPosition start = Engine::PositionOverride::Get().value_or(kMapMiddle);
     double metres = std::hypot(north, east);
     int frames = std::max(1, static_cast<int>(std::ceil(metres / kWalkingSpeed * kFramesPerSecond)));
@@ -162,7 +163,7 @@ void Session::Walk(double north, double east) {
     }
 }
 
-std::string Session::TapText(const std::string& text) {
+std::string ScriptRunner::TapText(const std::string& text) {
     auto found = WidgetsShowing(Engine::Ui::VisibleWidgets(), text);
     if (found.empty()) return ErrorAnswer(fmt::format("nothing shows \"{}\"", text));
     glm::vec2 at = CanvasToPicture(found.front().rect.Center());
@@ -172,7 +173,7 @@ std::string Session::TapText(const std::string& text) {
     return OkAnswer(fields);
 }
 
-std::string Session::TapName(const std::string& name) {
+std::string ScriptRunner::TapName(const std::string& name) {
     // A widget of that name, one that a tap would reach before one that something covers; then the nearest model.
     auto widgets = Engine::Ui::VisibleWidgets();
     std::stable_partition(widgets.begin(), widgets.end(), [](const auto& w) { return w.tappable; });
@@ -192,7 +193,7 @@ std::string Session::TapName(const std::string& name) {
     return ErrorAnswer(fmt::format("nothing named \"{}\" is on the screen", name));
 }
 
-std::string Session::Expect(const Command& c) {
+std::string ScriptRunner::Expect(const Command& c) {
     auto seen = [&] {
         if (c.kind == CommandKind::ExpectScene) return Engine::World::Get().ActiveScene().Name() == c.text;
         return !WidgetsShowing(Engine::Ui::VisibleWidgets(), c.text).empty();
@@ -207,7 +208,7 @@ std::string Session::Expect(const Command& c) {
     return ErrorAnswer(fmt::format("nothing shows \"{}\" after 10 s", c.text));
 }
 
-std::string Session::Look() {
+std::string ScriptRunner::Look() {
     json widgets = json::array();
     for (const auto& w : Engine::Ui::VisibleWidgets()) {
         glm::vec2 at = CanvasToPicture(w.rect.Center());
@@ -229,7 +230,7 @@ std::string Session::Look() {
         json{{"scene", Engine::World::Get().ActiveScene().Name()}, {"widgets", widgets}, {"objects", objects}});
 }
 
-std::string Session::Shot(const std::string& file) {
+std::string ScriptRunner::Shot(const std::string& file) {
     app_->Draw();
     Engine::RenderTarget* picture = app_->Picture();
     if (!picture) return ErrorAnswer("there is no picture to save");
@@ -237,7 +238,7 @@ std::string Session::Shot(const std::string& file) {
     return OkAnswer(json{{"file", file}, {"width", picture->Width()}, {"height", picture->Height()}});
 }
 
-std::string Session::Stats() {
+std::string ScriptRunner::Stats() {
     FrameStats::Summary s = stats_.Take();
     auto ms = [](double v) { return std::round(v * 1000.0) / 1000.0; };
     return OkAnswer(json{{"frames", s.frames},
@@ -247,7 +248,7 @@ std::string Session::Stats() {
                          {"rss_mb", std::round(ResidentMegabytes() * 10.0) / 10.0}});
 }
 
-std::string Session::Monkey(int count, int seed) {
+std::string ScriptRunner::Monkey(int count, int seed) {
     Driver::Monkey monkey(seed);
     int taps = 0, drags = 0, walks = 0, waits = 0;
     for (int i = 0; i < count && !app_->QuitRequested(); ++i) {
@@ -275,7 +276,7 @@ std::string Session::Monkey(int count, int seed) {
     return OkAnswer(json{{"taps", taps}, {"drags", drags}, {"walks", walks}, {"waits", waits}});
 }
 
-std::string Session::Run(const Command& c) {
+std::string ScriptRunner::Run(const Command& c) {
     switch (c.kind) {
         case CommandKind::Clock:
             Engine::Clock::SetUnixTime(static_cast<std::int64_t>(c.numbers[0]));

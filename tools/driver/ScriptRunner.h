@@ -13,10 +13,10 @@ namespace Driver {
 
 // Plays the game from commands, one at a time, in virtual time. Everything it does to the game goes through the
 // input queue, the clock or the position override, as a person's play would.
-class Session {
+class ScriptRunner {
   public:
-    Session(Engine::LaunchOptions launch, Engine::Game game);
-    ~Session();
+    ScriptRunner(Engine::LaunchOptions launch, Engine::Game game);
+    ~ScriptRunner();
 
     // Runs one line of a script; the answer, or nothing for a blank line or a comment.
     std::optional<std::string> Execute(std::string_view line);

@@ -15,7 +15,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/WidgetTree.h"
-#include "tools/driver/Session.h"
+#include "tools/driver/ScriptRunner.h"
 
 namespace Driver {
 namespace {
@@ -53,22 +53,22 @@ glm::ivec2 BellCentre(const json& look) {
 
 struct Fixture {
     TempFolder folder;
-    Session session;
+    ScriptRunner runner;
 
-    explicit Fixture(Engine::Game game) : session(Launch(folder), std::move(game)) {}
+    explicit Fixture(Engine::Game game) : runner(Launch(folder), std::move(game)) {}
     static Engine::LaunchOptions Launch(const TempFolder& folder) {
         Engine::LaunchOptions launch;
         launch.dataDir = folder / "data";
         return launch;
     }
     json Do(std::string_view line) {
-        auto answer = session.Execute(line);
+        auto answer = runner.Execute(line);
         EXPECT_TRUE(answer) << line;
         return json::parse(answer.value_or("{}"));
     }
 };
 
-TEST(Session, TheGameStartsAtTheFirstCommandBesidesClockAndPosition) {
+TEST(ScriptRunner, TheGameStartsAtTheFirstCommandBesidesClockAndPosition) {
     Fixture f(ButtonGame());
     EXPECT_EQ(f.Do("clock 1767225600"), json::parse(R"({"ok":true})"));
     EXPECT_EQ(f.Do("position 10 20")["ok"], true);
@@ -77,10 +77,10 @@ TEST(Session, TheGameStartsAtTheFirstCommandBesidesClockAndPosition) {
     ASSERT_NE(Engine::App::Current(), nullptr);
     EXPECT_EQ(Engine::Clock::UnixTime(), 1767225602);
     EXPECT_EQ(f.Do("expect scene Yard")["seconds"], 0.0);
-    EXPECT_EQ(f.session.ExitStatus(), 0);
+    EXPECT_EQ(f.runner.ExitStatus(), 0);
 }
 
-TEST(Session, TapsGoThroughTheInputQueueSoACoveredButtonTakesNone) {
+TEST(ScriptRunner, TapsGoThroughTheInputQueueSoACoveredButtonTakesNone) {
     Engine::Handle<Engine::Object> dialog;
     Fixture f(ButtonGame([&] {
         // A dialog that blocks what lies beneath it, hidden at first.
@@ -113,10 +113,10 @@ TEST(Session, TapsGoThroughTheInputQueueSoACoveredButtonTakesNone) {
     json missing = f.Do(R"(tap "Open the gate")");
     EXPECT_EQ(missing["ok"], false);
     EXPECT_EQ(missing["error"], R"(nothing shows "Open the gate")");
-    EXPECT_NE(f.session.ExitStatus(), 0) << "a failed command fails the script";
+    EXPECT_NE(f.runner.ExitStatus(), 0) << "a failed command fails the script";
 }
 
-TEST(Session, TypedTextGoesToTheFocusedFieldAndBackIsEscape) {
+TEST(ScriptRunner, TypedTextGoesToTheFocusedFieldAndBackIsEscape) {
     int backs = 0;
     Fixture f(ButtonGame([&] {
         Engine::Build::Input("Name", "Your name")
@@ -138,7 +138,7 @@ TEST(Session, TypedTextGoesToTheFocusedFieldAndBackIsEscape) {
     EXPECT_EQ(backs, 1);
 }
 
-TEST(Session, ExpectWaitsUpToTenSecondsOfGameTime) {
+TEST(ScriptRunner, ExpectWaitsUpToTenSecondsOfGameTime) {
     // A note that shows after three seconds.
     class Reveal : public Engine::Component {
       protected:
@@ -155,7 +155,7 @@ TEST(Session, ExpectWaitsUpToTenSecondsOfGameTime) {
     json ready = f.Do(R"(expect "Ready")");
     EXPECT_EQ(ready["ok"], true);
     EXPECT_NEAR(ready["seconds"].get<double>(), 3.0, 0.05);
-    EXPECT_EQ(f.session.ExitStatus(), 0);
+    EXPECT_EQ(f.runner.ExitStatus(), 0);
 
     double before = Engine::Clock::Time();
     json never = f.Do(R"(expect "Treasure")");
@@ -164,7 +164,7 @@ TEST(Session, ExpectWaitsUpToTenSecondsOfGameTime) {
     EXPECT_EQ(f.Do("expect scene Title")["error"], R"(scene is "Yard", not "Title", after 10 s)");
 }
 
-TEST(Session, LookShowsSceneAndWidgets) {
+TEST(ScriptRunner, LookShowsSceneAndWidgets) {
     Fixture f(ButtonGame());
     json look = f.Do("look");
     EXPECT_EQ(look["scene"], "Yard");
@@ -184,7 +184,7 @@ TEST(Session, LookShowsSceneAndWidgets) {
     EXPECT_EQ(f.Do("stats")["frames"], 0);
 }
 
-TEST(Session, WalkingTakesTimeAtWalkingPace) {
+TEST(ScriptRunner, WalkingTakesTimeAtWalkingPace) {
     Fixture f(ButtonGame());
     f.Do("position 0 0");
     f.Do("wait 0");
@@ -195,7 +195,7 @@ TEST(Session, WalkingTakesTimeAtWalkingPace) {
     EXPECT_EQ(walk["lon"], 0.0);
 }
 
-TEST(Session, RestartStartsAgainOnTheSameDataFolder) {
+TEST(ScriptRunner, RestartStartsAgainOnTheSameDataFolder) {
     Fixture f(ButtonGame());
     f.Do(R"(tap "Ring the bell")");
     std::filesystem::path data = Engine::App::Current()->DataDir();
@@ -203,13 +203,13 @@ TEST(Session, RestartStartsAgainOnTheSameDataFolder) {
     EXPECT_EQ(Engine::App::Current()->DataDir(), data);
     EXPECT_EQ(f.Do(R"(expect "Ring the bell")")["ok"], true) << "a fresh scene";
     EXPECT_EQ(f.Do("monkey 30 5")["ok"], true);
-    EXPECT_EQ(f.session.ExitStatus(), 0);
+    EXPECT_EQ(f.runner.ExitStatus(), 0);
 }
 
-TEST(Session, AMissingResourceFailsTheScript) {
+TEST(ScriptRunner, AMissingResourceFailsTheScript) {
     Fixture f(ButtonGame([] { Engine::ReportMissing("term", "Greeting"); }));
     EXPECT_EQ(f.Do("look")["ok"], true);
-    EXPECT_NE(f.session.ExitStatus(), 0);
+    EXPECT_NE(f.runner.ExitStatus(), 0);
 }
 
 class Thrower : public Engine::Component {
@@ -219,25 +219,25 @@ class Thrower : public Engine::Component {
     }
 };
 
-TEST(Session, AnExceptionFailsTheScriptButNotTheCommands) {
+TEST(ScriptRunner, AnExceptionFailsTheScriptButNotTheCommands) {
     Fixture f(ButtonGame([] { Engine::Object::Create("Bad").AddComponent<Thrower>(); }));
     EXPECT_EQ(f.Do("wait 0.3")["ok"], true);
-    EXPECT_EQ(f.session.ExitStatus(), 0);
+    EXPECT_EQ(f.runner.ExitStatus(), 0);
     EXPECT_EQ(f.Do("wait 1")["ok"], true) << "the game goes on";
-    EXPECT_NE(f.session.ExitStatus(), 0);
+    EXPECT_NE(f.runner.ExitStatus(), 0);
 }
 
-TEST(Session, AGameThatCannotStartFailsEveryCommand) {
+TEST(ScriptRunner, AGameThatCannotStartFailsEveryCommand) {
     TempFolder folder;
     Engine::LaunchOptions launch;
     launch.dataDir = folder / "data";
     launch.settings = {{"no.such.key", "1"}};
-    Session session(launch, ButtonGame());
-    json first = json::parse(*session.Execute("look"));
+    ScriptRunner runner(launch, ButtonGame());
+    json first = json::parse(*runner.Execute("look"));
     EXPECT_EQ(first["ok"], false);
     EXPECT_NE(first["error"].get<std::string>().find("no.such.key"), std::string::npos);
-    EXPECT_EQ(json::parse(*session.Execute("wait 1"))["ok"], false);
-    EXPECT_NE(session.ExitStatus(), 0);
+    EXPECT_EQ(json::parse(*runner.Execute("wait 1"))["ok"], false);
+    EXPECT_NE(runner.ExitStatus(), 0);
 }
 
 }  // namespace
