@@ -67,7 +67,7 @@ class SceneRenderer {
     };
     struct MeshProgram {
         Gl::Program program;
-        GLint viewProjection = -1, meshCenter = -1, camera = -1, sunDirection = -1, sunColor = -1, skyAmbient = -1,
+        GLint viewProjection = -1, meshCenter = -1, sunDirection = -1, sunColor = -1, skyAmbient = -1,
               groundAmbient = -1, fogColor = -1, fog = -1, texture = -1;
     };
 
@@ -81,7 +81,7 @@ class SceneRenderer {
     void SetMeshUniforms(const MeshProgram& program, const SceneView& view, const SceneOptions& options);
 
     MeshCache meshes_;
-    MeshProgram mesh_[2];  // plain colours, textured
+    MeshProgram mesh_[3];  // plain colours, textured, outline hulls
     Gl::Program sky_;
     Gl::Program shadow_;
     Gl::Program particle_;
