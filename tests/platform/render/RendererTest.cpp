@@ -5,7 +5,9 @@
 #include "platform/render/Camera.h"
 #include "platform/render/GlPainter.h"
 #include "platform/render/GraphicsDevice.h"
+#include "platform/render/MeshCache.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 
 using namespace Engine;
 using namespace Engine::Testing;
@@ -212,6 +214,43 @@ TEST(WindowStart, WithoutGlTheFailureIsOneLine) {
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     EXPECT_FALSE(HasGraphicsDevice());
     EXPECT_EQ(Renderer::Create(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneTest, ParticlesShowAsBillboardsFacingTheCamera) {
+    Object& o = Object::Create("glow");
+    auto& glow = o.AddComponent<ParticleSystem>();
+    glow.Settings().speed = 0.0f;
+    glow.Settings().gravity = {0, 0, 0};
+    glow.Settings().startSize = glow.Settings().endSize = 1.0f;
+    glow.Settings().startColor = glow.Settings().endColor = {1, 1, 0, 1};
+    glow.Emit(1);
+    const Image shot = Frame();
+    EXPECT_TRUE(Near(PixelAt(shot, 270, 480), {255, 255, 0}));
+    EXPECT_TRUE(Near(PixelAt(shot, 270 + 150, 480), kSky)) << "a metre across at 5 m is about 264 pixels";
+    // Seen from the side the billboard turns to face the camera.
+    camera_->Owner().SetPosition({-5, 0, 0});
+    camera_->Owner().SetEulerAngles({0, 90, 0});
+    EXPECT_TRUE(Near(PixelAt(Frame(), 270, 480), {255, 255, 0}));
+}
+
+TEST_F(SceneTest, GpuCopiesGoWithTheirMeshes) {
+    MeshCache cache;
+    SharedMesh shared = Box({1, 1, 1});
+    GpuMesh* a = cache.Get(shared);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(cache.Get(shared), a) << "one copy per mesh";
+    EXPECT_EQ(a->boundsMin, glm::vec3(-0.5f));
+    EXPECT_EQ(a->indexCount, 36);
+    EXPECT_EQ(cache.Get(std::make_shared<MeshData>()), nullptr) << "an empty mesh has nothing to draw";
+    cache.Collect();
+    EXPECT_EQ(cache.Size(), 1u) << "kept while the mesh is held";
+    shared.reset();
+    cache.Collect();
+    EXPECT_EQ(cache.Size(), 0u);
 }
 
 }  // namespace
