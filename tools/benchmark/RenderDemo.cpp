@@ -6,7 +6,6 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
-#include "platform/render/GlPainter.h"
 #include "platform/render/OrbitCamera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderTarget.h"

@@ -8,6 +8,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SceneRenderer.h"
 
 namespace Engine {
 
@@ -21,6 +22,10 @@ std::unique_ptr<Renderer> Renderer::Create() {
 }
 
 Renderer::~Renderer() = default;
+
+Painter& Renderer::Painter() {
+    return *painter_;
+}
 
 void Renderer::RenderFrame(World& /*world*/, RenderTarget& target, const DrawUi& ui) {
     // The world is reached through the renderers and cameras that registered themselves on enabling.

@@ -334,6 +334,11 @@ void SceneRenderer::DrawBatches(const std::vector<Item>& items, bool outlinePass
         }
         if (texture != boundTexture) {
             glBindTexture(GL_TEXTURE_2D, texture);
+            if (texture != white_) {
+                // Mesh textures tile and scroll (water); the painter clamps the same texture when it draws it.
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+            }
             boundTexture = texture;
         }
         // No base instance in GLES 3.0: the instance attributes point at this batch's records instead.

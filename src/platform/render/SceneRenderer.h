@@ -7,6 +7,7 @@
 
 #include "platform/render/Gl.h"
 #include "platform/render/MeshCache.h"
+#include "platform/render/RenderStats.h"
 
 namespace Engine {
 
@@ -34,12 +35,6 @@ struct SceneOptions {
     bool sky = true;
     bool fog = true;
     bool shadows = true;
-};
-
-struct RenderStats {
-    int drawCalls = 0;
-    int objectsDrawn = 0;
-    int objectsCulled = 0;
 };
 
 // The 3D passes: opaque meshes batched by shared mesh and texture and drawn instanced, outlines, the sky behind

@@ -3,7 +3,6 @@
 #include "RenderFixture.h"
 #include "platform/core/Object.h"
 #include "platform/render/Camera.h"
-#include "platform/render/GlPainter.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/MeshCache.h"
 #include "platform/render/MeshRenderer.h"
