@@ -13,7 +13,6 @@
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
-#include "platform/render/GlPainter.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Renderer.h"

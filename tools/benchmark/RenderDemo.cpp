@@ -6,7 +6,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
-#include "platform/render/GlPainter.h"
+#include "platform/render/OrbitCamera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Renderer.h"
@@ -31,7 +31,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     Clock::SetVirtual(true);
-    Demo::BuildMeadow(60, true);
+    Object& eye = Demo::BuildMeadow(120, true);
+    // A lower, wider view than the benchmark's, so that the sky and the fog show beyond the meadow.
+    auto& orbit = *eye.GetComponent<OrbitCamera>();
+    orbit.SetPitch(27.0f);
+    orbit.SetDistance(34.0f);
+    orbit.Apply();
 
     Object& fire = Object::Create("Campfire");
     fire.SetPosition({2.0f, 0.2f, -3.0f});

@@ -193,6 +193,8 @@ void GlPainter::UseTexture(unsigned texture) {
     Flush();
     texture_ = texture;
     glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 void GlPainter::PushClip(const Rect& rect) {

@@ -47,12 +47,14 @@ SceneRenderer::SceneRenderer() {
     using namespace SceneShaders;
     const std::string texturedVertex = std::string("#define TEXTURED\n") + kMeshVertex;
     const std::string texturedFragment = std::string("#define TEXTURED\n") + kMeshFragment;
+    const std::string outlineVertex = std::string("#define OUTLINE\n") + kMeshVertex;
     mesh_[0].program = Gl::BuildProgramOrLog("mesh", kMeshVertex, kMeshFragment);
     mesh_[1].program = Gl::BuildProgramOrLog("textured mesh", texturedVertex.c_str(), texturedFragment.c_str());
+    mesh_[2].program = Gl::BuildProgramOrLog("outline", outlineVertex.c_str(), kMeshFragment);
     sky_ = Gl::BuildProgramOrLog("sky", kSkyVertex, kSkyFragment);
     shadow_ = Gl::BuildProgramOrLog("shadow", kShadowVertex, kShadowFragment);
     particle_ = Gl::BuildProgramOrLog("particle", kParticleVertex, kParticleFragment);
-    if (!mesh_[0].program || !mesh_[1].program || !sky_ || !shadow_ || !particle_) {
+    if (!mesh_[0].program || !mesh_[1].program || !mesh_[2].program || !sky_ || !shadow_ || !particle_) {
         mesh_[0].program.Reset();
         return;
     }
@@ -60,7 +62,6 @@ SceneRenderer::SceneRenderer() {
         const GLuint p = m.program.Id();
         m.viewProjection = glGetUniformLocation(p, "uViewProjection");
         m.meshCenter = glGetUniformLocation(p, "uMeshCenter");
-        m.camera = glGetUniformLocation(p, "uCamera");
         m.sunDirection = glGetUniformLocation(p, "uSunDirection");
         m.sunColor = glGetUniformLocation(p, "uSunColor");
         m.skyAmbient = glGetUniformLocation(p, "uSkyAmbient");
@@ -299,7 +300,6 @@ void SceneRenderer::SetMeshUniforms(const MeshProgram& program, const SceneView&
     }
     const glm::mat4 viewProjection = view.projection * view.view;
     glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
-    glUniform3fv(program.camera, 1, &view.position[0]);
     glUniform3fv(program.sunDirection, 1, &sunDirection[0]);
     glUniform3fv(program.sunColor, 1, &sunColor[0]);
     glUniform3fv(program.skyAmbient, 1, &sky[0]);
@@ -321,7 +321,7 @@ void SceneRenderer::DrawBatches(const std::vector<Item>& items, bool outlinePass
             while (j < items.size() && items[j].mesh == items[i].mesh && items[j].texture == items[i].texture) ++j;
         const Item& first = items[i];
         const GLuint texture = outlinePass ? white_ : first.texture;
-        const MeshProgram* program = &mesh_[texture != white_ ? 1 : 0];
+        const MeshProgram* program = &mesh_[outlinePass ? 2 : texture != white_ ? 1 : 0];
         if (program != boundProgram) {
             glUseProgram(program->program.Id());
             boundProgram = program;
@@ -334,6 +334,11 @@ void SceneRenderer::DrawBatches(const std::vector<Item>& items, bool outlinePass
         }
         if (texture != boundTexture) {
             glBindTexture(GL_TEXTURE_2D, texture);
+            if (texture != white_) {
+                // Mesh textures tile and scroll (water); the painter clamps the same texture when it draws it.
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+            }
             boundTexture = texture;
         }
         // No base instance in GLES 3.0: the instance attributes point at this batch's records instead.
@@ -376,7 +381,6 @@ void SceneRenderer::DrawShadows(const SceneView& view, const SceneOptions& optio
     const glm::mat4 viewProjection = view.projection * view.view;
     glUniformMatrix4fv(glGetUniformLocation(p, "uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
     glUniform3fv(glGetUniformLocation(p, "uShadowColor"), 1, &air.shadowColor[0]);
-    glUniform3fv(glGetUniformLocation(p, "uCamera"), 1, &view.position[0]);
     const bool fog = options.fog && air.fog && air.fogEnd > air.fogStart;
     glUniform2f(glGetUniformLocation(p, "uFog"), air.fogStart, fog ? 1.0f / (air.fogEnd - air.fogStart) : 0.0f);
     glBindBuffer(GL_ARRAY_BUFFER, shadowInstances_.Id());

@@ -4,8 +4,10 @@ namespace Engine::SceneShaders {
 
 // Instances carry their model matrix, tint, emission (w: 1 when lit) and extra (xy: texture offset, z: outline
 // width in metres, 0 for a plain draw). Meshes are flat-shaded and the sun is directional, so light is the same
-// all over a face and is worked out per vertex; fog too. The fragment only applies the texture. Built twice, with
-// and without TEXTURED: every value passed to the fragments costs time in software GL, texture coordinates too.
+// all over a face and is worked out per vertex, in straight-line code (software GL runs both sides of a branch).
+// Fog goes by the depth of each fragment, since ground triangles are
+// large. The fragment applies the texture and the fog. Built as variants,
+// plain, TEXTURED and OUTLINE: every value passed to the fragments costs time in software GL, texture coordinates too.
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -20,13 +22,10 @@ layout(location = 9) in vec4 iEmission;
 layout(location = 10) in vec4 iExtra;
 uniform mat4 uViewProjection;
 uniform vec3 uMeshCenter;
-uniform vec3 uCamera;
 uniform vec3 uSunDirection;  // towards the sun
 uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
-uniform vec3 uFogColor;
-uniform vec2 uFog;  // start, 1 / (end - start); zero scale for none
 out vec4 vScale;   // multiplies the texel
 out vec3 vAdd;     // added after
 #ifdef TEXTURED
@@ -35,17 +34,20 @@ out vec2 vUv;
 void main() {
     mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
     mat3 turn = mat3(model);
-    // Straight-line code, without branches, which software GL runs both sides of. Outline hulls (extra.z the width)
-    // grow away from the mesh centre, so that faces which share no vertices stay closed, and take the tint alone.
     vec3 world = (model * vec4(aPosition, 1.0)).xyz;
+#ifdef OUTLINE
+    // The hull (extra.z its width) grows away from the mesh centre, so that faces which share no vertices stay
+    // closed, and takes the tint alone.
     world += normalize(turn * (aPosition - uMeshCenter) + vec3(1e-5)) * iExtra.z;
-    vec4 color = mix(aColor, vec4(1.0), step(1e-6, iExtra.z)) * iTint;
+    vec4 color = iTint;
+#else
+    vec4 color = aColor * iTint;
+#endif
     vec3 n = normalize(turn * aNormal);
     vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uSunColor * max(dot(n, uSunDirection), 0.0);
     light = mix(vec3(1.0), light, iEmission.w);
-    float fog = clamp((distance(world, uCamera) - uFog.x) * uFog.y, 0.0, 1.0);
-    vScale = vec4(color.rgb * light * (1.0 - fog), color.a);
-    vAdd = iEmission.rgb * (1.0 - fog) + uFogColor * fog;
+    vScale = vec4(color.rgb * light, color.a);
+    vAdd = iEmission.rgb;
 #ifdef TEXTURED
     vUv = aUv + iExtra.xy;
 #endif
@@ -56,17 +58,24 @@ void main() {
 const char* const kMeshFragment = R"(
 in vec4 vScale;
 in vec3 vAdd;
+uniform vec3 uFogColor;
+uniform vec2 uFog;  // start, 1 / (end - start); zero scale for none
 out vec4 fragColor;
 #ifdef TEXTURED
 in vec2 vUv;
 uniform sampler2D uTexture;
-void main() {
-    vec4 texel = texture(uTexture, vUv);
-    fragColor = vec4(vScale.rgb * texel.rgb + vAdd, vScale.a * texel.a);
-}
-#else
-void main() { fragColor = vec4(vScale.rgb + vAdd, vScale.a); }
 #endif
+void main() {
+    // The depth in metres: w of a perspective projection, which the rasteriser hands over as 1 / w.
+    float fog = clamp((1.0 / gl_FragCoord.w - uFog.x) * uFog.y, 0.0, 1.0);
+#ifdef TEXTURED
+    vec4 texel = texture(uTexture, vUv);
+    vec4 color = vec4(vScale.rgb * texel.rgb + vAdd, vScale.a * texel.a);
+#else
+    vec4 color = vec4(vScale.rgb + vAdd, vScale.a);
+#endif
+    fragColor = vec4(mix(color.rgb, uFogColor, fog), color.a);
+}
 )";
 
 // A grid over the whole screen at the far plane, so that only pixels nothing covers are shaded. The gradient is
@@ -108,29 +117,25 @@ layout(location = 1) in vec4 iBlob;
 layout(location = 2) in float iOpacity;
 uniform mat4 uViewProjection;
 out vec2 vLocal;
-out float vOpacity;
-out vec3 vWorld;
+flat out float vOpacity;
 void main() {
     vLocal = aCorner;
     vOpacity = iOpacity;
     vec3 world = iBlob.xyz + vec3(aCorner.x, 0.0, aCorner.y) * iBlob.w;
-    vWorld = world;
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
 
 const char* const kShadowFragment = R"(
 in vec2 vLocal;
-in float vOpacity;
-in vec3 vWorld;
+flat in float vOpacity;
 uniform vec3 uShadowColor;
-uniform vec3 uCamera;
 uniform vec2 uFog;
 out vec4 fragColor;
 void main() {
     float r = length(vLocal);
     float soft = 1.0 - smoothstep(0.35, 1.0, r);
-    float fog = clamp((distance(vWorld, uCamera) - uFog.x) * uFog.y, 0.0, 1.0);
+    float fog = clamp((1.0 / gl_FragCoord.w - uFog.x) * uFog.y, 0.0, 1.0);
     fragColor = vec4(uShadowColor, vOpacity * soft * (1.0 - fog));
 }
 )";
