@@ -62,7 +62,7 @@ class Font {
 // emboldening the regular one). Nothing when the regular face cannot be read.
 std::unique_ptr<Font> OpenTrueTypeFont(const std::filesystem::path& regular, const std::filesystem::path& bold = {});
 
-// Searches the standard font folders (the user's and the system's, no font service) for the game's font.
+// Searches the standard font folders (the user's first, then the system's; no font service) for a file of that name.
 std::filesystem::path FindSystemFont(std::string_view fileName);
 
 }  // namespace Engine
