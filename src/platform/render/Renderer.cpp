@@ -26,10 +26,10 @@ void Renderer::RenderFrame(World& /*world*/, RenderTarget& target, const DrawUi&
     // The world is reached through the renderers and cameras that registered themselves on enabling.
     target.Bind();
     stats_ = {};
-    const std::vector<Camera*> cameras = Camera::Active();
+    Camera::Active(cameras_);
     const float aspect = static_cast<float>(target.Width()) / static_cast<float>(target.Height());
     bool first = true;
-    for (const Camera* camera : cameras) {
+    for (const Camera* camera : cameras_) {
         SceneOptions options;
         options.clear = first;
         scene_->Draw(MeshRenderer::Enabled(), ParticleSystem::Enabled(), SceneView::FromCamera(*camera, aspect),

@@ -39,6 +39,7 @@ class Renderer {
     Renderer() = default;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<GlPainter> painter_;
+    std::vector<Camera*> cameras_;
     std::vector<MeshRenderer*> subtree_;
     std::vector<ParticleSystem*> subtreeParticles_;
     RenderStats stats_;

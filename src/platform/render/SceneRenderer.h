@@ -48,7 +48,7 @@ struct RenderStats {
 class SceneRenderer {
   public:
     SceneRenderer();
-    bool Ready() const { return static_cast<bool>(mesh_.program); }
+    bool Ready() const { return static_cast<bool>(mesh_[0].program); }
 
     // Draws into the framebuffer that is bound, with the viewport already set.
     void Draw(const std::vector<MeshRenderer*>& renderers, const std::vector<ParticleSystem*>& particles,
@@ -67,7 +67,7 @@ class SceneRenderer {
     };
     struct MeshProgram {
         Gl::Program program;
-        GLint viewProjection = -1, meshCenter = -1, camera = -1, sunDirection = -1, sunColor = -1, skyAmbient = -1,
+        GLint viewProjection = -1, meshCenter = -1, sunDirection = -1, sunColor = -1, skyAmbient = -1,
               groundAmbient = -1, fogColor = -1, fog = -1, texture = -1;
     };
 
@@ -78,10 +78,10 @@ class SceneRenderer {
     void DrawSky(const SceneView& view);
     void DrawShadows(const SceneView& view, const SceneOptions& options);
     void DrawParticles(const std::vector<ParticleSystem*>& particles, const SceneView& view);
-    void SetMeshUniforms(const SceneView& view, const SceneOptions& options);
+    void SetMeshUniforms(const MeshProgram& program, const SceneView& view, const SceneOptions& options);
 
     MeshCache meshes_;
-    MeshProgram mesh_;
+    MeshProgram mesh_[3];  // plain colours, textured, outline hulls
     Gl::Program sky_;
     Gl::Program shadow_;
     Gl::Program particle_;
