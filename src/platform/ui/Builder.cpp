@@ -407,7 +407,8 @@ Node WindowNode::Assemble() const {
         }
         panel.Child(bar);
     }
-    auto body = Column("Body").Spacing(theme.spacing);
+    // The body is as wide as the panel and so is what it holds: text wraps at the panel's width, inputs span it.
+    auto body = Column("Body").Spacing(theme.spacing).StretchChildren();
     for (auto& c : content_) body.Child(c);
     panel.Child(body);
     root.Child(panel);

@@ -11,9 +11,10 @@
 namespace Engine::Ui {
 namespace {
 
-// Radial fills are drawn as a grid of cells, each shown when the angle of its centre is within the fill: the painter
-// draws rectangles only, and at this many cells a gauge reads as round.
-constexpr int kRadialCells = 16;
+// Radial fills are drawn as thin columns: the painter draws rectangles only, and within one column the part of a
+// sector that starts at twelve o'clock and runs clockwise is always one stretch. At this many columns the edge of a
+// gauge steps by a pixel or two.
+constexpr int kRadialColumns = 64;
 
 Sprite Part(const Sprite& s, float u0, float v0, float u1, float v1) {
     // u from the left, v from the bottom of the region; the region's texels run from the top.
@@ -69,24 +70,30 @@ void Image::DrawFilled(Painter& painter, const Rect& r, const glm::vec4& tint, c
             painter.FillRect(part, tint, cornerRadius_);
         return;
     }
-    float limit = fillAmount_ * glm::two_pi<float>();
-    float cw = r.w / kRadialCells, ch = r.h / kRadialCells;
-    for (int j = 0; j < kRadialCells; ++j)
-        for (int i = 0; i < kRadialCells; ++i) {
-            float u = (static_cast<float>(i) + 0.5f) / kRadialCells - 0.5f;
-            float v = (static_cast<float>(j) + 0.5f) / kRadialCells - 0.5f;
-            // Clockwise from twelve o'clock.
-            float angle = std::atan2(u, v);
-            if (angle < 0) angle += glm::two_pi<float>();
-            if (angle > limit) continue;
-            Rect cell{r.x + static_cast<float>(i) * cw, r.y + static_cast<float>(j) * ch, cw, ch};
-            float u0 = static_cast<float>(i) / kRadialCells, v0 = static_cast<float>(j) / kRadialCells;
-            if (sprite)
-                painter.DrawSprite(Part(*sprite, u0, v0, u0 + 1.0f / kRadialCells, v0 + 1.0f / kRadialCells), cell,
-                                   tint);
-            else
-                painter.FillRect(cell, tint);
+    const float limit = fillAmount_ * glm::two_pi<float>();
+    const float pi = glm::pi<float>();
+    for (int i = 0; i < kRadialColumns; ++i) {
+        float u0 = static_cast<float>(i) / kRadialColumns, u1 = static_cast<float>(i + 1) / kRadialColumns;
+        // x and y from the centre, in shares of the size; y up.
+        float x = (u0 + u1) * 0.5f - 0.5f;
+        float lo = -0.5f, hi = 0.5f;
+        if (x >= 0) {
+            // The right half fills first: from the top down to where the sector's edge crosses this column.
+            if (limit < pi) lo = limit <= 0 ? 0.5f : x / std::tan(limit);
+        } else {
+            // The left half fills from the bottom up, once the fill is past half.
+            if (limit <= pi) continue;
+            if (limit < glm::two_pi<float>()) hi = x / std::tan(limit - glm::two_pi<float>());
         }
+        lo = std::clamp(lo, -0.5f, 0.5f);
+        hi = std::clamp(hi, -0.5f, 0.5f);
+        if (hi <= lo) continue;
+        Rect column{r.x + r.w * u0, r.y + r.h * (lo + 0.5f), r.w / kRadialColumns, r.h * (hi - lo)};
+        if (sprite)
+            painter.DrawSprite(Part(*sprite, u0, lo + 0.5f, u1, hi + 0.5f), column, tint);
+        else
+            painter.FillRect(column, tint);
+    }
 }
 
 }  // namespace Engine::Ui
