@@ -18,6 +18,7 @@
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/WidgetTree.h"
 #include "platform/window/Window.h"
 
@@ -223,6 +224,8 @@ double App::Frame() {
     // The input method is on while a text field has focus.
     if (bool wanted = Ui::EventSystem::Get().WantsTextInput(); wanted != textInput_) {
         textInput_ = wanted;
+        if (auto* field = Ui::EventSystem::Get().Focused())
+            SetTextInputArea(Ui::Widget::Of(field->Owner()).CanvasRect(), WindowFit());
         SetTextInputActive(wanted);
     }
     if (drawEveryFrame_) Draw();

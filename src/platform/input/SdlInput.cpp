@@ -111,6 +111,13 @@ std::optional<InputEvent> TranslateSdlEvent(const SDL_Event& event, const Canvas
     }
 }
 
+void SetTextInputArea(const Rect& canvasRect, const CanvasTransform& window) {
+    glm::vec2 topLeft = window.ToImagePixel({canvasRect.x, canvasRect.y + canvasRect.h});
+    SDL_Rect area{static_cast<int>(topLeft.x), static_cast<int>(topLeft.y),
+                  static_cast<int>(canvasRect.w * window.scale), static_cast<int>(canvasRect.h * window.scale)};
+    SDL_SetTextInputRect(&area);
+}
+
 void SetTextInputActive(bool active) {
     if (active)
         SDL_StartTextInput();

@@ -18,5 +18,8 @@ Key KeyFromSdl(int keycode);
 
 // Text input (and with it the input method) is on while a text field has focus.
 void SetTextInputActive(bool active);
+// Where the text being typed sits on the canvas, so the input method shows its candidates beside it rather than
+// over it.
+void SetTextInputArea(const Rect& canvasRect, const CanvasTransform& window);
 
 }  // namespace Engine
