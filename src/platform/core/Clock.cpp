@@ -12,7 +12,10 @@ struct ClockState {
     float delta = 0;
     double time = 0;
     bool isVirtual = false;
+    // Virtual Unix time is kept as the time last set plus the seconds since, so that frame times of 1/30 s add up
+    // in a small number and do not lose their last digits against a count of 1.7e9.
     double virtualUnix = 0;
+    double virtualElapsed = 0;
     double realOffset = 0;  // added to the system clock in real mode
 };
 
@@ -40,11 +43,13 @@ double Clock::Time() {
 
 double Clock::UnixTimeExact() {
     const ClockState& s = S();
-    return s.isVirtual ? s.virtualUnix : SystemUnix() + s.realOffset;
+    return s.isVirtual ? s.virtualUnix + s.virtualElapsed : SystemUnix() + s.realOffset;
 }
 
 std::int64_t Clock::UnixTime() {
-    return static_cast<std::int64_t>(std::floor(UnixTimeExact()));
+    // Thirty frames of 1/30 s make a whole second even though their sum falls short in its last bit.
+    constexpr double kRoundingSlack = 1e-6;
+    return static_cast<std::int64_t>(std::floor(UnixTimeExact() + kRoundingSlack));
 }
 
 LocalDateTime Clock::LocalAt(std::int64_t unixTime) {
@@ -67,17 +72,19 @@ void Clock::SetVirtual(bool on) {
     if (s.isVirtual == on) return;
     double now = UnixTimeExact();
     s.isVirtual = on;
-    if (on)
+    if (on) {
         s.virtualUnix = now;
-    else
+        s.virtualElapsed = 0;
+    } else
         s.realOffset = now - SystemUnix();
 }
 
 void Clock::SetUnixTime(std::int64_t unixTime) {
     ClockState& s = S();
-    if (s.isVirtual)
+    if (s.isVirtual) {
         s.virtualUnix = static_cast<double>(unixTime);
-    else
+        s.virtualElapsed = 0;
+    } else
         s.realOffset = static_cast<double>(unixTime) - SystemUnix();
 }
 
@@ -86,7 +93,7 @@ void Clock::BeginFrame(double deltaSeconds) {
     ++s.frame;
     s.delta = static_cast<float>(deltaSeconds);
     s.time += deltaSeconds;
-    if (s.isVirtual) s.virtualUnix += deltaSeconds;
+    if (s.isVirtual) s.virtualElapsed += deltaSeconds;
 }
 
 void Clock::Reset() {

@@ -25,12 +25,17 @@ void Camera::OnDisable() {
 }
 
 std::vector<Camera*> Camera::Active() {
-    std::vector<Camera*> cameras = Registry();
+    std::vector<Camera*> cameras;
+    Active(cameras);
+    return cameras;
+}
+
+void Camera::Active(std::vector<Camera*>& cameras) {
+    cameras.assign(Registry().begin(), Registry().end());
     std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) {
         if (a->depth_ != b->depth_) return a->depth_ < b->depth_;
         return a->CreationOrder() < b->CreationOrder();
     });
-    return cameras;
 }
 
 Camera* Camera::Main() {

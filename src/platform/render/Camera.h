@@ -42,8 +42,9 @@ class Camera : public Component {
     // From the near plane through the pixel.
     Ray ScreenPointToRay(glm::vec2 screen, glm::vec2 screenSize) const;
 
-    // The enabled cameras, in order of depth and then creation.
+    // The enabled cameras, in order of depth and then creation; the second form reuses the caller's list.
     static std::vector<Camera*> Active();
+    static void Active(std::vector<Camera*>& out);
     // The first of them, or none.
     static Camera* Main();
 

@@ -21,7 +21,7 @@ layout(location = 4) in vec2 aHalf;
 layout(location = 5) in vec2 aShape;
 uniform vec2 uViewport;
 out vec2 vUv;
-out vec4 vColor;
+flat out vec4 vColor;
 out vec2 vLocal;
 flat out vec2 vHalf;
 flat out vec2 vShape;
@@ -35,23 +35,27 @@ void main() {
 }
 )";
 
-// Coverage from the signed distance to a rounded rectangle, one pixel of soft edge.
+// Shapes: coverage from the signed distance to a rounded rectangle, one pixel of soft edge, in plain colour.
+// Sprites (a negative radius) only sample.
 const char* const kFragment = R"(
 in vec2 vUv;
-in vec4 vColor;
+flat in vec4 vColor;
 in vec2 vLocal;
 flat in vec2 vHalf;
 flat in vec2 vShape;
 uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
+    if (vShape.x < 0.0) {
+        fragColor = vColor * texture(uTexture, vUv);  // a sprite: no shape to cut
+        return;
+    }
     float r = vShape.x;
     vec2 q = abs(vLocal) - vHalf + r;
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
     float coverage = clamp(0.5 - d, 0.0, 1.0);
     if (vShape.y > 0.0) coverage *= clamp(0.5 + d + vShape.y, 0.0, 1.0);
-    vec4 c = vColor * texture(uTexture, vUv);
-    fragColor = vec4(c.rgb, c.a * coverage);
+    fragColor = vec4(vColor.rgb, vColor.a * coverage);
 }
 )";
 
@@ -161,14 +165,14 @@ void GlPainter::DrawSprite(const Sprite& sprite, const Rect& rect, const glm::ve
     const bool hasBorder = sprite.border != glm::vec4(0.0f);
     if (!sliced || !hasBorder) {
         const Rect pixels = transform_.ToPixel(rect);
-        Quad(pixels, uvOf(region), tint, pixels, 0.0f, 0.0f);
+        Quad(pixels, uvOf(region), tint, pixels, -1.0f, 0.0f);
         return;
     }
     std::array<SlicePiece, 9> pieces;
     const int count = NineSlice(rect, region, sprite.border, pieces);
     for (int i = 0; i < count; ++i) {
         const Rect pixels = transform_.ToPixel(pieces[static_cast<std::size_t>(i)].target);
-        Quad(pixels, uvOf(pieces[static_cast<std::size_t>(i)].texels), tint, pixels, 0.0f, 0.0f);
+        Quad(pixels, uvOf(pieces[static_cast<std::size_t>(i)].texels), tint, pixels, -1.0f, 0.0f);
     }
 }
 
@@ -189,6 +193,8 @@ void GlPainter::UseTexture(unsigned texture) {
     Flush();
     texture_ = texture;
     glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 void GlPainter::PushClip(const Rect& rect) {

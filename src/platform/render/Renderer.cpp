@@ -8,6 +8,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/SceneRenderer.h"
 
 namespace Engine {
 
@@ -22,14 +23,18 @@ std::unique_ptr<Renderer> Renderer::Create() {
 
 Renderer::~Renderer() = default;
 
+Painter& Renderer::Painter() {
+    return *painter_;
+}
+
 void Renderer::RenderFrame(World& /*world*/, RenderTarget& target, const DrawUi& ui) {
     // The world is reached through the renderers and cameras that registered themselves on enabling.
     target.Bind();
     stats_ = {};
-    const std::vector<Camera*> cameras = Camera::Active();
+    Camera::Active(cameras_);
     const float aspect = static_cast<float>(target.Width()) / static_cast<float>(target.Height());
     bool first = true;
-    for (const Camera* camera : cameras) {
+    for (const Camera* camera : cameras_) {
         SceneOptions options;
         options.clear = first;
         scene_->Draw(MeshRenderer::Enabled(), ParticleSystem::Enabled(), SceneView::FromCamera(*camera, aspect),

@@ -1,20 +1,26 @@
 #pragma once
 
 #include <functional>
+#include <glm/glm.hpp>
 #include <memory>
+#include <vector>
 
+#include "platform/render/RenderStats.h"
 #include "platform/render/RenderTarget.h"
-#include "platform/render/SceneRenderer.h"
 
 namespace Engine {
 
 class Camera;
 class GlPainter;
+class MeshRenderer;
 class Object;
+class ParticleSystem;
+class SceneRenderer;
 class World;
 
 // Draws a frame: the world from its cameras, then the widgets through the painter on top. It holds the shader
-// programs and caches, so make one after the window and let it go before the window.
+// programs and caches, so make one after the window and let it go before the window. The painter draws on the
+// canvas; CanvasTransform::Fit(target.Width(), target.Height()) maps canvas units to the target's pixels.
 class Renderer {
   public:
     using DrawUi = std::function<void(Painter&)>;
@@ -32,13 +38,14 @@ class Renderer {
     void RenderObject(Object& root, const Camera& camera, RenderTarget& target,
                       const glm::vec4& background = glm::vec4(0.0f));
 
-    GlPainter& Painter() { return *painter_; }
+    Engine::Painter& Painter();
     const RenderStats& Stats() const { return stats_; }
 
   private:
     Renderer() = default;
     std::unique_ptr<SceneRenderer> scene_;
     std::unique_ptr<GlPainter> painter_;
+    std::vector<Camera*> cameras_;
     std::vector<MeshRenderer*> subtree_;
     std::vector<ParticleSystem*> subtreeParticles_;
     RenderStats stats_;

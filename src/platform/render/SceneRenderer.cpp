@@ -45,25 +45,31 @@ SceneView SceneView::FromCamera(const Camera& camera, float aspect) {
 
 SceneRenderer::SceneRenderer() {
     using namespace SceneShaders;
-    mesh_.program = Gl::BuildProgramOrLog("mesh", kMeshVertex, kMeshFragment);
+    const std::string texturedVertex = std::string("#define TEXTURED\n") + kMeshVertex;
+    const std::string texturedFragment = std::string("#define TEXTURED\n") + kMeshFragment;
+    const std::string outlineVertex = std::string("#define OUTLINE\n") + kMeshVertex;
+    mesh_[0].program = Gl::BuildProgramOrLog("mesh", kMeshVertex, kMeshFragment);
+    mesh_[1].program = Gl::BuildProgramOrLog("textured mesh", texturedVertex.c_str(), texturedFragment.c_str());
+    mesh_[2].program = Gl::BuildProgramOrLog("outline", outlineVertex.c_str(), kMeshFragment);
     sky_ = Gl::BuildProgramOrLog("sky", kSkyVertex, kSkyFragment);
     shadow_ = Gl::BuildProgramOrLog("shadow", kShadowVertex, kShadowFragment);
     particle_ = Gl::BuildProgramOrLog("particle", kParticleVertex, kParticleFragment);
-    if (!mesh_.program || !sky_ || !shadow_ || !particle_) {
-        mesh_.program.Reset();
+    if (!mesh_[0].program || !mesh_[1].program || !mesh_[2].program || !sky_ || !shadow_ || !particle_) {
+        mesh_[0].program.Reset();
         return;
     }
-    const GLuint p = mesh_.program.Id();
-    mesh_.viewProjection = glGetUniformLocation(p, "uViewProjection");
-    mesh_.meshCenter = glGetUniformLocation(p, "uMeshCenter");
-    mesh_.camera = glGetUniformLocation(p, "uCamera");
-    mesh_.sunDirection = glGetUniformLocation(p, "uSunDirection");
-    mesh_.sunColor = glGetUniformLocation(p, "uSunColor");
-    mesh_.skyAmbient = glGetUniformLocation(p, "uSkyAmbient");
-    mesh_.groundAmbient = glGetUniformLocation(p, "uGroundAmbient");
-    mesh_.fogColor = glGetUniformLocation(p, "uFogColor");
-    mesh_.fog = glGetUniformLocation(p, "uFog");
-    mesh_.texture = glGetUniformLocation(p, "uTexture");
+    for (MeshProgram& m : mesh_) {
+        const GLuint p = m.program.Id();
+        m.viewProjection = glGetUniformLocation(p, "uViewProjection");
+        m.meshCenter = glGetUniformLocation(p, "uMeshCenter");
+        m.sunDirection = glGetUniformLocation(p, "uSunDirection");
+        m.sunColor = glGetUniformLocation(p, "uSunColor");
+        m.skyAmbient = glGetUniformLocation(p, "uSkyAmbient");
+        m.groundAmbient = glGetUniformLocation(p, "uGroundAmbient");
+        m.fogColor = glGetUniformLocation(p, "uFogColor");
+        m.fog = glGetUniformLocation(p, "uFog");
+        m.texture = glGetUniformLocation(p, "uTexture");
+    }
 
     emptyVao_ = Gl::MakeVertexArray();
     quad_ = Gl::MakeBuffer();
@@ -110,6 +116,7 @@ void SceneRenderer::Draw(const std::vector<MeshRenderer*>& renderers, const std:
                          const SceneView& view, const SceneOptions& options) {
     stats_ = {};
     if (!Ready()) return;
+
     time_ = static_cast<float>(Clock::Time());
     white_ = TextureId(WhiteTexture());
 
@@ -134,13 +141,11 @@ void SceneRenderer::Draw(const std::vector<MeshRenderer*>& renderers, const std:
     glDisable(GL_BLEND);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glUseProgram(mesh_.program.Id());
-    SetMeshUniforms(view, options);
+    for (const MeshProgram& program : mesh_) SetMeshUniforms(program, view, options);
     DrawBatches(opaque_, false, false, 0);
     // The sky before the outlines: their rims write no depth and would vanish behind it.
     if (options.sky) DrawSky(view);
     if (!outlined_.empty()) {
-        glUseProgram(mesh_.program.Id());
         // The hull first without depth, then the mesh over it: only the rim beyond the silhouette stays.
         glDepthMask(GL_FALSE);
         DrawBatches(outlined_, true, false, 0);
@@ -153,7 +158,6 @@ void SceneRenderer::Draw(const std::vector<MeshRenderer*>& renderers, const std:
     glDepthMask(GL_FALSE);
     if (options.shadows) DrawShadows(view, options);
     if (!transparent_.empty()) {
-        glUseProgram(mesh_.program.Id());
         DrawBatches(transparent_, false, true, 0);
     }
     DrawParticles(particles, view);
@@ -220,9 +224,11 @@ void SceneRenderer::Collect(const std::vector<MeshRenderer*>& renderers, const S
         else
             opaque_.push_back(item);
     }
+    // Batches by mesh and texture; inside one, near to far, so that hidden fragments fail the depth test early.
     auto byState = [](const Item& a, const Item& b) {
         if (a.mesh != b.mesh) return a.mesh < b.mesh;
         if (a.texture != b.texture) return a.texture < b.texture;
+        if (a.distance != b.distance) return a.distance < b.distance;
         return a.order < b.order;
     };
     std::sort(opaque_.begin(), opaque_.end(), byState);
@@ -279,7 +285,8 @@ void SceneRenderer::UploadInstances() {
     if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instanceData_.data());
 }
 
-void SceneRenderer::SetMeshUniforms(const SceneView& view, const SceneOptions& options) {
+void SceneRenderer::SetMeshUniforms(const MeshProgram& program, const SceneView& view, const SceneOptions& options) {
+    glUseProgram(program.program.Id());
     const Atmosphere& air = Atmosphere::Current();
     const Light* light = Light::Current();
     glm::vec3 sunDirection = glm::normalize(glm::vec3(0.35f, 0.85f, -0.4f));
@@ -292,35 +299,46 @@ void SceneRenderer::SetMeshUniforms(const SceneView& view, const SceneOptions& o
         ground = light->GroundAmbient();
     }
     const glm::mat4 viewProjection = view.projection * view.view;
-    glUniformMatrix4fv(mesh_.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
-    glUniform3fv(mesh_.camera, 1, &view.position[0]);
-    glUniform3fv(mesh_.sunDirection, 1, &sunDirection[0]);
-    glUniform3fv(mesh_.sunColor, 1, &sunColor[0]);
-    glUniform3fv(mesh_.skyAmbient, 1, &sky[0]);
-    glUniform3fv(mesh_.groundAmbient, 1, &ground[0]);
-    glUniform3fv(mesh_.fogColor, 1, &air.fogColor[0]);
+    glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+    glUniform3fv(program.sunDirection, 1, &sunDirection[0]);
+    glUniform3fv(program.sunColor, 1, &sunColor[0]);
+    glUniform3fv(program.skyAmbient, 1, &sky[0]);
+    glUniform3fv(program.groundAmbient, 1, &ground[0]);
+    glUniform3fv(program.fogColor, 1, &air.fogColor[0]);
     const bool fog = options.fog && air.fog && air.fogEnd > air.fogStart;
-    glUniform2f(mesh_.fog, air.fogStart, fog ? 1.0f / (air.fogEnd - air.fogStart) : 0.0f);
-    glUniform1i(mesh_.texture, 0);
+    glUniform2f(program.fog, air.fogStart, fog ? 1.0f / (air.fogEnd - air.fogStart) : 0.0f);
+    glUniform1i(program.texture, 0);
 }
 
 void SceneRenderer::DrawBatches(const std::vector<Item>& items, bool outlinePass, bool oneByOne, std::uint32_t shift) {
     glActiveTexture(GL_TEXTURE0);
     const GpuMesh* boundMesh = nullptr;
+    const MeshProgram* boundProgram = nullptr;
     GLuint boundTexture = 0;
     for (std::size_t i = 0; i < items.size();) {
         std::size_t j = i + 1;
         if (!oneByOne)
             while (j < items.size() && items[j].mesh == items[i].mesh && items[j].texture == items[i].texture) ++j;
         const Item& first = items[i];
+        const GLuint texture = outlinePass ? white_ : first.texture;
+        const MeshProgram* program = &mesh_[outlinePass ? 2 : texture != white_ ? 1 : 0];
+        if (program != boundProgram) {
+            glUseProgram(program->program.Id());
+            boundProgram = program;
+            boundMesh = nullptr;
+        }
         if (first.mesh != boundMesh) {
             glBindVertexArray(first.mesh->vao.Id());
-            glUniform3fv(mesh_.meshCenter, 1, &first.mesh->center[0]);
+            glUniform3fv(program->meshCenter, 1, &first.mesh->center[0]);
             boundMesh = first.mesh;
         }
-        const GLuint texture = outlinePass ? white_ : first.texture;
         if (texture != boundTexture) {
             glBindTexture(GL_TEXTURE_2D, texture);
+            if (texture != white_) {
+                // Mesh textures tile and scroll (water); the painter clamps the same texture when it draws it.
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_REPEAT);
+                glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_REPEAT);
+            }
             boundTexture = texture;
         }
         // No base instance in GLES 3.0: the instance attributes point at this batch's records instead.
@@ -346,9 +364,11 @@ void SceneRenderer::DrawSky(const SceneView& view) {
     glUniform3fv(glGetUniformLocation(p, "uHorizon"), 1, &air.horizon[0]);
     glUniform3fv(glGetUniformLocation(p, "uZenith"), 1, &air.zenith[0]);
     glUniform3fv(glGetUniformLocation(p, "uFogColor"), 1, &(air.fog ? air.fogColor : air.horizon)[0]);
+    constexpr int kColumns = 8, kRows = 24;
+    glUniform2f(glGetUniformLocation(p, "uCells"), kColumns, kRows);
     glDepthMask(GL_FALSE);
     glBindVertexArray(emptyVao_.Id());
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLES, 0, kColumns * kRows * 6);
     ++stats_.drawCalls;
     glDepthMask(GL_TRUE);
 }
@@ -361,7 +381,6 @@ void SceneRenderer::DrawShadows(const SceneView& view, const SceneOptions& optio
     const glm::mat4 viewProjection = view.projection * view.view;
     glUniformMatrix4fv(glGetUniformLocation(p, "uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
     glUniform3fv(glGetUniformLocation(p, "uShadowColor"), 1, &air.shadowColor[0]);
-    glUniform3fv(glGetUniformLocation(p, "uCamera"), 1, &view.position[0]);
     const bool fog = options.fog && air.fog && air.fogEnd > air.fogStart;
     glUniform2f(glGetUniformLocation(p, "uFog"), air.fogStart, fog ? 1.0f / (air.fogEnd - air.fogStart) : 0.0f);
     glBindBuffer(GL_ARRAY_BUFFER, shadowInstances_.Id());

@@ -7,6 +7,7 @@
 
 #include "platform/render/Gl.h"
 #include "platform/render/MeshCache.h"
+#include "platform/render/RenderStats.h"
 
 namespace Engine {
 
@@ -36,19 +37,13 @@ struct SceneOptions {
     bool shadows = true;
 };
 
-struct RenderStats {
-    int drawCalls = 0;
-    int objectsDrawn = 0;
-    int objectsCulled = 0;
-};
-
 // The 3D passes: opaque meshes batched by shared mesh and texture and drawn instanced, outlines, the sky behind
 // them, soft blob shadows on the ground, then transparent meshes and particles from back to front. The working
 // lists are kept between frames, so that a steady scene allocates nothing.
 class SceneRenderer {
   public:
     SceneRenderer();
-    bool Ready() const { return static_cast<bool>(mesh_.program); }
+    bool Ready() const { return static_cast<bool>(mesh_[0].program); }
 
     // Draws into the framebuffer that is bound, with the viewport already set.
     void Draw(const std::vector<MeshRenderer*>& renderers, const std::vector<ParticleSystem*>& particles,
@@ -67,7 +62,7 @@ class SceneRenderer {
     };
     struct MeshProgram {
         Gl::Program program;
-        GLint viewProjection = -1, meshCenter = -1, camera = -1, sunDirection = -1, sunColor = -1, skyAmbient = -1,
+        GLint viewProjection = -1, meshCenter = -1, sunDirection = -1, sunColor = -1, skyAmbient = -1,
               groundAmbient = -1, fogColor = -1, fog = -1, texture = -1;
     };
 
@@ -78,10 +73,10 @@ class SceneRenderer {
     void DrawSky(const SceneView& view);
     void DrawShadows(const SceneView& view, const SceneOptions& options);
     void DrawParticles(const std::vector<ParticleSystem*>& particles, const SceneView& view);
-    void SetMeshUniforms(const SceneView& view, const SceneOptions& options);
+    void SetMeshUniforms(const MeshProgram& program, const SceneView& view, const SceneOptions& options);
 
     MeshCache meshes_;
-    MeshProgram mesh_;
+    MeshProgram mesh_[3];  // plain colours, textured, outline hulls
     Gl::Program sky_;
     Gl::Program shadow_;
     Gl::Program particle_;

@@ -3,7 +3,11 @@
 namespace Engine::SceneShaders {
 
 // Instances carry their model matrix, tint, emission (w: 1 when lit) and extra (xy: texture offset, z: outline
-// width in metres, 0 for a plain draw).
+// width in metres, 0 for a plain draw). Meshes are flat-shaded and the sun is directional, so light is the same
+// all over a face and is worked out per vertex, in straight-line code (software GL runs both sides of a branch).
+// Fog goes by the depth of each fragment, since ground triangles are
+// large. The fragment applies the texture and the fog. Built as variants,
+// plain, TEXTURED and OUTLINE: every value passed to the fragments costs time in software GL, texture coordinates too.
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -18,85 +22,92 @@ layout(location = 9) in vec4 iEmission;
 layout(location = 10) in vec4 iExtra;
 uniform mat4 uViewProjection;
 uniform vec3 uMeshCenter;
-out vec3 vWorld;
-out vec3 vNormal;
-out vec4 vColor;
-out vec2 vUv;
-out vec4 vEmission;
-void main() {
-    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-    vec4 world = model * vec4(aPosition, 1.0);
-    if (iExtra.z > 0.0) {
-        // Outline: the hull grows away from the mesh centre, so faces that share no vertices stay closed.
-        vec3 out_ = mat3(model) * (aPosition - uMeshCenter);
-        world.xyz += normalize(out_ + vec3(1e-5)) * iExtra.z;
-    }
-    vWorld = world.xyz;
-    vNormal = mat3(model) * aNormal;
-    vColor = iExtra.z > 0.0 ? vec4(1.0) : aColor;
-    vUv = aUv + iExtra.xy;
-    vEmission = iEmission;
-    vColor *= iTint;
-    gl_Position = uViewProjection * world;
-}
-)";
-
-const char* const kMeshFragment = R"(
-in vec3 vWorld;
-in vec3 vNormal;
-in vec4 vColor;
-in vec2 vUv;
-in vec4 vEmission;
-uniform sampler2D uTexture;
-uniform vec3 uCamera;
 uniform vec3 uSunDirection;  // towards the sun
 uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
+out vec4 vScale;   // multiplies the texel
+out vec3 vAdd;     // added after
+#ifdef TEXTURED
+out vec2 vUv;
+#endif
+void main() {
+    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
+    mat3 turn = mat3(model);
+    vec3 world = (model * vec4(aPosition, 1.0)).xyz;
+#ifdef OUTLINE
+    // The hull (extra.z its width) grows away from the mesh centre, so that faces which share no vertices stay
+    // closed, and takes the tint alone.
+    world += normalize(turn * (aPosition - uMeshCenter) + vec3(1e-5)) * iExtra.z;
+    vec4 color = iTint;
+#else
+    vec4 color = aColor * iTint;
+#endif
+    vec3 n = normalize(turn * aNormal);
+    vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uSunColor * max(dot(n, uSunDirection), 0.0);
+    light = mix(vec3(1.0), light, iEmission.w);
+    vScale = vec4(color.rgb * light, color.a);
+    vAdd = iEmission.rgb;
+#ifdef TEXTURED
+    vUv = aUv + iExtra.xy;
+#endif
+    gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const kMeshFragment = R"(
+in vec4 vScale;
+in vec3 vAdd;
 uniform vec3 uFogColor;
 uniform vec2 uFog;  // start, 1 / (end - start); zero scale for none
 out vec4 fragColor;
+#ifdef TEXTURED
+in vec2 vUv;
+uniform sampler2D uTexture;
+#endif
 void main() {
-    vec4 base = vColor * texture(uTexture, vUv);
-    vec3 rgb = base.rgb;
-    if (vEmission.w > 0.5) {
-        vec3 n = normalize(vNormal);
-        vec3 ambient = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5);
-        rgb *= ambient + uSunColor * max(dot(n, uSunDirection), 0.0);
-    }
-    rgb += vEmission.rgb;
-    float fog = clamp((distance(vWorld, uCamera) - uFog.x) * uFog.y, 0.0, 1.0);
-    fragColor = vec4(mix(rgb, uFogColor, fog), base.a);
+    // The depth in metres: w of a perspective projection, which the rasteriser hands over as 1 / w.
+    float fog = clamp((1.0 / gl_FragCoord.w - uFog.x) * uFog.y, 0.0, 1.0);
+#ifdef TEXTURED
+    vec4 texel = texture(uTexture, vUv);
+    vec4 color = vec4(vScale.rgb * texel.rgb + vAdd, vScale.a * texel.a);
+#else
+    vec4 color = vec4(vScale.rgb + vAdd, vScale.a);
+#endif
+    fragColor = vec4(mix(color.rgb, uFogColor, fog), color.a);
 }
 )";
 
-// A triangle over the whole screen at the far plane, so that only pixels nothing covers are shaded.
+// A grid over the whole screen at the far plane, so that only pixels nothing covers are shaded. The gradient is
+// worked out at the grid's corners: it is smooth enough that the fragments only have to fill in.
 const char* const kSkyVertex = R"(
-out vec2 vNdc;
-void main() {
-    vec2 p = vec2(gl_VertexID == 1 ? 3.0 : -1.0, gl_VertexID == 2 ? 3.0 : -1.0);
-    vNdc = p;
-    gl_Position = vec4(p, 1.0, 1.0);
-}
-)";
-
-const char* const kSkyFragment = R"(
-in vec2 vNdc;
 uniform mat4 uInverseViewProjection;
 uniform vec3 uCamera;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
 uniform vec3 uFogColor;
-out vec4 fragColor;
+uniform vec2 uCells;
+out vec3 vColor;
+const vec2 kCorners[6] = vec2[6](vec2(0, 0), vec2(1, 0), vec2(0, 1), vec2(0, 1), vec2(1, 0), vec2(1, 1));
 void main() {
-    vec4 far = uInverseViewProjection * vec4(vNdc, 1.0, 1.0);
+    int cell = gl_VertexID / 6;
+    int columns = int(uCells.x);
+    vec2 grid = vec2(float(cell % columns), float(cell / columns)) + kCorners[gl_VertexID % 6];
+    vec2 ndc = grid / uCells * 2.0 - 1.0;
+    vec4 far = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
     vec3 direction = normalize(far.xyz / far.w - uCamera);
     float up = clamp(direction.y, 0.0, 1.0);
     vec3 sky = mix(uHorizon, uZenith, sqrt(up));
     // Below the horizon the fog colour, so that the edge of the land melts into it.
-    sky = mix(uFogColor, sky, smoothstep(-0.08, 0.04, direction.y));
-    fragColor = vec4(sky, 1.0);
+    vColor = mix(uFogColor, sky, smoothstep(-0.08, 0.04, direction.y));
+    gl_Position = vec4(ndc, 1.0, 1.0);
 }
+)";
+
+const char* const kSkyFragment = R"(
+in vec3 vColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(vColor, 1.0); }
 )";
 
 // Instances: xyz the centre on the ground, w the radius; opacity separately.
@@ -106,29 +117,25 @@ layout(location = 1) in vec4 iBlob;
 layout(location = 2) in float iOpacity;
 uniform mat4 uViewProjection;
 out vec2 vLocal;
-out float vOpacity;
-out vec3 vWorld;
+flat out float vOpacity;
 void main() {
     vLocal = aCorner;
     vOpacity = iOpacity;
     vec3 world = iBlob.xyz + vec3(aCorner.x, 0.0, aCorner.y) * iBlob.w;
-    vWorld = world;
     gl_Position = uViewProjection * vec4(world, 1.0);
 }
 )";
 
 const char* const kShadowFragment = R"(
 in vec2 vLocal;
-in float vOpacity;
-in vec3 vWorld;
+flat in float vOpacity;
 uniform vec3 uShadowColor;
-uniform vec3 uCamera;
 uniform vec2 uFog;
 out vec4 fragColor;
 void main() {
     float r = length(vLocal);
     float soft = 1.0 - smoothstep(0.35, 1.0, r);
-    float fog = clamp((distance(vWorld, uCamera) - uFog.x) * uFog.y, 0.0, 1.0);
+    float fog = clamp((1.0 / gl_FragCoord.w - uFog.x) * uFog.y, 0.0, 1.0);
     fragColor = vec4(uShadowColor, vOpacity * soft * (1.0 - fog));
 }
 )";

@@ -1,8 +1,12 @@
+#include <filesystem>
+
 #include "RenderFixture.h"
 #include "platform/core/Object.h"
 #include "platform/render/Camera.h"
-#include "platform/render/GlPainter.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/MeshCache.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 
 using namespace Engine;
 using namespace Engine::Testing;
@@ -43,6 +47,8 @@ TEST_F(SceneTest, UnlitQuadInTheMiddleAndSkyAround) {
     EXPECT_TRUE(Near(PixelAt(shot, 270, 480), {255, 0, 0}));
     EXPECT_TRUE(Near(PixelAt(shot, 270, 5), kSky)) << "top";
     EXPECT_TRUE(Near(PixelAt(shot, 5, 950), kSky)) << "bottom left";
+    window_->Present();  // shown scaled in the window, which leaves the picture as it was
+    EXPECT_EQ(window_->Target().ReadPixels().rgba, shot.rgba);
 }
 
 TEST_F(SceneTest, SunAndAmbientLightAddUp) {
@@ -159,6 +165,91 @@ TEST_F(SceneTest, ObjectRenderedIntoATextureForAWidget) {
         p.DrawSprite({target->ColorTexture(), {}, {}}, {440, 860, 200, 200}, glm::vec4(1.0f));
     });
     EXPECT_TRUE(Near(PixelAt(shot, 270, 480), {0, 255, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneTest, FogFadesByDepthTowardsItsColour) {
+    Atmosphere& air = Atmosphere::Current();
+    air.fog = true;
+    air.fogStart = 0.0f;
+    air.fogEnd = 10.0f;  // the quad, 5 m away, is half in the fog
+    auto& quad = Add("quad", Square(2.0f), {0, 0, 0});
+    quad.Material().lit = false;
+    quad.Material().tint = {1, 0, 0, 1};
+    EXPECT_TRUE(Near(PixelAt(Frame(), 270, 480), {153, 51, 102}));
+}
+
+TEST_F(SceneTest, ScrollingTextureMovesWithTime) {
+    // Left half red, right half blue; scrolled by half its width a second, the halves trade places.
+    const auto folder = std::filesystem::temp_directory_path() /
+                        ("hm-scroll-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(folder);
+    ASSERT_TRUE(SavePng(Image{2, 1, {255, 0, 0, 255, 0, 0, 255, 255}}, folder / "water.png"));
+    auto& quad = Add("water", Square(2.0f), {0, 0, 0});
+    quad.Material().lit = false;
+    quad.Material().texture = (folder / "water.png").string();
+    quad.Material().textureScroll = {0.5f, 0.0f};
+    const glm::vec3 left = camera_->WorldToScreen({-0.5f, 0, 0}, {540, 960});
+    const int x = static_cast<int>(left.x), y = 480;
+    const glm::ivec4 before = PixelAt(Frame(), x, y);
+    for (int i = 0; i < 29; ++i) World::Get().Frame(1.0 / 30);
+    const glm::ivec4 after = PixelAt(Frame(), x, y);  // 31 frames: just over a second later
+    EXPECT_GT(before.r, 200);
+    EXPECT_LT(before.b, 60);
+    EXPECT_GT(after.b, 200);
+    EXPECT_LT(after.r, 60);
+    std::filesystem::remove_all(folder);
+}
+
+TEST(WindowStart, WithoutGlTheFailureIsOneLine) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);  // a video driver without GL
+    std::string error;
+    auto window = Window::Create(WindowOptions{}, error);
+    EXPECT_EQ(window, nullptr);
+    EXPECT_FALSE(error.empty());
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    EXPECT_FALSE(HasGraphicsDevice());
+    EXPECT_EQ(Renderer::Create(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SceneTest, ParticlesShowAsBillboardsFacingTheCamera) {
+    Object& o = Object::Create("glow");
+    auto& glow = o.AddComponent<ParticleSystem>();
+    glow.Settings().speed = 0.0f;
+    glow.Settings().gravity = {0, 0, 0};
+    glow.Settings().startSize = glow.Settings().endSize = 1.0f;
+    glow.Settings().startColor = glow.Settings().endColor = {1, 1, 0, 1};
+    glow.Emit(1);
+    const Image shot = Frame();
+    EXPECT_TRUE(Near(PixelAt(shot, 270, 480), {255, 255, 0}));
+    EXPECT_TRUE(Near(PixelAt(shot, 270 + 150, 480), kSky)) << "a metre across at 5 m is about 264 pixels";
+    // Seen from the side the billboard turns to face the camera.
+    camera_->Owner().SetPosition({-5, 0, 0});
+    camera_->Owner().SetEulerAngles({0, 90, 0});
+    EXPECT_TRUE(Near(PixelAt(Frame(), 270, 480), {255, 255, 0}));
+}
+
+TEST_F(SceneTest, GpuCopiesGoWithTheirMeshes) {
+    MeshCache cache;
+    SharedMesh shared = Box({1, 1, 1});
+    GpuMesh* a = cache.Get(shared);
+    ASSERT_TRUE(a);
+    EXPECT_EQ(cache.Get(shared), a) << "one copy per mesh";
+    EXPECT_EQ(a->boundsMin, glm::vec3(-0.5f));
+    EXPECT_EQ(a->indexCount, 36);
+    EXPECT_EQ(cache.Get(std::make_shared<MeshData>()), nullptr) << "an empty mesh has nothing to draw";
+    cache.Collect();
+    EXPECT_EQ(cache.Size(), 1u) << "kept while the mesh is held";
+    shared.reset();
+    cache.Collect();
+    EXPECT_EQ(cache.Size(), 0u);
 }
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "RenderFixture.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Templates.h"
-#include "platform/render/GlPainter.h"
 #include "platform/render/GlTexture.h"
 #include "platform/render/TextureLoader.h"
 

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace Engine {
+
+// What the game and the driver are started with:
+//     hollowmere [--data-dir DIR] [--set KEY=VALUE]...
+//     hollowmere-drive [--data-dir DIR] [--set KEY=VALUE]... [SCRIPT]
+struct LaunchOptions {
+    std::optional<std::filesystem::path> dataDir;
+    std::vector<std::pair<std::string, std::string>> settings;  // in the order given
+    std::optional<std::filesystem::path> script;                // the driver only
+};
+
+struct CommandLineResult {
+    LaunchOptions options;
+    // Set when the program should end at once: 0 after --help, non-zero after a mistake.
+    std::optional<int> exitStatus;
+    // The help text, or one line saying what was wrong.
+    std::string message;
+};
+
+CommandLineResult ParseCommandLine(int argc, const char* const* argv, bool acceptScript);
+
+}  // namespace Engine

@@ -1,0 +1,207 @@
+#include "platform/ui/WidgetTree.h"
+
+#include "platform/core/Object.h"
+#include "platform/text/Font.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/WidgetBehaviour.h"
+
+namespace Engine::Ui {
+namespace {
+
+struct Space {
+    Rect rect;  // layout space
+    glm::vec2 scale{1.0f};
+    glm::vec2 offset{0.0f};
+};
+
+LayoutGroup* GroupOf(const Object& o) {
+    auto* g = o.GetComponent<LayoutGroup>();
+    return g && g->Enabled() ? g : nullptr;
+}
+
+// Fits a group's own size to its content along the axes it asks for, keeping its pivot in place.
+Rect FitToContent(const LayoutGroup& group, const Widget& w, Rect r) {
+    if (!group.FitWidth() && !group.FitHeight()) return r;
+    glm::vec2 content = group.ContentSize(r.w, group.LaidOutChildren());
+    if (group.FitWidth()) {
+        float pivotX = r.x + r.w * w.Pivot().x;
+        r.w = content.x;
+        r.x = pivotX - r.w * w.Pivot().x;
+        content = group.ContentSize(r.w, group.LaidOutChildren());
+    }
+    if (group.FitHeight()) {
+        float pivotY = r.y + r.h * w.Pivot().y;
+        r.h = content.y;
+        r.y = pivotY - r.h * w.Pivot().y;
+    }
+    return r;
+}
+
+void Layout(Object& o, const Space& parent, const Rect* placed, bool isRoot) {
+    if (!o.IsAlive() || !o.ActiveSelf()) return;
+    Space mine = parent;
+    auto* w = o.GetComponent<Widget>();
+    LayoutGroup* group = GroupOf(o);
+    if (w) {
+        Rect r;
+        if (isRoot)
+            r = kCanvasRect;
+        else if (placed)
+            r = *placed;
+        else
+            r = AnchoredRect(parent.rect, w->AnchorMin(), w->AnchorMax(), w->Pivot(), w->AnchoredPosition(), w->Size());
+        if (group && !placed && !isRoot) r = FitToContent(*group, *w, r);
+        w->SetLayoutRect(r);
+        w->SetPlacedByLayout(placed != nullptr);
+        // The object's own offset and scale, about its pivot, on top of its ancestors'.
+        glm::vec2 pivot{r.x + r.w * w->Pivot().x, r.y + r.h * w->Pivot().y};
+        glm::vec2 localScale{o.LocalScale().x, o.LocalScale().y};
+        glm::vec2 localOffset{o.LocalPosition().x, o.LocalPosition().y};
+        mine.scale = parent.scale * localScale;
+        mine.offset = parent.offset + parent.scale * (pivot + localOffset - pivot * localScale);
+        mine.rect = r;
+        w->SetToCanvas(mine.scale, mine.offset);
+    }
+    std::vector<LayoutGroup::Item> items;
+    if (group && w) {
+        for (Widget* child : group->LaidOutChildren()) items.push_back({child, {}});
+        group->Arrange(mine.rect, items);
+    }
+    // The items are the laid-out children in sibling order, so one pass pairs them up.
+    std::size_t next = 0;
+    for (const auto& child : o.Children()) {
+        const Rect* given = nullptr;
+        if (next < items.size() && &items[next].widget->Owner() == child.get()) given = &items[next++].rect;
+        Layout(*child, mine, given, false);
+    }
+}
+
+void Draw(Object& o, Painter& painter, DrawState state) {
+    if (!o.IsAlive() || !o.ActiveSelf()) return;
+    auto* w = o.GetComponent<Widget>();
+    bool clip = false;
+    auto parts = o.GetComponents<WidgetBehaviour>();
+    if (w) {
+        state.opacity *= w->Opacity();
+        Rect r = w->CanvasRect();
+        bool seen = Intersect(r, state.clip).w > 0 && Intersect(r, state.clip).h > 0;
+        if (state.opacity > 0 && seen)
+            for (auto* part : parts)
+                if (part->Enabled()) part->Draw(painter, state);
+        if (w->ClipsChildren()) {
+            clip = true;
+            painter.PushClip(r);
+            state.clip = Intersect(state.clip, r);
+        }
+    }
+    for (const auto& child : o.Children()) Draw(*child, painter, state);
+    if (clip) painter.PopClip();
+    if (w && state.opacity > 0)
+        for (auto* part : parts)
+            if (part->Enabled()) part->DrawOver(painter, state);
+}
+
+bool TakesPointers(const Object& o) {
+    for (auto* part : o.GetComponents<WidgetBehaviour>())
+        if (part->Enabled() && part->TakesPointers()) return true;
+    return false;
+}
+
+// The last object in tree order that takes pointers at p: the one drawn on top. What is faded out entirely is not
+// there for pointers either, as it is not for the eye.
+void Pick(Object& o, glm::vec2 p, Rect clip, Object*& found) {
+    if (!o.IsAlive() || !o.ActiveSelf()) return;
+    if (auto* w = o.GetComponent<Widget>()) {
+        if (w->Opacity() <= 0) return;
+        Rect r = w->CanvasRect();
+        if (clip.Contains(p) && r.Contains(p) && TakesPointers(o)) found = &o;
+        if (w->ClipsChildren()) clip = Intersect(clip, r);
+    }
+    for (const auto& child : o.Children()) Pick(*child, p, clip, found);
+}
+
+void Collect(Object& o, Rect clip, float opacity, std::vector<VisibleWidget>& out) {
+    if (!o.IsAlive() || !o.ActiveSelf()) return;
+    if (auto* w = o.GetComponent<Widget>()) {
+        opacity *= w->Opacity();
+        Rect r = Intersect(w->CanvasRect(), clip);
+        if (opacity > 0 && r.w > 0 && r.h > 0) {
+            VisibleWidget v;
+            v.object = &o;
+            v.name = o.Name();
+            v.text = w->Text();
+            v.rect = r;
+            v.interactive = InteractiveAncestor(&o) == &o;
+            out.push_back(std::move(v));
+        }
+        if (w->ClipsChildren()) clip = Intersect(clip, w->CanvasRect());
+    }
+    for (const auto& child : o.Children()) Collect(*child, clip, opacity, out);
+}
+
+std::string FirstText(const Object& o) {
+    for (const auto& child : o.Children()) {
+        if (!child->IsAlive() || !child->ActiveSelf()) continue;
+        if (auto* w = child->GetComponent<Widget>())
+            if (auto t = w->Text(); !t.empty()) return t;
+        if (auto t = FirstText(*child); !t.empty()) return t;
+    }
+    return {};
+}
+
+}  // namespace
+
+void UpdateLayout() {
+    for (Canvas* canvas : Canvas::Stack()) Layout(canvas->Owner(), Space{kCanvasRect}, nullptr, true);
+}
+
+void PrepareCanvases() {
+    UpdateLayout();
+    for (Canvas* canvas : Canvas::Stack())
+        for (Label* label : canvas->Owner().GetComponentsInChildren<Label>()) label->Prepare();
+    if (Font* font = Font::Default()) font->Texture();
+}
+
+void DrawCanvases(Painter& painter) {
+    UpdateLayout();
+    for (Canvas* canvas : Canvas::Stack()) Draw(canvas->Owner(), painter, DrawState{kCanvasRect, 1.0f});
+}
+
+Hit HitTest(glm::vec2 p) {
+    auto stack = Canvas::Stack();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        Object* found = nullptr;
+        Pick((*it)->Owner(), p, kCanvasRect, found);
+        if (found) return {found, true};
+        if ((*it)->BlocksBelow()) return {nullptr, true};
+    }
+    return {};
+}
+
+Object* InteractiveAncestor(Object* object) {
+    for (Object* o = object; o; o = o->Parent()) {
+        for (auto* part : o->GetComponents<WidgetBehaviour>())
+            if (part->Enabled() && part->IsInteractive()) return o;
+        if (o->GetComponent<Canvas>()) break;
+    }
+    return nullptr;
+}
+
+std::vector<VisibleWidget> VisibleWidgets() {
+    UpdateLayout();
+    std::vector<VisibleWidget> out;
+    for (Canvas* canvas : Canvas::Stack()) Collect(canvas->Owner(), kCanvasRect, 1.0f, out);
+    for (auto& v : out) {
+        if (v.text.empty() && v.interactive) v.text = FirstText(*v.object);
+        Object* target = InteractiveAncestor(v.object);
+        if (!target) continue;
+        Object* reached = InteractiveAncestor(HitTest(v.rect.Center()).object);
+        v.tappable = reached == target;
+    }
+    return out;
+}
+
+}  // namespace Engine::Ui

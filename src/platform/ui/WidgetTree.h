@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/render/Painter.h"
+
+namespace Engine {
+class Object;
+}
+
+namespace Engine::Ui {
+
+// The passes over every canvas: layout, drawing, hit testing, and the list of what is on screen.
+
+// Places every widget of every active canvas. Drawing and the event system run it first.
+void UpdateLayout();
+// Lays out every canvas and every label's text, and brings the glyph atlas up to date. Call it before the frame's
+// painting begins: uploading glyphs while the painter is filling a batch would disturb the batch.
+void PrepareCanvases();
+// Draws every active canvas, bottom first, each in tree order (later siblings on top).
+void DrawCanvases(Painter& painter);
+
+struct Hit {
+    Object* object = nullptr;  // the frontmost object that takes pointers, or nothing
+    bool blocked = false;      // a widget or a blocking canvas took the point
+};
+// What a pointer at `p` (canvas units) lands on, from the topmost canvas down. Uses the last layout. Inactive objects
+// and subtrees faded to nothing are passed over.
+Hit HitTest(glm::vec2 p);
+
+// An object on screen, as the driver sees it.
+struct VisibleWidget {
+    Object* object = nullptr;
+    std::string name;
+    std::string text;  // its own words, or for a button the words of the first label inside it
+    Rect rect;         // the part not clipped away, canvas units
+    bool interactive = false;
+    // A tap at the centre of `rect` would reach this object, or the button this object is part of.
+    bool tappable = false;
+};
+// Every visible widget, bottom canvas first, in tree order.
+std::vector<VisibleWidget> VisibleWidgets();
+
+// The nearest object from `object` upwards whose enabled parts answer pointers, or nothing.
+Object* InteractiveAncestor(Object* object);
+
+}  // namespace Engine::Ui

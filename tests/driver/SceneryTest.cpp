@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Object.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "tools/driver/Scenery.h"
+
+namespace Driver {
+namespace {
+
+using Engine::Object;
+
+Object& Model(const char* name, const char* tag, glm::vec3 at, int parts) {
+    Object& o = Object::Create(name);
+    o.SetTag(tag);
+    o.SetPosition(at);
+    for (int i = 0; i < parts; ++i) Object::Create("Part", &o).AddComponent<Engine::MeshRenderer>();
+    return o;
+}
+
+TEST(Scenery, ModelsInFrontOfTheCameraNearestFirst) {
+    Engine::World::Get().Reset();
+    Object& eye = Object::Create("Eye");
+    eye.AddComponent<Engine::Camera>();
+    eye.SetPosition({0, 0, -10});
+    eye.LookAt({0, 0, 0});
+
+    Model("Far fir", "tree", {0, 0, 20}, 2);
+    Model("Cottage", "house", {0, 0, 0}, 3);
+    Model("Behind", "tree", {0, 0, -20}, 1);
+    Model("Off to the side", "tree", {200, 0, 0}, 1);
+    Object& plain = Object::Create("Stone");  // draws itself, untagged
+    plain.AddComponent<Engine::MeshRenderer>();
+    plain.SetPosition({1, 0, 5});
+    Object::Create("Empty").SetPosition({0, 0, 1});  // draws nothing
+
+    std::vector<SeenObject> seen = VisibleObjects();
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].name, "Cottage");
+    EXPECT_EQ(seen[0].kind, "house");
+    EXPECT_NEAR(seen[0].distance, 10.0f, 1e-4);
+    EXPECT_NEAR(seen[0].picture.x, 270.0f, 0.5f) << "straight ahead is the middle of the picture";
+    EXPECT_NEAR(seen[0].picture.y, 480.0f, 0.5f);
+    EXPECT_EQ(seen[1].name, "Stone");
+    EXPECT_EQ(seen[1].kind, "Stone") << "an untagged model is its own kind";
+    EXPECT_EQ(seen[2].name, "Far fir");
+    EXPECT_EQ(seen[2].kind, "tree");
+}
+
+TEST(Scenery, TextMatchesPreferExactAndTappable) {
+    auto widget = [](std::string name, std::string text, bool tappable) {
+        Engine::Ui::VisibleWidget w;
+        w.name = std::move(name);
+        w.text = std::move(text);
+        w.tappable = tappable;
+        return w;
+    };
+    std::vector<Engine::Ui::VisibleWidget> screen = {
+        widget("Hint", "Start", false),
+        widget("Continue", "Start again", true),
+        widget("Go", "Start", true),
+        widget("Other", "Shop", true),
+    };
+    std::vector<std::string> order;
+    for (const auto& w : WidgetsShowing(screen, "Start")) order.push_back(w.name);
+    EXPECT_EQ(order, (std::vector<std::string>{"Go", "Continue", "Hint"}));
+    EXPECT_TRUE(WidgetsShowing(screen, "start").empty()) << "case matters";
+}
+
+}  // namespace
+}  // namespace Driver

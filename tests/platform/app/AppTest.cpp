@@ -1,0 +1,161 @@
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <stdexcept>
+
+#include "platform/app/App.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Object.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/io/TempFolder.h"
+#include "platform/net/Http.h"
+
+namespace Engine {
+namespace {
+
+AppConfig Driven(const TempFolder& folder, std::vector<std::pair<std::string, std::string>> settings = {}) {
+    AppConfig config;
+    config.driven = true;
+    config.launch.dataDir = folder.Path() / "data";
+    config.launch.settings = std::move(settings);
+    return config;
+}
+
+Game OneScene(std::function<void()> fill = {}) {
+    Game game;
+    game.start = [fill] {
+        World::Get().RegisterScene("Field", [fill](Scene&) {
+            if (fill) fill();
+        });
+        return std::string("Field");
+    };
+    return game;
+}
+
+TEST(App, StartFailsWithOneLineForBadSettingsOrFolders) {
+    TempFolder folder;
+    std::filesystem::create_directories(folder / "data");
+    std::ofstream(folder / "file") << "not a folder";
+
+    struct Case {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> settings;
+        std::string settingsFile;
+        bool folderIsAFile;
+        const char* mentions;
+    };
+    for (const Case& c : std::vector<Case>{
+             {"unknown key", {{"servr.host", "x"}}, "", false, "servr.host"},
+             {"bad value", {{"developer", "maybe"}}, "", false, "developer"},
+             {"unknown key in the file", {}, R"({"map.tyles": "none"})", false, "map.tyles"},
+             {"folder that is a file", {}, "", true, "file"},
+         }) {
+        std::filesystem::remove(folder / "data" / "settings.json");
+        if (!c.settingsFile.empty()) std::ofstream(folder / "data" / "settings.json") << c.settingsFile;
+        AppConfig config = Driven(folder, c.settings);
+        if (c.folderIsAFile) config.launch.dataDir = folder / "file";
+        App app(config, OneScene());
+        std::string error;
+        EXPECT_FALSE(app.Start(error)) << c.what;
+        EXPECT_NE(error.find(c.mentions), std::string::npos) << c.what << ": " << error;
+        EXPECT_EQ(error.find('\n'), std::string::npos) << c.what;
+        EXPECT_EQ(App::Current(), nullptr);
+    }
+}
+
+TEST(App, TwoCopiesNeverShareADataFolder) {
+    TempFolder folder;
+    App first(Driven(folder), OneScene());
+    std::string error;
+    ASSERT_TRUE(first.Start(error)) << error;
+    first.Stop();
+    // The lock went with the first copy's stop, so the folder is free again; a copy in another process is kept
+    // out by the lock itself, which the io tests cover.
+    App second(Driven(folder), OneScene());
+    EXPECT_TRUE(second.Start(error)) << error;
+    App third(Driven(folder), OneScene());
+    EXPECT_FALSE(third.Start(error)) << "one app at a time in a process";
+}
+
+TEST(App, DrivenFramesAreAThirtiethOfASecondAndCarryInput) {
+    TempFolder folder;
+    int handled = 0;
+    App app(Driven(folder), OneScene([&] {
+                Input::AddHandler(0, [&](const InputEvent& e) {
+                    if (e.type == InputEventType::PointerDown) ++handled;
+                    return true;
+                });
+            }));
+    std::string error;
+    ASSERT_TRUE(app.Start(error)) << error;
+    EXPECT_TRUE(Clock::IsVirtual());
+    EXPECT_EQ(World::Get().ActiveScene().Name(), "Field");
+    Clock::SetUnixTime(1'000'000);
+    Input::Push(InputEvent::Pointer(InputEventType::PointerDown, 0, {1, 1}));
+    for (int i = 0; i < 30; ++i) EXPECT_DOUBLE_EQ(app.Frame(), 1.0 / 30.0);
+    EXPECT_EQ(handled, 1);
+    EXPECT_NEAR(Clock::UnixTimeExact(), 1'000'001.0, 1e-9);
+}
+
+// A loopback port that takes connections and never answers.
+class SilentServer {
+  public:
+    SilentServer() {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        listen(fd_, 4);
+        socklen_t len = sizeof addr;
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+    }
+    ~SilentServer() { close(fd_); }
+    int Port() const { return port_; }
+
+  private:
+    int fd_ = -1;
+    int port_ = 0;
+};
+
+TEST(App, DrivenTimeStandsStillWhileARequestIsInFlight) {
+    TempFolder folder;
+    SilentServer server;
+    App app(Driven(folder), OneScene());
+    std::string error;
+    ASSERT_TRUE(app.Start(error)) << error;
+    auto request = Net::Http::Get("http://127.0.0.1:" + std::to_string(server.Port()) + "/slow");
+    double before = Clock::Time();
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(app.Frame(), 0.0);
+    EXPECT_EQ(Clock::Time(), before);
+    request.Cancel();
+    Net::Http::Poll();
+    EXPECT_EQ(Net::Http::InFlight(), 0);
+    EXPECT_GT(app.Frame(), 0.0);
+}
+
+class Thrower : public Component {
+  protected:
+    void Update() override { throw std::runtime_error("broken on purpose"); }
+};
+
+TEST(App, ExceptionsAreLoggedCountedAndSurvived) {
+    TempFolder folder;
+    App app(Driven(folder), OneScene([] { Object::Create("Bad").AddComponent<Thrower>(); }));
+    std::string error;
+    ASSERT_TRUE(app.Start(error)) << error;
+    int before = App::ExceptionCount();
+    app.Frame();
+    app.Frame();
+    EXPECT_EQ(App::ExceptionCount(), before + 2);
+    EXPECT_TRUE(app.IsRunning());
+}
+
+}  // namespace
+}  // namespace Engine

@@ -1,0 +1,232 @@
+#include <gtest/gtest.h>
+
+#include "UiTestSupport.h"
+#include "platform/core/Object.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/LayoutGroup.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/WidgetTree.h"
+
+using namespace Engine;
+using namespace Engine::Ui;
+using Engine::Ui::Testing::UiTest;
+
+namespace {
+
+Object& MakeCanvas(const std::string& name, int order, bool blocks = false) {
+    Object& o = Object::Create(name);
+    auto& c = o.AddComponent<Canvas>();
+    c.SetSortOrder(order);
+    c.SetBlocksBelow(blocks);
+    return o;
+}
+
+// A 200 x 100 button centred at `at`, with a label inside, counting its clicks.
+Button& MakeButton(Object& parent, const std::string& name, glm::vec2 at, int& clicks) {
+    Object& o = Object::Create(name, &parent);
+    auto& w = Widget::Of(o);
+    w.SetAnchors({0, 0}, {0, 0});
+    w.SetAnchoredPosition(at);
+    w.SetSize({200, 100});
+    o.AddComponent<Ui::Image>();
+    auto& b = o.AddComponent<Button>();
+    b.Clicked.Add([&clicks] { ++clicks; });
+    Object& text = Object::Create("Text", &o);
+    Widget::Of(text).Stretch();
+    text.AddComponent<Label>().SetText(name + " words");
+    return b;
+}
+
+const VisibleWidget* Seen(const std::vector<VisibleWidget>& all, const std::string& name) {
+    for (auto& v : all)
+        if (v.name == name) return &v;
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(UiTest, TopmostCanvasTakesTheTapAndDialogsBlockWhatIsBeneath) {
+    Object& hud = MakeCanvas("Hud", 0);
+    Object& menu = MakeCanvas("Menu", 10);
+    int hudClicks = 0, menuClicks = 0, sideClicks = 0;
+    MakeButton(hud, "HudButton", {540, 960}, hudClicks);
+    MakeButton(hud, "SideButton", {150, 300}, sideClicks);
+    MakeButton(menu, "MenuButton", {540, 960}, menuClicks);
+
+    // Both lie at the centre; the menu is on top. Beside it the HUD is reachable; nowhere else is the UI hit.
+    EXPECT_TRUE(Tap(540, 960));
+    EXPECT_TRUE(Tap(150, 300));
+    EXPECT_FALSE(Tap(900, 1700));
+    EXPECT_EQ(menuClicks, 1);
+    EXPECT_EQ(hudClicks, 0);
+    EXPECT_EQ(sideClicks, 1);
+    EXPECT_FALSE(EventSystem::Get().IsPointerOverUI());
+
+    // A dialog blocks all below it, also where it shows nothing: the press never reaches the world.
+    Object& dialog = MakeCanvas("Dialog", 5, true);
+    int okClicks = 0;
+    MakeButton(dialog, "Ok", {540, 400}, okClicks);
+    EXPECT_TRUE(Tap(150, 300));
+    EXPECT_TRUE(Tap(900, 1700));
+    EXPECT_TRUE(EventSystem::Get().IsPointerOverUI());
+    EXPECT_EQ(sideClicks, 1);
+    EXPECT_TRUE(Tap(540, 960));  // the menu lies above the dialog
+    EXPECT_EQ(menuClicks, 2);
+    EXPECT_TRUE(Tap(540, 400));
+    EXPECT_EQ(okClicks, 1);
+
+    dialog.SetActive(false);
+    EXPECT_TRUE(Tap(150, 300));
+    EXPECT_EQ(sideClicks, 2);
+    // Reopening the HUD with an equal order to the menu brings it to the front.
+    hud.SetActive(false);
+    hud.SetActive(true);
+    hud.GetComponent<Canvas>()->SetSortOrder(10);
+    Tap(540, 960);
+    EXPECT_EQ(hudClicks, 1);
+}
+
+TEST_F(UiTest, ClickNeedsPressAndReleaseOnTheSameWidgetWithoutDrag) {
+    Object& canvas = MakeCanvas("Canvas", 0);
+    int a = 0, b = 0;
+    MakeButton(canvas, "A", {300, 500}, a);
+    MakeButton(canvas, "B", {700, 500}, b);
+
+    Down(300, 500);
+    Move(310, 505);  // within the threshold: still a tap
+    Up(310, 505);
+    EXPECT_EQ(a, 1);
+
+    Drag({250, 500}, {350, 500});  // moved 100: a drag, not a tap, even though it ends on the button
+    EXPECT_EQ(a, 1);
+
+    Down(300, 500);
+    Up(700, 500);  // released on another button
+    EXPECT_EQ(a + b, 1);
+
+    // A press the world took stays the world's, even when it ends over a button.
+    EXPECT_FALSE(Down(540, 1500));
+    EXPECT_FALSE(Move(700, 500));
+    EXPECT_FALSE(Up(700, 500));
+    EXPECT_EQ(b, 0);
+
+    // A press that the widgets took stays theirs all the way, also off the widget.
+    EXPECT_TRUE(Down(300, 500));
+    EXPECT_TRUE(EventSystem::Get().IsPressTaken());
+    EXPECT_TRUE(Move(540, 1500));
+    EXPECT_TRUE(Up(540, 1500));
+}
+
+TEST_F(UiTest, HiddenDisabledAndCoveredButtonsCannotBeTapped) {
+    Object& canvas = MakeCanvas("Canvas", 0);
+    int shown = 0, hidden = 0, covered = 0, disabled = 0, faded = 0;
+    MakeButton(canvas, "Faded", {500, 600}, faded).GetWidget().SetOpacity(0);
+    MakeButton(canvas, "Shown", {200, 200}, shown);
+    MakeButton(canvas, "Hidden", {500, 200}, hidden).Owner().SetActive(false);
+    MakeButton(canvas, "Covered", {800, 200}, covered);
+    MakeButton(canvas, "Disabled", {200, 600}, disabled).SetInteractable(false);
+    Object& cover = Object::Create("Cover", &canvas);  // a later sibling, so drawn on top
+    auto& w = Widget::Of(cover);
+    w.SetAnchors({0, 0}, {0, 0});
+    w.SetAnchoredPosition({800, 200});
+    w.SetSize({300, 300});
+    cover.AddComponent<Ui::Image>();
+
+    auto seen = VisibleWidgets();
+    ASSERT_NE(Seen(seen, "Shown"), nullptr);
+    EXPECT_TRUE(Seen(seen, "Shown")->tappable);
+    EXPECT_EQ(Seen(seen, "Shown")->text, "Shown words");
+    EXPECT_TRUE(Seen(seen, "Text")->tappable);  // the label reaches its button
+    EXPECT_EQ(Seen(seen, "Hidden"), nullptr);
+    ASSERT_NE(Seen(seen, "Covered"), nullptr);
+    EXPECT_FALSE(Seen(seen, "Covered")->tappable);
+    EXPECT_FALSE(Seen(seen, "Disabled")->tappable);
+    EXPECT_FALSE(Seen(seen, "Cover")->tappable);
+    EXPECT_EQ(Seen(seen, "Faded"), nullptr);
+
+    for (glm::vec2 p : {glm::vec2{500, 200}, {800, 200}, {200, 600}, {500, 600}}) Tap(p);
+    EXPECT_EQ(hidden + covered + disabled + faded, 0);
+    Tap(200, 200);
+    EXPECT_EQ(shown, 1);
+}
+
+TEST_F(UiTest, ScrollViewClipsItsContentAndScrollsByDragAndWheel) {
+    Object& canvas = MakeCanvas("Canvas", 0);
+    Object& view = Object::Create("List", &canvas);
+    auto& vw = Widget::Of(view);
+    vw.SetAnchors({0, 0}, {0, 0});
+    vw.SetPivot({0, 0});
+    vw.SetAnchoredPosition({100, 100});
+    vw.SetSize({400, 500});
+    auto& scroll = view.AddComponent<ScrollView>();
+    scroll.SetInertia(false);
+    Object& content = Object::Create("Content", &view);
+    auto& cw = Widget::Of(content);
+    cw.SetAnchors({0, 1}, {1, 1});
+    cw.SetPivot({0, 1});
+    cw.SetSize({0, 0});
+    auto& column = content.AddComponent<Column>();
+    column.SetFitHeight(true);
+    column.SetStretchAcross(true);
+    scroll.SetContent(&cw);
+    // Ten rows of 100: the content is 1000 high in a 500 high viewport.
+    std::vector<int> clicks(10, 0);
+    for (int i = 0; i < 10; ++i) {
+        Object& row = Object::Create("Row" + std::to_string(i), &content);
+        Widget::Of(row).SetSize({400, 100});
+        row.AddComponent<Ui::Image>();
+        row.AddComponent<Button>().Clicked.Add([&clicks, i] { ++clicks[static_cast<std::size_t>(i)]; });
+    }
+    EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 1.0f);
+
+    Testing::RecordingPainter painter;
+    DrawCanvases(painter);
+    // The viewport clips; rows wholly outside it are not drawn; rows partly outside are, and are cut by the clip.
+    ASSERT_EQ(painter.Count("push"), 1u);
+    EXPECT_FLOAT_EQ(painter.calls[0].rect.y, 100);
+    EXPECT_EQ(painter.Count("fill"), 5u);
+
+    // Row 5 lies below the viewport: a tap there hits nothing of the list.
+    EXPECT_FALSE(Tap(300, 50));
+    EXPECT_EQ(clicks[5], 0);
+
+    // Dragging up by 200 over a row scrolls, and the row it started on is not clicked.
+    Drag({300, 350}, {300, 550});
+    EXPECT_EQ(clicks[2], 0);
+    EXPECT_NEAR(scroll.VerticalNormalizedPosition(), 1.0f - 200.0f / 500.0f, 1e-4);
+    Tap(300, 150);  // now row 6 is at the bottom of the viewport
+    EXPECT_EQ(clicks[6], 1);
+
+    scroll.SetVerticalNormalizedPosition(0);
+    EXPECT_FLOAT_EQ(cw.AnchoredPosition().y, 500);
+    InputEvent wheel;
+    wheel.type = InputEventType::Wheel;
+    wheel.position = {300, 300};
+    wheel.wheel = {0, 1};  // towards the top
+    EXPECT_TRUE(EventSystem::Get().Handle(wheel));
+    EXPECT_FLOAT_EQ(cw.AnchoredPosition().y, 380);
+    // Far past either end it stops there.
+    Drag({300, 300}, {300, 1500}, 2);
+    EXPECT_FLOAT_EQ(scroll.VerticalNormalizedPosition(), 0.0f);
+
+    // With inertia a quick flick coasts on after the release, slows down and stops.
+    scroll.SetInertia(true);
+    scroll.SetVerticalNormalizedPosition(1);
+    Frame();
+    Down(300, 200);
+    Frame();
+    Move(300, 250);
+    Frame();
+    Move(300, 300);
+    Up(300, 300);
+    float released = cw.AnchoredPosition().y;
+    EXPECT_FLOAT_EQ(released, 100);
+    for (int i = 0; i < 10; ++i) Frame();
+    float coasted = cw.AnchoredPosition().y;
+    EXPECT_GT(coasted, released + 20);
+    for (int i = 0; i < 300; ++i) Frame();
+    EXPECT_EQ(scroll.Velocity(), glm::vec2(0));
+    EXPECT_LE(cw.AnchoredPosition().y, 500);
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/render/MeshData.h"
+#include "platform/render/Painter.h"
+
+namespace Engine::Bench {
+
+// The yardstick: the same meshes and quads drawn by the plainest GL there is, one draw call per object with its
+// matrix as a uniform, a lit shader, the quads from one buffer, into a target of its own.
+class BareLoop {
+  public:
+    BareLoop(const std::vector<SharedMesh>& meshes, std::vector<glm::mat4> models, const glm::mat4& viewProjection,
+             const Image& atlas, const std::vector<Rect>& quads, int width, int height);
+    ~BareLoop();
+    BareLoop(const BareLoop&) = delete;
+    BareLoop& operator=(const BareLoop&) = delete;
+
+    // Draws one frame and waits for it.
+    void Frame();
+
+  private:
+    std::vector<SharedMesh> meshes_;
+    std::vector<glm::mat4> models_;
+    glm::mat4 viewProjection_;
+    int width_, height_, quadCount_;
+    unsigned fbo_ = 0, color_ = 0, depth_ = 0, quadVao_ = 0, quadBuffer_ = 0, texture_ = 0;
+    unsigned meshProgram_ = 0, quadProgram_ = 0;
+    int modelLocation_ = -1, viewProjectionLocation_ = -1;
+    std::vector<unsigned> vaos_, buffers_;
+};
+
+}  // namespace Engine::Bench

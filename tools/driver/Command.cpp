@@ -1,0 +1,194 @@
+#include "tools/driver/Command.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+
+#include "tools/driver/Picture.h"
+
+namespace Driver {
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+// Numbers read the same in every locale.
+std::optional<double> Number(const Token& t) {
+    if (t.quoted || t.text.empty()) return std::nullopt;
+    double v = 0.0;
+    const char* end = t.text.data() + t.text.size();
+    auto [ptr, ec] = std::from_chars(t.text.data(), end, v);
+    if (ec != std::errc{} || ptr != end || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+struct Reader {
+    std::string_view name;
+    const std::vector<Token>& args;
+    std::string error;
+
+    bool Count(std::size_t n, std::string_view usage) {
+        if (args.size() == n) return true;
+        error = fmt::format("{} takes {}", name, usage);
+        return false;
+    }
+    bool Numbers(Command& c, std::string_view usage) {
+        for (const Token& t : args) {
+            auto v = Number(t);
+            if (!v) {
+                error = fmt::format("{} takes {}; \"{}\" is not a number", name, usage, t.text);
+                return false;
+            }
+            c.numbers.push_back(*v);
+        }
+        return true;
+    }
+    bool Text(Command& c, std::string_view usage) {
+        if (args.size() != 1 || !args[0].quoted) {
+            error = fmt::format("{} takes {}", name, usage);
+            return false;
+        }
+        c.text = args[0].text;
+        return true;
+    }
+    bool OnPicture(double x, double y) {
+        if (x >= 0 && x < kPictureWidth && y >= 0 && y < kPictureHeight) return true;
+        error = fmt::format("{} {} {} is outside the {} x {} picture", name, x, y, kPictureWidth, kPictureHeight);
+        return false;
+    }
+};
+
+bool IsWhole(double v) {
+    return std::floor(v) == v;
+}
+
+}  // namespace
+
+bool Tokenize(std::string_view line, std::vector<Token>& tokens) {
+    tokens.clear();
+    std::size_t i = 0;
+    while (i < line.size()) {
+        if (IsBlank(line[i])) {
+            ++i;
+            continue;
+        }
+        Token t;
+        if (line[i] == '"') {
+            t.quoted = true;
+            ++i;
+            bool closed = false;
+            while (i < line.size()) {
+                char c = line[i++];
+                if (c == '"') {
+                    closed = true;
+                    break;
+                }
+                if (c == '\\' && i < line.size() && (line[i] == '"' || line[i] == '\\')) c = line[i++];
+                t.text += c;
+            }
+            if (!closed) return false;
+        } else {
+            while (i < line.size() && !IsBlank(line[i])) t.text += line[i++];
+        }
+        tokens.push_back(std::move(t));
+    }
+    return true;
+}
+
+ParsedLine ParseCommand(std::string_view line) {
+    ParsedLine out;
+    std::vector<Token> tokens;
+    if (!Tokenize(line, tokens)) {
+        out.error = "a quote is not closed";
+        return out;
+    }
+    if (tokens.empty() || (!tokens[0].quoted && tokens[0].text.starts_with('#'))) return out;
+    const std::string name = tokens[0].text;
+    const std::vector<Token> args(tokens.begin() + 1, tokens.end());
+    Reader r{name, args, {}};
+    Command c;
+    bool ok = false;
+
+    if (name == "clock") {
+        c.kind = CommandKind::Clock;
+        ok = r.Count(1, "a Unix time in seconds") && r.Numbers(c, "a Unix time in seconds");
+        if (ok && !IsWhole(c.numbers[0])) ok = false, r.error = "clock takes whole seconds";
+    } else if (name == "position") {
+        c.kind = CommandKind::Position;
+        ok = r.Count(2, "LAT LON") && r.Numbers(c, "LAT LON");
+        if (ok && (std::abs(c.numbers[0]) > 90 || std::abs(c.numbers[1]) > 180))
+            ok = false, r.error = "position takes a latitude within ±90 and a longitude within ±180";
+    } else if (name == "wait") {
+        c.kind = CommandKind::Wait;
+        ok = r.Count(1, "SECONDS") && r.Numbers(c, "SECONDS");
+        if (ok && c.numbers[0] < 0) ok = false, r.error = "wait takes seconds of 0 or more";
+    } else if (name == "walk") {
+        c.kind = CommandKind::Walk;
+        ok = r.Count(2, "NORTH EAST in metres") && r.Numbers(c, "NORTH EAST in metres");
+    } else if (name == "tap") {
+        if (args.size() == 1 && args[0].quoted) {
+            c.kind = CommandKind::TapText;
+            c.text = args[0].text;
+            ok = true;
+        } else if (args.size() == 1 && args[0].text.size() > 1 && args[0].text[0] == '@') {
+            c.kind = CommandKind::TapName;
+            c.text = args[0].text.substr(1);
+            ok = true;
+        } else {
+            c.kind = CommandKind::TapPoint;
+            ok = r.Count(2, "\"TEXT\", @NAME or X Y") && r.Numbers(c, "X Y") && r.OnPicture(c.numbers[0], c.numbers[1]);
+        }
+    } else if (name == "drag") {
+        c.kind = CommandKind::Drag;
+        ok = r.Count(4, "X1 Y1 X2 Y2") && r.Numbers(c, "X1 Y1 X2 Y2") && r.OnPicture(c.numbers[0], c.numbers[1]) &&
+             r.OnPicture(c.numbers[2], c.numbers[3]);
+    } else if (name == "type") {
+        c.kind = CommandKind::Type;
+        ok = r.Text(c, "\"TEXT\"");
+    } else if (name == "back" || name == "begin" || name == "look" || name == "stats" || name == "restart") {
+        c.kind = name == "back"    ? CommandKind::Back
+                 : name == "begin" ? CommandKind::Begin
+                 : name == "look"  ? CommandKind::Look
+                 : name == "stats" ? CommandKind::Stats
+                                   : CommandKind::Restart;
+        ok = r.Count(0, "nothing");
+    } else if (name == "expect") {
+        if (args.size() == 2 && !args[0].quoted && args[0].text == "scene") {
+            c.kind = CommandKind::ExpectScene;
+            c.text = args[1].text;
+            ok = true;
+        } else {
+            c.kind = CommandKind::ExpectText;
+            ok = r.Text(c, "\"TEXT\" or scene NAME");
+        }
+    } else if (name == "shot") {
+        c.kind = CommandKind::Shot;
+        ok = r.Count(1, "FILE.png");
+        if (ok) c.text = args[0].text;
+        if (ok && !c.text.ends_with(".png")) ok = false, r.error = "shot takes a file name ending in .png";
+    } else if (name == "draw") {
+        c.kind = CommandKind::Draw;
+        ok = args.size() == 1 && !args[0].quoted && (args[0].text == "on" || args[0].text == "off");
+        if (ok)
+            c.on = args[0].text == "on";
+        else
+            r.error = "draw takes on or off";
+    } else if (name == "monkey") {
+        c.kind = CommandKind::Monkey;
+        ok = r.Count(2, "COUNT SEED") && r.Numbers(c, "COUNT SEED");
+        if (ok && (!IsWhole(c.numbers[0]) || c.numbers[0] < 0 || !IsWhole(c.numbers[1]) ||
+                   std::abs(c.numbers[1]) > 2147483647.0))
+            ok = false, r.error = "monkey takes a whole COUNT of 0 or more and a whole 32-bit SEED";
+    } else {
+        r.error = fmt::format("unknown command \"{}\"", name);
+    }
+    if (ok)
+        out.command = std::move(c);
+    else
+        out.error = r.error;
+    return out;
+}
+
+}  // namespace Driver

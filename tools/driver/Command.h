@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Enum.h"
+
+namespace Driver {
+
+ENGINE_ENUM(CommandKind, int, Clock, Position, Wait, Walk, TapText, TapName, TapPoint, Drag, Type, Back, ExpectText,
+            ExpectScene, Begin, Look, Shot, Draw, Stats, Monkey, Restart)
+
+// One line of a script, checked: the numbers are finite and in range, the texts unquoted.
+struct Command {
+    CommandKind kind = CommandKind::Look;
+    std::string text;             // TapText, TapName, Type, ExpectText, ExpectScene, Shot
+    std::vector<double> numbers;  // Clock, Position, Wait, Walk, TapPoint, Drag, Monkey (count, seed)
+    bool on = false;              // Draw
+
+    // Clock and Position only set things up; the game starts at the first other command.
+    bool StartsGame() const { return kind != CommandKind::Clock && kind != CommandKind::Position; }
+};
+
+struct ParsedLine {
+    std::optional<Command> command;  // nothing for a blank line or a comment (#)
+    std::string error;               // set when the line is not a command
+};
+
+ParsedLine ParseCommand(std::string_view line);
+
+// Splits a line into words and "quoted texts" (\" and \\ inside quotes); false on an unclosed quote.
+struct Token {
+    std::string text;
+    bool quoted = false;
+};
+bool Tokenize(std::string_view line, std::vector<Token>& tokens);
+
+}  // namespace Driver

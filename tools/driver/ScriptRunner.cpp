@@ -1,0 +1,353 @@
+#include "tools/driver/ScriptRunner.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "platform/app/PositionOverride.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Templates.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/ui/WidgetTree.h"
+#include "tools/driver/Answer.h"
+#include "tools/driver/Monkey.h"
+#include "tools/driver/Picture.h"
+#include "tools/driver/Scenery.h"
+
+namespace Driver {
+namespace {
+
+using Engine::Input;
+using Engine::InputEvent;
+using Engine::InputEventType;
+using json = nlohmann::ordered_json;
+
+constexpr int kFramesPerSecond = 30;
+constexpr int kExpectFrames = 10 * kFramesPerSecond;
+constexpr double kWalkingSpeed = 1.4;  // metres a second
+// A finger rests this long on the glass in a tap, and a drag takes this long.
+constexpr int kTapFrames = 3;
+constexpr int kDragFrames = 10;
+// Where walking starts when no position was given: the middle of the sample map.
+constexpr Engine::GeoPosition kMapMiddle{37.7664, -122.4481};
+
+int FramesFor(double seconds) {
+    return static_cast<int>(std::llround(seconds * kFramesPerSecond));
+}
+
+json Point(glm::vec2 p) {
+    return json{{"x", std::lround(p.x)}, {"y", std::lround(p.y)}};
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(Engine::LaunchOptions launch, Engine::Game game)
+    : launch_(std::move(launch)), game_(std::move(game)) {
+    // Time is virtual from the first command, so that `clock` sets the time the game starts at.
+    Engine::Clock::SetVirtual(true);
+}
+
+ScriptRunner::~ScriptRunner() {
+    Finish();
+}
+
+void ScriptRunner::Finish() {
+    if (app_) app_->Stop();
+    app_.reset();
+}
+
+int ScriptRunner::ExitStatus() const {
+    return failures_ > 0 || Engine::App::ExceptionCount() > 0 || Engine::MissingCount() > 0 ? 1 : 0;
+}
+
+std::optional<std::string> ScriptRunner::Execute(std::string_view line) {
+    ParsedLine parsed = ParseCommand(line);
+    if (!parsed.command && parsed.error.empty()) return std::nullopt;
+    std::string answer;
+    if (!parsed.command) {
+        answer = ErrorAnswer(parsed.error);
+    } else {
+        try {
+            answer = Run(*parsed.command);
+        } catch (const std::exception& e) {
+            Engine::Log::Exception("driver", e);
+            answer = ErrorAnswer(e.what());
+        }
+    }
+    if (answer.starts_with("{\"ok\":false")) {
+        ++failures_;
+        Engine::Log::Error("driver: {} -> {}", line, answer);
+    }
+    return answer;
+}
+
+bool ScriptRunner::StartGame(std::string& error) {
+    Engine::AppConfig config;
+    config.launch = launch_;
+    config.driven = true;
+    app_ = std::make_unique<Engine::App>(config, game_);
+    if (!app_->Start(error)) {
+        app_.reset();
+        return false;
+    }
+    app_->SetDrawEveryFrame(drawEveryFrame_);
+    // One frame, as a person sees the first picture before doing anything: objects have started and cameras
+    // stand where they look from.
+    Advance(1);
+    return true;
+}
+
+bool ScriptRunner::EnsureStarted(std::string& error) {
+    if (app_) {
+        if (!app_->QuitRequested()) return true;
+        error = "the game has quit";
+        return false;
+    }
+    if (startFailed_) {
+        error = "the game did not start";
+        return false;
+    }
+    if (StartGame(error)) return true;
+    startFailed_ = true;
+    error = "the game did not start: " + error;
+    return false;
+}
+
+void ScriptRunner::Advance(int frames) {
+    int passed = 0;
+    while (passed < frames && !app_->QuitRequested()) {
+        auto begin = std::chrono::steady_clock::now();
+        double seconds = app_->Frame();
+        stats_.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
+        if (seconds > 0.0)
+            ++passed;
+        else
+            // Waiting on a request or a load: let it get on without spinning.
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void ScriptRunner::Tap(glm::vec2 picturePoint) {
+    glm::vec2 at = PictureToCanvas(picturePoint);
+    Input::Push(InputEvent::Pointer(InputEventType::PointerDown, 0, at));
+    Advance(kTapFrames);
+    Input::Push(InputEvent::Pointer(InputEventType::PointerUp, 0, at));
+    Advance(1);
+}
+
+void ScriptRunner::Drag(glm::vec2 from, glm::vec2 to) {
+    Input::Push(InputEvent::Pointer(InputEventType::PointerDown, 0, PictureToCanvas(from)));
+    Advance(1);
+    for (int i = 1; i <= kDragFrames; ++i) {
+        float t = static_cast<float>(i) / kDragFrames;
+        Input::Push(InputEvent::Pointer(InputEventType::PointerMove, 0, PictureToCanvas(from + (to - from) * t)));
+        Advance(1);
+    }
+    Input::Push(InputEvent::Pointer(InputEventType::PointerUp, 0, PictureToCanvas(to)));
+    Advance(1);
+}
+
+void ScriptRunner::Walk(double north, double east) {
+    Engine::GeoPosition start = Engine::PositionOverride::Get().value_or(kMapMiddle);
+    double metres = std::hypot(north, east);
+    int frames = std::max(1, static_cast<int>(std::ceil(metres / kWalkingSpeed * kFramesPerSecond)));
+    for (int i = 1; i <= frames; ++i) {
+        double t = static_cast<double>(i) / frames;
+        Engine::PositionOverride::Set(Engine::PositionOverride::Moved(start, north * t, east * t));
+        if (app_) Advance(1);
+    }
+}
+
+std::string ScriptRunner::TapText(const std::string& text) {
+    auto found = WidgetsShowing(Engine::Ui::VisibleWidgets(), text);
+    if (found.empty()) return ErrorAnswer(fmt::format("nothing shows \"{}\"", text));
+    glm::vec2 at = CanvasToPicture(found.front().rect.Center());
+    Tap(at);
+    json fields = Point(at);
+    fields["name"] = found.front().name;
+    return OkAnswer(fields);
+}
+
+std::string ScriptRunner::TapName(const std::string& name) {
+    // A widget of that name, one that a tap would reach before one that something covers; then the nearest model.
+    auto widgets = Engine::Ui::VisibleWidgets();
+    std::stable_partition(widgets.begin(), widgets.end(), [](const auto& w) { return w.tappable; });
+    for (const auto& w : widgets) {
+        if (w.name != name) continue;
+        glm::vec2 at = CanvasToPicture(w.rect.Center());
+        Tap(at);
+        return OkAnswer(Point(at));
+    }
+    for (const SeenObject& o : VisibleObjects()) {
+        if (o.name != name && o.kind != name) continue;
+        Tap(o.picture);
+        json fields = Point(o.picture);
+        fields["name"] = o.name;
+        return OkAnswer(fields);
+    }
+    return ErrorAnswer(fmt::format("nothing named \"{}\" is on the screen", name));
+}
+
+std::string ScriptRunner::Expect(const Command& c) {
+    auto seen = [&] {
+        if (c.kind == CommandKind::ExpectScene) return Engine::World::Get().ActiveScene().Name() == c.text;
+        return !WidgetsShowing(Engine::Ui::VisibleWidgets(), c.text).empty();
+    };
+    for (int frame = 0; frame <= kExpectFrames; ++frame) {
+        if (seen()) return OkAnswer(json{{"seconds", static_cast<double>(frame) / kFramesPerSecond}});
+        if (frame < kExpectFrames) Advance(1);
+    }
+    if (c.kind == CommandKind::ExpectScene)
+        return ErrorAnswer(
+            fmt::format("scene is \"{}\", not \"{}\", after 10 s", Engine::World::Get().ActiveScene().Name(), c.text));
+    return ErrorAnswer(fmt::format("nothing shows \"{}\" after 10 s", c.text));
+}
+
+std::string ScriptRunner::Look() {
+    json widgets = json::array();
+    for (const auto& w : Engine::Ui::VisibleWidgets()) {
+        glm::vec2 at = CanvasToPicture(w.rect.Center());
+        widgets.push_back({{"name", w.name},
+                           {"text", w.text},
+                           {"x", std::lround(at.x)},
+                           {"y", std::lround(at.y)},
+                           {"tappable", w.tappable}});
+    }
+    json objects = json::array();
+    for (const SeenObject& o : VisibleObjects()) {
+        objects.push_back({{"name", o.name},
+                           {"kind", o.kind},
+                           {"x", std::lround(o.picture.x)},
+                           {"y", std::lround(o.picture.y)},
+                           {"distance", std::round(static_cast<double>(o.distance) * 10.0) / 10.0}});
+    }
+    return OkAnswer(
+        json{{"scene", Engine::World::Get().ActiveScene().Name()}, {"widgets", widgets}, {"objects", objects}});
+}
+
+std::string ScriptRunner::Shot(const std::string& file) {
+    app_->Draw();
+    Engine::RenderTarget* picture = app_->Picture();
+    if (!picture) return ErrorAnswer("there is no picture to save");
+    if (!picture->SavePng(file)) return ErrorAnswer(fmt::format("cannot write {}", file));
+    return OkAnswer(json{{"file", file}, {"width", picture->Width()}, {"height", picture->Height()}});
+}
+
+std::string ScriptRunner::Stats() {
+    FrameStats::Summary s = stats_.Take();
+    auto ms = [](double v) { return std::round(v * 1000.0) / 1000.0; };
+    return OkAnswer(json{{"frames", s.frames},
+                         {"median_ms", ms(s.medianMs)},
+                         {"p99_ms", ms(s.p99Ms)},
+                         {"max_ms", ms(s.maxMs)},
+                         {"rss_mb", std::round(ResidentMegabytes() * 10.0) / 10.0}});
+}
+
+std::string ScriptRunner::Monkey(int count, int seed) {
+    Driver::Monkey monkey(seed);
+    int taps = 0, drags = 0, walks = 0, waits = 0;
+    for (int i = 0; i < count && !app_->QuitRequested(); ++i) {
+        Monkey::Action a = monkey.Next(Engine::Ui::VisibleWidgets());
+        switch (a.kind) {
+            case Monkey::Kind::Tap:
+                Tap(a.from);
+                ++taps;
+                break;
+            case Monkey::Kind::Drag:
+                Drag(a.from, a.to);
+                ++drags;
+                break;
+            case Monkey::Kind::Walk:
+                Walk(a.north, a.east);
+                ++walks;
+                break;
+            case Monkey::Kind::Wait:
+                Advance(std::max(1, FramesFor(a.seconds)));
+                ++waits;
+                break;
+        }
+    }
+    if (app_->QuitRequested()) return ErrorAnswer("the game quit during the monkey's play");
+    return OkAnswer(json{{"taps", taps}, {"drags", drags}, {"walks", walks}, {"waits", waits}});
+}
+
+std::string ScriptRunner::Run(const Command& c) {
+    switch (c.kind) {
+        case CommandKind::Clock:
+            Engine::Clock::SetUnixTime(static_cast<std::int64_t>(c.numbers[0]));
+            return OkAnswer();
+        case CommandKind::Position:
+            Engine::PositionOverride::Set({c.numbers[0], c.numbers[1]});
+            return OkAnswer();
+        case CommandKind::Begin:
+            return ErrorAnswer("not yet available");
+        default:
+            break;
+    }
+    std::string error;
+    if (!EnsureStarted(error)) return ErrorAnswer(error);
+
+    switch (c.kind) {
+        case CommandKind::Wait:
+            Advance(FramesFor(c.numbers[0]));
+            return OkAnswer();
+        case CommandKind::Walk: {
+            Walk(c.numbers[0], c.numbers[1]);
+            Engine::GeoPosition p = *Engine::PositionOverride::Get();
+            return OkAnswer(json{{"lat", p.latitude}, {"lon", p.longitude}});
+        }
+        case CommandKind::TapText:
+            return TapText(c.text);
+        case CommandKind::TapName:
+            return TapName(c.text);
+        case CommandKind::TapPoint:
+            Tap({static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])});
+            return OkAnswer();
+        case CommandKind::Drag:
+            Drag({static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])},
+                 {static_cast<float>(c.numbers[2]), static_cast<float>(c.numbers[3])});
+            return OkAnswer();
+        case CommandKind::Type:
+            Input::Push(InputEvent::TextEvent(c.text));
+            Advance(1);
+            return OkAnswer();
+        case CommandKind::Back:
+            Input::Push(InputEvent::KeyEvent(InputEventType::KeyDown, Engine::Key::Escape));
+            Advance(1);
+            Input::Push(InputEvent::KeyEvent(InputEventType::KeyUp, Engine::Key::Escape));
+            Advance(1);
+            return OkAnswer();
+        case CommandKind::ExpectText:
+        case CommandKind::ExpectScene:
+            return Expect(c);
+        case CommandKind::Look:
+            return Look();
+        case CommandKind::Shot:
+            return Shot(c.text);
+        case CommandKind::Draw:
+            drawEveryFrame_ = c.on;
+            app_->SetDrawEveryFrame(c.on);
+            return OkAnswer();
+        case CommandKind::Stats:
+            return Stats();
+        case CommandKind::Monkey:
+            return Monkey(static_cast<int>(c.numbers[0]), static_cast<int>(c.numbers[1]));
+        case CommandKind::Restart:
+            app_->Stop();
+            app_.reset();
+            if (!StartGame(error)) {
+                startFailed_ = true;
+                return ErrorAnswer("the game did not start again: " + error);
+            }
+            return OkAnswer();
+        default:
+            return ErrorAnswer("unhandled command");
+    }
+}
+
+}  // namespace Driver

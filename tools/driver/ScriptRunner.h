@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/app/App.h"
+#include "tools/driver/Command.h"
+#include "tools/driver/FrameStats.h"
+
+namespace Driver {
+
+// Plays the game from commands, one at a time, in virtual time. Everything it does to the game goes through the
+// input queue, the clock or the position override, as a person's play would.
+class ScriptRunner {
+  public:
+    ScriptRunner(Engine::LaunchOptions launch, Engine::Game game);
+    ~ScriptRunner();
+
+    // Runs one line of a script; the answer, or nothing for a blank line or a comment.
+    std::optional<std::string> Execute(std::string_view line);
+    // Non-zero when a command failed, an exception was logged, or a resource or term was missing.
+    int ExitStatus() const;
+    void Finish();
+
+  private:
+    std::string Run(const Command& c);
+    bool EnsureStarted(std::string& error);
+    bool StartGame(std::string& error);
+    // Runs frames until `frames` frames of game time have passed (frames of waiting for a request do not count).
+    void Advance(int frames);
+    void Tap(glm::vec2 picturePoint);
+    void Drag(glm::vec2 from, glm::vec2 to);
+    void Walk(double north, double east);
+    std::string TapText(const std::string& text);
+    std::string TapName(const std::string& name);
+    std::string Expect(const Command& c);
+    std::string Look();
+    std::string Shot(const std::string& file);
+    std::string Stats();
+    std::string Monkey(int count, int seed);
+
+    Engine::LaunchOptions launch_;
+    Engine::Game game_;
+    std::unique_ptr<Engine::App> app_;
+    bool startFailed_ = false;
+    bool drawEveryFrame_ = false;
+    int failures_ = 0;
+    FrameStats stats_;
+};
+
+}  // namespace Driver
