@@ -8,7 +8,8 @@ namespace Engine {
 
 namespace {
 
-constexpr std::string_view kRegularFile = "BIZUDGothic-Regular.ttf";
+// The proportional face: its Latin letters read far better than the fixed-width one's.
+constexpr std::string_view kRegularFile = "BIZUDPGothic-Regular.ttf";
 
 struct DefaultFont {
     std::filesystem::path path;  // the setting; empty: search
