@@ -7,8 +7,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Object.h"
-#include "platform/core/Random.h"
 #include "platform/core/World.h"
+#include "platform/tween/TweenMath.h"
 #include "platform/tween/TweenTargets.h"
 
 namespace Engine {
@@ -34,17 +34,11 @@ struct TweenState {
 namespace {
 
 using State = Detail::TweenState;
+using Detail::Lerp;
 
 std::vector<std::shared_ptr<State>>& Running() {
     static std::vector<std::shared_ptr<State>> running;
     return running;
-}
-
-// Shakes draw from a stream of their own, so that they never disturb the generator seeded content shares.
-constexpr std::int32_t kShakeSeed = 0x5EA4;
-Random& ShakeRandom() {
-    static Random random(kShakeSeed);
-    return random;
 }
 
 void EnsureSystem() {
@@ -101,17 +95,6 @@ AlphaTweenTarget* AlphaTarget(Object& o) {
         if (c->IsAlive())
             if (auto* t = dynamic_cast<AlphaTweenTarget*>(c.get())) return t;
     return nullptr;
-}
-
-glm::vec3 Lerp(const glm::vec3& a, const glm::vec3& b, float t) {
-    return a + (b - a) * t;
-}
-
-// The swing of a punch at share t: out along the punch, back past the start by the elasticity, dying away.
-float PunchSwing(float t, int vibrato, float elasticity) {
-    float s = std::sin(t * glm::pi<float>() * static_cast<float>(std::max(1, vibrato)));
-    if (s < 0) s *= elasticity;
-    return s * (1 - t);
 }
 
 }  // namespace
@@ -225,55 +208,6 @@ Tween Tweens::Float(Object* owner, float from, float to, float duration, std::fu
     });
 }
 
-Tween Tweens::ShakePosition(Object& target, float duration, const glm::vec3& strength, int vibrato, float randomness,
-                            bool fadeOut) {
-    // The points the shake passes through, drawn now so that the stream is read in the order shakes are made.
-    int count = std::max(1, static_cast<int>(std::round(static_cast<float>(vibrato) * duration)));
-    std::vector<glm::vec3> points{glm::vec3(0.0f)};
-    Random& random = ShakeRandom();
-    float angle = random.Range(0.0f, 360.0f);
-    for (int i = 0; i < count; ++i) {
-        if (i > 0) {
-            float turn = random.Range(-randomness, randomness);
-            angle = angle - 180.0f + turn;
-        }
-        float depth = random.Range(-1.0f, 1.0f);
-        float size = fadeOut ? 1.0f - static_cast<float>(i) / static_cast<float>(count) : 1.0f;
-        float radians = glm::radians(angle);
-        points.push_back(glm::vec3(std::cos(radians), std::sin(radians), depth) * strength * size);
-    }
-    points.emplace_back(0.0f);
-    Tween tween = Start(&target, duration, [&target, points]() -> std::function<void(float)> {
-        glm::vec3 from = target.LocalPosition();
-        return [&target, from, points](float t) {
-            float at = t * static_cast<float>(points.size() - 1);
-            auto i = std::min(static_cast<std::size_t>(at), points.size() - 2);
-            target.SetLocalPosition(from + Lerp(points[i], points[i + 1], at - static_cast<float>(i)));
-        };
-    });
-    return tween.SetEase(Ease::Linear);
-}
-
-Tween Tweens::PunchPosition(Object& target, const glm::vec3& punch, float duration, int vibrato, float elasticity) {
-    Tween tween = Start(&target, duration, [&target, punch, vibrato, elasticity]() -> std::function<void(float)> {
-        glm::vec3 from = target.LocalPosition();
-        return [&target, from, punch, vibrato, elasticity](float t) {
-            target.SetLocalPosition(from + punch * PunchSwing(t, vibrato, elasticity));
-        };
-    });
-    return tween.SetEase(Ease::Linear);
-}
-
-Tween Tweens::PunchScale(Object& target, const glm::vec3& punch, float duration, int vibrato, float elasticity) {
-    Tween tween = Start(&target, duration, [&target, punch, vibrato, elasticity]() -> std::function<void(float)> {
-        glm::vec3 from = target.LocalScale();
-        return [&target, from, punch, vibrato, elasticity](float t) {
-            target.SetLocalScale(from + punch * PunchSwing(t, vibrato, elasticity));
-        };
-    });
-    return tween.SetEase(Ease::Linear);
-}
-
 // ---- running ----
 
 int Tweens::Kill(Object& target, bool complete) {
@@ -304,7 +238,7 @@ void Tweens::Step() {
 
 void Tweens::Reset() {
     Running().clear();
-    ShakeRandom().InitState(kShakeSeed);
+    Detail::ResetShakeRandom();
 }
 
 }  // namespace Engine

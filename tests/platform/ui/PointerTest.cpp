@@ -112,6 +112,12 @@ TEST_F(UiTest, ClickNeedsPressAndReleaseOnTheSameWidgetWithoutDrag) {
     EXPECT_FALSE(Up(700, 500));
     EXPECT_EQ(b, 0);
 
+    // A cancelled press (the system took the touch) clicks nothing.
+    Down(300, 500);
+    EXPECT_TRUE(EventSystem::Get().Handle(Pointer(InputEventType::PointerCancel, 300, 500)));
+    EXPECT_FALSE(EventSystem::Get().IsPressTaken());
+    EXPECT_EQ(a, 1);
+
     // A press that the widgets took stays theirs all the way, also off the widget.
     EXPECT_TRUE(Down(300, 500));
     EXPECT_TRUE(EventSystem::Get().IsPressTaken());
