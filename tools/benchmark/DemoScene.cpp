@@ -155,11 +155,7 @@ Object& BuildMeadow(int count, bool withGround) {
         o.SetEulerAngles({0, static_cast<float>(i * 47 % 360), 0});
         const float scale = 0.8f + 0.4f * std::abs(std::sin(static_cast<float>(i) * 3.1f));
         o.SetLocalScale(scale);
-        auto& r = o.AddComponent<MeshRenderer>(meshes[static_cast<std::size_t>(i * 7 % 5)]);
-        if (withGround && i == count / 2 + side / 2) {
-            r.Material().outline = true;  // what can be tapped stands out
-            r.Material().emission = {0.08f, 0.06f, 0.0f};
-        }
+        o.AddComponent<MeshRenderer>(meshes[static_cast<std::size_t>(i * 7 % 5)]);
     }
 
     Object& eye = Object::Create("Camera");

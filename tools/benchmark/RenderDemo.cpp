@@ -6,6 +6,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/OrbitCamera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/RenderTarget.h"
@@ -37,6 +38,17 @@ int main(int argc, char** argv) {
     orbit.SetPitch(27.0f);
     orbit.SetDistance(34.0f);
     orbit.Apply();
+
+    // What can be tapped stands out: the thing nearest the middle of the view gets an outline and a glow.
+    MeshRenderer* nearest = nullptr;
+    for (MeshRenderer* r : World::Get().FindObjectsOfType<MeshRenderer>())
+        if (r->Owner().Name() == "Thing" &&
+            (!nearest || glm::length(r->Owner().Position()) < glm::length(nearest->Owner().Position())))
+            nearest = r;
+    if (nearest) {
+        nearest->Material().outline = true;
+        nearest->Material().emission = {0.08f, 0.06f, 0.0f};
+    }
 
     Object& fire = Object::Create("Campfire");
     fire.SetPosition({2.0f, 0.2f, -3.0f});

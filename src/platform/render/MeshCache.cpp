@@ -43,7 +43,7 @@ GpuMesh* MeshCache::Get(const SharedMesh& mesh) {
                           reinterpret_cast<const void*>(offsetof(Vertex, color)));
     glEnableVertexAttribArray(kUv);
     glVertexAttribPointer(kUv, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offsetof(Vertex, uv)));
-    for (GLuint i = 0; i < 7; ++i) {
+    for (GLuint i = 0; i < 6; ++i) {
         glEnableVertexAttribArray(kInstance + i);
         glVertexAttribDivisor(kInstance + i, 1);
     }

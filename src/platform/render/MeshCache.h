@@ -37,7 +37,7 @@ class MeshCache {
 
 // Vertex attribute locations shared by the scene shaders.
 namespace MeshAttribute {
-constexpr GLuint kPosition = 0, kNormal = 1, kColor = 2, kUv = 3, kInstance = 4;  // instances use 4 to 10
+constexpr GLuint kPosition = 0, kNormal = 1, kColor = 2, kUv = 3, kInstance = 4;  // instances use 4 to 9
 }
 
 }  // namespace Engine

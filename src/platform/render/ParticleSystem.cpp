@@ -21,6 +21,11 @@ const std::vector<ParticleSystem*>& ParticleSystem::Enabled() {
     return Registry();
 }
 
+void ParticleSystem::Awake() {
+    // Seeds add as unsigned and wrap.
+    if (!seeded_) random_.InitState(static_cast<std::int32_t>(0x5eedu + static_cast<std::uint32_t>(CreationOrder())));
+}
+
 void ParticleSystem::OnEnable() {
     Registry().push_back(this);
 }

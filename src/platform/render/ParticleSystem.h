@@ -36,12 +36,16 @@ struct Particle {
 };
 
 // Sparks, smoke and glitter. Deterministic: it draws from its own random stream, seeded per system, so that the
-// game's shared generator is untouched and a replay gives the same particles.
+// game's shared generator is untouched and a replay gives the same particles. Without SetSeed the seed comes from
+// the order of creation, so that two campfires do not flicker alike and a replay still matches.
 class ParticleSystem : public Component {
   public:
     ParticleSettings& Settings() { return settings_; }
     const ParticleSettings& Settings() const { return settings_; }
-    void SetSeed(std::int32_t seed) { random_.InitState(seed); }
+    void SetSeed(std::int32_t seed) {
+        random_.InitState(seed);
+        seeded_ = true;
+    }
 
     void Play();
     void Stop();  // no more emission; living particles fade out
@@ -60,6 +64,7 @@ class ParticleSystem : public Component {
     static const std::vector<ParticleSystem*>& Enabled();
 
   protected:
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void Update() override;
@@ -71,6 +76,7 @@ class ParticleSystem : public Component {
     float pending_ = 0.0f;  // fraction of a particle owed to the rate
     float playTime_ = 0.0f;
     bool playing_ = true;
+    bool seeded_ = false;
 };
 
 }  // namespace Engine

@@ -34,7 +34,8 @@ class Renderer {
     // The world from one camera into a target, without widgets.
     void RenderWorld(const Camera& camera, RenderTarget& target);
     // A subtree alone (an item in a widget) from `camera` into `target`, on a clear background, without sky, fog or
-    // shadows. Layers are ignored: the subtree is drawn whole. Show it with target.ColorTexture() in a Sprite.
+    // shadows. Layers are ignored: the subtree is drawn whole. Show it with target.ColorTexture() in a Sprite. Put the
+    // subtree on a layer that the world's cameras leave out of their culling masks, or they draw it too.
     void RenderObject(Object& root, const Camera& camera, RenderTarget& target,
                       const glm::vec4& background = glm::vec4(0.0f));
 

@@ -16,7 +16,8 @@
 namespace Engine {
 namespace {
 
-constexpr int kInstanceFloats = 28;  // model 16, tint 4, emission 4, extra 4
+constexpr int kInstanceFloats = 24;  // model rows 12, tint 4, emission 4, extra 4
+constexpr GLuint kInstanceAttributes = 6;
 constexpr GLsizei kInstanceStride = kInstanceFloats * sizeof(float);
 
 GLuint TextureId(const SharedTexture& texture) {
@@ -244,8 +245,8 @@ void SceneRenderer::WriteInstance(const Item& item, bool outlinePass) {
     const glm::mat4& model = item.renderer->Owner().WorldMatrix();
     instanceData_.resize(instanceData_.size() + kInstanceFloats);
     float* out = instanceData_.data() + instanceData_.size() - kInstanceFloats;
-    for (int c = 0; c < 4; ++c)
-        for (int r = 0; r < 4; ++r) *out++ = model[c][r];
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 4; ++c) *out++ = model[c][r];
     glm::vec4 tint = outlinePass ? material.outlineColor : material.tint;
     if (!outlinePass) tint.a *= material.alpha;
     const glm::vec3 emission = outlinePass ? glm::vec3(0.0f) : material.emission;
@@ -344,7 +345,7 @@ void SceneRenderer::DrawBatches(const std::vector<Item>& items, bool outlinePass
         // No base instance in GLES 3.0: the instance attributes point at this batch's records instead.
         glBindBuffer(GL_ARRAY_BUFFER, instances_.Id());
         const std::size_t base = static_cast<std::size_t>(first.instance + shift) * kInstanceStride;
-        for (GLuint k = 0; k < 7; ++k)
+        for (GLuint k = 0; k < kInstanceAttributes; ++k)
             glVertexAttribPointer(MeshAttribute::kInstance + k, 4, GL_FLOAT, GL_FALSE, kInstanceStride,
                                   reinterpret_cast<const void*>(base + k * 4 * sizeof(float)));
         glDrawElementsInstanced(GL_TRIANGLES, first.mesh->indexCount, GL_UNSIGNED_INT, nullptr,

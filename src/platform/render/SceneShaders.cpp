@@ -2,8 +2,8 @@
 
 namespace Engine::SceneShaders {
 
-// Instances carry their model matrix, tint, emission (w: 1 when lit) and extra (xy: texture offset, z: outline
-// width in metres, 0 for a plain draw). Meshes are flat-shaded and the sun is directional, so light is the same
+// Instances carry their model matrix (three rows), tint, emission (w: 1 when lit) and extra (xy: texture offset, z:
+// outline width in metres, 0 for a plain draw). Meshes are flat-shaded and the sun is directional, so light is the same
 // all over a face and is worked out per vertex, in straight-line code (software GL runs both sides of a branch).
 // Fog goes by the depth of each fragment, since ground triangles are
 // large. The fragment applies the texture and the fog. Built as variants,
@@ -13,13 +13,12 @@ layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aUv;
-layout(location = 4) in vec4 iModel0;
-layout(location = 5) in vec4 iModel1;
-layout(location = 6) in vec4 iModel2;
-layout(location = 7) in vec4 iModel3;
-layout(location = 8) in vec4 iTint;
-layout(location = 9) in vec4 iEmission;
-layout(location = 10) in vec4 iExtra;
+layout(location = 4) in vec4 iRow0;  // the model matrix's top three rows: it is affine
+layout(location = 5) in vec4 iRow1;
+layout(location = 6) in vec4 iRow2;
+layout(location = 7) in vec4 iTint;
+layout(location = 8) in vec4 iEmission;
+layout(location = 9) in vec4 iExtra;
 uniform mat4 uViewProjection;
 uniform vec3 uMeshCenter;
 uniform vec3 uSunDirection;  // towards the sun
@@ -32,9 +31,9 @@ out vec3 vAdd;     // added after
 out vec2 vUv;
 #endif
 void main() {
-    mat4 model = mat4(iModel0, iModel1, iModel2, iModel3);
-    mat3 turn = mat3(model);
-    vec3 world = (model * vec4(aPosition, 1.0)).xyz;
+    mat3 turn = transpose(mat3(iRow0.xyz, iRow1.xyz, iRow2.xyz));
+    vec4 p = vec4(aPosition, 1.0);
+    vec3 world = vec3(dot(iRow0, p), dot(iRow1, p), dot(iRow2, p));
 #ifdef OUTLINE
     // The hull (extra.z its width) grows away from the mesh centre, so that faces which share no vertices stay
     // closed, and takes the tint alone.

@@ -6,6 +6,7 @@
 #include "platform/render/Gl.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/RenderTarget.h"
+#include "platform/render/TextureLoader.h"
 
 namespace Engine {
 
@@ -43,6 +44,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     }
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
     Detail::SetGraphicsDevice(true);
+    ClearTextureCache();  // what was asked for before there was a device came back empty
     Log::Info("graphics: {} / {}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
               reinterpret_cast<const char*>(glGetString(GL_VERSION)));
 

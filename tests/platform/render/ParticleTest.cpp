@@ -83,6 +83,14 @@ TEST_F(ParticleTest, LocalParticlesFollowTheirOwner) {
     EXPECT_EQ(p.WorldPosition(p.Particles()[0]), glm::vec3(5, 0, 0));
 }
 
+TEST_F(ParticleTest, UnseededSystemsDifferFromEachOther) {
+    ParticleSystem& a = Object::Create("a").AddComponent<ParticleSystem>();
+    ParticleSystem& b = Object::Create("b").AddComponent<ParticleSystem>();
+    a.Emit(1);
+    b.Emit(1);
+    EXPECT_NE(a.Particles()[0].velocity, b.Particles()[0].velocity);
+}
+
 TEST_F(ParticleTest, ParticleCountStaysWithinTheLimit) {
     ParticleSystem& p = Make(4);
     p.Settings().maxParticles = 20;

@@ -1,11 +1,16 @@
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "RenderFixture.h"
+#include "platform/core/Object.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Templates.h"
+#include "platform/render/Camera.h"
 #include "platform/render/GlTexture.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/TextureLoader.h"
 
 using namespace Engine;
@@ -86,6 +91,38 @@ TEST_F(TextureTest, UpdatedRegionShowsInTheSlicedSprite) {
     });
     EXPECT_TRUE(Near(PixelAt(shot, 100, 100), {255, 255, 255}));
     EXPECT_TRUE(Near(PixelAt(shot, 400, 800), {0, 0, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(TextureTest, ScreenshotIsThePictureAsAPng) {
+    Object& sun = Object::Create("sun");
+    sun.SetEulerAngles({45, 30, 0});
+    sun.AddComponent<Light>();
+    Object& eye = Object::Create("camera");
+    eye.SetPosition({0, 3, -6});
+    eye.LookAt({0, 0, 0});
+    eye.AddComponent<Camera>();
+    Object::Create("box").AddComponent<MeshRenderer>(Box({2, 2, 2}, {0.9f, 0.5f, 0.3f, 1}));
+    const Image frame = Frame();
+    const auto file = FreshFolder() / "shot.png";
+    ASSERT_TRUE(window_->Target().SavePng(file));
+    SDL_Surface* loaded = IMG_Load(file.string().c_str());
+    ASSERT_TRUE(loaded) << IMG_GetError();
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    ASSERT_TRUE(rgba);
+    EXPECT_EQ(rgba->w, 540);
+    EXPECT_EQ(rgba->h, 960);
+    for (auto [x, y] : {std::pair{270, 480}, std::pair{10, 10}, std::pair{530, 950}}) {
+        const auto* p = static_cast<const std::uint8_t*>(rgba->pixels) + y * rgba->pitch + x * 4;
+        EXPECT_EQ(glm::ivec4(p[0], p[1], p[2], p[3]), glm::ivec4(glm::ivec3(PixelAt(frame, x, y)), 255))
+            << x << ", " << y;
+    }
+    SDL_FreeSurface(rgba);
+    EXPECT_FALSE(window_->Target().SavePng(FreshFolder() / "no" / "such" / "folder.png"));
 }
 
 }  // namespace
