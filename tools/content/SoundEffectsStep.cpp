@@ -85,7 +85,13 @@ bool CheckEffect(Report& report, const std::string& shown, const std::string& na
         return false;
     }
     // Read again for the lines: JSON is YAML too, and the entries report where each field sits.
-    YAML::Node root = YAML::Load(text);
+    YAML::Node root;
+    try {
+        root = YAML::Load(text);
+    } catch (const YAML::Exception& e) {
+        report.Problem({shown, e.mark.line + 1, name}, e.msg);
+        return false;
+    }
     if (!root.IsMap()) {
         report.Problem({shown, root.Mark().line + 1, name}, "must be a parameter set or a mapping with 'parts'");
         return false;

@@ -16,13 +16,14 @@ const PEAK_LIMIT = 0.89;  // -1 dBFS
 
 // The synthesiser is an installed data package: in the folder given, else where the setup script installs it.
 function loadSynth(packagesDir) {
-  const dirs = [packagesDir, process.env.HM_NPM_DIR && path.join(process.env.HM_NPM_DIR, "node_modules"),
+  const dirs = packagesDir ? [packagesDir] : [process.env.HM_NPM_DIR && path.join(process.env.HM_NPM_DIR, "node_modules"),
     path.join(__dirname, "..", "..", "build", "deps", "npm", "node_modules")].filter(Boolean);
   for (const dir of dirs) {
-    const candidate = path.join(dir, "jsfxr");
+    // Resolved here: require would read a relative path from this script's folder, not the working one.
+    const candidate = path.resolve(dir, "jsfxr");
     if (fs.existsSync(candidate)) return require(candidate);
   }
-  throw new Error("the jsfxr data package is not installed (run scripts/setup)");
+  throw new Error(`the jsfxr data package is not installed in ${dirs.join(" or ")} (run scripts/setup)`);
 }
 
 const WAVES = { square: 0, sawtooth: 1, sine: 2, noise: 3 };
@@ -155,7 +156,13 @@ function main(args) {
     console.error("usage: render-sfx.js [--packages NODE_MODULES_DIR] OUT_DIR FILE.json...");
     return 2;
   }
-  const sfxr = loadSynth(packagesDir);
+  let sfxr;
+  try {
+    sfxr = loadSynth(packagesDir);
+  } catch (e) {
+    console.error(e.message);
+    return 1;
+  }
   const [outDir, ...files] = args;
   fs.mkdirSync(outDir, { recursive: true });
   let status = 0;
