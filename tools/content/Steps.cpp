@@ -1,12 +1,16 @@
 #include "BuildStep.h"
 #include "IconsStep.h"
+#include "SoundEffectsStep.h"
 #include "TextFilesStep.h"
+#include "TunesStep.h"
 
 namespace Content {
 
 Steps AllSteps() {
     Steps steps;
     steps.push_back(std::make_unique<IconsStep>());
+    steps.push_back(std::make_unique<SoundEffectsStep>());
+    steps.push_back(std::make_unique<TunesStep>());
     // Last: it copies whatever the steps above did not turn into outputs of their own.
     steps.push_back(std::make_unique<TextFilesStep>());
     return steps;

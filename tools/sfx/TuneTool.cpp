@@ -2,7 +2,7 @@
 //   hm_tune check FILE.tune...
 //   hm_tune render FILE.tune OUT.wav [LOOPS]
 //   hm_tune midi FILE.tune OUT.mid
-//   hm_tune play CONTENT_DIR PATH [SECONDS [FADE]]   plays music, or a sound with a "sounds/" path, on the device
+//   hm_tune play CONTENT_DIR PATH [SECONDS [FADE]]   plays music, or a sound with a "Sounds/" path, on the device
 #include <SDL.h>
 #include <fmt/format.h>
 
@@ -61,7 +61,7 @@ int Run(int argc, char** argv) {
         float fade = argc == 6 ? std::stof(argv[5]) : 0.0f;
         if (Engine::AudioDevice::Open() == Engine::AudioOutput::None) return 1;
         Engine::Object& speaker = Engine::Object::Create("speaker");
-        if (path.rfind("sounds/", 0) == 0) {
+        if (path.rfind("Sounds/", 0) == 0) {
             speaker.AddComponent<Engine::AudioSource>().PlayOneShot(path);
         } else if (!speaker.AddComponent<Engine::MusicPlayer>().Play(path, fade)) {
             return 1;

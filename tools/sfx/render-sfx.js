@@ -1,7 +1,8 @@
 #!/usr/bin/env node
-// Renders the game's sound effects from their parameter files (content/sounds/*.json) to 16-bit mono WAV files.
+// Renders the game's sound effects from their parameter files (content/Sounds/SE/*.json) to 16-bit mono WAV files.
+// The content builder runs it over every effect file; by hand:
 //
-//   node render-sfx.js OUT_DIR FILE.json...
+//   node render-sfx.js [--packages NODE_MODULES_DIR] OUT_DIR FILE.json...
 //
 // A file holds one parameter set, or "parts": several sets, each starting "at" a time in seconds, mixed together
 // (for jingles). Every value is 0 to 1, those marked signed -1 to 1; a key nobody reads is an error.
@@ -13,13 +14,16 @@ const path = require("path");
 const SAMPLE_RATE = 44100;
 const PEAK_LIMIT = 0.89;  // -1 dBFS
 
-function loadSynth() {
-  const dirs = [process.env.HM_NPM_DIR, path.join(__dirname, "..", "..", "build", "deps", "npm")].filter(Boolean);
+// The synthesiser is an installed data package: in the folder given, else where the setup script installs it.
+function loadSynth(packagesDir) {
+  const dirs = packagesDir ? [packagesDir] : [process.env.HM_NPM_DIR && path.join(process.env.HM_NPM_DIR, "node_modules"),
+    path.join(__dirname, "..", "..", "build", "deps", "npm", "node_modules")].filter(Boolean);
   for (const dir of dirs) {
-    const candidate = path.join(dir, "node_modules", "jsfxr");
+    // Resolved here: require would read a relative path from this script's folder, not the working one.
+    const candidate = path.resolve(dir, "jsfxr");
     if (fs.existsSync(candidate)) return require(candidate);
   }
-  throw new Error("the jsfxr data package is not installed (run scripts/setup)");
+  throw new Error(`the jsfxr data package is not installed in ${dirs.join(" or ")} (run scripts/setup)`);
 }
 
 const WAVES = { square: 0, sawtooth: 1, sine: 2, noise: 3 };
@@ -144,14 +148,24 @@ function wav(samples) {
   return Buffer.concat([header, data]);
 }
 
+// Renders every file it can and names each one it cannot, so that one run shows every problem.
 function main(args) {
+  let packagesDir;
+  if (args[0] === "--packages") [, packagesDir, ...args] = args;
   if (args.length < 2) {
-    console.error("usage: render-sfx.js OUT_DIR FILE.json...");
+    console.error("usage: render-sfx.js [--packages NODE_MODULES_DIR] OUT_DIR FILE.json...");
     return 2;
   }
-  const sfxr = loadSynth();
+  let sfxr;
+  try {
+    sfxr = loadSynth(packagesDir);
+  } catch (e) {
+    console.error(e.message);
+    return 1;
+  }
   const [outDir, ...files] = args;
   fs.mkdirSync(outDir, { recursive: true });
+  let status = 0;
   for (const file of files) {
     const name = path.basename(file, ".json");
     try {
@@ -159,10 +173,10 @@ function main(args) {
       fs.writeFileSync(path.join(outDir, `${name}.wav`), wav(samples));
     } catch (e) {
       console.error(`${file}: ${e.message}`);
-      return 1;
+      status = 1;
     }
   }
-  return 0;
+  return status;
 }
 
 module.exports = { render, wav, loadSynth, SAMPLE_RATE };

@@ -2,6 +2,7 @@
 // jingles mix their parts at their times, and faulty parameters are refused by name.
 "use strict";
 
+const path = require("path");
 const test = require("node:test");
 const assert = require("node:assert");
 const { render, wav, loadSynth, SAMPLE_RATE } = require("./render-sfx.js");
@@ -58,4 +59,10 @@ test("the file is 16-bit mono PCM at the rendering rate", () => {
   assert.strictEqual(file.readUInt32LE(40), 6);
   assert.strictEqual(file.readInt16LE(46), 16384);
   assert.strictEqual(file.readInt16LE(48), -32767);
+});
+
+test("the synthesiser is found through a packages folder given relative to the working folder", () => {
+  const installed = path.join(process.env.HM_NPM_DIR, "node_modules");
+  assert.strictEqual(typeof loadSynth(path.relative(process.cwd(), installed)).Params, "function");
+  assert.throws(() => loadSynth(path.join(installed, "nothing-here")), /not installed in/);
 });
