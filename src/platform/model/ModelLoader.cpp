@@ -108,6 +108,8 @@ class ModelReader {
         for (std::size_t i = 0; i < list.size(); ++i) {
             const YAML::Node& node = list[i];
             std::string entry = fmt::format("parts[{}]", i);
+            if (node.IsMap() && node["name"] && node["name"].IsScalar())
+                entry = fmt::format("part '{}'", node["name"].Scalar());
             // The shape decides which other fields a part may have.
             const ShapeFields* shape = nullptr;
             if (node.IsMap() && node["shape"]) {
