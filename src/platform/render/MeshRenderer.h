@@ -2,6 +2,7 @@
 
 #include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/render/MeshData.h"
@@ -32,9 +33,17 @@ class MeshRenderer : public Component {
     Engine::Material& Material() { return material_; }
     const Engine::Material& Material() const { return material_; }
 
+    // Every enabled renderer on an active object, in no particular order: the renderer walks this, not the tree.
+    static const std::vector<MeshRenderer*>& Enabled();
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
   private:
     SharedMesh mesh_;
     Engine::Material material_;
+    std::size_t slot_ = 0;  // index in Enabled() while enabled
 };
 
 }  // namespace Engine

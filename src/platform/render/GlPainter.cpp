@@ -1,0 +1,231 @@
+#include "platform/render/GlPainter.h"
+
+#include <algorithm>
+#include <cstddef>
+
+#include "platform/render/GlTexture.h"
+#include "platform/render/NineSlice.h"
+#include "platform/render/TextureLoader.h"
+
+namespace Engine {
+namespace {
+
+constexpr std::size_t kMaxQuads = 16000;  // indices are 16 bits
+
+const char* const kVertex = R"(
+layout(location = 0) in vec2 aPosition;
+layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec2 aLocal;
+layout(location = 4) in vec2 aHalf;
+layout(location = 5) in vec2 aShape;
+uniform vec2 uViewport;
+out vec2 vUv;
+out vec4 vColor;
+out vec2 vLocal;
+flat out vec2 vHalf;
+flat out vec2 vShape;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    vLocal = aLocal;
+    vHalf = aHalf;
+    vShape = aShape;
+    gl_Position = vec4(aPosition / uViewport * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+// Coverage from the signed distance to a rounded rectangle, one pixel of soft edge.
+const char* const kFragment = R"(
+in vec2 vUv;
+in vec4 vColor;
+in vec2 vLocal;
+flat in vec2 vHalf;
+flat in vec2 vShape;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() {
+    float r = vShape.x;
+    vec2 q = abs(vLocal) - vHalf + r;
+    float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
+    float coverage = clamp(0.5 - d, 0.0, 1.0);
+    if (vShape.y > 0.0) coverage *= clamp(0.5 + d + vShape.y, 0.0, 1.0);
+    vec4 c = vColor * texture(uTexture, vUv);
+    fragColor = vec4(c.rgb, c.a * coverage);
+}
+)";
+
+}  // namespace
+
+GlPainter::GlPainter() {
+    program_ = Gl::BuildProgramOrLog("painter", kVertex, kFragment);
+    if (!program_) return;
+    viewportLocation_ = glGetUniformLocation(program_.Id(), "uViewport");
+    glUseProgram(program_.Id());
+    glUniform1i(glGetUniformLocation(program_.Id(), "uTexture"), 0);
+
+    std::vector<std::uint16_t> indices;
+    indices.reserve(kMaxQuads * 6);
+    for (std::size_t q = 0; q < kMaxQuads; ++q) {
+        const auto v = static_cast<std::uint16_t>(q * 4);
+        for (std::uint16_t i : {0, 1, 2, 2, 1, 3}) indices.push_back(static_cast<std::uint16_t>(v + i));
+    }
+    vao_ = Gl::MakeVertexArray();
+    vertexBuffer_ = Gl::MakeBuffer();
+    indexBuffer_ = Gl::MakeBuffer();
+    glBindVertexArray(vao_.Id());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer_.Id());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * 2), indices.data(), GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.Id());
+    const auto stride = static_cast<GLsizei>(sizeof(PainterVertex));
+    auto attribute = [&](GLuint location, GLint size, std::size_t offset) {
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(offset));
+    };
+    attribute(0, 2, offsetof(PainterVertex, position));
+    attribute(1, 2, offsetof(PainterVertex, uv));
+    attribute(2, 4, offsetof(PainterVertex, color));
+    attribute(3, 2, offsetof(PainterVertex, local));
+    attribute(4, 2, offsetof(PainterVertex, half));
+    attribute(5, 2, offsetof(PainterVertex, shape));
+    glBindVertexArray(0);
+    vertices_.reserve(4096);
+}
+
+void GlPainter::Begin(int width, int height) {
+    transform_ = CanvasTransform::Fit(width, height);
+    clips_.Clear();
+    vertices_.clear();
+    drawCalls_ = 0;
+    drawing_ = Ready();
+    if (!drawing_) return;
+    if (auto* white = dynamic_cast<GlTexture*>(WhiteTexture().get())) white_ = white->Id();
+    texture_ = white_;
+    glViewport(0, 0, width, height);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_FALSE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glUseProgram(program_.Id());
+    glUniform2f(viewportLocation_, static_cast<float>(width), static_cast<float>(height));
+    glBindVertexArray(vao_.Id());
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+}
+
+void GlPainter::End() {
+    if (!drawing_) return;
+    Flush();
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+    drawing_ = false;
+}
+
+void GlPainter::FillRect(const Rect& rect, const glm::vec4& color, float cornerRadius) {
+    Shape(rect, color, cornerRadius, 0.0f);
+}
+
+void GlPainter::StrokeRect(const Rect& rect, const glm::vec4& color, float width, float cornerRadius) {
+    if (width > 0.0f) Shape(rect, color, cornerRadius, width);
+}
+
+void GlPainter::Shape(const Rect& rect, const glm::vec4& color, float radius, float stroke) {
+    if (!drawing_ || rect.w <= 0.0f || rect.h <= 0.0f) return;
+    UseTexture(white_);
+    const Rect shape = transform_.ToPixel(rect);
+    // One pixel more all round, so that the soft edge has room.
+    const Rect grown{shape.x - 1.0f, shape.y - 1.0f, shape.w + 2.0f, shape.h + 2.0f};
+    const float r = std::clamp(radius * transform_.scale, 0.0f, std::min(shape.w, shape.h) * 0.5f);
+    Quad(grown, {0, 0, 1, 1}, color, shape, r, stroke > 0.0f ? std::max(stroke * transform_.scale, 0.5f) : 0.0f);
+}
+
+void GlPainter::DrawSprite(const Sprite& sprite, const Rect& rect, const glm::vec4& tint, bool sliced) {
+    if (!drawing_ || rect.w <= 0.0f || rect.h <= 0.0f) return;
+    auto* texture = dynamic_cast<const GlTexture*>(sprite.texture.get());
+    if (!texture) texture = dynamic_cast<const GlTexture*>(PlaceholderTexture().get());
+    if (!texture) return;
+    UseTexture(texture->Id());
+    const float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
+    Rect region = sprite.region;
+    if (region.w <= 0.0f || region.h <= 0.0f) region = {0, 0, tw, th};
+    // Texel rectangle (y down) to u0, v of the top edge, u1, v of the bottom edge.
+    auto uvOf = [&](const Rect& t) {
+        glm::vec4 uv{t.x / tw, t.y / th, (t.x + t.w) / tw, (t.y + t.h) / th};
+        if (texture->FlippedY()) uv = {uv.x, 1.0f - uv.y, uv.z, 1.0f - uv.w};
+        return uv;
+    };
+    const bool hasBorder = sprite.border != glm::vec4(0.0f);
+    if (!sliced || !hasBorder) {
+        const Rect pixels = transform_.ToPixel(rect);
+        Quad(pixels, uvOf(region), tint, pixels, 0.0f, 0.0f);
+        return;
+    }
+    std::array<SlicePiece, 9> pieces;
+    const int count = NineSlice(rect, region, sprite.border, pieces);
+    for (int i = 0; i < count; ++i) {
+        const Rect pixels = transform_.ToPixel(pieces[static_cast<std::size_t>(i)].target);
+        Quad(pixels, uvOf(pieces[static_cast<std::size_t>(i)].texels), tint, pixels, 0.0f, 0.0f);
+    }
+}
+
+void GlPainter::Quad(const Rect& p, const glm::vec4& uv, const glm::vec4& color, const Rect& shapePixels, float radius,
+                     float stroke) {
+    if (vertices_.size() / 4 >= kMaxQuads) Flush();
+    const glm::vec2 center = shapePixels.Center();
+    const glm::vec2 half{shapePixels.w * 0.5f, shapePixels.h * 0.5f};
+    const glm::vec2 shape{radius, stroke};
+    // Bottom left, bottom right, top left, top right; uv.y is the top edge's v and uv.w the bottom's.
+    const glm::vec2 corners[4] = {{p.x, p.y}, {p.x + p.w, p.y}, {p.x, p.y + p.h}, {p.x + p.w, p.y + p.h}};
+    const glm::vec2 uvs[4] = {{uv.x, uv.w}, {uv.z, uv.w}, {uv.x, uv.y}, {uv.z, uv.y}};
+    for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], uvs[i], color, corners[i] - center, half, shape});
+}
+
+void GlPainter::UseTexture(unsigned texture) {
+    if (texture == texture_) return;
+    Flush();
+    texture_ = texture;
+    glBindTexture(GL_TEXTURE_2D, texture_);
+}
+
+void GlPainter::PushClip(const Rect& rect) {
+    if (!drawing_) return;
+    Flush();
+    clips_.Push(rect);
+    ApplyClip();
+}
+
+void GlPainter::PopClip() {
+    if (!drawing_) return;
+    Flush();
+    clips_.Pop();
+    ApplyClip();
+}
+
+void GlPainter::ApplyClip() {
+    if (clips_.Empty()) {
+        glDisable(GL_SCISSOR_TEST);
+        return;
+    }
+    const Rect p = transform_.ToPixel(clips_.Current());
+    const auto x0 = static_cast<GLint>(std::floor(p.x + 0.5f)), y0 = static_cast<GLint>(std::floor(p.y + 0.5f));
+    const auto x1 = static_cast<GLint>(std::floor(p.x + p.w + 0.5f));
+    const auto y1 = static_cast<GLint>(std::floor(p.y + p.h + 0.5f));
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+}
+
+void GlPainter::Flush() {
+    if (vertices_.empty()) return;
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.Id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(PainterVertex)), vertices_.data(),
+                 GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(vertices_.size() / 4 * 6), GL_UNSIGNED_SHORT, nullptr);
+    ++drawCalls_;
+    vertices_.clear();
+}
+
+}  // namespace Engine

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "platform/core/Component.h"
+
+namespace Engine {
+
+// The sun: a directional light shining along its owner's +z, with ambient light from a sky above and the ground
+// below. The first enabled one lights the world; without one a neutral default does.
+class Light : public Component {
+  public:
+    const glm::vec3& Color() const { return color_; }
+    void SetColor(const glm::vec3& color) { color_ = color; }
+    float Intensity() const { return intensity_; }
+    void SetIntensity(float intensity) { intensity_ = intensity; }
+    const glm::vec3& SkyAmbient() const { return skyAmbient_; }
+    const glm::vec3& GroundAmbient() const { return groundAmbient_; }
+    void SetAmbient(const glm::vec3& sky, const glm::vec3& ground) {
+        skyAmbient_ = sky;
+        groundAmbient_ = ground;
+    }
+    // The unit direction the light travels in.
+    glm::vec3 Direction() const;
+
+    static Light* Current();
+
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    glm::vec3 color_{1.0f, 0.93f, 0.8f};
+    float intensity_ = 0.9f;
+    glm::vec3 skyAmbient_{0.52f, 0.55f, 0.62f};
+    glm::vec3 groundAmbient_{0.38f, 0.32f, 0.26f};
+};
+
+// Sky, fog and ground shadows of the world, set by the game as the hours pass.
+struct Atmosphere {
+    glm::vec3 horizon{0.98f, 0.86f, 0.68f};
+    glm::vec3 zenith{0.42f, 0.62f, 0.86f};
+    glm::vec3 fogColor{0.96f, 0.86f, 0.72f};
+    float fogStart = 40.0f;  // metres from the camera
+    float fogEnd = 160.0f;
+    bool fog = true;
+    glm::vec3 shadowColor{0.16f, 0.1f, 0.08f};
+    float shadowOpacity = 0.45f;
+    float groundHeight = 0.0f;  // where the soft shadows lie
+
+    static Atmosphere& Current();
+};
+
+}  // namespace Engine

@@ -1,0 +1,85 @@
+#include "platform/render/Renderer.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Object.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GlPainter.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+
+namespace Engine {
+
+std::unique_ptr<Renderer> Renderer::Create() {
+    if (!HasGraphicsDevice()) return nullptr;
+    std::unique_ptr<Renderer> renderer(new Renderer);
+    renderer->scene_ = std::make_unique<SceneRenderer>();
+    renderer->painter_ = std::make_unique<GlPainter>();
+    if (!renderer->scene_->Ready() || !renderer->painter_->Ready()) return nullptr;
+    return renderer;
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::RenderFrame(World& /*world*/, RenderTarget& target, const DrawUi& ui) {
+    // The world is reached through the renderers and cameras that registered themselves on enabling.
+    target.Bind();
+    stats_ = {};
+    const std::vector<Camera*> cameras = Camera::Active();
+    const float aspect = static_cast<float>(target.Width()) / static_cast<float>(target.Height());
+    bool first = true;
+    for (const Camera* camera : cameras) {
+        SceneOptions options;
+        options.clear = first;
+        scene_->Draw(MeshRenderer::Enabled(), ParticleSystem::Enabled(), SceneView::FromCamera(*camera, aspect),
+                     options);
+        stats_.drawCalls += scene_->Stats().drawCalls;
+        stats_.objectsDrawn += scene_->Stats().objectsDrawn;
+        stats_.objectsCulled += scene_->Stats().objectsCulled;
+        first = false;
+    }
+    if (first) {
+        const glm::vec3& sky = Atmosphere::Current().horizon;
+        glClearColor(sky.r, sky.g, sky.b, 1.0f);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    if (ui) {
+        painter_->Begin(target.Width(), target.Height());
+        ui(*painter_);
+        painter_->End();
+        stats_.drawCalls += painter_->DrawCalls();
+    }
+    // Meshes nobody holds any more are let go now and then, not every frame.
+    if (Clock::FrameCount() - collectedAt_ >= 120 || Clock::FrameCount() < collectedAt_) {
+        scene_->Meshes().Collect();
+        collectedAt_ = Clock::FrameCount();
+    }
+}
+
+void Renderer::RenderWorld(const Camera& camera, RenderTarget& target) {
+    target.Bind();
+    const float aspect = static_cast<float>(target.Width()) / static_cast<float>(target.Height());
+    scene_->Draw(MeshRenderer::Enabled(), ParticleSystem::Enabled(), SceneView::FromCamera(camera, aspect), {});
+    stats_ = scene_->Stats();
+}
+
+void Renderer::RenderObject(Object& root, const Camera& camera, RenderTarget& target, const glm::vec4& background) {
+    subtree_ = root.GetComponentsInChildren<MeshRenderer>();
+    subtreeParticles_ = root.GetComponentsInChildren<ParticleSystem>();
+    std::erase_if(subtree_, [](const MeshRenderer* r) { return !r->IsActiveAndEnabled(); });
+    std::erase_if(subtreeParticles_, [](const ParticleSystem* p) { return !p->IsActiveAndEnabled(); });
+    target.Bind();
+    const float aspect = static_cast<float>(target.Width()) / static_cast<float>(target.Height());
+    SceneView view = SceneView::FromCamera(camera, aspect);
+    view.cullingMask = 0xffffffffu;
+    SceneOptions options;
+    options.clearColor = background;
+    options.sky = false;
+    options.fog = false;
+    options.shadows = false;
+    scene_->Draw(subtree_, subtreeParticles_, view, options);
+    stats_ = scene_->Stats();
+}
+
+}  // namespace Engine

@@ -1,0 +1,428 @@
+#include "platform/render/SceneRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Object.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GlTexture.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/SceneShaders.h"
+#include "platform/render/TextureLoader.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kInstanceFloats = 28;  // model 16, tint 4, emission 4, extra 4
+constexpr GLsizei kInstanceStride = kInstanceFloats * sizeof(float);
+
+GLuint TextureId(const SharedTexture& texture) {
+    auto* gl = dynamic_cast<const GlTexture*>(texture.get());
+    return gl ? gl->Id() : 0;
+}
+
+float MaxScale(const glm::mat4& m) {
+    return std::sqrt(std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])), glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
+                               glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))}));
+}
+
+}  // namespace
+
+SceneView SceneView::FromCamera(const Camera& camera, float aspect) {
+    SceneView v;
+    v.view = camera.ViewMatrix();
+    v.projection = camera.ProjectionMatrix(aspect);
+    v.position = camera.Owner().Position();
+    v.right = camera.Owner().Right();
+    v.up = camera.Owner().Up();
+    v.forward = camera.Owner().Forward();
+    v.cullingMask = camera.CullingMask();
+    return v;
+}
+
+SceneRenderer::SceneRenderer() {
+    using namespace SceneShaders;
+    mesh_.program = Gl::BuildProgramOrLog("mesh", kMeshVertex, kMeshFragment);
+    sky_ = Gl::BuildProgramOrLog("sky", kSkyVertex, kSkyFragment);
+    shadow_ = Gl::BuildProgramOrLog("shadow", kShadowVertex, kShadowFragment);
+    particle_ = Gl::BuildProgramOrLog("particle", kParticleVertex, kParticleFragment);
+    if (!mesh_.program || !sky_ || !shadow_ || !particle_) {
+        mesh_.program.Reset();
+        return;
+    }
+    const GLuint p = mesh_.program.Id();
+    mesh_.viewProjection = glGetUniformLocation(p, "uViewProjection");
+    mesh_.meshCenter = glGetUniformLocation(p, "uMeshCenter");
+    mesh_.camera = glGetUniformLocation(p, "uCamera");
+    mesh_.sunDirection = glGetUniformLocation(p, "uSunDirection");
+    mesh_.sunColor = glGetUniformLocation(p, "uSunColor");
+    mesh_.skyAmbient = glGetUniformLocation(p, "uSkyAmbient");
+    mesh_.groundAmbient = glGetUniformLocation(p, "uGroundAmbient");
+    mesh_.fogColor = glGetUniformLocation(p, "uFogColor");
+    mesh_.fog = glGetUniformLocation(p, "uFog");
+    mesh_.texture = glGetUniformLocation(p, "uTexture");
+
+    emptyVao_ = Gl::MakeVertexArray();
+    quad_ = Gl::MakeBuffer();
+    instances_ = Gl::MakeBuffer();
+    shadowInstances_ = Gl::MakeBuffer();
+    particleInstances_ = Gl::MakeBuffer();
+    const float corners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
+    glBindBuffer(GL_ARRAY_BUFFER, quad_.Id());
+    glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
+
+    // Shadows: a corner, then the blob (centre and radius) and its opacity per instance.
+    shadowVao_ = Gl::MakeVertexArray();
+    glBindVertexArray(shadowVao_.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, quad_.Id());
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, shadowInstances_.Id());
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 5 * sizeof(float), nullptr);
+    glVertexAttribDivisor(1, 1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, 5 * sizeof(float),
+                          reinterpret_cast<const void*>(4 * sizeof(float)));
+    glVertexAttribDivisor(2, 1);
+
+    // Particles: a corner, then centre and size, and colour per instance.
+    particleVao_ = Gl::MakeVertexArray();
+    glBindVertexArray(particleVao_.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, quad_.Id());
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, particleInstances_.Id());
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), nullptr);
+    glVertexAttribDivisor(1, 1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float),
+                          reinterpret_cast<const void*>(4 * sizeof(float)));
+    glVertexAttribDivisor(2, 1);
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::Draw(const std::vector<MeshRenderer*>& renderers, const std::vector<ParticleSystem*>& particles,
+                         const SceneView& view, const SceneOptions& options) {
+    stats_ = {};
+    if (!Ready()) return;
+    time_ = static_cast<float>(Clock::Time());
+    white_ = TextureId(WhiteTexture());
+
+    // Planes of the view volume, from the rows of the combined matrix; a point is inside when all are >= 0.
+    const glm::mat4 m = view.projection * view.view;
+    auto row = [&](int i) { return glm::vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
+    planes_ = {row(3) + row(0), row(3) - row(0), row(3) + row(1), row(3) - row(1), row(3) + row(2), row(3) - row(2)};
+    for (auto& plane : planes_) plane /= glm::length(glm::vec3(plane));
+
+    if (options.clear) {
+        glClearColor(options.clearColor.r, options.clearColor.g, options.clearColor.b, options.clearColor.a);
+        glClearDepthf(1.0f);
+        glDepthMask(GL_TRUE);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
+    Collect(renderers, view, options);
+    UploadInstances();
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glUseProgram(mesh_.program.Id());
+    SetMeshUniforms(view, options);
+    DrawBatches(opaque_, false, false, 0);
+    // The sky before the outlines: their rims write no depth and would vanish behind it.
+    if (options.sky) DrawSky(view);
+    if (!outlined_.empty()) {
+        glUseProgram(mesh_.program.Id());
+        // The hull first without depth, then the mesh over it: only the rim beyond the silhouette stays.
+        glDepthMask(GL_FALSE);
+        DrawBatches(outlined_, true, false, 0);
+        glDepthMask(GL_TRUE);
+        DrawBatches(outlined_, false, false, static_cast<std::uint32_t>(outlined_.size()));
+    }
+
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    if (options.shadows) DrawShadows(view, options);
+    if (!transparent_.empty()) {
+        glUseProgram(mesh_.program.Id());
+        DrawBatches(transparent_, false, true, 0);
+    }
+    DrawParticles(particles, view);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glBindVertexArray(0);
+}
+
+void SceneRenderer::Collect(const std::vector<MeshRenderer*>& renderers, const SceneView& view,
+                            const SceneOptions& options) {
+    opaque_.clear();
+    outlined_.clear();
+    transparent_.clear();
+    shadowData_.clear();
+    const Atmosphere& air = Atmosphere::Current();
+    for (const MeshRenderer* r : renderers) {
+        const Object& owner = r->Owner();
+        const int layer = owner.Layer();
+        if (layer < 0 || layer > 31 || !(view.cullingMask & (1u << layer))) continue;
+        const Material& material = r->Material();
+        const float alpha = material.alpha * material.tint.a;
+        if (alpha <= 0.001f) continue;
+        GpuMesh* mesh = meshes_.Get(r->Mesh());
+        if (!mesh) continue;
+        const glm::mat4& model = owner.WorldMatrix();
+        const glm::vec3 center = glm::vec3(model * glm::vec4(mesh->center, 1.0f));
+        const float scale = MaxScale(model);
+        const float radius = mesh->radius * scale;
+        bool visible = true;
+        for (const auto& plane : planes_)
+            if (glm::dot(glm::vec3(plane), center) + plane.w < -radius) visible = false;
+
+        if (options.shadows && material.castsShadow) {
+            // Flat things (ground, water) cast none; others leave a blob that fades as they rise.
+            const glm::vec3 extent = (mesh->boundsMax - mesh->boundsMin) * scale;
+            const float footprint = std::max(extent.x, extent.z) * 0.5f;
+            const float bottom = center.y - extent.y * 0.5f;
+            const float height = bottom - air.groundHeight;
+            const float reach = radius + footprint;
+            if (extent.y > 0.05f * footprint && height > -extent.y && footprint > 0.0f) {
+                const float fade = std::clamp(1.0f - std::max(height, 0.0f) / (footprint * 4.0f + 0.5f), 0.0f, 1.0f);
+                glm::vec3 ground(center.x, air.groundHeight + 0.015f, center.z);
+                bool seen = true;
+                for (const auto& plane : planes_)
+                    if (glm::dot(glm::vec3(plane), ground) + plane.w < -reach) seen = false;
+                if (seen && fade > 0.0f) {
+                    const float values[] = {ground.x, ground.y, ground.z, footprint * 1.5f,
+                                            air.shadowOpacity * alpha * fade};
+                    shadowData_.insert(shadowData_.end(), std::begin(values), std::end(values));
+                }
+            }
+        }
+        if (!visible) {
+            ++stats_.objectsCulled;
+            continue;
+        }
+        ++stats_.objectsDrawn;
+        GLuint texture = material.texture.empty() ? white_ : TextureId(LoadTexture(material.texture));
+        Item item{mesh, texture ? texture : white_, glm::distance(center, view.position), r->CreationOrder(), r, 0};
+        if (alpha < 0.999f)
+            transparent_.push_back(item);
+        else if (material.outline)
+            outlined_.push_back(item);
+        else
+            opaque_.push_back(item);
+    }
+    auto byState = [](const Item& a, const Item& b) {
+        if (a.mesh != b.mesh) return a.mesh < b.mesh;
+        if (a.texture != b.texture) return a.texture < b.texture;
+        return a.order < b.order;
+    };
+    std::sort(opaque_.begin(), opaque_.end(), byState);
+    std::sort(outlined_.begin(), outlined_.end(), byState);
+    std::sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) {
+        if (a.distance != b.distance) return a.distance > b.distance;
+        return a.order < b.order;
+    });
+}
+
+void SceneRenderer::WriteInstance(const Item& item, bool outlinePass) {
+    const Material& material = item.renderer->Material();
+    const glm::mat4& model = item.renderer->Owner().WorldMatrix();
+    instanceData_.resize(instanceData_.size() + kInstanceFloats);
+    float* out = instanceData_.data() + instanceData_.size() - kInstanceFloats;
+    for (int c = 0; c < 4; ++c)
+        for (int r = 0; r < 4; ++r) *out++ = model[c][r];
+    glm::vec4 tint = outlinePass ? material.outlineColor : material.tint;
+    if (!outlinePass) tint.a *= material.alpha;
+    const glm::vec3 emission = outlinePass ? glm::vec3(0.0f) : material.emission;
+    const float lit = (material.lit && !outlinePass) ? 1.0f : 0.0f;
+    glm::vec2 offset = material.textureScroll * time_;
+    offset -= glm::floor(offset);  // keeps precision as time grows
+    // Outlines keep about the same width on screen at any distance.
+    const float width = outlinePass ? 0.012f + 0.0035f * item.distance : 0.0f;
+    const float rest[] = {tint.r,     tint.g, tint.b,   tint.a,   emission.r, emission.g,
+                          emission.b, lit,    offset.x, offset.y, width,      0.0f};
+    std::copy(std::begin(rest), std::end(rest), out);
+}
+
+void SceneRenderer::UploadInstances() {
+    // Records in drawing order: opaque, outline hulls, outlined meshes, transparent.
+    instanceData_.clear();
+    auto next = [&] { return static_cast<std::uint32_t>(instanceData_.size() / kInstanceFloats); };
+    for (Item& item : opaque_) {
+        item.instance = next();
+        WriteInstance(item, false);
+    }
+    for (Item& item : outlined_) {
+        item.instance = next();
+        WriteInstance(item, true);
+    }
+    for (const Item& item : outlined_) WriteInstance(item, false);
+    for (Item& item : transparent_) {
+        item.instance = next();
+        WriteInstance(item, false);
+    }
+    glBindBuffer(GL_ARRAY_BUFFER, instances_.Id());
+    const std::size_t bytes = instanceData_.size() * sizeof(float);
+    if (bytes > instanceCapacity_) {
+        instanceCapacity_ = std::max<std::size_t>(bytes * 2, 64 * 1024);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(instanceCapacity_), nullptr, GL_STREAM_DRAW);
+    }
+    if (bytes > 0) glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), instanceData_.data());
+}
+
+void SceneRenderer::SetMeshUniforms(const SceneView& view, const SceneOptions& options) {
+    const Atmosphere& air = Atmosphere::Current();
+    const Light* light = Light::Current();
+    glm::vec3 sunDirection = glm::normalize(glm::vec3(0.35f, 0.85f, -0.4f));
+    glm::vec3 sunColor(0.9f, 0.84f, 0.72f);
+    glm::vec3 sky(0.52f, 0.55f, 0.62f), ground(0.38f, 0.32f, 0.26f);
+    if (light) {
+        sunDirection = -light->Direction();
+        sunColor = light->Color() * light->Intensity();
+        sky = light->SkyAmbient();
+        ground = light->GroundAmbient();
+    }
+    const glm::mat4 viewProjection = view.projection * view.view;
+    glUniformMatrix4fv(mesh_.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
+    glUniform3fv(mesh_.camera, 1, &view.position[0]);
+    glUniform3fv(mesh_.sunDirection, 1, &sunDirection[0]);
+    glUniform3fv(mesh_.sunColor, 1, &sunColor[0]);
+    glUniform3fv(mesh_.skyAmbient, 1, &sky[0]);
+    glUniform3fv(mesh_.groundAmbient, 1, &ground[0]);
+    glUniform3fv(mesh_.fogColor, 1, &air.fogColor[0]);
+    const bool fog = options.fog && air.fog && air.fogEnd > air.fogStart;
+    glUniform2f(mesh_.fog, air.fogStart, fog ? 1.0f / (air.fogEnd - air.fogStart) : 0.0f);
+    glUniform1i(mesh_.texture, 0);
+}
+
+void SceneRenderer::DrawBatches(const std::vector<Item>& items, bool outlinePass, bool oneByOne, std::uint32_t shift) {
+    glActiveTexture(GL_TEXTURE0);
+    const GpuMesh* boundMesh = nullptr;
+    GLuint boundTexture = 0;
+    for (std::size_t i = 0; i < items.size();) {
+        std::size_t j = i + 1;
+        if (!oneByOne)
+            while (j < items.size() && items[j].mesh == items[i].mesh && items[j].texture == items[i].texture) ++j;
+        const Item& first = items[i];
+        if (first.mesh != boundMesh) {
+            glBindVertexArray(first.mesh->vao.Id());
+            glUniform3fv(mesh_.meshCenter, 1, &first.mesh->center[0]);
+            boundMesh = first.mesh;
+        }
+        const GLuint texture = outlinePass ? white_ : first.texture;
+        if (texture != boundTexture) {
+            glBindTexture(GL_TEXTURE_2D, texture);
+            boundTexture = texture;
+        }
+        // No base instance in GLES 3.0: the instance attributes point at this batch's records instead.
+        glBindBuffer(GL_ARRAY_BUFFER, instances_.Id());
+        const std::size_t base = static_cast<std::size_t>(first.instance + shift) * kInstanceStride;
+        for (GLuint k = 0; k < 7; ++k)
+            glVertexAttribPointer(MeshAttribute::kInstance + k, 4, GL_FLOAT, GL_FALSE, kInstanceStride,
+                                  reinterpret_cast<const void*>(base + k * 4 * sizeof(float)));
+        glDrawElementsInstanced(GL_TRIANGLES, first.mesh->indexCount, GL_UNSIGNED_INT, nullptr,
+                                static_cast<GLsizei>(j - i));
+        ++stats_.drawCalls;
+        i = j;
+    }
+}
+
+void SceneRenderer::DrawSky(const SceneView& view) {
+    const Atmosphere& air = Atmosphere::Current();
+    const GLuint p = sky_.Id();
+    glUseProgram(p);
+    const glm::mat4 inverse = glm::inverse(view.projection * view.view);
+    glUniformMatrix4fv(glGetUniformLocation(p, "uInverseViewProjection"), 1, GL_FALSE, &inverse[0][0]);
+    glUniform3fv(glGetUniformLocation(p, "uCamera"), 1, &view.position[0]);
+    glUniform3fv(glGetUniformLocation(p, "uHorizon"), 1, &air.horizon[0]);
+    glUniform3fv(glGetUniformLocation(p, "uZenith"), 1, &air.zenith[0]);
+    glUniform3fv(glGetUniformLocation(p, "uFogColor"), 1, &(air.fog ? air.fogColor : air.horizon)[0]);
+    glDepthMask(GL_FALSE);
+    glBindVertexArray(emptyVao_.Id());
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats_.drawCalls;
+    glDepthMask(GL_TRUE);
+}
+
+void SceneRenderer::DrawShadows(const SceneView& view, const SceneOptions& options) {
+    if (shadowData_.empty()) return;
+    const Atmosphere& air = Atmosphere::Current();
+    const GLuint p = shadow_.Id();
+    glUseProgram(p);
+    const glm::mat4 viewProjection = view.projection * view.view;
+    glUniformMatrix4fv(glGetUniformLocation(p, "uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+    glUniform3fv(glGetUniformLocation(p, "uShadowColor"), 1, &air.shadowColor[0]);
+    glUniform3fv(glGetUniformLocation(p, "uCamera"), 1, &view.position[0]);
+    const bool fog = options.fog && air.fog && air.fogEnd > air.fogStart;
+    glUniform2f(glGetUniformLocation(p, "uFog"), air.fogStart, fog ? 1.0f / (air.fogEnd - air.fogStart) : 0.0f);
+    glBindBuffer(GL_ARRAY_BUFFER, shadowInstances_.Id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shadowData_.size() * sizeof(float)), shadowData_.data(),
+                 GL_STREAM_DRAW);
+    glBindVertexArray(shadowVao_.Id());
+    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(shadowData_.size() / 5));
+    ++stats_.drawCalls;
+}
+
+void SceneRenderer::DrawParticles(const std::vector<ParticleSystem*>& particles, const SceneView& view) {
+    particleOrder_.clear();
+    for (const ParticleSystem* system : particles) {
+        const int layer = system->Owner().Layer();
+        if (layer < 0 || layer > 31 || !(view.cullingMask & (1u << layer))) continue;
+        if (!system->Particles().empty()) particleOrder_.push_back(system);
+    }
+    if (particleOrder_.empty()) return;
+    // Systems from back to front; within one, particles blend in birth order.
+    std::sort(particleOrder_.begin(), particleOrder_.end(), [&](const ParticleSystem* a, const ParticleSystem* b) {
+        const float da = glm::distance(a->Owner().Position(), view.position);
+        const float db = glm::distance(b->Owner().Position(), view.position);
+        if (da != db) return da > db;
+        return a->CreationOrder() < b->CreationOrder();
+    });
+    particleData_.clear();
+    for (const ParticleSystem* system : particleOrder_)
+        for (const Particle& particle : system->Particles()) {
+            const glm::vec3 position = system->WorldPosition(particle);
+            const glm::vec4 color = system->ColorOf(particle);
+            const float values[] = {position.x, position.y, position.z, system->SizeOf(particle),
+                                    color.r,    color.g,    color.b,    color.a};
+            particleData_.insert(particleData_.end(), std::begin(values), std::end(values));
+        }
+    const GLuint p = particle_.Id();
+    glUseProgram(p);
+    const glm::mat4 viewProjection = view.projection * view.view;
+    glUniformMatrix4fv(glGetUniformLocation(p, "uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+    glUniform3fv(glGetUniformLocation(p, "uRight"), 1, &view.right[0]);
+    glUniform3fv(glGetUniformLocation(p, "uUp"), 1, &view.up[0]);
+    glBindBuffer(GL_ARRAY_BUFFER, particleInstances_.Id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(particleData_.size() * sizeof(float)), particleData_.data(),
+                 GL_STREAM_DRAW);
+    glBindVertexArray(particleVao_.Id());
+    std::size_t first = 0;
+    for (const ParticleSystem* system : particleOrder_) {
+        const std::size_t count = system->Particles().size();
+        if (system->Settings().additive)
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+        else
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        // Each system's records start at `first`: the attribute offsets move there.
+        glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float),
+                              reinterpret_cast<const void*>(first * 8 * sizeof(float)));
+        glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float),
+                              reinterpret_cast<const void*>((first * 8 + 4) * sizeof(float)));
+        glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(count));
+        ++stats_.drawCalls;
+        first += count;
+    }
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
+}  // namespace Engine

@@ -1,0 +1,110 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "platform/render/Gl.h"
+#include "platform/render/MeshCache.h"
+
+namespace Engine {
+
+class Camera;
+class MeshRenderer;
+class ParticleSystem;
+struct Material;
+
+// Where the scene is seen from, worked out once per camera and frame.
+struct SceneView {
+    glm::mat4 view{1.0f};
+    glm::mat4 projection{1.0f};
+    glm::vec3 position{0.0f};
+    glm::vec3 right{1.0f, 0.0f, 0.0f};
+    glm::vec3 up{0.0f, 1.0f, 0.0f};
+    glm::vec3 forward{0.0f, 0.0f, 1.0f};
+    std::uint32_t cullingMask = 0xffffffffu;
+
+    static SceneView FromCamera(const Camera& camera, float aspect);
+};
+
+struct SceneOptions {
+    bool clear = true;
+    glm::vec4 clearColor{0.0f};
+    bool sky = true;
+    bool fog = true;
+    bool shadows = true;
+};
+
+struct RenderStats {
+    int drawCalls = 0;
+    int objectsDrawn = 0;
+    int objectsCulled = 0;
+};
+
+// The 3D passes: opaque meshes batched by shared mesh and texture and drawn instanced, outlines, the sky behind
+// them, soft blob shadows on the ground, then transparent meshes and particles from back to front. The working
+// lists are kept between frames, so that a steady scene allocates nothing.
+class SceneRenderer {
+  public:
+    SceneRenderer();
+    bool Ready() const { return static_cast<bool>(mesh_.program); }
+
+    // Draws into the framebuffer that is bound, with the viewport already set.
+    void Draw(const std::vector<MeshRenderer*>& renderers, const std::vector<ParticleSystem*>& particles,
+              const SceneView& view, const SceneOptions& options);
+    const RenderStats& Stats() const { return stats_; }
+    MeshCache& Meshes() { return meshes_; }
+
+  private:
+    struct Item {
+        GpuMesh* mesh;
+        GLuint texture;
+        float distance;  // from the camera, for the transparent order
+        std::uint64_t order;
+        const MeshRenderer* renderer;
+        std::uint32_t instance;  // first of its instance records
+    };
+    struct MeshProgram {
+        Gl::Program program;
+        GLint viewProjection = -1, meshCenter = -1, camera = -1, sunDirection = -1, sunColor = -1, skyAmbient = -1,
+              groundAmbient = -1, fogColor = -1, fog = -1, texture = -1;
+    };
+
+    void Collect(const std::vector<MeshRenderer*>& renderers, const SceneView& view, const SceneOptions& options);
+    void WriteInstance(const Item& item, bool outlinePass);
+    void UploadInstances();
+    void DrawBatches(const std::vector<Item>& items, bool outlinePass, bool oneByOne, std::uint32_t shift);
+    void DrawSky(const SceneView& view);
+    void DrawShadows(const SceneView& view, const SceneOptions& options);
+    void DrawParticles(const std::vector<ParticleSystem*>& particles, const SceneView& view);
+    void SetMeshUniforms(const SceneView& view, const SceneOptions& options);
+
+    MeshCache meshes_;
+    MeshProgram mesh_;
+    Gl::Program sky_;
+    Gl::Program shadow_;
+    Gl::Program particle_;
+    Gl::VertexArray emptyVao_;
+    Gl::VertexArray shadowVao_;
+    Gl::VertexArray particleVao_;
+    Gl::Buffer quad_;
+    Gl::Buffer instances_;
+    Gl::Buffer shadowInstances_;
+    Gl::Buffer particleInstances_;
+    GLuint white_ = 0;
+
+    std::array<glm::vec4, 6> planes_{};
+    std::vector<Item> opaque_;
+    std::vector<Item> outlined_;
+    std::vector<Item> transparent_;
+    std::vector<float> instanceData_;
+    std::vector<float> shadowData_;
+    std::vector<float> particleData_;
+    std::vector<const ParticleSystem*> particleOrder_;
+    std::size_t instanceCapacity_ = 0;
+    RenderStats stats_;
+    float time_ = 0.0f;
+};
+
+}  // namespace Engine

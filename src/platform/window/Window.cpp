@@ -1,0 +1,120 @@
+#include "platform/window/Window.h"
+
+#include <SDL2/SDL.h>
+
+#include "platform/core/Log.h"
+#include "platform/render/Gl.h"
+#include "platform/render/GraphicsDevice.h"
+#include "platform/render/RenderTarget.h"
+
+namespace Engine {
+
+std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string& error) {
+    if (HasGraphicsDevice()) {
+        error = "a window with a graphics device exists already";
+        return nullptr;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        error = fmt::format("no graphics device: cannot start video ({})", SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetHint(SDL_HINT_OPENGL_ES_DRIVER, "1");
+    SDL_GL_ResetAttributes();
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // frames are drawn into the target, which has its own depth
+
+    std::unique_ptr<Window> window(new Window);
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
+    if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
+    window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       options.width, options.height, flags);
+    if (!window->window_) {
+        error = fmt::format("no graphics device: cannot open a window ({})", SDL_GetError());
+        return nullptr;
+    }
+    window->context_ = SDL_GL_CreateContext(window->window_);
+    if (!window->context_) {
+        error = fmt::format("no graphics device: cannot create an OpenGL ES 3.0 context ({})", SDL_GetError());
+        return nullptr;
+    }
+    SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    Detail::SetGraphicsDevice(true);
+    Log::Info("graphics: {} / {}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),
+              reinterpret_cast<const char*>(glGetString(GL_VERSION)));
+
+    window->target_ = RenderTarget::Create(options.targetWidth, options.targetHeight);
+    if (!window->target_) {
+        error = fmt::format("no graphics device: cannot make a {} x {} render target", options.targetWidth,
+                            options.targetHeight);
+        return nullptr;
+    }
+    return window;
+}
+
+Window::~Window() {
+    target_.reset();
+    if (context_) {
+        Detail::SetGraphicsDevice(false);
+        SDL_GL_DeleteContext(context_);
+    }
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+glm::ivec2 Window::DrawableSize() const {
+    int w = 0, h = 0;
+    SDL_GL_GetDrawableSize(window_, &w, &h);
+    return {w, h};
+}
+
+bool Window::IsMinimized() const {
+    return (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) != 0;
+}
+
+void Window::Present() {
+    glm::ivec2 size = DrawableSize();
+    const float scale = std::min(static_cast<float>(size.x) / static_cast<float>(target_->Width()),
+                                 static_cast<float>(size.y) / static_cast<float>(target_->Height()));
+    const int w = static_cast<int>(static_cast<float>(target_->Width()) * scale);
+    const int h = static_cast<int>(static_cast<float>(target_->Height()) * scale);
+    const int x = (size.x - w) / 2;
+    const int y = (size.y - h) / 2;
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glViewport(0, 0, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target_->FramebufferId());
+    glBlitFramebuffer(0, 0, target_->Width(), target_->Height(), x, y, x + w, y + h, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    SDL_GL_SwapWindow(window_);
+}
+
+FrameLimiter::FrameLimiter(double framesPerSecond) : period_(1.0 / framesPerSecond) {}
+
+double FrameLimiter::Wait() {
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    std::uint64_t now = SDL_GetPerformanceCounter();
+    if (last_ == 0) {
+        last_ = now;
+        return period_;
+    }
+    double elapsed = static_cast<double>(now - last_) / frequency;
+    if (elapsed < period_) {
+        // Sleep most of the rest, then spin the last millisecond, which sleeping overshoots.
+        double rest = period_ - elapsed;
+        if (rest > 0.002) SDL_Delay(static_cast<Uint32>((rest - 0.001) * 1000.0));
+        while ((static_cast<double>(SDL_GetPerformanceCounter() - last_) / frequency) < period_) {
+        }
+        now = SDL_GetPerformanceCounter();
+        elapsed = static_cast<double>(now - last_) / frequency;
+    }
+    last_ = now;
+    return elapsed;
+}
+
+}  // namespace Engine

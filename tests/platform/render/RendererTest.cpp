@@ -1,0 +1,164 @@
+#include "RenderFixture.h"
+#include "platform/core/Object.h"
+#include "platform/render/Camera.h"
+#include "platform/render/GlPainter.h"
+#include "platform/render/MeshRenderer.h"
+
+using namespace Engine;
+using namespace Engine::Testing;
+
+namespace {
+
+class SceneTest : public RenderTest {
+  protected:
+    void SetUp() override {
+        RenderTest::SetUp();
+        // One even colour for the whole sky, so that any sky pixel can be checked.
+        Atmosphere& air = Atmosphere::Current();
+        air.horizon = air.zenith = air.fogColor = {0.2f, 0.4f, 0.8f};
+        air.fog = false;
+        Object& eye = Object::Create("camera");
+        eye.SetPosition({0, 0, -5});
+        camera_ = &eye.AddComponent<Camera>();
+    }
+    MeshRenderer& Add(const std::string& name, SharedMesh mesh, glm::vec3 position) {
+        Object& o = Object::Create(name);
+        o.SetPosition(position);
+        auto& r = o.AddComponent<MeshRenderer>(std::move(mesh));
+        r.Material().castsShadow = false;
+        return r;
+    }
+    Camera* camera_ = nullptr;
+};
+
+constexpr glm::ivec3 kSky{51, 102, 204};
+
+TEST_F(SceneTest, UnlitQuadInTheMiddleAndSkyAround) {
+    auto& quad = Add("quad", Square(2.0f), {0, 0, 0});
+    quad.Material().lit = false;
+    quad.Material().tint = {1, 0, 0, 1};
+    const Image shot = Frame();
+    ASSERT_EQ(shot.width, 540);
+    ASSERT_EQ(shot.height, 960);
+    EXPECT_TRUE(Near(PixelAt(shot, 270, 480), {255, 0, 0}));
+    EXPECT_TRUE(Near(PixelAt(shot, 270, 5), kSky)) << "top";
+    EXPECT_TRUE(Near(PixelAt(shot, 5, 950), kSky)) << "bottom left";
+}
+
+TEST_F(SceneTest, SunAndAmbientLightAddUp) {
+    Object& sun = Object::Create("sun");  // shines north, onto the quad's face
+    Light& light = sun.AddComponent<Light>();
+    light.SetColor({0.5f, 0.5f, 0.5f});
+    light.SetIntensity(1.0f);
+    light.SetAmbient({0.25f, 0.25f, 0.25f}, {0.25f, 0.25f, 0.25f});
+    auto& quad = Add("quad", Square(2.0f), {0, 0, 0});
+    quad.Material().emission = {0.0f, 0.0f, 0.1f};
+    EXPECT_TRUE(Near(PixelAt(Frame(), 270, 480), {191, 191, 217}));
+    // Turned away from the sun, only the ambient light remains.
+    sun.SetEulerAngles({0, 180, 0});
+    EXPECT_TRUE(Near(PixelAt(Frame(), 270, 480), {64, 64, 89}));
+}
+
+TEST_F(SceneTest, TransparentMeshesBlendFromBackToFront) {
+    // The nearer one is created first: drawing in creation order would put the blue on top.
+    auto& red = Add("red", Square(2.0f), {0, 0, 0});
+    auto& blue = Add("blue", Square(2.0f), {0, 0, 1});
+    for (auto [r, color] : {std::pair{&red, glm::vec4(1, 0, 0, 1)}, std::pair{&blue, glm::vec4(0, 0, 1, 1)}}) {
+        r->Material().lit = false;
+        r->Material().tint = color;
+        r->Material().alpha = 0.5f;
+    }
+    // sky, then blue at a half, then red at a half
+    const glm::ivec3 expected{static_cast<int>(0.5f * 255 + 0.25f * 51 + 0.5f), static_cast<int>(0.25f * 102 + 0.5f),
+                              static_cast<int>(0.25f * 255 + 0.25f * 204 + 0.5f)};
+    EXPECT_TRUE(Near(PixelAt(Frame(), 270, 480), expected));
+}
+
+TEST_F(SceneTest, OutlineRimShowsAroundTheMesh) {
+    auto& quad = Add("quad", Square(1.0f), {0, 0, 0});
+    quad.Material().lit = false;
+    quad.Material().tint = {1, 0, 0, 1};
+    quad.Material().outline = true;
+    quad.Material().outlineColor = {1, 1, 0, 1};
+    const Image shot = Frame();
+    EXPECT_TRUE(Near(PixelAt(shot, 270, 480), {255, 0, 0})) << "the mesh covers its hull";
+    // The quad's right edge: half a metre at 5 m with a 40 degree view of 960 pixels.
+    const int edge = 270 + static_cast<int>(0.5f / (5.0f * std::tan(glm::radians(20.0f))) * 480.0f);
+    EXPECT_TRUE(Near(PixelAt(shot, edge + 1, 480), {255, 255, 0})) << "just outside the edge";
+    EXPECT_TRUE(Near(PixelAt(shot, edge + 30, 480), kSky)) << "well outside";
+}
+
+TEST_F(SceneTest, SharedMeshesAreDrawnTogetherAndUnseenOnesCulled) {
+    SharedMesh box = Box({0.2f, 0.2f, 0.2f}, {0.8f, 0.6f, 0.4f, 1});
+    for (int i = 0; i < 300; ++i) Add("box", box, {(i % 20 - 10) * 0.2f, (i / 20 - 7) * 0.2f, 8.0f});
+    for (int i = 0; i < 50; ++i) Add("behind", box, {0, 0, -20.0f - i});
+    Frame();
+    EXPECT_EQ(renderer_->Stats().objectsDrawn, 300);
+    EXPECT_EQ(renderer_->Stats().objectsCulled, 50);
+    EXPECT_LE(renderer_->Stats().drawCalls, 3) << "one batch of boxes and the sky";
+}
+
+TEST_F(SceneTest, ShadowsDarkenTheGroundBeneathACaster) {
+    camera_->Owner().SetPosition({0, 6, -6});
+    camera_->Owner().LookAt({0, 0, 0});
+    auto& ground = Add("ground", Box({20, 0.01f, 20}, {0.6f, 0.8f, 0.4f, 1}), {0, -0.005f, 0});
+    ground.Material().lit = false;
+    ground.Material().castsShadow = true;  // flat: it casts none on itself
+    auto& box = Add("box", Box({1, 1, 1}, {1, 1, 1, 1}), {1, 0.5f, 0});
+    box.Material().castsShadow = true;
+    const Image shot = Frame();
+    const glm::vec3 open = camera_->WorldToScreen({-1.5f, 0, -1.5f}, {540, 960});
+    const glm::vec3 shaded = camera_->WorldToScreen({1, 0, -0.55f}, {540, 960});  // just in front of the box
+    const glm::ivec4 bright = PixelAt(shot, static_cast<int>(open.x), 960 - static_cast<int>(open.y));
+    const glm::ivec4 dark = PixelAt(shot, static_cast<int>(shaded.x), 960 - static_cast<int>(shaded.y));
+    EXPECT_TRUE(Near(bright, {153, 204, 102}));
+    EXPECT_LT(dark.g, bright.g - 20) << "the soft shadow reaches past the box's foot";
+}
+
+TEST_F(SceneTest, PainterDrawsOnTopWithinItsClip) {
+    auto& quad = Add("quad", Square(2.0f), {0, 0, 0});
+    quad.Material().lit = false;
+    quad.Material().tint = {1, 0, 0, 1};
+    const Image shot = Frame([](Painter& p) {
+        p.FillRect({0, 0, 1080, 200}, {0, 1, 0, 1});  // a bar along the bottom of the canvas
+        p.PushClip({100, 1500, 200, 200});
+        p.PushClip({150, 1400, 400, 400});  // leaves 150..300 x 1500..1700
+        p.FillRect({0, 1000, 1080, 920}, {1, 1, 1, 1});
+        p.PopClip();
+        p.PopClip();
+        p.FillRect({400, 900, 280, 120}, {0, 0, 1, 1}, 60.0f);  // a pill over the middle
+    });
+    EXPECT_TRUE(Near(PixelAt(shot, 270, 900), {0, 255, 0})) << "bottom bar";
+    EXPECT_TRUE(Near(PixelAt(shot, 110, 180), {255, 255, 255})) << "inside both clips (canvas 220, 1600)";
+    EXPECT_TRUE(Near(PixelAt(shot, 60, 180), kSky)) << "inside the outer clip only (canvas 120, 1600)";
+    EXPECT_TRUE(Near(PixelAt(shot, 200, 150), kSky)) << "outside both";
+    EXPECT_TRUE(Near(PixelAt(shot, 270, 480), {0, 0, 255})) << "the pill's middle";
+    EXPECT_TRUE(Near(PixelAt(shot, 201, 451), {255, 0, 0})) << "its rounded corner leaves the quad showing";
+}
+
+TEST_F(SceneTest, ObjectRenderedIntoATextureForAWidget) {
+    // The item lives away from the world camera's view, with a camera of its own.
+    Object& item = Object::Create("item");
+    item.SetPosition({100, 0, 0});
+    auto& r = item.AddComponent<MeshRenderer>(Square(1.0f));
+    r.Material().lit = false;
+    r.Material().tint = {0, 1, 0, 1};
+    Object& eye = Object::Create("itemCamera", &item);
+    eye.SetLocalPosition({0, 0, -3});
+    Camera& itemCamera = eye.AddComponent<Camera>();
+    itemCamera.SetEnabled(false);  // not a camera of the frame
+    auto target = RenderTarget::Create(64, 64);
+    ASSERT_TRUE(target);
+    renderer_->RenderObject(item, itemCamera, *target);
+    const Image picture = target->ReadPixels();
+    EXPECT_EQ(PixelAt(picture, 32, 32), glm::ivec4(0, 255, 0, 255));
+    EXPECT_EQ(PixelAt(picture, 1, 1).a, 0) << "the background stays clear for the widget behind";
+
+    // Shown through the painter in the middle of the frame.
+    const Image shot = Frame([&](Painter& p) {
+        p.DrawSprite({target->ColorTexture(), {}, {}}, {440, 860, 200, 200}, glm::vec4(1.0f));
+    });
+    EXPECT_TRUE(Near(PixelAt(shot, 270, 480), {0, 255, 0}));
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "RenderFixture.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Templates.h"
+#include "platform/render/GlPainter.h"
+#include "platform/render/GlTexture.h"
+#include "platform/render/TextureLoader.h"
+
+using namespace Engine;
+using namespace Engine::Testing;
+
+namespace {
+
+std::filesystem::path FreshFolder() {
+    auto folder = std::filesystem::temp_directory_path() /
+                  ("hm-render-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+TEST(Textures, MissingFileIsReportedEvenWithoutAGraphicsDevice) {
+    const int before = MissingCount();
+    EXPECT_EQ(LoadTexture("Icons/none.png"), nullptr) << "no device, no texture";
+    EXPECT_EQ(MissingCount(), before + 1);
+    EXPECT_EQ(CreateTexture(Image{1, 1, {1, 2, 3, 4}}), nullptr);
+}
+
+class TextureTest : public RenderTest {};
+
+TEST_F(TextureTest, MissingFileShowsThePlaceholderOnceReported) {
+    Paths::SetContentRoot(FreshFolder());
+    const int before = MissingCount();
+    SharedTexture missing = LoadTexture("Icons/none.png");
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing, PlaceholderTexture());
+    EXPECT_EQ(LoadTexture("Icons/none.png"), missing) << "cached";
+    EXPECT_EQ(MissingCount(), before + 1) << "reported once";
+    EXPECT_EQ(LoadSvgTexture("Icons/none.svg", 32, 32), PlaceholderTexture());
+    EXPECT_EQ(MissingCount(), before + 2);
+}
+
+TEST_F(TextureTest, PngAndSvgFilesLoadAtTheirSizes) {
+    const auto folder = FreshFolder();
+    Paths::SetContentRoot(folder);
+    Image image{3, 2, std::vector<std::uint8_t>(3 * 2 * 4, 200)};
+    ASSERT_TRUE(SavePng(image, folder / "pixel.png"));
+    {
+        std::FILE* f = std::fopen((folder / "dot.svg").string().c_str(), "w");
+        ASSERT_TRUE(f);
+        std::fputs(R"(<svg xmlns="http://www.w3.org/2000/svg" width="10" height="10" viewBox="0 0 10 10">)"
+                   R"(<rect width="10" height="10" fill="#ff0000"/></svg>)",
+                   f);
+        std::fclose(f);
+    }
+    const int before = MissingCount();
+    SharedTexture png = LoadTexture("pixel.png");
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->Width(), 3);
+    EXPECT_EQ(png->Height(), 2);
+    SharedTexture svg = LoadSvgTexture("dot.svg", 48, 48);
+    ASSERT_TRUE(svg);
+    EXPECT_EQ(svg->Width(), 48);
+    EXPECT_NE(LoadSvgTexture("dot.svg", 24, 24), svg) << "each size is its own texture";
+    EXPECT_EQ(MissingCount(), before);
+
+    // Drawn stretched over the whole canvas, the SVG's red fills the frame.
+    const Image shot = Frame([&](Painter& p) { p.DrawSprite({svg, {}, {}}, {0, 0, 1080, 1920}, glm::vec4(1)); });
+    EXPECT_TRUE(Near(PixelAt(shot, 270, 480), {255, 0, 0}));
+}
+
+TEST_F(TextureTest, UpdatedRegionShowsInTheSlicedSprite) {
+    // A 4 x 4 texture, black, then its top-left 2 x 2 made white: drawn with the top-left texel only, it shows white.
+    Image black{4, 4, std::vector<std::uint8_t>(64, 0)};
+    for (std::size_t i = 3; i < black.rgba.size(); i += 4) black.rgba[i] = 255;
+    SharedTexture texture = CreateTexture(black, false);
+    ASSERT_TRUE(texture);
+    Image white{2, 2, std::vector<std::uint8_t>(16, 255)};
+    UpdateTexture(*texture, white, 0, 0);
+    const Image shot = Frame([&](Painter& p) {
+        p.DrawSprite({texture, {0, 0, 1, 1}, {}}, {0, 960, 540, 960}, {1, 1, 1, 1});  // top left quarter
+        p.DrawSprite({texture, {2, 2, 2, 2}, {}}, {540, 0, 540, 960}, {1, 1, 1, 1});  // bottom right
+    });
+    EXPECT_TRUE(Near(PixelAt(shot, 100, 100), {255, 255, 255}));
+    EXPECT_TRUE(Near(PixelAt(shot, 400, 800), {0, 0, 0}));
+}
+
+}  // namespace
