@@ -23,12 +23,14 @@ class Model {
     std::size_t TriangleCount() const;
 
     // Fills `root` with one object per part, parented as declared and carrying a MeshRenderer when it has a shape,
-    // an empty object per point, and an Animator on the root itself.
+    // an empty object per point, and an Animator on the root itself. Parts less than a third as wide as the widest
+    // part cast no ground shadow of their own.
     void Build(Object& root) const;
 
   private:
     std::shared_ptr<const ModelDef> def_;
     std::vector<SharedMesh> meshes_;
+    std::vector<bool> castsShadow_;
 };
 
 }  // namespace Engine
