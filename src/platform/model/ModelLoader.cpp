@@ -12,12 +12,14 @@
 namespace Engine {
 namespace {
 
+// "#rrggbb", or "#rgb" where each digit stands for itself twice.
 std::optional<glm::vec4> ParseHex(std::string_view s) {
-    if (s.size() != 7 || s[0] != '#') return std::nullopt;
+    if ((s.size() != 7 && s.size() != 4) || s[0] != '#') return std::nullopt;
+    const bool shortForm = s.size() == 4;
     glm::vec4 c{1.0f};
-    for (int i = 0; i < 3; ++i) {
+    for (std::size_t i = 0; i < 3; ++i) {
         unsigned value = 0;
-        for (char ch : s.substr(1 + 2 * i, 2)) {
+        for (char ch : shortForm ? std::string(2, s[1 + i]) : std::string(s.substr(1 + 2 * i, 2))) {
             int digit = ch >= '0' && ch <= '9'   ? ch - '0'
                         : ch >= 'a' && ch <= 'f' ? ch - 'a' + 10
                         : ch >= 'A' && ch <= 'F' ? ch - 'A' + 10
@@ -25,7 +27,7 @@ std::optional<glm::vec4> ParseHex(std::string_view s) {
             if (digit < 0) return std::nullopt;
             value = value * 16 + static_cast<unsigned>(digit);
         }
-        c[i] = static_cast<float>(value) / 255.0f;
+        c[static_cast<int>(i)] = static_cast<float>(value) / 255.0f;
     }
     return c;
 }
@@ -34,7 +36,7 @@ Palette ReadColors(const StrictYaml& y, const YAML::Node& node, std::string_view
     Palette out;
     for (auto& [name, value] : y.Entries(node, entry)) {
         auto c = value.IsScalar() ? ParseHex(value.Scalar()) : std::nullopt;
-        if (!c) y.Fail(fmt::format("colour '{}'", name), "must be \"#rrggbb\", in quotes");
+        if (!c) y.Fail(fmt::format("colour '{}'", name), "must be \"#rrggbb\" or \"#rgb\", in quotes");
         out.emplace(name, *c);
     }
     return out;

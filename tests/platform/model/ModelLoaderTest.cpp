@@ -11,7 +11,7 @@ namespace {
 const char* kGood = R"(
 palette: warm
 colors:
-  moss: "#336633"
+  moss: "#363"
 parts:
   - name: body
     shape: box
