@@ -1,5 +1,6 @@
 #include "platform/model/ModelPose.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Engine {
@@ -74,7 +75,12 @@ std::vector<PartPose> RestPose(const ModelDef& model) {
 }
 
 void SamplePose(const ModelDef& model, const ModelState& state, float time, std::vector<PartPose>& out) {
-    out = RestPose(model);
+    // Filled in place: every animated model samples every frame, and this keeps it free of allocations.
+    out.resize(model.parts.size());
+    for (std::size_t i = 0; i < model.parts.size(); ++i) {
+        const ModelTransform& rest = model.parts[i].rest;
+        out[i] = {rest.position, RotationFromDegrees(rest.rotation), rest.scale};
+    }
     float t = state.loop ? time - std::floor(time) : std::clamp(time, 0.0f, 1.0f);
     for (const auto& track : state.tracks) {
         auto& pose = out[static_cast<std::size_t>(track.part)];
