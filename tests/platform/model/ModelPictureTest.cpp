@@ -63,14 +63,16 @@ TEST_F(ModelPictureTest, EveryModelStandsOutFromThreeQuarters) {
     struct Shot {
         std::string model;
         std::string state;
-        float seconds;  // into the state
-        float height;   // of the model, metres, to frame it
+        float seconds;      // into the state
+        float height;       // of the model, metres, to frame it
+        bool back = false;  // seen from behind the left shoulder
     };
     const Shot shots[] = {
-        {"knight", "idle", 0.0f, 1.8f},    {"knight", "walk", 0.2f, 1.8f},  {"knight", "attack", 0.28f, 1.8f},
-        {"knight", "attack", 0.42f, 1.8f}, {"slime", "idle", 0.0f, 0.7f},   {"slime", "hop", 0.18f, 0.7f},
-        {"slime", "hop", 0.4f, 0.7f},      {"chest", "closed", 0.0f, 0.7f}, {"chest", "open", 0.7f, 0.7f},
-        {"pine", "sway", 0.0f, 2.4f},      {"cottage", "", 0.0f, 2.4f},
+        {"knight", "idle", 0.0f, 1.8f},  {"knight", "idle", 0.0f, 1.8f, true}, {"cottage", "", 0.0f, 2.4f, true},
+        {"knight", "walk", 0.2f, 1.8f},  {"knight", "attack", 0.28f, 1.8f},    {"knight", "attack", 0.42f, 1.8f},
+        {"slime", "idle", 0.0f, 0.7f},   {"slime", "hop", 0.18f, 0.7f},        {"slime", "hop", 0.4f, 0.7f},
+        {"chest", "closed", 0.0f, 0.7f}, {"chest", "open", 0.7f, 0.7f},        {"pine", "sway", 0.0f, 2.4f},
+        {"cottage", "", 0.0f, 2.4f},
     };
     for (const auto& shot : shots) {
         Object* model = Templates::Instantiate("Models/" + shot.model);
@@ -85,9 +87,9 @@ TEST_F(ModelPictureTest, EveryModelStandsOutFromThreeQuarters) {
             animator->SetSpeed(0.0f);
         }
         const float h = shot.height;
-        Look(glm::vec3(1.3f, 1.0f, 2.3f) * h, {0, h * 0.45f, 0});
+        Look(glm::vec3(shot.back ? -1.6f : 1.3f, 1.0f, shot.back ? -2.1f : 2.3f) * h, {0, h * 0.45f, 0});
         EXPECT_GT(Coverage(*model), 0.04f) << shot.model << " " << shot.state;
-        Shoot(shot.model + (shot.state.empty() ? "" : "-" + shot.state) +
+        Shoot(shot.model + (shot.state.empty() ? "" : "-" + shot.state) + (shot.back ? "-back" : "") +
               (shot.seconds > 0 ? "-" + std::to_string(static_cast<int>(shot.seconds * 100)) : ""));
         Object::DestroyImmediate(*model);
     }
