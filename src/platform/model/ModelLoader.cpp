@@ -36,7 +36,7 @@ Palette ReadColors(const StrictYaml& y, const YAML::Node& node, std::string_view
     Palette out;
     for (auto& [name, value] : y.Entries(node, entry)) {
         auto c = value.IsScalar() ? ParseHex(value.Scalar()) : std::nullopt;
-        if (!c) y.Fail(fmt::format("colour '{}'", name), "must be \"#rrggbb\" or \"#rgb\", in quotes");
+        if (!c) y.FailAt(value, fmt::format("colour '{}'", name), "must be \"#rrggbb\" or \"#rgb\", in quotes");
         out.emplace(name, *c);
     }
     return out;
@@ -56,7 +56,7 @@ class ModelReader {
         if (auto it = top.find("palette"); it != top.end()) {
             std::string name = y_.String(it->second, "", "palette");
             auto palette = palettes_.find(name);
-            if (palette == palettes_.end()) y_.Fail("", fmt::format("no palette named '{}'", name));
+            if (palette == palettes_.end()) y_.FailAt(it->second, "", fmt::format("no palette named '{}'", name));
             palette_ = &palette->second;
         }
         if (auto it = top.find("colors"); it != top.end()) colors_ = ReadColors(y_, it->second, "colors");
@@ -73,9 +73,10 @@ class ModelReader {
         std::string entry = fmt::format("{}[{}]", list, index);
         if (it == f.end()) y_.Fail(entry, "needs a 'name'");
         std::string name = y_.String(it->second, entry, "name");
-        if (name.find('/') != std::string::npos) y_.Fail(entry, fmt::format("name '{}' may not hold '/'", name));
+        if (name.find('/') != std::string::npos)
+            y_.FailAt(it->second, entry, fmt::format("name '{}' may not hold '/'", name));
         for (const auto& seen : names_)
-            if (seen == name) y_.Fail(entry, fmt::format("name '{}' is used twice", name));
+            if (seen == name) y_.FailAt(it->second, entry, fmt::format("name '{}' is used twice", name));
         names_.push_back(name);
         return name;
     }
@@ -87,7 +88,8 @@ class ModelReader {
         if (auto it = f.find("scale"); it != f.end()) {
             t.scale = it->second.IsScalar() ? glm::vec3(y_.Float(it->second, entry, "scale"))
                                             : y_.Vec3(it->second, entry, "scale");
-            if (t.scale.x == 0.0f || t.scale.y == 0.0f || t.scale.z == 0.0f) y_.Fail(entry, "'scale' may not be 0");
+            if (t.scale.x == 0.0f || t.scale.y == 0.0f || t.scale.z == 0.0f)
+                y_.FailAt(it->second, entry, "'scale' may not be 0");
         }
         return t;
     }
@@ -99,9 +101,9 @@ class ModelReader {
             if (auto it = colors_.find(s); it != colors_.end()) return it->second;
             if (palette_)
                 if (auto it = palette_->find(s); it != palette_->end()) return it->second;
-            y_.Fail(entry, fmt::format("no colour named '{}'", s));
+            y_.FailAt(node, entry, fmt::format("no colour named '{}'", s));
         }
-        y_.Fail(entry, "'color' must be a colour name or \"#rrggbb\", in quotes");
+        y_.FailAt(node, entry, "'color' must be a colour name or \"#rrggbb\", in quotes");
     }
 
     void ReadParts(const YAML::Node& list) {
@@ -109,6 +111,8 @@ class ModelReader {
         std::vector<std::string> parents;
         for (std::size_t i = 0; i < list.size(); ++i) {
             const YAML::Node& node = list[i];
+            y_.Enter(node);
+            lines_.push_back(y_.Line());
             std::string entry = fmt::format("parts[{}]", i);
             if (node.IsMap() && node["name"] && node["name"].IsScalar())
                 entry = fmt::format("part '{}'", node["name"].Scalar());
@@ -152,8 +156,10 @@ class ModelReader {
         for (std::size_t i = 0; i < parts.size(); ++i) {
             if (parents[i].empty()) continue;
             parentOf[i] = indexOf(parents[i]);
-            if (parentOf[i] < 0)
+            if (parentOf[i] < 0) {
+                y_.SetLine(lines_[i]);
                 y_.Fail(fmt::format("part '{}'", parts[i].name), fmt::format("no part named '{}'", parents[i]));
+            }
         }
         std::vector<int> placed(parts.size(), -1);
         while (model_.parts.size() < parts.size()) {
@@ -167,8 +173,10 @@ class ModelReader {
             }
             if (!progress) {
                 for (std::size_t i = 0; i < parts.size(); ++i)
-                    if (placed[i] < 0)
+                    if (placed[i] < 0) {
+                        y_.SetLine(lines_[i]);
                         y_.Fail(fmt::format("part '{}'", parts[i].name), "its parents lead back to itself");
+                    }
             }
         }
     }
@@ -181,6 +189,7 @@ class ModelReader {
 
     void ReadPoints(const YAML::Node& list) {
         for (std::size_t i = 0; i < list.size(); ++i) {
+            y_.Enter(list[i]);
             auto f = y_.Map(list[i], fmt::format("points[{}]", i), {"name", "parent", "position", "rotation", "scale"});
             ModelPoint point;
             point.name = Name(f, "points", i);
@@ -195,6 +204,7 @@ class ModelReader {
         std::vector<std::string> seen;
         for (std::size_t i = 0; i < list.size(); ++i) {
             std::string entry = fmt::format("states[{}]", i);
+            y_.Enter(list[i]);
             auto f = y_.Map(list[i], entry, {"name", "length", "loop", "keys"});
             ModelState state;
             if (!f.count("name")) y_.Fail(entry, "needs a 'name'");
@@ -216,10 +226,12 @@ class ModelReader {
 
     ModelTrack ReadTrack(const std::string& part, const YAML::Node& list, const std::string& stateEntry) {
         ModelTrack track;
+        y_.Enter(list);
         track.part = PartNamed(part, stateEntry, "keys");
         y_.Sequence(list, fmt::format("{} keys '{}'", stateEntry, part), "keys");
         for (std::size_t i = 0; i < list.size(); ++i) {
             std::string entry = fmt::format("{} keys '{}'[{}]", stateEntry, part, i);
+            y_.Enter(list[i]);
             auto f = y_.Map(list[i], entry, {"time", "position", "rotation", "scale", "ease"});
             ModelKey key;
             if (!f.count("time")) y_.Fail(entry, "needs a 'time' from 0 to 1");
@@ -250,7 +262,9 @@ class ModelReader {
     const Palettes& palettes_;
     const Palette* palette_ = nullptr;
     Palette colors_;
-    std::vector<std::string> names_;  // parts and points share one set of names, as objects of one tree
+    std::vector<std::string> names_;
+    std::vector<int> lines_;  // where each part starts, for faults found once all are read  // parts and points share
+                              // one set of names, as objects of one tree
     ModelDef model_;
 };
 

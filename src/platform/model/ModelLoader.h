@@ -11,7 +11,7 @@
 
 namespace Engine {
 
-// A model or palette file that breaks a rule. The message names the file and the entry: "knight.yaml: part
+// A model or palette file that breaks a rule. The message names the file, the line and the entry: "knight.yaml:40: part
 // 'arm_r': unknown field 'colour'", so that the content check can point at the line to mend.
 class ModelError : public std::runtime_error {
   public:

@@ -10,7 +10,8 @@
 
 namespace Engine {
 
-// Reads content YAML strictly and fails with "file: entry: problem". Every map is checked for unknown and repeated
+// Reads content YAML strictly and fails with "file:line: entry: problem", the line being that of the offending value
+// where it is known and otherwise that of the entry being read. Every map is checked for unknown and repeated
 // keys, because a misspelt field that nobody reads would otherwise pass silently. Only model loading includes it.
 class StrictYaml {
   public:
@@ -19,6 +20,11 @@ class StrictYaml {
     explicit StrictYaml(std::string file) : file_(std::move(file)) {}
 
     [[noreturn]] void Fail(std::string_view entry, std::string_view problem) const;
+    [[noreturn]] void FailAt(const YAML::Node& node, std::string_view entry, std::string_view problem) const;
+    // The entry now being read starts at this node; its line goes into messages that have no better one.
+    void Enter(const YAML::Node& node) const;
+    int Line() const { return line_; }
+    void SetLine(int line) const { line_ = line; }
 
     YAML::Node Parse(std::string_view text) const;
     // The keys of a map, each checked against `allowed`.
@@ -36,6 +42,7 @@ class StrictYaml {
 
   private:
     std::string file_;
+    mutable int line_ = 0;  // 1-based; 0 while unknown
 };
 
 }  // namespace Engine

@@ -64,7 +64,7 @@ TEST(ModelContent, BrokenFileIsNamedAndTheRestStillLoad) {
     auto errors = ModelLibrary::LoadFolder(dir);
     std::filesystem::remove_all(dir);
     ASSERT_EQ(errors.size(), 1u);
-    EXPECT_EQ(errors[0], "bad.yaml: part 'a': no colour named 'moss'");
+    EXPECT_EQ(errors[0], "bad.yaml:1: part 'a': no colour named 'moss'");
     EXPECT_NE(ModelLibrary::Find("good"), nullptr);
     EXPECT_EQ(ModelLibrary::Find("bad"), nullptr);
 }

@@ -114,61 +114,74 @@ TEST(ModelLoader, BrokenContentNamesFileAndEntry) {
         std::string message;
     };
     const Case cases[] = {
-        {"parts: [{name: a, " + box + ", colour: red}]", "broken.yaml: part 'a': unknown field 'colour'"},
-        {"parts: [{name: a}]\nwobble: 1", "broken.yaml: unknown field 'wobble'"},
-        {"parts: [{name: a}, {name: a}]", "broken.yaml: parts[1]: name 'a' is used twice"},
-        {"parts: [{name: a}]\npoints: [{name: a}]", "broken.yaml: points[0]: name 'a' is used twice"},
-        {"parts: [{name: a, parent: ghost}]", "broken.yaml: part 'a': no part named 'ghost'"},
-        {"parts: [{name: a, parent: b}, {name: b, parent: a}]",
-         "broken.yaml: part 'a': its parents lead back to itself"},
-        {"parts: [{name: a, parent: a}]", "broken.yaml: part 'a': its parents lead back to itself"},
-        {"parts: [{name: a, shape: box, size: [1, x, 1], color: \"#ffffff\"}]",
-         "broken.yaml: part 'a': 'size' must be a number"},
-        {"parts: [{name: a, shape: box, size: [1, 1], color: \"#ffffff\"}]",
-         "broken.yaml: part 'a': 'size' must be three numbers"},
+        {"parts: [{name: a, " + box + ", colour: red}]", "part 'a': unknown field 'colour'"},
+        {"parts: [{name: a}]\nwobble: 1", "unknown field 'wobble'"},
+        {"parts: [{name: a}, {name: a}]", "parts[1]: name 'a' is used twice"},
+        {"parts: [{name: a}]\npoints: [{name: a}]", "points[0]: name 'a' is used twice"},
+        {"parts: [{name: a, parent: ghost}]", "part 'a': no part named 'ghost'"},
+        {"parts: [{name: a, parent: b}, {name: b, parent: a}]", "part 'a': its parents lead back to itself"},
+        {"parts: [{name: a, parent: a}]", "part 'a': its parents lead back to itself"},
+        {"parts: [{name: a, shape: box, size: [1, x, 1], color: \"#ffffff\"}]", "part 'a': 'size' must be a number"},
+        {"parts: [{name: a, shape: box, size: [1, 1], color: \"#ffffff\"}]", "part 'a': 'size' must be three numbers"},
         {"parts: [{name: a, shape: box, size: [1, -1, 1], color: \"#ffffff\"}]",
-         "broken.yaml: part 'a': every side of 'size' must be more than 0"},
-        {"parts: [{name: a, shape: sphere, radius: .nan, color: \"#ffffff\"}]",
-         "broken.yaml: part 'a': 'radius' must be a number"},
+         "part 'a': every side of 'size' must be more than 0"},
+        {"parts: [{name: a, shape: sphere, radius: .nan, color: \"#ffffff\"}]", "part 'a': 'radius' must be a number"},
         {"parts: [{name: a, shape: cylinder, radius: 1, height: 1, segments: 2.5, color: \"#ffffff\"}]",
-         "broken.yaml: part 'a': 'segments' must be a whole number"},
+         "part 'a': 'segments' must be a whole number"},
         {"parts: [{name: a, shape: cylinder, radius: 1, height: 1, segments: 400, color: \"#ffffff\"}]",
-         "broken.yaml: part 'a': 'segments' must lie from 3 to 48"},
-        {"parts: [{name: a, shape: blob, color: \"#ffffff\"}]", "broken.yaml: part 'a': unknown shape 'blob'"},
-        {"parts: [{name: a, shape: sphere, color: \"#ffffff\"}]", "broken.yaml: part 'a': a sphere needs 'radius'"},
+         "part 'a': 'segments' must lie from 3 to 48"},
+        {"parts: [{name: a, shape: blob, color: \"#ffffff\"}]", "part 'a': unknown shape 'blob'"},
+        {"parts: [{name: a, shape: sphere, color: \"#ffffff\"}]", "part 'a': a sphere needs 'radius'"},
         {"parts: [{name: a, shape: sphere, radius: 1, size: [1, 1, 1], color: \"#ffffff\"}]",
-         "broken.yaml: part 'a': unknown field 'size'"},
-        {"parts: [{name: a, shape: sphere, radius: 1}]", "broken.yaml: part 'a': a part with a shape needs a 'color'"},
-        {"parts: [{name: a, shape: sphere, radius: 1, color: mauve}]",
-         "broken.yaml: part 'a': no colour named 'mauve'"},
+         "part 'a': unknown field 'size'"},
+        {"parts: [{name: a, shape: sphere, radius: 1}]", "part 'a': a part with a shape needs a 'color'"},
+        {"parts: [{name: a, shape: sphere, radius: 1, color: mauve}]", "part 'a': no colour named 'mauve'"},
         {"parts:\n  - name: a\n    shape: sphere\n    radius: 1\n    color: #ffffff\n",
-         "broken.yaml: part 'a': 'color' must be a colour name"},
-        {"palette: cold\nparts: [{name: a}]", "broken.yaml: no palette named 'cold'"},
-        {"colors: {red: \"#ff00\"}\nparts: [{name: a}]", "broken.yaml: colour 'red': must be \"#rrggbb\""},
+         "part 'a': 'color' must be a colour name"},
+        {"palette: cold\nparts: [{name: a}]", "no palette named 'cold'"},
+        {"colors: {red: \"#ff00\"}\nparts: [{name: a}]", "colour 'red': must be \"#rrggbb\""},
         {"parts: [{name: a, shape: extrude, depth: 1, outline: [[0, 0], [1, 1], [1, 0], [0, 1]], "
          "color: \"#ffffff\"}]",
-         "broken.yaml: part 'a': 'outline' crosses itself"},
+         "part 'a': 'outline' crosses itself"},
         {"parts: [{name: a}]\nstates: [{name: s, length: 1, keys: {ghost: [{time: 0, scale: 1}]}}]",
-         "broken.yaml: state 's': keys: no part named 'ghost'"},
+         "state 's': keys: no part named 'ghost'"},
         {"parts: [{name: a}]\nstates: [{name: s, length: 1}, {name: s, length: 2}]",
-         "broken.yaml: state 's': the name is used twice"},
-        {"parts: [{name: a}]\nstates: [{name: s, length: 0}]", "broken.yaml: state 's': 'length' must be more than 0"},
+         "state 's': the name is used twice"},
+        {"parts: [{name: a}]\nstates: [{name: s, length: 0}]", "state 's': 'length' must be more than 0"},
         {"parts: [{name: a}]\nstates: [{name: s, length: 1, keys: {a: [{time: 1.5, scale: 1}]}}]",
-         "broken.yaml: state 's' keys 'a'[0]: 'time' must lie from 0 to 1"},
+         "state 's' keys 'a'[0]: 'time' must lie from 0 to 1"},
         {"parts: [{name: a}]\nstates: [{name: s, length: 1, keys: {a: [{time: 0.5, scale: 1}, {time: 0.5, scale: "
          "2}]}}]",
-         "broken.yaml: state 's' keys 'a'[1]: times must rise"},
+         "state 's' keys 'a'[1]: times must rise"},
         {"parts: [{name: a}]\nstates: [{name: s, length: 1, keys: {a: [{time: 0}]}}]",
-         "broken.yaml: state 's' keys 'a'[0]: a key needs a 'position', 'rotation' or 'scale'"},
+         "state 's' keys 'a'[0]: a key needs a 'position', 'rotation' or 'scale'"},
         {"parts: [{name: a}]\nstates: [{name: s, length: 1, keys: {a: [{time: 0, scale: 1, ease: bouncy}]}}]",
-         "broken.yaml: state 's' keys 'a'[0]: 'ease' must be linear or smooth"},
-        {"parts: [{name: a}]\nstates: [{name: s, length: 1, loop: maybe}]",
-         "broken.yaml: state 's': 'loop' must be true or false"},
-        {"parts:\n  - name: a\n    name: b\n", "broken.yaml: part 'a': field 'name' appears twice"},
-        {"parts: [{name: a}\n", "broken.yaml: line "},
+         "state 's' keys 'a'[0]: 'ease' must be linear or smooth"},
+        {"parts: [{name: a}]\nstates: [{name: s, length: 1, loop: maybe}]", "state 's': 'loop' must be true or false"},
+        {"parts:\n  - name: a\n    name: b\n", "part 'a': field 'name' appears twice"},
+        {"parts: [{name: a}\n", "broken.yaml:2: "},
     };
     for (const auto& c : cases) {
         std::string got = ErrorOf(c.text);
+        EXPECT_EQ(got.rfind("broken.yaml:", 0), 0u) << got;
         EXPECT_NE(got.find(c.message), std::string::npos) << "for:\n" << c.text << "\ngot: " << got;
     }
+}
+
+// The line in a message is that of the value at fault, or else of the entry that holds it.
+TEST(ModelLoader, MessagesGiveTheLine) {
+    const std::string head = "parts:\n  - name: body\n  - name: arm\n    parent: body\n";
+    struct Case {
+        std::string tail;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"    colour: red\n", "broken.yaml:5: part 'arm': unknown field 'colour'"},
+        {"    position: [0, x, 0]\n", "broken.yaml:5: part 'arm': 'position' must be a number"},
+        {"  - name: leg\n    parent: tail\n", "broken.yaml:5: part 'leg': no part named 'tail'"},
+        {"states:\n  - name: s\n    length: 1\n    keys:\n      arm:\n        - {time: 0, scale: 1}\n"
+         "        - {time: 2, scale: 1}\n",
+         "broken.yaml:11: state 's' keys 'arm'[1]: 'time' must lie from 0 to 1"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ErrorOf(head + c.tail), c.message) << head + c.tail;
 }
