@@ -68,11 +68,11 @@ TEST_F(ModelPictureTest, EveryModelStandsOutFromThreeQuarters) {
         bool back = false;  // seen from behind the left shoulder
     };
     const Shot shots[] = {
-        {"knight", "idle", 0.0f, 1.8f},  {"knight", "idle", 0.0f, 1.8f, true}, {"cottage", "", 0.0f, 2.4f, true},
-        {"knight", "walk", 0.2f, 1.8f},  {"knight", "attack", 0.28f, 1.8f},    {"knight", "attack", 0.42f, 1.8f},
-        {"slime", "idle", 0.0f, 0.7f},   {"slime", "hop", 0.18f, 0.7f},        {"slime", "hop", 0.4f, 0.7f},
-        {"chest", "closed", 0.0f, 0.7f}, {"chest", "open", 0.7f, 0.7f},        {"pine", "sway", 0.0f, 2.4f},
-        {"cottage", "", 0.0f, 2.4f},
+        {"knight", "idle", 0.0f, 1.8f},    {"knight", "idle", 0.0f, 1.8f, true}, {"cottage", "", 0.0f, 2.4f, true},
+        {"knight", "walk", 0.0f, 1.8f},    {"knight", "walk", 0.2f, 1.8f},       {"knight", "attack", 0.28f, 1.8f},
+        {"knight", "attack", 0.42f, 1.8f}, {"slime", "idle", 0.0f, 0.7f},        {"slime", "hop", 0.18f, 0.7f},
+        {"slime", "hop", 0.4f, 0.7f},      {"chest", "closed", 0.0f, 0.7f},      {"chest", "open", 0.7f, 0.7f},
+        {"pine", "sway", 0.0f, 2.4f},      {"cottage", "", 0.0f, 2.4f},
     };
     for (const auto& shot : shots) {
         Object* model = Templates::Instantiate("Models/" + shot.model);
