@@ -41,6 +41,7 @@ void Lathe(MeshBuilder& out, const std::vector<glm::vec2>& profile, int segments
     auto cap = [&](const glm::vec2& end, float facing) {
         if (end.x <= 0.0f) return;
         std::vector<glm::vec3> ring;
+        ring.reserve(static_cast<std::size_t>(segments));
         for (int i = 0; i < segments; ++i) ring.push_back(AroundY(end.x, end.y, step * static_cast<float>(i)));
         out.Polygon(std::move(ring), {0.0f, facing, 0.0f});
     };
@@ -89,6 +90,7 @@ void Torus(MeshBuilder& out, float radius, float thickness, int segments, int si
     if (closed) return;
     for (int end : {0, segments}) {
         std::vector<glm::vec3> ring;
+        ring.reserve(static_cast<std::size_t>(sides));
         for (int j = 0; j < sides; ++j) ring.push_back(at(end, j));
         float angle = step * static_cast<float>(end);
         glm::vec3 ahead{-std::sin(angle), 0.0f, -std::cos(angle)};
