@@ -109,7 +109,8 @@ void Object::SetParent(Object* parent, bool keepWorldPosition) {
     siblings.erase(it);
 
     parent_ = parent;
-    Scene* scene = parent ? parent->scene_ : &World::Get().SceneForNewRoots();
+    // An object unparented stays in the scene it was in.
+    Scene* scene = parent ? parent->scene_ : scene_;
     if (parent)
         parent->children_.push_back(std::move(self));
     else

@@ -36,6 +36,8 @@ class WorldTest : public testing::Test {
         Clock::SetVirtual(true);
         gEvents.clear();
     }
+    // Routine frames live in the world: free them so that leak checks see only real leaks.
+    void TearDown() override { World::Get().Reset(); }
     void Step(int frames = 1) {
         for (int i = 0; i < frames; ++i) World::Get().Frame(1.0 / 30);
     }

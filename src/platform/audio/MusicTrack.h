@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+typedef struct _Mix_Music Mix_Music;
+
+namespace Engine {
+
+// A loaded music track, played in a loop. A tune with a loop start is written out with its looped part repeated for
+// twenty minutes after the opening: the mixer loops a whole file seamlessly, but a second file would start only
+// after the synthesiser has let the first one ring out. Tunes keep their MIDI bytes here, since the mixer reads them
+// while playing.
+class MusicTrack {
+  public:
+    // A missing file is reported as missing music; a tune that does not parse is logged with its line.
+    static std::unique_ptr<MusicTrack> Load(std::string_view path);
+    ~MusicTrack();
+
+    Mix_Music* Music() const { return music_; }
+
+  private:
+    MusicTrack() = default;
+    std::vector<std::uint8_t> bytes_;
+    Mix_Music* music_ = nullptr;
+};
+
+}  // namespace Engine

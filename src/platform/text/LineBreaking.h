@@ -1,0 +1,14 @@
+#pragma once
+
+// Where lines may break: Latin text after blanks, Japanese and Chinese between any two characters, except that
+// closing brackets, small kana and sentence marks never begin a line and opening brackets never end one.
+namespace Engine::LineBreaking {
+
+bool IsBlank(char32_t c);
+bool IsIdeographic(char32_t c);
+bool MayNotStartLine(char32_t c);
+bool MayNotEndLine(char32_t c);
+// Whether a line may end between `before` and `after`. A sprite counts as a letter (pass 0 for it).
+bool MayBreakBetween(char32_t before, char32_t after);
+
+}  // namespace Engine::LineBreaking
