@@ -117,9 +117,10 @@ std::int64_t DBHelper::Count(const std::string& db, std::string_view query, std:
             else if (row.IsText(0) && ParseInt64(row.Text(0), value))
                 first = value;
         });
+        // A query without rows counts nothing; a first cell that is no whole number (NULL) is an error.
+        if (!seen) return std::int64_t{0};
         if (!first)
-            throw DBError(fmt::format("database {}: \"{}\" gave {} where a whole number was expected", c.File(), query,
-                                      seen ? "no integer" : "no row"));
+            throw DBError(fmt::format("database {}: \"{}\" gave no whole number in its first cell", c.File(), query));
         return *first;
     });
 }

@@ -54,7 +54,7 @@ class DBHelper {
     static std::int64_t Insert(const std::string& db, std::string_view query, std::vector<DBValue> params = {});
     // All of the statements are stored, in order, or none of them.
     static void MultipleInsert(const std::string& db, const std::vector<DBStatement>& statements);
-    // The first cell of the result, which must be an integer.
+    // The first cell of the result, which must be an integer; 0 when there is no row.
     static std::int64_t Count(const std::string& db, std::string_view query, std::vector<DBValue> params = {});
     static bool HasTable(const std::string& db, std::string_view tableName);
 

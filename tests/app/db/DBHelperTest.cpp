@@ -75,6 +75,7 @@ TEST_F(DBHelperTest, CountGivesAWholeNumberOrFails) {
                              {{"insert into t (name) values (?)", {"a"}}, {"insert into t (name) values (?)", {"b"}}});
     EXPECT_EQ(DBHelper::Count(db_, "select count(*) from t"), 2);
     EXPECT_EQ(DBHelper::Count(db_, "select count(*) from t where name = ?", {"b"}), 1);
+    EXPECT_EQ(DBHelper::Count(db_, "select n from t where name = ?", {"absent"}), 0);
     EXPECT_THROW(DBHelper::Count(db_, "select max(n) from t"), DBError);  // NULL
     EXPECT_THROW(DBHelper::Count(db_, "select count(*) from missing"), DBError);
 }
@@ -106,6 +107,33 @@ TEST_F(DBHelperTest, ADamagedFileIsNamedAndLeftAsItIs) {
         }
     }
     EXPECT_EQ(Engine::Files::Read(file), garbage);
+}
+
+}  // namespace
+
+namespace {
+
+class CatalogueCopyTest : public TempDataFolderTest {
+  protected:
+    void SetUp() override {
+        TempDataFolderTest::SetUp();
+        Engine::Paths::SetContentRoot(content_.Path());
+    }
+    TempFolder content_;
+};
+
+TEST_F(CatalogueCopyTest, OnlyAReadableShippedDatabaseReplacesTheCopy) {
+    EXPECT_THROW(DBHelper::CopyStreamingAssetsDB2Persitent("item_catalog.sqlite"), DBError);
+
+    const std::string shipped = "URI=file:" + (content_ / "item_catalog.sqlite").string();
+    DBHelper::ExeQuery(shipped, "create table item (id integer primary key autoincrement, name text)");
+    DBHelper::ExeQuery(shipped, "insert into item (name) values (?)", {"hp_potion"});
+    DBHelper::CopyStreamingAssetsDB2Persitent("item_catalog.sqlite");
+    EXPECT_THAT(DBHelper::Read(DBHelper::ItemCatalogPath(), "select name from item"), ElementsAre("hp_potion"));
+
+    Engine::Files::Replace(content_ / "item_catalog.sqlite", std::string(2048, '\x01'));
+    EXPECT_THROW(DBHelper::CopyStreamingAssetsDB2Persitent("item_catalog.sqlite"), DBError);
+    EXPECT_THAT(DBHelper::Read(DBHelper::ItemCatalogPath(), "select name from item"), ElementsAre("hp_potion"));
 }
 
 }  // namespace
