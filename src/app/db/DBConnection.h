@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "app/db/DBValue.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+// The cells of the row a statement stands on, as the database layer hands them out.
+class DBRow {
+  public:
+    explicit DBRow(sqlite3_stmt* statement) : statement_(statement) {}
+    int Columns() const;
+    // Integers and reals as decimal text (the same in every locale), texts as they are, NULL as "".
+    std::string Text(int column) const;
+    bool IsInteger(int column) const;
+    bool IsText(int column) const;
+    std::int64_t Integer(int column) const;
+
+  private:
+    sqlite3_stmt* statement_;
+};
+
+// One open database file. SQLite creates the file when it is missing; a file that is there but is no database is
+// reported as damaged and left as it is. Closing rolls back a transaction that was not committed.
+class DBConnection {
+  public:
+    explicit DBConnection(const std::string& connectionText);
+    ~DBConnection();
+    DBConnection(const DBConnection&) = delete;
+    DBConnection& operator=(const DBConnection&) = delete;
+
+    const std::string& File() const { return file_; }
+
+    // Runs every statement of the text in order, binding the parameters to their "?" in order of appearance, and
+    // hands each result row to onRow (which may be empty).
+    void Run(std::string_view sql, std::span<const DBValue> params, const std::function<void(const DBRow&)>& onRow);
+    std::int64_t LastInsertRowId() const;
+
+    void Begin();
+    void Commit();
+    // Never throws: it runs on the way out of a failure.
+    void Rollback() noexcept;
+    bool InTransaction() const { return inTransaction_; }
+
+  private:
+    [[noreturn]] void Fail(int code, std::string_view sql) const;
+    std::string file_;
+    sqlite3* db_ = nullptr;
+    bool inTransaction_ = false;
+};

@@ -1,0 +1,139 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <locale>
+
+#include "app/db/DBHelper.h"
+#include "app/db/TempDataFolder.h"
+#include "platform/io/Files.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+namespace {
+
+// A locale that writes 2,5 for two and a half.
+struct CommaDecimals : std::numpunct<char> {
+    char do_decimal_point() const override { return ','; }
+};
+
+class DBHelperTest : public TempDataFolderTest {
+  protected:
+    void SetUp() override {
+        TempDataFolderTest::SetUp();
+        db_ = DBHelper::StatusDBPath();
+        DBHelper::ExeQuery(db_,
+                           "create table if not exists t (id integer primary key autoincrement, name text, "
+                           "n integer, r real)");
+    }
+    std::vector<std::string> Names() { return DBHelper::Read(db_, "select name from t order by id"); }
+    std::string db_;
+};
+
+TEST_F(DBHelperTest, ConnectionTextsNameTheFilesInTheDataFolder) {
+    EXPECT_EQ(DBHelper::DbBasePath(), "URI=file:" + dir_.Path().string());
+    EXPECT_EQ(DBHelper::StorageDBPath(), "URI=file:" + (dir_ / "storage.sqlite").string());
+    EXPECT_EQ(DBHelper::GetDBFilePath(db_), (dir_ / "status.sqlite").string());
+    EXPECT_TRUE(Engine::Files::Exists(DBHelper::GetDBFilePath(db_)));
+    EXPECT_FALSE(Engine::Files::Exists(DBHelper::GetDBFilePath(DBHelper::MapDBPath())));
+    EXPECT_THROW(DBHelper::GetDBFilePath("status.sqlite"), DBError);
+}
+
+TEST_F(DBHelperTest, ReadsEveryCellAsText) {
+    std::locale::global(std::locale(std::locale::classic(), new CommaDecimals));
+    EXPECT_EQ(DBHelper::Insert(db_, "insert into t (name, n, r) values (?, ?, ?)", {"ash", 7, 2.5}), 1);
+    EXPECT_EQ(DBHelper::Insert(db_, "insert into t (name, n, r) values (?, ?, ?)", {nullptr, -3, 0.1}), 2);
+    std::locale::global(std::locale::classic());
+
+    EXPECT_THAT(DBHelper::Read(db_, "select name, n, r from t order by id"),
+                ElementsAre("ash", "7", "2.5", "", "-3", "0.1"));
+    auto rows = DBHelper::Read(db_, "select id, name from t where n < ?", {0}, 2);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_THAT(rows[0], ElementsAre("2", ""));
+    EXPECT_THROW(DBHelper::Read(db_, "select id, name from t", {}, 3), DBError);
+
+    EXPECT_TRUE(DBHelper::Read(db_, "select name from t where n > 100").empty());
+    EXPECT_TRUE(DBHelper::Read(db_, "select name from t where n > 100", {}, 1).empty());
+}
+
+TEST_F(DBHelperTest, ValuesAreBoundNotPastedIntoTheStatement) {
+    const std::string sly = "x'); drop table t; --";
+    DBHelper::ExeQuery(db_, "insert into t (name) values (?)", {sly});
+    EXPECT_THAT(Names(), ElementsAre(sly));
+    EXPECT_FALSE(DBHelper::HasTable(db_, "t' or '1'='1"));
+    EXPECT_TRUE(DBHelper::HasTable(db_, "t"));
+    EXPECT_FALSE(DBHelper::HasTable(db_, "flag"));
+
+    // A statement and its values must agree in number.
+    EXPECT_THROW(DBHelper::ExeQuery(db_, "insert into t (name) values (?)"), DBError);
+    EXPECT_THROW(DBHelper::ExeQuery(db_, "insert into t (name) values (?)", {"a", "b"}), DBError);
+    EXPECT_THAT(Names(), ElementsAre(sly));
+}
+
+TEST_F(DBHelperTest, CountGivesAWholeNumberOrFails) {
+    DBHelper::MultipleInsert(db_,
+                             {{"insert into t (name) values (?)", {"a"}}, {"insert into t (name) values (?)", {"b"}}});
+    EXPECT_EQ(DBHelper::Count(db_, "select count(*) from t"), 2);
+    EXPECT_EQ(DBHelper::Count(db_, "select count(*) from t where name = ?", {"b"}), 1);
+    EXPECT_EQ(DBHelper::Count(db_, "select n from t where name = ?", {"absent"}), 0);
+    EXPECT_THROW(DBHelper::Count(db_, "select max(n) from t"), DBError);  // NULL
+    EXPECT_THROW(DBHelper::Count(db_, "select count(*) from missing"), DBError);
+}
+
+TEST_F(DBHelperTest, MultipleInsertStoresAllOrNothing) {
+    DBHelper::MultipleInsert(db_, {});
+    EXPECT_THROW(DBHelper::MultipleInsert(db_, {{"insert into t (name) values (?)", {"first"}},
+                                                {"insert into missing (name) values (?)", {"second"}}}),
+                 DBError);
+    EXPECT_TRUE(Names().empty());
+    DBHelper::MultipleInsert(
+        db_, {{"insert into t (name) values (?)", {"first"}}, {"insert into t (name) values (?)", {"second"}}});
+    EXPECT_THAT(Names(), ElementsAre("first", "second"));
+}
+
+TEST_F(DBHelperTest, ADamagedFileIsNamedAndLeftAsItIs) {
+    const auto file = dir_ / "map.sqlite";
+    const std::string garbage(4096, '\x5a');
+    Engine::Files::Replace(file, garbage);
+    for (auto call : {+[] { DBHelper::ExeQuery(DBHelper::MapDBPath(), "create table if not exists m (id integer)"); },
+                      +[] { DBHelper::Read(DBHelper::MapDBPath(), "select * from sqlite_master"); },
+                      +[] { DBHelper::HasTable(DBHelper::MapDBPath(), "m"); }}) {
+        try {
+            call();
+            ADD_FAILURE() << "a damaged file was used";
+        } catch (const DBError& e) {
+            EXPECT_THAT(e.what(), HasSubstr(file.string()));
+            EXPECT_THAT(e.what(), HasSubstr("damaged"));
+        }
+    }
+    EXPECT_EQ(Engine::Files::Read(file), garbage);
+}
+
+}  // namespace
+
+namespace {
+
+class CatalogueCopyTest : public TempDataFolderTest {
+  protected:
+    void SetUp() override {
+        TempDataFolderTest::SetUp();
+        Engine::Paths::SetContentRoot(content_.Path());
+    }
+    TempFolder content_;
+};
+
+TEST_F(CatalogueCopyTest, OnlyAReadableShippedDatabaseReplacesTheCopy) {
+    EXPECT_THROW(DBHelper::CopyStreamingAssetsDB2Persitent("item_catalog.sqlite"), DBError);
+
+    const std::string shipped = "URI=file:" + (content_ / "item_catalog.sqlite").string();
+    DBHelper::ExeQuery(shipped, "create table item (id integer primary key autoincrement, name text)");
+    DBHelper::ExeQuery(shipped, "insert into item (name) values (?)", {"hp_potion"});
+    DBHelper::CopyStreamingAssetsDB2Persitent("item_catalog.sqlite");
+    EXPECT_THAT(DBHelper::Read(DBHelper::ItemCatalogPath(), "select name from item"), ElementsAre("hp_potion"));
+
+    Engine::Files::Replace(content_ / "item_catalog.sqlite", std::string(2048, '\x01'));
+    EXPECT_THROW(DBHelper::CopyStreamingAssetsDB2Persitent("item_catalog.sqlite"), DBError);
+    EXPECT_THAT(DBHelper::Read(DBHelper::ItemCatalogPath(), "select name from item"), ElementsAre("hp_potion"));
+}
+
+}  // namespace
