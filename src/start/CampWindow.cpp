@@ -121,8 +121,8 @@ Object& ShowcaseSlime(Ui::ModelView& view) {
         if (auto* animator = slime->GetComponent<Engine::Animator>()) animator->Play("idle");
     }
     Object& eye = Object::Create("ShowcaseCamera", &stand);
-    eye.SetLocalPosition({0, 0.75f, 1.7f});
-    eye.SetLocalEulerAngles({16, 180, 0});
+    eye.SetLocalPosition({0, 0.66f, 1.8f});
+    eye.SetLocalEulerAngles({12, 180, 0});
     auto& camera = eye.AddComponent<Engine::Camera>();
     camera.SetEnabled(false);
     stand.SetLayerRecursively(kShowcaseLayer);
@@ -191,7 +191,7 @@ void BuildCampWindow(TreasureChest& chest) {
                         Build::Toggle("Music", "").On(true).PreferredWidth(300),
                         Build::Image("VolumeIcon").Sprite(IconSprite("speaker")).Size(72, 72),
                         Build::Slider("Volume").Value(0.7f).Flexible(1, 0).PreferredWidth(0),
-                        Build::Label("VolumeValue").Align(Ui::Align::Right).PreferredWidth(100),
+                        Build::Label("VolumeValue").Align(Ui::Align::Right).Wrap(false).PreferredWidth(120),
                     }),
                 Build::Row("Actions")
                     .Fit(false, true)
