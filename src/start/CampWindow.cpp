@@ -166,6 +166,7 @@ void BuildCampWindow(TreasureChest& chest) {
                                             .Wrap(false)
                                             .Overflow(Ui::Overflow::Shrink)
                                             .Align(Ui::Align::Left)
+                                            .Rich(false)  // it shows the name as typed, tags and all
                                             .Flexible(1, 0)
                                             .PreferredWidth(0),
                                     }),
@@ -179,7 +180,7 @@ void BuildCampWindow(TreasureChest& chest) {
                 Build::Row("Details")
                     .Fit(false, true)
                     .Children({
-                        Build::Input("Name").CharacterLimit(16).Flexible(1, 0).PreferredWidth(0),
+                        Build::Input("Name").CharacterLimit(12).Flexible(1, 0).PreferredWidth(0),
                         Build::Image("LanguageIcon").Sprite(IconSprite("world")).Size(72, 72),
                         Build::Dropdown("Language", {Localization::Translate("language/english"),
                                                      Localization::Translate("language/japanese")})
