@@ -1,15 +1,39 @@
 #include "start/Game.h"
 
+#include <filesystem>
+
 #include "app/config/GameSettings.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 #include "platform/core/World.h"
+#include "platform/model/ModelLibrary.h"
+#include "platform/text/Localization.h"
+#include "start/Icons.h"
 #include "start/TestScene.h"
 
 namespace Hollowmere {
+namespace {
+
+// The build puts the game's content beside the program, so it is found from whatever folder the game starts in.
+std::filesystem::path ContentBesideProgram() {
+    std::error_code ec;
+    std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path("content") : program.parent_path() / "content";
+}
+
+}  // namespace
 
 Engine::Game MakeGame() {
     Engine::Game game;
     game.declareSettings = [](Engine::Settings& settings) { GameSettings::Declare(settings); };
     game.start = [] {
+        Engine::Paths::SetContentRoot(ContentBesideProgram());
+        // Broken content files are logged by their loaders, naming the file and the entry; the rest still loads.
+        auto models = Engine::ModelLibrary::LoadFolder(Engine::Paths::ContentRoot() / "models");
+        auto terms = Engine::Localization::LoadContent();
+        if (!models.empty() || !terms.empty())
+            Engine::Log::Error("content: {} broken model files, {} problems in the terms", models.size(), terms.size());
+        InstallInlineIcons();
         Engine::World::Get().RegisterScene(std::string(kTestScene), BuildTestScene);
         return std::string(kTestScene);
     };

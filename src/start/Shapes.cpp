@@ -1,8 +1,6 @@
 #include "start/Shapes.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 namespace Hollowmere::Shapes {
 namespace {
@@ -17,22 +15,7 @@ void Face(Engine::MeshData& m, std::initializer_list<glm::vec3> corners, glm::ve
         m.indices.insert(m.indices.end(), {first, first + i, first + i + 1});
 }
 
-glm::vec3 Around(float radius, float angle, float y) {
-    return {radius * std::sin(angle), y, radius * std::cos(angle)};
-}
-
 }  // namespace
-
-Engine::SharedMesh Box(glm::vec3 size, glm::vec4 color) {
-    auto m = std::make_shared<Engine::MeshData>();
-    float x = size.x / 2, z = size.z / 2, h = size.y;
-    Face(*m, {{-x, h, -z}, {-x, h, z}, {x, h, z}, {x, h, -z}}, color);  // top
-    Face(*m, {{-x, 0, z}, {x, 0, z}, {x, h, z}, {-x, h, z}}, color);    // +z
-    Face(*m, {{x, 0, -z}, {-x, 0, -z}, {-x, h, -z}, {x, h, -z}}, color);
-    Face(*m, {{x, 0, z}, {x, 0, -z}, {x, h, -z}, {x, h, z}}, color);  // +x
-    Face(*m, {{-x, 0, -z}, {-x, 0, z}, {-x, h, z}, {-x, h, -z}}, color);
-    return m;
-}
 
 Engine::SharedMesh Ground(float size, float tile, glm::vec4 color) {
     auto m = std::make_shared<Engine::MeshData>();
@@ -44,32 +27,6 @@ Engine::SharedMesh Ground(float size, float tile, glm::vec4 color) {
             float x1 = x0 + tile, z1 = z0 + tile;
             Face(*m, {{x0, 0, z0}, {x0, 0, z1}, {x1, 0, z1}, {x1, 0, z0}}, color);
         }
-    }
-    return m;
-}
-
-Engine::SharedMesh Cone(float radius, float height, int sides, glm::vec4 color, float base) {
-    auto m = std::make_shared<Engine::MeshData>();
-    const float step = 2.0f * std::numbers::pi_v<float> / static_cast<float>(sides);
-    glm::vec3 tip{0, base + height, 0};
-    for (int i = 0; i < sides; ++i) {
-        float a = step * static_cast<float>(i);
-        Face(*m, {Around(radius, a, base), Around(radius, a + step, base), tip}, color);
-    }
-    return m;
-}
-
-Engine::SharedMesh Prism(float radius, float height, int sides, glm::vec4 color, float base) {
-    auto m = std::make_shared<Engine::MeshData>();
-    const float step = 2.0f * std::numbers::pi_v<float> / static_cast<float>(sides);
-    for (int i = 0; i < sides; ++i) {
-        float a = step * static_cast<float>(i);
-        Face(*m,
-             {Around(radius, a, base), Around(radius, a + step, base), Around(radius, a + step, base + height),
-              Around(radius, a, base + height)},
-             color);
-        Face(*m, {{0, base + height, 0}, Around(radius, a, base + height), Around(radius, a + step, base + height)},
-             color);
     }
     return m;
 }

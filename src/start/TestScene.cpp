@@ -1,19 +1,16 @@
 #include "start/TestScene.h"
 
-#include <fmt/format.h>
-
-#include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/core/Templates.h"
+#include "platform/model/Animator.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OrbitCamera.h"
-#include "platform/ui/Builder.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/InputField.h"
-#include "platform/ui/Label.h"
-#include "platform/ui/Widget.h"
+#include "start/CampWindow.h"
 #include "start/Shapes.h"
+#include "start/TreasureChest.h"
 #include "start/YardCamera.h"
 
 namespace Hollowmere {
@@ -21,104 +18,59 @@ namespace {
 
 using Engine::Object;
 
-const glm::vec4 kMeadow{0.55f, 0.70f, 0.36f, 1};
-const glm::vec4 kWall{0.93f, 0.84f, 0.66f, 1};
-const glm::vec4 kRoof{0.72f, 0.30f, 0.22f, 1};
-const glm::vec4 kBark{0.45f, 0.31f, 0.20f, 1};
-const glm::vec4 kNeedles{0.20f, 0.45f, 0.30f, 1};
-const glm::vec4 kStone{0.62f, 0.60f, 0.58f, 1};
+const glm::vec4 kMeadow{0.56f, 0.68f, 0.36f, 1};
 
-Object& Part(Object& parent, const char* name, Engine::SharedMesh mesh) {
-    Object& o = Object::Create(name, &parent);
-    o.AddComponent<Engine::MeshRenderer>(std::move(mesh));
-    return o;
-}
-
-Object& Model(const char* name, const char* kind, glm::vec3 at) {
-    Object& o = Object::Create(name);
-    o.SetTag(kind);
-    o.SetPosition(at);
-    return o;
-}
-
-void Cottage(glm::vec3 at) {
-    Object& cottage = Model("Cottage", "house", at);
-    Part(cottage, "Walls", Shapes::Box({4, 2.6f, 3}, kWall));
-    Part(cottage, "Roof", Shapes::Cone(3.3f, 2.2f, 4, kRoof, 2.6f)).SetLocalEulerAngles({0, 45, 0});
-    Part(cottage, "Door", Shapes::Box({0.8f, 1.6f, 0.1f}, kBark)).SetLocalPosition({0, 0, 1.52f});
-}
-
-void Fir(const char* name, glm::vec3 at, float height) {
-    Object& fir = Model(name, "tree", at);
-    Part(fir, "Trunk", Shapes::Prism(0.25f, height * 0.3f, 6, kBark));
-    Part(fir, "Crown", Shapes::Cone(height * 0.3f, height * 0.75f, 7, kNeedles, height * 0.25f));
-}
-
-void Stone(const char* name, glm::vec3 at, float size) {
-    Object& stone = Model(name, "stone", at);
-    Part(stone, "Rock", Shapes::Prism(size, size * 0.6f, 5, kStone)).SetLocalEulerAngles({0, size * 40, 0});
-}
-
-// The bell's button tells how often it rang, so a script can see the tap arrive.
-class Bell : public Engine::Component {
-  public:
-    int rings = 0;
-};
-
-void RingBell(Object& button) {
-    int& rings = button.GetComponent<Bell>()->rings;
-    ++rings;
-    Engine::Log::Info("test scene: the bell rang ({} in all)", rings);
-    if (auto* label = button.GetComponentInChildren<Engine::Ui::Label>())
-        label->SetText(rings == 1 ? "Rung once" : fmt::format("Rung {} times", rings));
+// A model from content, named and tagged so that the driver and the game can find it, playing `state`.
+Object& Place(std::string_view model, const char* name, glm::vec3 at, float yaw, std::string_view state = {}) {
+    Object* o = Engine::Templates::Instantiate("Models/" + std::string(model), at,
+                                               glm::quat(glm::radians(glm::vec3(0, yaw, 0))));
+    if (!o) o = &Object::Create(name);
+    o->SetName(name);
+    o->SetTag(std::string(model));
+    if (auto* animator = o->GetComponent<Engine::Animator>(); animator && !state.empty()) animator->Play(state);
+    return *o;
 }
 
 }  // namespace
 
 void BuildTestScene(Engine::Scene&) {
     Object& eye = Object::Create("MainCamera");
-    eye.AddComponent<Engine::Camera>();
+    auto& camera = eye.AddComponent<Engine::Camera>();
+    // Models on show inside windows stand on their own layer, out of the world's view.
+    camera.SetCullingMask(~(1u << kShowcaseLayer));
     auto& orbit = eye.AddComponent<Engine::OrbitCamera>();
-    orbit.SetTarget({0, 0, -3});
-    orbit.SetDistance(30);
-    orbit.SetPitch(38);
-    orbit.SetYaw(200);
+    // A low view across the meadow: the camp window covers the lower half of the screen, so the camera looks at a
+    // point in front of the models, which lifts them above the window with the sky over the trees.
+    orbit.SetPitchLimits(12, 60);
+    orbit.SetDistanceLimits(4, 40);
+    orbit.SetTarget({0, 0, 6});
+    orbit.SetDistance(9.7f);
+    orbit.SetPitch(18.5f);
+    orbit.SetYaw(180);
     eye.AddComponent<YardCamera>();
 
     Object& sun = Object::Create("Sun");
-    sun.SetEulerAngles({50, 30, 0});
+    sun.SetEulerAngles({48, 150, 0});
     sun.AddComponent<Engine::Light>();
+    Engine::Atmosphere& air = Engine::Atmosphere::Current();
+    air.fogStart = 18;
+    air.fogEnd = 90;
 
     Object& ground = Object::Create("Meadow");
-    ground.AddComponent<Engine::MeshRenderer>(Shapes::Ground(400, 10, kMeadow)).Material().castsShadow = false;
+    ground.AddComponent<Engine::MeshRenderer>(Shapes::Ground(400, 4, kMeadow)).Material().castsShadow = false;
 
-    Cottage({0, 0, 0});
-    Fir("Fir", {-5, 0, 3}, 5);
-    Fir("Old fir", {5.5f, 0, -2}, 6.5f);
-    Fir("Young fir", {-3, 0, -5}, 3.5f);
-    Stone("Stone", {3, 0, 4}, 0.7f);
-    Stone("Boulder", {-6.5f, 0, -1.5f}, 1.1f);
+    Place("cottage", "Cottage", {0.8f, 0, -7}, 12);
+    Place("pine", "Pine", {-4, 0, -4.5f}, 0, "sway");
+    Place("pine", "Old pine", {4.2f, 0, -5.5f}, 40, "sway");
+    Place("pine", "Young pine", {-2.2f, 0, -12}, 80, "sway");
+    Place("pine", "Far pine", {5.5f, 0, -14}, 120, "sway");
+    Place("knight", "Knight", {-1.4f, 0, -1.2f}, 20, "idle");
+    Place("slime", "Slime", {1.5f, 0, -0.9f}, -25, "hop");
+    Object& chest = Place("chest", "Chest", {0.1f, 0, -0.4f}, 5, "closed");
+    chest.AddComponent<Engine::BoxCollider>(glm::vec3(0, 0.35f, 0), glm::vec3(0.9f, 0.7f, 0.7f));
+    auto& treasure = chest.AddComponent<TreasureChest>();
 
-    namespace Build = Engine::Build;
-    Object& welcome =
-        Build::Window("Welcome")
-            .Title("Hollowmere")
-            .Modeless()
-            .PanelSize(900, 0)
-            .Children({
-                Build::Label("Greeting", "A quiet yard at the edge of the wood."),
-                Build::Input("Name", "Your name").After([](Object& field) {
-                    field.GetComponent<Engine::Ui::InputField>()->Submitted.Add(
-                        [](const std::string& name) { Engine::Log::Info("test scene: the name is {}", name); });
-                }),
-                Build::Button("Bell", "Ring the bell").After([](Object& button) {
-                    button.AddComponent<Bell>();
-                    button.GetComponent<Engine::Ui::Button>()->Clicked.Add([&button] { RingBell(button); });
-                }),
-            })
-            .Make();
-    // The window sits low, as a greeting does, and leaves the yard in view.
-    if (Object* panel = welcome.Find("Panel")) Engine::Ui::Widget::Of(*panel).SetAnchoredPosition({0, -560});
+    BuildCampWindow(treasure);
 }
 
 }  // namespace Hollowmere

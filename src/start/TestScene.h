@@ -8,8 +8,8 @@ namespace Hollowmere {
 
 inline constexpr std::string_view kTestScene = "TestScene";
 
-// A first scene to look at: a cottage, fir trees and stones on a meadow, seen from above, under a window with a
-// bell to ring.
+// The forest camp: the knight, a slime, a chest to open, pines and a cottage on a lit meadow, seen through the
+// orbit camera, under the camp window.
 void BuildTestScene(Engine::Scene& scene);
 
 }  // namespace Hollowmere

@@ -5,7 +5,10 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Object.h"
 #include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
 #include "platform/render/OrbitCamera.h"
+#include "start/TreasureChest.h"
 
 namespace Hollowmere {
 namespace {
@@ -13,6 +16,11 @@ namespace {
 constexpr float kZoomPerNotch = 1.15f;
 constexpr float kDegreesPerCanvasUnit = 0.15f;
 constexpr float kWalkMetresPerSecond = 6.0f;  // brisker than walking, to get around the yard
+// A press that moves less than this, canvas units, is a tap and not a turn of the view.
+constexpr float kTapSlop = 24.0f;
+// The picture the world is drawn into is half the canvas in each direction.
+constexpr float kPixelsPerCanvasUnit = 0.5f;
+constexpr glm::vec2 kPicture{540, 960};
 
 }  // namespace
 
@@ -28,6 +36,7 @@ void YardCamera::OnEnable() {
             case T::PointerDown:
                 dragging_ = true;
                 last_ = e.position;
+                pressed_ = e.position;
                 return true;
             case T::PointerMove:
                 if (!dragging_) return false;
@@ -36,6 +45,9 @@ void YardCamera::OnEnable() {
                 last_ = e.position;
                 return true;
             case T::PointerUp:
+                if (dragging_ && glm::distance(e.position, pressed_) < kTapSlop) TapAt(e.position);
+                dragging_ = false;
+                return true;
             case T::PointerCancel:
                 dragging_ = false;
                 return true;
@@ -43,6 +55,15 @@ void YardCamera::OnEnable() {
                 return false;
         }
     });
+}
+
+void YardCamera::TapAt(glm::vec2 canvas) {
+    auto* camera = GetComponent<Engine::Camera>();
+    if (!camera) return;
+    Engine::Ray ray = camera->ScreenPointToRay(canvas * kPixelsPerCanvasUnit, kPicture);
+    auto hit = Engine::Physics::Raycast(ray.origin, ray.direction, camera->FarClip());
+    if (!hit || !hit->object) return;
+    if (auto* chest = hit->object->GetComponentInParent<TreasureChest>()) chest->Open();
 }
 
 void YardCamera::OnDisable() {

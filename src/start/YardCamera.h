@@ -7,7 +7,8 @@
 namespace Hollowmere {
 
 // Lets the player look around the test scene: the pinch (the wheel) zooms, dragging across the world turns the
-// view, and the walking keys move what the view circles. It hears only what the widgets leave.
+// view, the walking keys move what the view circles, and a tap that does not drag opens the chest it lands on. It
+// hears only what the widgets leave.
 class YardCamera : public Engine::Component {
   protected:
     void OnEnable() override;
@@ -15,7 +16,10 @@ class YardCamera : public Engine::Component {
     void Update() override;
 
   private:
+    void TapAt(glm::vec2 canvas);
+
     int handler_ = 0;
+    glm::vec2 pressed_{0.0f};
     bool dragging_ = false;
     glm::vec2 last_{0.0f};
 };

@@ -18,6 +18,7 @@
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/ModelView.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/WidgetTree.h"
 #include "platform/window/Window.h"
@@ -236,6 +237,8 @@ void App::Draw() {
     if (!window_) return;
     if (!config_.driven && window_->IsMinimized()) return;
     try {
+        // Models shown inside widgets are drawn into their pictures first, so the widgets can paint them.
+        Ui::ModelView::RenderAll(*renderer_);
         renderer_->RenderFrame(World::Get(), window_->Target(), [](Painter& painter) { Ui::DrawCanvases(painter); });
     } catch (const std::exception& e) {
         Log::Exception("drawing", e);

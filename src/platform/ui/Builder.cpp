@@ -163,7 +163,11 @@ ButtonNode& ButtonNode::OnClick(std::function<void()> action) {
 }
 
 ButtonNode& ButtonNode::Icon(Engine::Sprite sprite) {
-    return Child(ImageNode("Icon").Sprite(std::move(sprite)).Dock(Ui::Align::Left, 16).Size(72, 72).PassPointers());
+    Child(ImageNode("Icon").Sprite(std::move(sprite)).Dock(Ui::Align::Left, 16).Size(72, 72).PassPointers());
+    // The words move right of the icon, so that long ones shrink beside it instead of running under it.
+    return After([](Object& o) {
+        if (Object* text = o.Find("Text")) Ui::Widget::Of(*text).Stretch(16 + 72 + 8, 8, 16, 8);
+    });
 }
 
 ButtonNode& ButtonNode::Term(std::string term) {

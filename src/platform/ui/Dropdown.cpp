@@ -15,6 +15,7 @@ namespace {
 // Above every window, so that the list is never covered by what opened it.
 constexpr int kPopupSortOrder = 30000;
 constexpr int kVisibleOptions = 6;
+constexpr float kOptionGap = 8;  // canvas units between options
 
 }  // namespace
 
@@ -60,11 +61,13 @@ void Dropdown::Open() {
     const Theme& theme = Theme::Get();
     Rect at = GetWidget().CanvasRect();
     float rowHeight = std::max(theme.touchTarget, at.h);
-    float listHeight = rowHeight * static_cast<float>(std::min<std::size_t>(options_.size(), kVisibleOptions));
+    // The list is as high as the options it shows and the gaps between them, so the last one is not cut off.
+    float shown = static_cast<float>(std::min<std::size_t>(options_.size(), kVisibleOptions));
+    float listHeight = rowHeight * shown + kOptionGap * (shown - 1);
     // Below the drop-down when there is room, above it otherwise.
     float top = at.y - listHeight >= 0 ? at.y : std::min(kCanvasHeight, at.y + at.h + listHeight);
 
-    auto rows = Build::Column("Options").StretchChildren();
+    auto rows = Build::Column("Options").Spacing(kOptionGap).StretchChildren();
     for (std::size_t i = 0; i < options_.size(); ++i) {
         auto row = Build::SecondaryButton("Option " + std::to_string(i), options_[i]).PreferredHeight(rowHeight);
         Handle<Dropdown> self(this);

@@ -14,6 +14,13 @@
 #include "platform/input/Input.h"
 #include "platform/io/TempFolder.h"
 #include "platform/net/Http.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/RenderFixture.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/ui/Builder.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/ModelView.h"
 
 namespace Engine {
 namespace {
@@ -100,6 +107,33 @@ TEST(App, DrivenFramesAreAThirtiethOfASecondAndCarryInput) {
     for (int i = 0; i < 30; ++i) EXPECT_DOUBLE_EQ(app.Frame(), 1.0 / 30.0);
     EXPECT_EQ(handled, 1);
     EXPECT_NEAR(Clock::UnixTimeExact(), 1'000'001.0, 1e-9);
+}
+
+TEST(App, DrawsModelsShownInsideWidgets) {
+    TempFolder folder;
+    App app(Driven(folder), OneScene([] {
+                // A green square before a camera of its own, shown in a widget over the middle of the screen.
+                Object& item = Object::Create("item");
+                auto& r = item.AddComponent<MeshRenderer>(Testing::Square(1.0f));
+                r.Material().lit = false;
+                r.Material().tint = {0, 1, 0, 1};
+                item.SetLayer(5);
+                Object& eye = Object::Create("itemCamera", &item);
+                eye.SetLocalPosition({0, 0, -3});
+                Camera& camera = eye.AddComponent<Camera>();
+                camera.SetEnabled(false);
+                Object& screen = Build::Empty("Screen").With([](Object& o) { o.AddComponent<Ui::Canvas>(); }).Make();
+                auto& view = Build::Empty("Preview").Size(400, 400).Make(&screen).AddComponent<Ui::ModelView>();
+                view.SetBackground({0, 0, 1, 1});
+                view.SetModel(&item);
+                view.SetCamera(&camera);
+            }));
+    std::string error;
+    ASSERT_TRUE(app.Start(error)) << error;
+    app.Frame();
+    app.Draw();
+    Image shot = app.Picture()->ReadPixels();
+    EXPECT_TRUE(Testing::Near(Testing::PixelAt(shot, 270, 480), {0, 255, 0})) << "the model, not the background";
 }
 
 // A loopback port that takes connections and never answers.

@@ -97,3 +97,14 @@ TEST_F(UiTest, RowsParentedUnderALayoutFollowSiblingOrder) {
     // A modeless window lets taps beside its panel through.
     EXPECT_FALSE(Tap(20, 20));
 }
+
+TEST_F(UiTest, AButtonsWordsStandBesideItsIconNotUnderIt) {
+    Object& window = Build::Window("Camp")
+                         .Modeless()
+                         .Child(Build::Button("go", "Set out on a very long journey").Icon(Sprite{}))
+                         .Make();
+    UpdateLayout();
+    Rect icon = window.FindDeep("Icon")->GetComponent<Widget>()->CanvasRect();
+    Rect text = window.FindDeep("go")->Find("Text")->GetComponent<Widget>()->CanvasRect();
+    EXPECT_GE(text.x, icon.x + icon.w);
+}

@@ -157,6 +157,8 @@ TEST_F(UiTest, TogglesInAGroupAndDropdownChoices) {
     UpdateLayout();
     Object* fast = dropdown->Popup()->FindDeep("Option 2");
     ASSERT_NE(fast, nullptr);
+    Rect list = dropdown->Popup()->FindDeep("List")->GetComponent<Widget>()->CanvasRect();
+    EXPECT_GE(fast->GetComponent<Widget>()->CanvasRect().y, list.y - 0.01f) << "the last option shows whole";
     Tap(fast->GetComponent<Widget>()->CanvasRect().Center());
     Frame();
     EXPECT_EQ(changed, 2);
