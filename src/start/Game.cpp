@@ -1,5 +1,6 @@
 #include "start/Game.h"
 
+#include "app/config/GameSettings.h"
 #include "platform/core/World.h"
 #include "start/TestScene.h"
 
@@ -7,6 +8,7 @@ namespace Hollowmere {
 
 Engine::Game MakeGame() {
     Engine::Game game;
+    game.declareSettings = [](Engine::Settings& settings) { GameSettings::Declare(settings); };
     game.start = [] {
         Engine::World::Get().RegisterScene(std::string(kTestScene), BuildTestScene);
         return std::string(kTestScene);

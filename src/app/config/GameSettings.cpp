@@ -1,0 +1,16 @@
+#include "app/config/GameSettings.h"
+
+#include <string>
+
+#include "platform/io/Settings.h"
+
+namespace GameSettings {
+
+void Declare(Engine::Settings& settings) {
+    settings.DeclareString(std::string(TwitterLink), "");
+    settings.DeclareString(std::string(DiscordLink), "");
+    settings.DeclareString(std::string(ContentAddress), "");
+    settings.DeclareString(std::string(ReportAddress), "");
+}
+
+}  // namespace GameSettings

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string_view>
+
+namespace Engine {
+class Settings;
+}
+
+// Keys of the game's own deployment settings in settings.json. The server host, the data of the built-in server and
+// the developer switch are the platform's keys; the cipher's key source is declared with the cipher.
+namespace GameSettings {
+
+inline constexpr std::string_view TwitterLink = "links.twitter";
+inline constexpr std::string_view DiscordLink = "links.discord";
+// Where the content download fetches its bundles; empty: the content shipped with the game.
+inline constexpr std::string_view ContentAddress = "content.address";
+// The mail address that error reports are prepared for; empty: no reports.
+inline constexpr std::string_view ReportAddress = "report.address";
+
+void Declare(Engine::Settings& settings);
+
+}  // namespace GameSettings
