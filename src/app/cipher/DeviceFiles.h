@@ -4,15 +4,10 @@
 #include <string>
 #include <string_view>
 
-// The two plain files in the data folder that identify the installation and the player: "rid", the random id made
-// once (the player's identity towards the game server, and the mark of a first start while it is missing), and
-// "nickname". Write errors propagate.
+// The two plain files in the data folder that identify the installation and the player: "rid" (G::RandIDFileName),
+// the random id made once, which is the player's identity towards the game server and whose absence marks a first
+// start; and "nickname" (G::NicknameFileName). Write errors propagate.
 namespace Utility {
-
-inline constexpr const char* kRandIDFileName = "rid";
-inline constexpr const char* kNicknameFileName = "nickname";
-inline constexpr const char* kDefaultNickname = "NoName";
-inline constexpr int kRandIDLength = 64;
 
 // Writes a new random id when the file is missing; an existing one is never changed. The id is drawn from the
 // system's entropy (it is the player's only credential), kept readable by the player alone, and never logged.

@@ -37,6 +37,10 @@ int CoinToss(int coins, float countProbability) {
     return count;
 }
 
+G::EnemyType RandomEnemyType() {
+    return RandomEnum<G::EnemyType>();
+}
+
 std::string GenRandomString(std::int32_t seed, int length) {
     DryRand(5, seed);
     std::string text;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "app/config/G.h"
 #include "app/random/SystemRandom.h"
 #include "platform/core/Enum.h"
 #include "platform/core/Random.h"
@@ -57,6 +58,8 @@ E RandomEnum() {
     auto values = SortedEnumValues<E>();
     return values[static_cast<std::size_t>(Engine::Random::Global().Range(0, static_cast<int>(values.size())))];
 }
+
+G::EnemyType RandomEnemyType();
 
 // n elements drawn without replacement. The caller's list is consumed: each element taken is removed from it. With n
 // above its length this fails once the list has run empty, the elements taken so far being gone from it already.

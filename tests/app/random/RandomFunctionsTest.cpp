@@ -92,6 +92,10 @@ TEST(RandomPicks, ChoicesAndEnumerations) {
     EXPECT_EQ(Utility::RandomEnum<Element>(),
               (std::array{Element::fire, Element::wind, Element::water, Element::dark})[index]);
 
+    std::set<G::EnemyType> enemies;
+    for (int i = 0; i < 500; ++i) enemies.insert(Utility::RandomEnemyType());
+    EXPECT_EQ(enemies.size(), Engine::EnumCount<G::EnemyType>()) << "none included, as every declared value";
+
     std::vector<int> list{1, 2, 3, 4, 5};
     auto chosen = Utility::RandomNChoose(list, 3);
     EXPECT_EQ(chosen.size(), 3u);
