@@ -3,6 +3,7 @@
 #include "app/registry/IToast.h"
 #include "app/registry/Locator.h"
 #include "app/util/Utility.h"
+#include "platform/app/App.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Widget.h"
+#include "platform/window/Clipboard.h"
 
 using Engine::Language;
 using Engine::Localization;
@@ -190,6 +192,32 @@ TEST_F(UtilityTest, AFailedScreenCaptureEndsTheShare) {
     Engine::Log::RemoveListener(token);
     EXPECT_FALSE(Engine::Files::Exists(dir / "image.png")) << "the old picture is gone and no new one was shared";
     EXPECT_EQ(warnings, std::vector<std::string>{"the screenshot to share could not be taken"});
+}
+
+TEST_F(UtilityTest, ShareWritesTheScreenshotAndPutsTheTextOnTheClipboard) {
+    TempFolder folder;
+    Engine::AppConfig config;
+    config.driven = true;
+    config.launch.dataDir = folder.Path() / "data";
+    Engine::Game game;
+    game.start = [] {
+        World::Get().RegisterScene("House", [](Engine::Scene&) {});
+        return std::string("House");
+    };
+    Engine::App app(config, game);
+    std::string error;
+    ASSERT_TRUE(app.Start(error)) << error;
+    ASSERT_NE(app.Picture(), nullptr);
+    auto image = app.DataDir() / "image.png";
+    Engine::Files::Replace(image, "old picture");
+
+    auto& host = Object::Create("ItemViewer").AddComponent<Host>();
+    host.StartRoutine(Utility::ShareSNS("A sword", "https://example.org/sword"));
+    app.Frame();
+    ASSERT_TRUE(Engine::Files::Exists(image));
+    EXPECT_EQ(Engine::Files::Read(image).substr(0, 4), "\x89PNG");
+    EXPECT_EQ(Engine::ClipboardText(), "A sword\nhttps://example.org/sword");
+    app.Stop();
 }
 
 }  // namespace
