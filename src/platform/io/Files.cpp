@@ -24,8 +24,8 @@ std::string Reason(int error) {
 // Closes a descriptor on every path out of Replace, and removes the temporary file unless it was renamed.
 class TemporaryFile {
   public:
-    explicit TemporaryFile(std::filesystem::path path) : path_(std::move(path)) {
-        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    TemporaryFile(std::filesystem::path path, mode_t mode) : path_(std::move(path)) {
+        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
     }
     ~TemporaryFile() {
         if (fd_ >= 0) ::close(fd_);
@@ -92,8 +92,10 @@ std::string Read(const std::filesystem::path& path) {
     return bytes;
 }
 
-void Replace(const std::filesystem::path& path, std::string_view bytes) {
-    TemporaryFile temp(TemporaryName(path));
+namespace {
+
+void ReplaceWithMode(const std::filesystem::path& path, std::string_view bytes, mode_t mode) {
+    TemporaryFile temp(TemporaryName(path), mode);
     if (temp.Fd() < 0) Fail(path, "write", errno);
     const char* data = bytes.data();
     std::size_t left = bytes.size();
@@ -111,6 +113,16 @@ void Replace(const std::filesystem::path& path, std::string_view bytes) {
     if (::rename(temp.Path().c_str(), path.c_str()) != 0) Fail(path, "replace", errno);
     temp.Keep();
     SyncFolder(path.parent_path());
+}
+
+}  // namespace
+
+void Replace(const std::filesystem::path& path, std::string_view bytes) {
+    ReplaceWithMode(path, bytes, 0666);
+}
+
+void ReplacePrivate(const std::filesystem::path& path, std::string_view bytes) {
+    ReplaceWithMode(path, bytes, 0600);
 }
 
 bool Exists(const std::filesystem::path& path) {

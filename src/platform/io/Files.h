@@ -26,6 +26,9 @@ std::string Read(const std::filesystem::path& path);
 // and then renamed over the old one. A kill at any moment leaves either the old file or the new one, never a part; a
 // full disk or an unwritable folder throws FileError and leaves the old file as it was.
 void Replace(const std::filesystem::path& path, std::string_view bytes);
+// Replace for secrets: the new file can be read and written by its owner alone (mode 0600), from the moment it
+// exists.
+void ReplacePrivate(const std::filesystem::path& path, std::string_view bytes);
 
 bool Exists(const std::filesystem::path& path);
 

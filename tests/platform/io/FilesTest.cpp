@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -25,6 +26,18 @@ TEST(Files, ReplaceWritesAndOverwritesWithoutLeavingTemporaries) {
     Files::Replace(path, "first");
     Files::Replace(path, std::string("sec\0nd", 6));
     EXPECT_EQ(Files::Read(path), std::string("sec\0nd", 6));
+    EXPECT_EQ(CountEntries(dir.Path()), 1u);
+}
+
+TEST(Files, PrivateReplaceIsForTheOwnerAloneAlsoOverAPublicFile) {
+    TempFolder dir;
+    auto path = dir / "secret";
+    Files::Replace(path, "readable by all");
+    Files::ReplacePrivate(path, "key");
+    struct stat info {};
+    ASSERT_EQ(::stat(path.c_str(), &info), 0);
+    EXPECT_EQ(info.st_mode & 0777, 0600u);
+    EXPECT_EQ(Files::Read(path), "key");
     EXPECT_EQ(CountEntries(dir.Path()), 1u);
 }
 

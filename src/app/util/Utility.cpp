@@ -1,0 +1,140 @@
+#include "app/util/Utility.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <clocale>
+#include <locale>
+
+#include "app/registry/IToast.h"
+#include "app/registry/Locator.h"
+#include "app/sound/Speaker.h"
+#include "platform/app/App.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/io/Files.h"
+#include "platform/io/Settings.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/text/Localization.h"
+#include "platform/window/Clipboard.h"
+
+namespace Utility {
+
+void Toast(const std::string& msg, const std::optional<std::string>& sePath) {
+    Locator::GetToast().AddText(msg);
+    if (sePath) Speaker::Instance().PlaySound(*sePath, 0.4f);
+}
+
+std::string Translate(std::string_view term, bool retTermInFail) {
+    using Fallback = Engine::Localization::Fallback;
+    transLated = Engine::Localization::Translate(term, retTermInFail ? Fallback::Term : Fallback::Empty);
+    return transLated;
+}
+
+void TransToast(std::string_view baseMSG, bool retTermInFail, const std::optional<std::string>& sePath) {
+    Toast(Translate(baseMSG, retTermInFail), sePath);
+}
+
+std::string GenReadableSec(std::int64_t sec) {
+    auto unit = [](std::string_view term) { return Translate(term, true); };
+    if (sec <= 60) return fmt::format("{} {}", sec, unit("etc/sec"));
+    if (sec <= 3600) return fmt::format("{} {}", sec / 60, unit("etc/minute"));
+    if (sec <= 86400)
+        return fmt::format("{} {} {} {}", sec / 3600, unit("etc/hour"), sec % 3600 / 60, unit("etc/minute"));
+    return fmt::format("{} {} {} {}", sec / 86400, unit("etc/day"), sec % 86400 / 3600, unit("etc/hour"));
+}
+
+std::string GetCurrentLanguage() {
+    return std::string(Engine::Localization::CurrentName());
+}
+
+bool IsJapaneseMode() {
+    return Engine::Localization::Current() == Engine::Language::Japanese;
+}
+
+void SetEnglishCultureInfo() {
+    std::locale::global(std::locale::classic());
+    std::setlocale(LC_NUMERIC, "C");
+    std::setlocale(LC_TIME, "C");
+}
+
+int CalcWalkingKiloCalory(float distance, float weight) {
+    float perMetre = weight * 0.0007875f;
+    float kcal = perMetre * distance;
+    return static_cast<int>(kcal);
+}
+
+Engine::Object* GetManager() {
+    return Engine::World::Get().Find("Manager");
+}
+
+std::string SceneName() {
+    return Engine::World::Get().ActiveScene().Name();
+}
+
+bool HasScene(std::string_view name) {
+    return name != kStartSceneName && Engine::World::Get().HasScene(name);
+}
+
+void SetActiveIfNotNull(Engine::Object* go, bool active) {
+    if (go) go->SetActive(active);
+}
+
+std::vector<Engine::Object*> GetAllObjectsInScene() {
+    return Engine::World::Get().AllObjects(true);
+}
+
+namespace {
+
+void Visit(Engine::Object& node, int limit, int& visits, std::vector<Engine::Object*>& out) {
+    if (++visits > limit) {
+        Engine::Log::Warning("Too many Transforms");
+        return;
+    }
+    for (const auto& child : node.Children())
+        if (child->IsAlive() && child->ActiveSelf()) Visit(*child, limit, visits, out);
+    out.push_back(&node);
+}
+
+}  // namespace
+
+std::vector<Engine::Object*> GetAllTransform(Engine::Object& parent, int limitTransformNum) {
+    std::vector<Engine::Object*> out;
+    int visits = 0;
+    Visit(parent, limitTransformNum, visits, out);
+    return out;
+}
+
+bool IsRunOnEditor() {
+    auto& settings = Engine::Settings::Get();
+    return settings.IsDeclared("developer") && settings.Bool("developer");
+}
+
+namespace {
+
+// Draws the frame when the loop would not have, and writes it; false without a picture or when writing fails.
+bool CaptureScreen(const std::filesystem::path& path) {
+    Engine::App* app = Engine::App::Current();
+    if (!app || !app->Picture()) return false;
+    if (!app->DrawsEveryFrame()) app->Draw();
+    return app->Picture()->SavePng(path);
+}
+
+}  // namespace
+
+Engine::Routine ShareSNS(std::string msg, std::string url) {
+    auto path = Engine::Paths::DataDir() / kShareImageName;
+    Engine::Files::Remove(path);
+    // The capture is written before it returns, so there is nothing to wait for; a failure ends the share at once.
+    if (!CaptureScreen(path) || !Engine::Files::Exists(path)) {
+        Engine::Log::Warning("the screenshot to share could not be taken");
+        co_return;
+    }
+    std::string text = url.empty() ? msg : msg + "\n" + url;
+    if (Engine::SetClipboardText(text))
+        Engine::Log::Info("shared: the picture is {}, the text is on the clipboard", path.string());
+    else
+        Engine::Log::Info("shared: the picture is {}; no clipboard for the text", path.string());
+}
+
+}  // namespace Utility
