@@ -54,6 +54,9 @@ void BuiltInServer::Start() {
         core.state.emplace(core.options.stateFile);
         if (!core.state->LoadError().empty()) core.Log(Engine::Log::Level::Error, "server: " + core.state->LoadError());
     }
+    if (std::error_code error; !std::filesystem::is_directory(core.options.dataFolder, error))
+        core.Log(Engine::Log::Level::Warning, fmt::format("server: no data folder at {}: no calendar, notices or mail",
+                                                          core.options.dataFolder.string()));
     Pump();
     core.main = MakeServer(core);
     core.side = MakeServer(core);

@@ -97,15 +97,19 @@ void AnswerMail(const Request& request, Response& response, BuiltInServer::Core&
 void AddMainRoutes(httplib::Server& server, BuiltInServer::Core& core) {
     server.Get("/data/seed",
                [&core](const Request&, Response& response) { Answer(response, 200, SeedList(core.now)); });
-    server.Get("/event/v2.html", [&core](const Request&, Response& response) {
-        try {
-            auto rules = core.data.Read("event/schedule.json");
-            if (!rules) return Answer(response, 404, "not found");
-            Answer(response, 200, ScheduleJson(ParseYearlyEvents(*rules), core.now), "application/json");
-        } catch (const DataError& e) {
-            AnswerBrokenData(response, core, e);
-        }
-    });
+    // The developer's calendar, asked for by a developer build, beside the players' one.
+    for (const char* path : {"/event/v2.html", "/testdata/event/v2.html"})
+        server.Get(path, [&core, path](const Request&, Response& response) {
+            std::string rules =
+                std::string(path).starts_with("/testdata/") ? "testdata/event/schedule.json" : "event/schedule.json";
+            try {
+                auto text = core.data.Read(rules);
+                if (!text) return Answer(response, 404, "not found");
+                Answer(response, 200, ScheduleJson(ParseYearlyEvents(*text), core.now), "application/json");
+            } catch (const DataError& e) {
+                AnswerBrokenData(response, core, e);
+            }
+        });
     for (const char* page : {"/latest-version.html", "/privacy-policy.html"})
         server.Get(page, [&core, page](const Request&, Response& response) {
             AnswerFile(response, core, core.data, page + 1);

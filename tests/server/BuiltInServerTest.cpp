@@ -110,10 +110,17 @@ TEST_F(BuiltInServerTest, EveryAddressAnswersInItsFormat) {
     }
     EXPECT_EQ(names, (std::set<std::string>{"Xmas2019", "TreasureHunterContest2019", "DuvevaDerovaz2020"}));
 
+    // A developer build's calendar runs every event now.
+    auto testSchedule = nlohmann::json::parse(Get("https://127.0.0.1/testdata/event/v2.html").Body());
+    std::set<std::string> running;
+    for (auto& info : testSchedule.at("infoArray"))
+        if (info["startUnixTime"] <= kJuly2026 && kJuly2026 <= info["endUnixTime"]) running.insert(info["eventName"]);
+    EXPECT_EQ(running, names);
+
     for (const char* page :
-         {"https://127.0.0.1/en/info/version0.1.0.html", "https://127.0.0.1/ja/info/version0.1.0.html",
-          "https://127.0.0.1/en/info/releasenote.html", "https://127.0.0.1/ja/info/releasenote.html",
-          "http://127.0.0.1/privacy-policy.html",
+         {"https://127.0.0.1/en/info/test-releasenote.html", "https://127.0.0.1/en/info/version0.1.0.html",
+          "https://127.0.0.1/ja/info/version0.1.0.html", "https://127.0.0.1/en/info/releasenote.html",
+          "https://127.0.0.1/ja/info/releasenote.html", "http://127.0.0.1/privacy-policy.html",
           "https://127.0.0.1/ingamehelp/html/jp/tutorial/dragon-hunter-event.html",
           "https://127.0.0.1/ingamehelp/html/en/tutorial/dragon-hunter-event.html",
           "http://127.0.0.1:55555/dragon_hunter2020/ranking"}) {
