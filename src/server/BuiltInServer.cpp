@@ -19,6 +19,20 @@ std::unique_ptr<httplib::Server> MakeServer(BuiltInServer::Core& core) {
     server->new_task_queue = [] { return new httplib::ThreadPool(kThreadsPerSide); };
     // One request a connection, so that stopping never waits out an idle kept-alive connection.
     server->set_keep_alive_max_count(1);
+    // An answer that went wrong is the server's fault: the game hears a 500, the log says why.
+    server->set_exception_handler(
+        [&core](const httplib::Request& request, httplib::Response& response, std::exception_ptr error) {
+            std::string why = "unknown error";
+            try {
+                std::rethrow_exception(error);
+            } catch (const std::exception& e) {
+                why = e.what();
+            } catch (...) {
+            }
+            core.Log(Engine::Log::Level::Error, fmt::format("server: {} failed: {}", request.method, why));
+            response.status = 500;
+            response.set_content("server error", "text/plain; charset=utf-8");
+        });
     server->set_logger([&core](const httplib::Request& request, const httplib::Response& response) {
         // An achievement address holds the player's random id: only its start is logged.
         std::string path = request.path.starts_with("/achieve/") ? "/achieve/..." : request.path;

@@ -114,6 +114,16 @@ void AddMainRoutes(httplib::Server& server, BuiltInServer::Core& core) {
         server.Get(page, [&core, page](const Request&, Response& response) {
             AnswerFile(response, core, core.data, page + 1);
         });
+    // The server's own help pages first, then the game's packaged ones; before the notices, whose pattern could take
+    // a help page's address.
+    server.Get(R"(/ingamehelp/(.*))", [&core](const Request& request, Response& response) {
+        std::string page = request.matches[1].str();
+        auto lookup = AnswerFile(response, core, core.data, "ingamehelp/" + page);
+        if (lookup == ServerData::Lookup::Missing && !core.options.helpFolder.empty())
+            AnswerFile(response, core, core.help, page);
+    });
+    server.Get(R"(/achieve/(.*))",
+               [&core](const Request& request, Response& response) { Achievement(request, response, core); });
     // Notices for one version of the game, else the notice for every version; and the release notes.
     server.Get(R"(/([^/]+)/info/([^/]+\.html))", [&core](const Request& request, Response& response) {
         std::string language = request.matches[1].str();
@@ -121,15 +131,6 @@ void AddMainRoutes(httplib::Server& server, BuiltInServer::Core& core) {
         auto lookup = AnswerFile(response, core, core.data, language + "/info/" + page);
         if (lookup == ServerData::Lookup::Missing && page.starts_with("version"))
             AnswerFile(response, core, core.data, language + "/info/notice.html");
-    });
-    server.Get(R"(/achieve/(.*))",
-               [&core](const Request& request, Response& response) { Achievement(request, response, core); });
-    // The server's own help pages first, then the game's packaged ones.
-    server.Get(R"(/ingamehelp/(.*))", [&core](const Request& request, Response& response) {
-        std::string page = request.matches[1].str();
-        auto lookup = AnswerFile(response, core, core.data, "ingamehelp/" + page);
-        if (lookup == ServerData::Lookup::Missing && !core.options.helpFolder.empty())
-            AnswerFile(response, core, core.help, page);
     });
 }
 
