@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/io/Files.h"
 #include "platform/net/Http.h"
 #include "server/BuiltInServer.h"
@@ -55,10 +56,10 @@ class BuiltInServerTest : public testing::Test {
         return *server_;
     }
 
-    // Sets the game's clock as a frame would hand it on.
+    // Sets the game's clock; the next frame hands it on.
     void SetClock(std::int64_t unixTime) {
         now_ = unixTime;
-        server_->Pump();
+        Engine::World::Get().Frame(1.0 / 30);
     }
 
     // Polls as the frame loop would until the request is ready; bounded so that a fault fails instead of hanging.
@@ -270,6 +271,9 @@ TEST_F(BuiltInServerTest, StopsAndRefusesAShortKey) {
     EXPECT_FALSE(server_->IsRunning());
     EXPECT_TRUE(Wait(Http::Get(seedUrl)).IsConnectionFailure());
     server_->Stop();
+    // Frames after the server has gone no longer reach it.
+    server_.reset();
+    Engine::World::Get().Frame(1.0 / 30);
 
     BuiltInServer keyless(ServerOptions{folder_ / "data", {}, {}, "short", {}});
     EXPECT_THROW(keyless.Start(), std::invalid_argument);
