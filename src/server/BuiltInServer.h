@@ -31,6 +31,10 @@ std::filesystem::path PackagedServerData();
 // thread of its own, and answers in the formats the game's clients read (Endpoints says which port is which side).
 // Requests are answered off the main thread from the data folder and the remembered state; what they log reaches the
 // game's log on the main thread, and names neither bodies nor random ids.
+//
+// With no host set, the game makes one from its data folder (`server.data`, else PackagedServerData()), the built
+// content's help pages, a state file in the player's data folder and the cipher's key source, starts it, and takes its
+// addresses from Endpoints(). With a host set it takes ServerEndpoints::ForHost and starts nothing.
 class BuiltInServer {
   public:
     explicit BuiltInServer(ServerOptions options);

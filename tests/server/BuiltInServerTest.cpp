@@ -191,7 +191,7 @@ TEST_F(BuiltInServerTest, RefusesPathsOutOfTheDataFolder) {
     Run();
     EXPECT_EQ(Get("https://127.0.0.1/ingamehelp/index.html").Body(), "help");
     for (const char* path : {"/ingamehelp/..%2F..%2Fsecret.txt", "/ingamehelp/%2E%2E/%2E%2E/secret.txt",
-                             "/ingamehelp/%2Fetc%2Fpasswd", "/en/info/leak.html"}) {
+                             "/ingamehelp/%2Fetc%2Fpasswd", "/en/info/leak.html", "/%2E%2E/info/releasenote.html"}) {
         auto answer = Get(std::string("https://127.0.0.1") + path);
         EXPECT_EQ(answer.Status(), 403) << path;
         EXPECT_EQ(answer.Body().find("secret"), std::string::npos) << path;
