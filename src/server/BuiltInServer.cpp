@@ -44,7 +44,7 @@ std::unique_ptr<httplib::Server> MakeServer(BuiltInServer::Core& core) {
 
 void Listen(httplib::Server& server, std::thread& thread) {
     thread = std::thread([&server] { server.listen_after_bind(); });
-    // Bounded, so that a server that never comes up fails instead of hanging the start.
+    // Bounded: a server that never comes up must not hang the game; its requests then fail to connect.
     for (int i = 0; i < 2000 && !server.is_running(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
 }
 
