@@ -279,3 +279,20 @@ TEST_F(BuiltInServerTest, StopsAndRefusesAShortKey) {
     EXPECT_THROW(keyless.Start(), std::invalid_argument);
     EXPECT_FALSE(keyless.IsRunning());
 }
+
+TEST_F(BuiltInServerTest, DamagedStateIsNamedAndLeftAsItIs) {
+    fs::path state = folder_ / "server.json";
+    Engine::Files::Replace(state, "{\"mail\": [");
+    std::vector<std::string> errors;
+    int token = Engine::Log::AddListener([&](Engine::Log::Level level, std::string_view text) {
+        if (level == Engine::Log::Level::Error) errors.emplace_back(text);
+    });
+    Run(state);
+    Engine::Log::RemoveListener(token);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find(state.string()), std::string::npos) << errors[0];
+    // The run goes on from nothing, and the file stays for someone to look at.
+    EXPECT_NE(PostMail(MailRequest(kRandomId)).Body(), "no-mail");
+    EXPECT_EQ(PostMail(MailRequest(kRandomId)).Body(), "no-mail");
+    EXPECT_EQ(Engine::Files::Read(state), "{\"mail\": [");
+}
