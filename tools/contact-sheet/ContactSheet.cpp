@@ -28,7 +28,12 @@ const glm::vec4 kName{0.94f, 0.9f, 0.82f, 1.0f};     // parchment
 const glm::vec3 kTowardCamera{1.3f, 1.0f, 2.3f};     // front right and above: models face +z
 constexpr float kModelFill = 0.84f;                  // of the cell's picture
 constexpr float kIconFill = 0.7f;
-constexpr int kSupersample = 2;  // models are drawn larger and scaled down, for smooth edges
+
+// Models are drawn larger and scaled down, for smooth edges; large cells are smooth enough as they are, and would
+// take much memory.
+int Supersample(int cell) {
+    return cell <= 512 ? 2 : 1;
+}
 
 int Gap(int cell) {
     return std::max(4, cell / 32);
@@ -37,7 +42,9 @@ int NameHeight(int cell) {
     return std::max(18, cell / 7);
 }
 int Columns(std::size_t count, const SheetOptions& options) {
-    return options.columns > 0 ? options.columns : static_cast<int>(std::clamp<std::size_t>(count, 1, 6));
+    // Never more columns than cells, so that a short row asked to be wide leaves no empty stretch.
+    const std::size_t most = options.columns > 0 ? static_cast<std::size_t>(options.columns) : 6;
+    return static_cast<int>(std::clamp<std::size_t>(count, 1, most));
 }
 
 // What a cell shows, made before the sheet is painted: nothing may render or upload while the painter batches.
@@ -88,7 +95,7 @@ Cell DrawModel(Renderer& renderer, Camera& camera, const std::string& name, cons
         const glm::mat4& world = r->Owner().WorldMatrix();
         for (const Vertex& v : r->Mesh()->vertices) points.push_back(glm::vec3(world * glm::vec4(v.position, 1.0f)));
     }
-    const int pixels = options.cell * kSupersample;
+    const int pixels = options.cell * Supersample(options.cell);
     const glm::vec2 size(static_cast<float>(pixels));
     FramePoints(camera, points, kTowardCamera, size, kModelFill);
     cell.picture = RenderTarget::Create(pixels, pixels);
@@ -114,7 +121,7 @@ Cell DrawModel(Renderer& renderer, Camera& camera, const std::string& name, cons
             const float a = glm::two_pi<float>() * static_cast<float>(i) / 32.0f;
             rim.emplace_back(middle.x + reach.x * std::cos(a), 0.0f, middle.y + reach.y * std::sin(a));
         }
-        const glm::vec4 box = ScreenBounds(camera, rim, size) / static_cast<float>(kSupersample);
+        const glm::vec4 box = ScreenBounds(camera, rim, size) / static_cast<float>(Supersample(options.cell));
         cell.shadow = {box.x, box.y, box.z - box.x, box.w - box.y};
     }
     Object::DestroyImmediate(*model);

@@ -18,7 +18,7 @@ struct SheetOptions {
     std::string state;  // empty: each model as it is made
     float time = 0.0f;  // normalised through the state
     int cell = 256;     // pixels of a cell's picture
-    int columns = 0;    // 0: as many as there are cells, up to six
+    int columns = 0;    // cells a row at most; 0 for six
 };
 
 // The size of the sheet in pixels for that many cells.

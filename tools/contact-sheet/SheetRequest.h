@@ -22,7 +22,7 @@ struct Request {
     std::string state;                // empty: each model as it is made
     float time = 0.0f;                // normalised, through the state
     int cell = 256;                   // pixels, the picture part of a cell; the name goes beneath it
-    int columns = 0;                  // 0: as many as there are cells, up to six
+    int columns = 0;                  // cells a row at most; 0 for six
     std::filesystem::path out = "contact-sheet.png";
     std::filesystem::path content;  // empty: the build's content folder
 };

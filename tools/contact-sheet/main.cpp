@@ -73,7 +73,15 @@ int main(int argc, char** argv) {
     std::vector<std::string> notes;
     auto sheet = Sheet::DrawSheet(*renderer, *items, options, notes);
     for (const auto& note : notes) std::fprintf(stderr, "hm-contact-sheet: %s\n", note.c_str());
-    if (!sheet || !sheet->SavePng(request->out)) {
+    if (!sheet) {
+        const glm::ivec2 size = Sheet::SheetSize(items->size(), options);
+        std::fprintf(stderr,
+                     "hm-contact-sheet: a sheet of %d x %d pixels cannot be drawn here; use fewer columns or "
+                     "smaller cells\n",
+                     size.x, size.y);
+        return 1;
+    }
+    if (!sheet->SavePng(request->out)) {
         std::fprintf(stderr, "hm-contact-sheet: could not write %s\n", request->out.string().c_str());
         return 1;
     }
