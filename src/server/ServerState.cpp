@@ -1,11 +1,11 @@
 #include "server/ServerState.h"
 
 #include <fmt/format.h>
-#include <openssl/evp.h>
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
 
+#include "platform/crypto/Sha256.h"
 #include "platform/io/Files.h"
 
 namespace Server {
@@ -26,12 +26,7 @@ ServerState::ServerState(std::filesystem::path file) : file_(std::move(file)) {
 }
 
 std::string ServerState::PlayerKey(std::string_view randomId) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    EVP_Digest(randomId.data(), randomId.size(), digest, &length, EVP_sha256(), nullptr);
-    std::string hex;
-    for (unsigned int i = 0; i < length; ++i) hex += fmt::format("{:02x}", digest[i]);
-    return hex;
+    return Engine::Crypto::Sha256Hex(randomId);
 }
 
 bool ServerState::HasHad(const std::string& player, const std::string& mail) const {
