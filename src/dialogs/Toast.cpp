@@ -20,17 +20,6 @@ constexpr float kSlideSeconds = 0.5f;
 constexpr float kFadeSeconds = 0.5f;
 constexpr float kFadeOutDelay = 2.5f;
 
-void SetAlpha(Engine::Object& o, float alpha) {
-    if (auto* image = o.GetComponent<Ui::Image>()) {
-        glm::vec4 c = image->Color();
-        image->SetColor({c.r, c.g, c.b, alpha});
-    }
-    if (auto* label = o.GetComponent<Ui::Label>()) {
-        glm::vec4 c = label->Color();
-        label->SetColor({c.r, c.g, c.b, alpha});
-    }
-}
-
 }  // namespace
 
 Toast* Toast::Instance() {
@@ -80,18 +69,30 @@ void Toast::Show(const std::string& text) {
         if (auto* label = textObject_->GetComponent<Ui::Label>()) label->SetText(text);
     isShowingToast_ = true;
     SetShown(true);
-    SetAlpha(panel, 0);
-    if (textObject_) SetAlpha(*textObject_, 0);
+    SetAlpha(0);
 
     auto& widget = Ui::Widget::Of(panel);
     Engine::Tweens::Float(&panel, kSlideFromY, restingY_, kSlideSeconds, [&widget](float y) {
         widget.SetAnchoredPosition({widget.AnchoredPosition().x, y});
     }).SetEase(Engine::Ease::OutQuad);
-    Engine::Tweens::Fade(panel, 1, kFadeSeconds);
-    Engine::Tweens::Fade(panel, 0, kFadeSeconds).SetDelay(kFadeOutDelay).OnComplete([this] { FadedOut(); });
-    if (textObject_) {
-        Engine::Tweens::Fade(*textObject_, 1, kFadeSeconds);
-        Engine::Tweens::Fade(*textObject_, 0, kFadeSeconds).SetDelay(kFadeOutDelay);
+    Fade(0, 1);
+    Fade(1, 0).SetDelay(kFadeOutDelay).OnComplete([this] { FadedOut(); });
+}
+
+// The background, its frame and the label fade together.
+Engine::Tween Toast::Fade(float from, float to) {
+    return Engine::Tweens::Float(&Owner(), from, to, kFadeSeconds, [this](float alpha) { SetAlpha(alpha); });
+}
+
+void Toast::SetAlpha(float alpha) {
+    if (auto* image = GetComponent<Ui::Image>()) {
+        glm::vec4 c = image->Color();
+        image->SetColor({c.r, c.g, c.b, alpha});
+        image->SetOutline({frame_.r, frame_.g, frame_.b, frame_.a * alpha}, frameWidth_);
+    }
+    if (auto* label = textObject_ ? textObject_->GetComponent<Ui::Label>() : nullptr) {
+        glm::vec4 c = label->Color();
+        label->SetColor({c.r, c.g, c.b, alpha});
     }
 }
 
@@ -129,8 +130,10 @@ void Toast::RegisterTemplate() {
                                   .Overflow(Ui::Overflow::Shrink)
                                   .Rich(true)
                                   .Stretch(theme.padding, 16, theme.padding, 16))
-                       .After([](Engine::Object& panel) {
-                           panel.AddComponent<Toast>().SetTextObject(panel.Find("ToastText"));
+                       .After([&theme](Engine::Object& panel) {
+                           auto& toast = panel.AddComponent<Toast>();
+                           toast.SetTextObject(panel.Find("ToastText"));
+                           toast.SetFrame(theme.Color("gold"), 3);
                        }))(root);
     });
 }

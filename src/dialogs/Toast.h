@@ -1,12 +1,14 @@
 #pragma once
 
 #include <deque>
+#include <glm/vec4.hpp>
 #include <string>
 
 #include "app/registry/IToast.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
+#include "platform/tween/Tween.h"
 
 namespace Engine {
 class Object;
@@ -33,6 +35,8 @@ class Toast final : public Engine::Component, public IToast {
 
     // The object of the panel's label.
     void SetTextObject(Engine::Object* label);
+    // The panel's frame, which fades with its colours.
+    void SetFrame(const glm::vec4& color, float width) { frame_ = color, frameWidth_ = width; }
     bool IsShowingToast() const { return isShowingToast_; }
     std::size_t QueuedCount() const { return toastList_.size(); }
     const std::string& LastText() const { return lastText_; }
@@ -46,10 +50,14 @@ class Toast final : public Engine::Component, public IToast {
     void Show(const std::string& text);
     void FadedOut();
     void SetShown(bool shown);
+    void SetAlpha(float alpha);
+    Engine::Tween Fade(float from, float to);
 
     Engine::Handle<Engine::Object> textObject_;
     std::deque<std::string> toastList_;
     std::string lastText_;
     bool isShowingToast_ = false;
     float restingY_ = 0;
+    glm::vec4 frame_{0.0f};
+    float frameWidth_ = 0;
 };
