@@ -2,15 +2,24 @@
 
 #include <filesystem>
 
+#include "app/cipher/CipherKey.h"
+#include "app/config/G.h"
 #include "app/config/GameSettings.h"
+#include "app/registry/SceneChangeService.h"
+#include "app/util/Utility.h"
 #include "dialogs/Dialogs.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/core/Templates.h"
 #include "platform/core/World.h"
 #include "platform/model/ModelLibrary.h"
+#include "platform/text/Font.h"
 #include "platform/text/Localization.h"
+#include "start/BuiltInServerHost.h"
 #include "start/Icons.h"
+#include "start/StartScene.h"
 #include "start/TestScene.h"
+#include "windows/notebook/NicknameUI.h"
 
 namespace Hollowmere {
 namespace {
@@ -26,7 +35,10 @@ std::filesystem::path ContentBesideProgram() {
 
 Engine::Game MakeGame() {
     Engine::Game game;
-    game.declareSettings = [](Engine::Settings& settings) { GameSettings::Declare(settings); };
+    game.declareSettings = [](Engine::Settings& settings) {
+        GameSettings::Declare(settings);
+        Quarn::Cipher::DeclareSettings(settings);
+    };
     game.start = [] {
         Engine::Paths::SetContentRoot(ContentBesideProgram());
         // Broken content files are logged by their loaders, naming the file and the entry; the rest still loads.
@@ -35,9 +47,21 @@ Engine::Game MakeGame() {
         if (!models.empty() || !terms.empty())
             Engine::Log::Error("content: {} broken model files, {} problems in the terms", models.size(), terms.size());
         InstallInlineIcons();
+        Quarn::Scene::RegisterLoadingCanvas();
         Quarn::Dialogs::RegisterTemplates();
-        Engine::World::Get().RegisterScene(std::string(kTestScene), BuildTestScene);
-        return std::string(kTestScene);
+        RegisterNicknameWindow();
+        auto& world = Engine::World::Get();
+        world.RegisterScene(Utility::kStartSceneName, BuildStartScene);
+        world.RegisterScene(std::string(G::MapSceneName), BuildMainScene);
+        world.RegisterScene(std::string(kTestScene), BuildTestScene);
+        StartBuiltInServer();
+        return std::string(Utility::kStartSceneName);
+    };
+    game.stop = [] {
+        StopBuiltInServer();
+        // The font's atlas lives on the graphics device that closes with the app; a restart in the same process
+        // opens the font again on the new one.
+        Engine::Font::ResetDefault();
     };
     return game;
 }

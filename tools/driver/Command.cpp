@@ -163,6 +163,14 @@ ParsedLine ParseCommand(std::string_view line) {
             c.kind = CommandKind::ExpectText;
             ok = r.Text(c, "\"TEXT\" or scene NAME");
         }
+    } else if (name == "scene") {
+        // Sets up a situation: a registered scene, loaded as the game would load it.
+        c.kind = CommandKind::Scene;
+        ok = args.size() == 1 && !args[0].quoted;
+        if (ok)
+            c.text = args[0].text;
+        else
+            r.error = "scene takes the NAME of a scene";
     } else if (name == "shot") {
         c.kind = CommandKind::Shot;
         ok = r.Count(1, "FILE.png");

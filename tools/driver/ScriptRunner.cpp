@@ -284,8 +284,6 @@ std::string ScriptRunner::Run(const Command& c) {
         case CommandKind::Position:
             Engine::PositionOverride::Set({c.numbers[0], c.numbers[1]});
             return OkAnswer();
-        case CommandKind::Begin:
-            return ErrorAnswer("not yet available");
         default:
             break;
     }
@@ -335,6 +333,10 @@ std::string ScriptRunner::Run(const Command& c) {
             return OkAnswer();
         case CommandKind::Stats:
             return Stats();
+        case CommandKind::Begin:
+            return Begin();
+        case CommandKind::Scene:
+            return LoadScene(c.text);
         case CommandKind::Monkey:
             return Monkey(static_cast<int>(c.numbers[0]), static_cast<int>(c.numbers[1]));
         case CommandKind::Restart:

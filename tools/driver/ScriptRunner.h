@@ -40,6 +40,11 @@ class ScriptRunner {
     std::string Shot(const std::string& file);
     std::string Stats();
     std::string Monkey(int count, int seed);
+    // The start as a person taps through it: English, a nickname, start, closing help pages, until the world map.
+    std::string Begin();
+    std::string LoadScene(const std::string& name);
+    // Waits up to `seconds` of game time for the active scene to be the named one.
+    bool WaitForScene(std::string_view name, double seconds);
 
     Engine::LaunchOptions launch_;
     Engine::Game game_;

@@ -1,0 +1,220 @@
+#include "start/InitApp.h"
+
+#include "app/cipher/DeviceFiles.h"
+#include "app/config/G.h"
+#include "app/config/GameConfig.h"
+#include "app/db/DBHelper.h"
+#include "app/flags/Flag.h"
+#include "app/registry/SceneChangeService.h"
+#include "app/startup/AbstractStartUp.h"
+#include "app/startup/NewVersionFirstStartUpSetting.h"
+#include "app/startup/SaveFileStartUpCounter.h"
+#include "app/status/SQLiteIntStatusRepository.h"
+#include "app/util/Utility.h"
+#include "field/FieldDB.h"
+#include "online/NetAchieve.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Templates.h"
+#include "platform/core/World.h"
+#include "platform/io/Files.h"
+#include "platform/io/Settings.h"
+#include "platform/text/Localization.h"
+#include "platform/text/TextFormat.h"
+#include "platform/ui/Label.h"
+#include "windows/notebook/NicknameUI.h"
+#include "windows/title/StartUI.h"
+#include "windows/title/TitleVersion.h"
+
+namespace Quarn::Start {
+namespace {
+
+using Engine::Localization;
+
+// The merchants' stock; in the inventory database.
+constexpr std::string_view kCreateNpcInventoryTable =
+    "create table if not exists npc_inventory (id integer primary key autoincrement, npc_id integer, json text, sold "
+    "integer)";
+
+void OpenInBrowser(const std::string& url) {
+    if (url.empty()) return;
+    // TODO(help view): the system browser once the platform opens one.
+    Engine::Log::Info("browser: {}", url);
+}
+
+void SaveLanguage() {
+    Engine::Files::Replace(Engine::Paths::DataDir() / InitApp::kLanguageFileName, Localization::CurrentName());
+}
+
+void LoadLanguage() {
+    auto file = Engine::Paths::DataDir() / InitApp::kLanguageFileName;
+    if (!Engine::Files::Exists(file)) return;
+    if (!Localization::SetCurrent(Engine::Files::Read(file)))
+        Engine::Log::Warning("the kept language in {} is not one of the game's", file.string());
+}
+
+}  // namespace
+
+void InitApp::Init(TitleParts parts) {
+    parts_ = std::move(parts);
+}
+
+void InitApp::Awake() {
+    version_ = TitleVersion();
+    Init::SaveFileStartUpCounter counter(version_);
+    counter.AddCurrentVersionCount();
+    if (counter.GetCurrentVersionCount() == 1) Init::NewVersionFirstStartUpSetting(version_).Run();
+    Utility::SetEnglishCultureInfo();
+    LoadLanguage();
+    // TODO(devtools): the device test loop's watcher as a routine of this component.
+}
+
+void InitApp::Start() {
+    // TODO(sound): the speaker's default music at its default volume.
+    // TODO(online): ask for the latest published version.
+    // TODO(story): ask for the server's event schedule once a run.
+    if (parts_.appVersionText)
+        parts_.appVersionText->SetText(Engine::FormatText(Localization::Translate("title/version"), version_));
+    // Also when the file exists without the table: a file left by a start that stopped half way.
+    FieldDB::CreateTable();
+    // TODO(online): prepare the rewarded ads.
+    if (IsFirstAppUse()) {
+        ShowSetLangUI();
+        return;
+    }
+    if (!Utility::GetNickname()) Engine::Templates::Instantiate(NicknameUI::kTemplatePath);
+}
+
+bool InitApp::IsFirstAppUse() {
+    return !Utility::GetRandID().has_value();
+}
+
+void InitApp::ShowSetLangUI() {
+    Engine::Log::Info("SetLangUI");
+    if (parts_.languagePanel) parts_.languagePanel->SetActive(true);
+}
+
+void InitApp::OnJapaneseButton() {
+    Localization::SetCurrent(Engine::Language::Japanese);
+    SaveLanguage();
+}
+
+void InitApp::OnEnglishButton() {
+    Localization::SetCurrent(Engine::Language::English);
+    SaveLanguage();
+}
+
+void InitApp::OnLanguageOKButton() {
+    if (parts_.languagePanel) parts_.languagePanel->SetActive(false);
+    SaveLanguage();
+    if (auto* startUI = Engine::World::Get().FindObjectOfType<StartUI>()) startUI->QueryInfo();
+    if (!Utility::GetNickname()) Engine::Templates::Instantiate(NicknameUI::kTemplatePath);
+}
+
+bool InitApp::LocationPermitted() {
+    auto& settings = Engine::Settings::Get();
+    if (!settings.IsDeclared("location.source") || settings.String("location.source") == "simulated") return true;
+    // TODO(location): ask the location service whether gpsd gives a position.
+    return false;
+}
+
+void InitApp::OnStartGameButton() {
+    if (parts_.nowloadingButton) parts_.nowloadingButton->SetActive(true);
+    // TODO(location): start the location service.
+    if (LocationPermitted() || Utility::IsRunOnEditor()) {
+        StartDlcRoutine();
+        return;
+    }
+    if (parts_.startMessageText)
+        parts_.startMessageText->SetText(
+            Engine::FormatText("<color=red>{0}</color>", Utility::Translate("etc/please_enable_gps", true)));
+}
+
+void InitApp::StartDlcRoutine() {
+    if (!downloader_) {
+        auto hideLoading = [this] {
+            if (parts_.nowloadingButton) parts_.nowloadingButton->SetActive(false);
+        };
+        downloader_ = std::make_unique<Usecase::BasicContentsDownloader>(
+            [this] {
+                OnPreChangeScene();
+                ChangeGameMainScene();
+            },
+            hideLoading, hideLoading,
+            [hideLoading] {
+                // TODO(sound): with the speaker's refusal sound.
+                Utility::TransToast("DLC/download_failed");
+                hideLoading();
+            });
+    }
+    StartRoutine(downloader_->TryDownload());
+}
+
+void InitApp::OnPreChangeScene() {
+    if (handedOver_) return;
+    handedOver_ = true;
+    if (parts_.startMessageText) parts_.startMessageText->SetText(Utility::Translate("etc/now_loading", true));
+    TryCreateDB();
+    DoStartUps();
+    // TODO(field): delete expired fields, keeping the one the saved location names.
+    // TODO(story): delete expired mini events.
+    GameConfig::LoadConfig();
+    // TODO(items): recompute the additional house storage.
+}
+
+void InitApp::CopyStreamingAssets(std::string_view fileName) {
+    Engine::Log::Info("CopyDBStart");
+    // The copy is checked as a database and replaces the old one whole, on every platform.
+    DBHelper::CopyStreamingAssetsDB2Persitent(fileName);
+}
+
+void InitApp::TryCreateDB() {
+    for (std::string_view catalogue : {"item_catalog.sqlite", "recipe_catalog.sqlite"}) {
+        if (Engine::Files::Exists(Engine::Paths::ContentRoot() / std::string(catalogue)))
+            CopyStreamingAssets(catalogue);
+        else
+            // TODO(items): the catalogues are built with the item content.
+            Engine::Log::Warning("the catalogue {} is not part of the game yet", catalogue);
+    }
+    Utility::TryGenRandID();
+    DBHelper::ExeQuery(DBHelper::StatusDBPath(), Models::IntStatus::SQLiteIntStatusRepository::CreateTableQuery);
+    DBHelper::ExeQuery(DBHelper::StatusDBPath(), DBHelper::CreatePrayProgressTableQuery);
+    DBHelper::ExeQuery(DBHelper::InventoryDBPath(), kCreateNpcInventoryTable);
+    DBHelper::ExeQuery(DBHelper::StatusDBPath(), Flag::CreateTableQuery);
+    // TODO(items): the storage tables equip and storage.
+    // TODO(worldmap): the tables map_object and plant with their indexes.
+    // TODO(story): the quest table.
+    // TODO(player): the tables skill and status_effect.
+    // TODO(worldmap): the walking table with its date index.
+    // TODO(story): the mini_event table with its index.
+}
+
+void InitApp::DoStartUps() {
+    Quarn::Start::DoStartUps();
+}
+
+void InitApp::ChangeGameMainScene() {
+    NetAchieve::Instance().StartPushAchieve("Start", nullptr, nullptr);
+    if (TryResumeField()) return;
+    // TODO(sound): the game-start sound at 0.4.
+    Quarn::Scene::SceneChangeService(std::string(G::MapSceneName)).CahangeScene();
+}
+
+bool InitApp::TryResumeField() {
+    // TODO(field): resume the field that the saved location names, when its record and scene exist.
+    return false;
+}
+
+void InitApp::OnPrivacyPolicyButton() {
+    OpenInBrowser("http://" + G::ServerDomain() + "/privacy-policy.html");
+}
+
+void InitApp::OnCheckTwitterButton() {
+    OpenInBrowser(G::TwitterURL());
+}
+
+void InitApp::OnCheckDiscordButton() {
+    OpenInBrowser(G::DiscordURL());
+}
+
+}  // namespace Quarn::Start

@@ -1,0 +1,89 @@
+#include "start/StartScene.h"
+
+#include "dialogs/Toast.h"
+#include "platform/core/Object.h"
+#include "platform/core/Templates.h"
+#include "platform/model/Animator.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/OrbitCamera.h"
+#include "start/InitApp.h"
+#include "start/Shapes.h"
+#include "windows/title/TitleScreen.h"
+
+namespace Hollowmere {
+namespace {
+
+using Engine::Object;
+
+const glm::vec4 kMeadow{0.56f, 0.68f, 0.36f, 1};
+
+void Place(std::string_view model, const char* name, glm::vec3 at, float yaw, std::string_view state = {}) {
+    Object* o = Engine::Templates::Instantiate("Models/" + std::string(model), at,
+                                               glm::quat(glm::radians(glm::vec3(0, yaw, 0))));
+    if (!o) return;
+    o->SetName(name);
+    if (auto* animator = o->GetComponent<Engine::Animator>(); animator && !state.empty()) animator->Play(state);
+}
+
+void Land(float fogStart, float fogEnd) {
+    Object& sun = Object::Create("Sun");
+    sun.SetEulerAngles({40, 150, 0});
+    sun.AddComponent<Engine::Light>();
+    Engine::Atmosphere& air = Engine::Atmosphere::Current();
+    air.fogStart = fogStart;
+    air.fogEnd = fogEnd;
+    Object& ground = Object::Create("Ground");
+    ground.AddComponent<Engine::MeshRenderer>(Shapes::Ground(600, 6, kMeadow)).Material().castsShadow = false;
+}
+
+}  // namespace
+
+void BuildStartScene(Engine::Scene&) {
+    // Low over the meadow, looking a little down, so the sky lies behind the game's name and the cottage and the
+    // pines stand between it and the notices.
+    Object& eye = Object::Create("MainCamera");
+    eye.AddComponent<Engine::Camera>();
+    eye.SetPosition({0, 1.8f, 14});
+    eye.SetEulerAngles({9, 180, 0});
+    Land(20, 110);
+    Place("cottage", "Cottage", {2, 0, -12}, 20);
+    Place("pine", "Pine", {-4.5f, 0, -16}, 0, "sway");
+    Place("pine", "Old pine", {6, 0, -20}, 40, "sway");
+    Place("pine", "Far pine", {-0.5f, 0, -30}, 80, "sway");
+    Place("knight", "Knight", {-1.5f, 0, -6}, 10, "idle");
+
+    Engine::Templates::Instantiate(Toast::kTemplatePath);
+    Object& start = Object::Create("InitApp");
+    auto& init = start.AddComponent<Quarn::Start::InitApp>();
+    Engine::Handle<Quarn::Start::InitApp> app(init);
+    auto call = [app](void (Quarn::Start::InitApp::*method)()) {
+        return [app, method] {
+            if (app) ((*app.Get()).*method)();
+        };
+    };
+    using Quarn::Start::InitApp;
+    init.Init(BuildTitleScreen({
+        .onStart = call(&InitApp::OnStartGameButton),
+        .onPrivacyPolicy = call(&InitApp::OnPrivacyPolicyButton),
+        .onNews = call(&InitApp::OnCheckTwitterButton),
+        .onCommunity = call(&InitApp::OnCheckDiscordButton),
+        .onEnglish = call(&InitApp::OnEnglishButton),
+        .onJapanese = call(&InitApp::OnJapaneseButton),
+        .onLanguageOK = call(&InitApp::OnLanguageOKButton),
+    }));
+}
+
+void BuildMainScene(Engine::Scene&) {
+    Object& eye = Object::Create("MainCamera");
+    eye.AddComponent<Engine::Camera>();
+    auto& orbit = eye.AddComponent<Engine::OrbitCamera>();
+    orbit.SetTarget({0, 0, 0});
+    orbit.SetDistance(30);
+    orbit.SetPitch(40);
+    Land(40, 240);
+    Engine::Templates::Instantiate(Toast::kTemplatePath);
+}
+
+}  // namespace Hollowmere

@@ -1,0 +1,77 @@
+#include "windows/notebook/NicknameUI.h"
+
+#include "app/cipher/DeviceFiles.h"
+#include "app/util/Utility.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/Templates.h"
+#include "platform/ui/Builder.h"
+#include "platform/ui/InputField.h"
+
+namespace {
+
+namespace Build = Engine::Build;
+namespace Ui = Engine::Ui;
+
+// The refusal sound of a rejected entry.
+// TODO(sound): the speaker's refusal sound once it has its effects.
+constexpr const char* kRefusalSound = nullptr;
+
+Ui::InputField* Field(Engine::Object& window) {
+    Engine::Object* o = window.FindDeep("NicknameInput");
+    return o ? o->GetComponent<Ui::InputField>() : nullptr;
+}
+
+}  // namespace
+
+bool NicknameUI::HasSymbol(std::string_view text) {
+    for (char ch : text) {
+        auto c = static_cast<unsigned char>(ch);
+        if ((c >= 0x21 && c <= 0x2F) || (c >= 0x3A && c <= 0x40) || (c >= 0x5B && c <= 0x60) ||
+            (c >= 0x7B && c <= 0x7F))
+            return true;
+    }
+    return false;
+}
+
+void NicknameUI::Start() {
+    if (auto nickname = Utility::GetNickname())
+        if (auto* field = Field(Owner())) field->SetTextWithoutNotify(*nickname);
+}
+
+void NicknameUI::OnOK() {
+    auto* field = Field(Owner());
+    std::string input = field ? field->GetText() : std::string();
+    bool symbol = HasSymbol(input);
+    Engine::Log::Info("{0}, isMathSymbos = {1}", input, symbol);
+    if (symbol) {
+        Utility::TransToast("UI/cannot_use_symbol", true,
+                            kRefusalSound ? std::optional<std::string>(kRefusalSound) : std::nullopt);
+        return;
+    }
+    Utility::SetNickname(input);
+    Engine::Object::Destroy(Owner());
+}
+
+void RegisterNicknameWindow() {
+    Engine::Templates::Register(
+        NicknameUI::kTemplatePath,
+        Build::Window("NicknameCanvas")
+            .Title("")
+            .PanelSize(900, 0)
+            .SortOrder(300)
+            .Children({
+                Build::Label("Prompt").Term("UI/nickname_prompt").Align(Ui::Align::Center),
+                Build::Input("NicknameInput").CharacterLimit(NicknameUI::kCharacterLimit).PreferredHeight(110),
+                Build::Label("Rule").Term("UI/nickname_rule").Style(Ui::Theme::Get().caption).Align(Ui::Align::Center),
+                Build::Button("OK", "").Term("UI/ok").OnClick(&NicknameUI::OnOK).PreferredHeight(120),
+            })
+            .After([](Engine::Object& root) {
+                root.AddComponent<NicknameUI>();
+                root.FindDeep("Title")->GetComponent<Ui::Label>()->SetTerm("UI/nickname_title");
+                root.FindDeep("NicknameInput")
+                    ->Find("Placeholder")
+                    ->GetComponent<Ui::Label>()
+                    ->SetTerm("UI/nickname_placeholder");
+            }));
+}

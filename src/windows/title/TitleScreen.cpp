@@ -1,0 +1,217 @@
+#include "windows/title/TitleScreen.h"
+
+#include <string>
+
+#include "platform/render/TextureLoader.h"
+#include "platform/ui/Builder.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "windows/title/StartUI.h"
+
+namespace {
+
+using Engine::Object;
+namespace Build = Engine::Build;
+namespace Ui = Engine::Ui;
+
+Engine::Sprite Icon(std::string_view name, int pixels = 128) {
+    Engine::SharedTexture texture = Engine::LoadSvgTexture("Icons/" + std::string(name) + ".svg", pixels, pixels);
+    return {texture, {0, 0, static_cast<float>(pixels), static_cast<float>(pixels)}, glm::vec4(0.0f)};
+}
+
+Build::Node Heading() {
+    const Ui::Theme& theme = Ui::Theme::Get();
+    return Build::Column("Heading")
+        .Box({glm::vec4(theme.Color("slateDark").r, theme.Color("slateDark").g, theme.Color("slateDark").b, 0.72f),
+              theme.Color("goldDark"), 2, theme.cornerRadius})
+        .Padding(Ui::Padding{40, 40, 24, 28})
+        .Spacing(4)
+        .Align(Ui::Align::Top)
+        .Fit(true, true)
+        .Anchors({0.5f, 1}, {0.5f, 1})
+        .Pivot({0.5f, 1})
+        .Position(0, -72)
+        .Children({
+            Build::Image("Emblem").Sprite(Icon("castle", 128)).Size(128, 128).PassPointers(),
+            Build::Label("GameName")
+                .Term("title/game_name")
+                .Style(theme.title)
+                .FontSize(112)
+                .Wrap(false)
+                .Align(Ui::Align::Center)
+                .PreferredWidth(840),
+            Build::Label("Tagline")
+                .Term("title/tagline")
+                .Color("parchment")
+                .FontSize(40)
+                .Align(Ui::Align::Center)
+                .PreferredWidth(840),
+        });
+}
+
+Build::ButtonNode Tab(const char* name, const char* term, const char* icon, void (StartUI::*method)()) {
+    return Build::SecondaryButton(name, "")
+        .Term(term)
+        .Icon(Icon(icon, 64))
+        .OnClick(method)
+        .Flexible(1, 0)
+        .PreferredWidth(0);
+}
+
+Build::Node InfoPanel() {
+    const Ui::Theme& theme = Ui::Theme::Get();
+    return Build::Column("InfoPanel")
+        .Box({theme.Color("slate"), theme.Color("gold"), 3, theme.cornerRadius})
+        .Padding(24)
+        .Spacing(20)
+        .StretchChildren()
+        .Fit(false, false)
+        .Anchors({0.5f, 0}, {0.5f, 0})
+        .Pivot({0.5f, 0})
+        .Position(0, 660)
+        .Size(960, 520)
+        .Children({
+            Build::Row("Tabs")
+                .Fit(false, true)
+                .Children({
+                    Tab("NoticeTab", "title/notices", "notice", &StartUI::OnNoticeButton),
+                    Tab("UpdateTab", "title/release_notes", "release_notes", &StartUI::OnUpdateInfoButton),
+                }),
+            Build::ScrollView("ServerInfo", Build::Column().Padding(16).StretchChildren().Children({
+                                                Build::Label("InfoText").Term("title/fetching_notices"),
+                                            }))
+                .Flexible(0, 1)
+                .PreferredHeight(0),
+        });
+}
+
+Build::ButtonNode LinkButton(const char* name, const char* term, const char* icon, std::function<void()> action) {
+    auto button = Build::SecondaryButton(name, "").Term(term).Icon(Icon(icon, 64)).Flexible(1, 0).PreferredWidth(0);
+    if (action) button.OnClick(std::move(action));
+    return button;
+}
+
+Build::Node LanguagePanel(const TitleActions& actions) {
+    return Build::Window("LanguagePanel")
+        .Title("")
+        .SortOrder(200)
+        .PanelSize(860, 0)
+        .Children({
+            Build::Label("Hint").Term("title/language_hint").Align(Ui::Align::Center),
+            Build::Row("Languages")
+                .Fit(false, true)
+                .Children({
+                    Build::SecondaryButton("English", "")
+                        .Term("language/english")
+                        .OnClick(actions.onEnglish)
+                        .Flexible(1, 0)
+                        .PreferredWidth(0),
+                    Build::SecondaryButton("Japanese", "")
+                        .Term("language/japanese")
+                        .OnClick(actions.onJapanese)
+                        .Flexible(1, 0)
+                        .PreferredWidth(0),
+                }),
+            Build::Button("LanguageOK", "").Term("title/ok").OnClick(actions.onLanguageOK).PreferredHeight(120),
+        })
+        .After([](Object& root) {
+            root.FindDeep("Title")->GetComponent<Ui::Label>()->SetTerm("title/choose_language");
+            root.SetActive(false);
+        });
+}
+
+}  // namespace
+
+TitleParts BuildTitleScreen(const TitleActions& actions) {
+    const Ui::Theme& theme = Ui::Theme::Get();
+    Object& root =
+        Build::Empty("TitleCanvas")
+            .With([](Object& o) { o.AddComponent<Ui::Canvas>().SetSortOrder(10); })
+            .Stretch()
+            .Children({
+                // The foot of the screen darkens, so that its buttons and the version stand out from the land.
+                Build::Image("Shade")
+                    .Color(glm::vec4(theme.Color("slateDark").r, theme.Color("slateDark").g, theme.Color("slateDark").b,
+                                     0.78f))
+                    .PassPointers()
+                    .Anchors({0, 0}, {1, 0})
+                    .Pivot({0.5f, 0})
+                    .Size(0, 660),
+                Heading(),
+                InfoPanel(),
+                Build::Label("StartMessage")
+                    .Align(Ui::Align::Center)
+                    .Anchors({0.5f, 0}, {0.5f, 0})
+                    .Pivot({0.5f, 0})
+                    .Position(0, 578)
+                    .Size(960, 64),
+                Build::Button("StartButton", "")
+                    .Term("title/start")
+                    .Icon(Icon("boot", 96))
+                    .OnClick(actions.onStart)
+                    .Anchors({0.5f, 0}, {0.5f, 0})
+                    .Pivot({0.5f, 0})
+                    .Position(0, 400)
+                    .Size(720, 160),
+                // Over the start button while the start runs, so that it cannot be pressed twice meanwhile.
+                Build::Row("NowLoading")
+                    .Box({theme.Color("slateDark"), theme.Color("gold"), 3, 20})
+                    .Fit(false, false)
+                    .Anchors({0.5f, 0}, {0.5f, 0})
+                    .Pivot({0.5f, 0})
+                    .Position(0, 400)
+                    .Size(720, 160)
+                    .Children({
+                        Build::Image("Spinner").Sprite(Icon("loading", 96)).Size(88, 88).PassPointers(),
+                        Build::Label("Text").Term("etc/now_loading").Style(theme.title).Wrap(false).PreferredWidth(420),
+                    })
+                    .Active(false),
+                Build::Column("Links")
+                    .Spacing(20)
+                    .StretchChildren()
+                    .Anchors({0.5f, 0}, {0.5f, 0})
+                    .Pivot({0.5f, 0})
+                    .Position(0, 112)
+                    .Size(960, 0)
+                    .Children({
+                        Build::Row("Row1")
+                            .Fit(false, true)
+                            .Children({
+                                LinkButton("Settings", "title/settings", "settings", {})
+                                    .OnClick(&StartUI::OnSettingButton),
+                                LinkButton("PrivacyPolicy", "title/privacy_policy", "privacy", actions.onPrivacyPolicy),
+                            }),
+                        Build::Row("Row2")
+                            .Fit(false, true)
+                            .Children({
+                                LinkButton("News", "title/news", "news", actions.onNews),
+                                LinkButton("Community", "title/community", "community", actions.onCommunity),
+                            }),
+                    }),
+                Build::Label("VersionText")
+                    .Style(theme.caption)
+                    .Align(Ui::Align::Center)
+                    .Wrap(false)
+                    .Anchors({0.5f, 0}, {0.5f, 0})
+                    .Pivot({0.5f, 0})
+                    .Position(0, 40)
+                    .Size(960, 48),
+            })
+            .Make();
+
+    auto& startUI = root.AddComponent<StartUI>();
+    Object& info = *root.FindDeep("InfoText");
+    info.GetComponent<Ui::Label>()->SetRichText(true);
+    startUI.Init(*info.GetComponent<Ui::Label>(), *root.FindDeep("ServerInfo")->GetComponent<Ui::ScrollView>());
+
+    Object& language = Build::Node(LanguagePanel(actions)).Make(nullptr);
+
+    TitleParts parts;
+    parts.root = root;
+    parts.appVersionText = root.FindDeep("VersionText")->GetComponent<Ui::Label>();
+    parts.languagePanel = language;
+    parts.nowloadingButton = root.FindDeep("NowLoading");
+    parts.startMessageText = root.FindDeep("StartMessage")->GetComponent<Ui::Label>();
+    return parts;
+}
