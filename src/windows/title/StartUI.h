@@ -34,7 +34,7 @@ class StartUI final : public Engine::Component {
     void OnSettingButton();
 
     // One fetch: every text the panel is to show for it goes to the callback.
-    Engine::Routine GetServerInfo(std::string url, std::function<void(const std::string&)> callback);
+    static Engine::Routine GetServerInfo(std::string url, std::function<void(const std::string&)> callback);
 
     InfoMode Mode() const { return infoMode_; }
     const std::string& NoticeText() const { return noticeText_; }
