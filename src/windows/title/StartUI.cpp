@@ -1,6 +1,9 @@
 #include "windows/title/StartUI.h"
 
 #include "app/config/G.h"
+#include "app/config/GameConfig.h"
+#include "app/db/DBHelper.h"
+#include "app/flags/Flag.h"
 #include "app/util/Utility.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -67,6 +70,9 @@ void StartUI::OnUpdateInfoButton() {
 }
 
 void StartUI::OnSettingButton() {
+    // Before the first start has handed over, the player's settings have no table to be kept in yet.
+    if (!GameConfig::HasTable()) DBHelper::ExeQuery(DBHelper::StatusDBPath(), Flag::CreateTableQuery);
+    GameConfig::LoadConfig();
     // The window closes itself; it is placed under no parent.
     if (Engine::Templates::Has(kConfigCanvasPath))
         Engine::Templates::Instantiate(kConfigCanvasPath);

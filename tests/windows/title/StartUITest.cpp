@@ -134,3 +134,23 @@ TEST_F(NoticeFetchTest, StatusErrorsCountTowardsTheLimitOfNetworkFailures) {
 }
 
 }  // namespace
+
+#include "app/config/GameConfig.h"
+#include "platform/core/Paths.h"
+#include "platform/io/TempFolder.h"  // tests/platform/io
+
+namespace {
+
+TEST(TitleSettings, WorkBeforeTheFirstStartHasHandedOver) {
+    TempFolder dir;
+    Engine::Paths::SetDataDir(dir.Path());
+    World::Get().Reset();
+    auto& ui = Engine::Object::Create("Title").AddComponent<StartUI>();
+    ui.OnSettingButton();
+    EXPECT_NO_THROW(GameConfig::OnMute(true));
+    GameConfig::LoadConfig();
+    EXPECT_EQ(GameConfig::Mute, true);
+    World::Get().Reset();
+}
+
+}  // namespace
