@@ -33,6 +33,7 @@ TEST(Command, ReadsEveryCommandOfTheScriptLanguage) {
              {"stats", CommandKind::Stats, "", {}},
              {"monkey 200 -7", CommandKind::Monkey, "", {200, -7}},
              {"restart", CommandKind::Restart, "", {}},
+             {"scene TestScene", CommandKind::Scene, "TestScene", {}},
          }) {
         ParsedLine p = ParseCommand(c.line);
         ASSERT_TRUE(p.command) << c.line << ": " << p.error;
@@ -77,6 +78,8 @@ TEST(Command, MistakesAreNamed) {
              {"wait nan", "not a number"},
              {"wait inf", "not a number"},
              {"walk 3", "NORTH EAST"},
+             {"scene", "the NAME of a scene"},
+             {"scene \"Main\"", "the NAME of a scene"},
              {"clock 12.5", "whole seconds"},
              {"position 91 0", "latitude"},
              {"type hello", "\"TEXT\""},
