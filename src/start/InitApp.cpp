@@ -137,8 +137,7 @@ void InitApp::StartDlcRoutine() {
         };
         downloader_ = std::make_unique<Usecase::BasicContentsDownloader>(
             [this] {
-                OnPreChangeScene();
-                ChangeGameMainScene();
+                if (OnPreChangeScene()) ChangeGameMainScene();
             },
             hideLoading, hideLoading,
             [hideLoading] {
@@ -150,16 +149,29 @@ void InitApp::StartDlcRoutine() {
     StartRoutine(downloader_->TryDownload());
 }
 
-void InitApp::OnPreChangeScene() {
-    if (handedOver_) return;
+bool InitApp::OnPreChangeScene() {
+    if (handedOver_) return false;
     handedOver_ = true;
     if (parts_.startMessageText) parts_.startMessageText->SetText(Utility::Translate("etc/now_loading", true));
-    TryCreateDB();
-    DoStartUps();
-    // TODO(field): delete expired fields, keeping the one the saved location names.
-    // TODO(story): delete expired mini events.
-    GameConfig::LoadConfig();
-    // TODO(items): recompute the additional house storage.
+    try {
+        TryCreateDB();
+        DoStartUps();
+        // TODO(field): delete expired fields, keeping the one the saved location names.
+        // TODO(story): delete expired mini events.
+        GameConfig::LoadConfig();
+        // TODO(items): recompute the additional house storage.
+    } catch (const std::exception& e) {
+        // A damaged save file is named to the player and left as it is; the game does not go on over it.
+        Engine::Log::Error("the start stopped: {}", e.what());
+        if (parts_.startMessageText)
+            parts_.startMessageText->SetText(Engine::FormatText(
+                "<color=red>{0}</color>\n{1}", Utility::Translate("etc/start_failed", true), e.what()));
+        if (parts_.nowloadingButton) parts_.nowloadingButton->SetActive(false);
+        // Every step may run again, so the start button tries once more.
+        handedOver_ = false;
+        return false;
+    }
+    return true;
 }
 
 void InitApp::CopyStreamingAssets(std::string_view fileName) {

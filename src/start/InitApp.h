@@ -36,8 +36,9 @@ class InitApp final : public Engine::Component {
     static bool IsFirstAppUse();
     void ShowSetLangUI();
     void StartDlcRoutine();
-    // The hand-over before the scene changes; runs once per start scene.
-    void OnPreChangeScene();
+    // The hand-over before the scene changes; runs once per start scene. False when it did not run, or stopped on a
+    // damaged save file, which the title then names.
+    bool OnPreChangeScene();
     static void TryCreateDB();
     // Refreshes a read-only catalogue in the data folder from the one shipped with the game.
     static void CopyStreamingAssets(std::string_view fileName);

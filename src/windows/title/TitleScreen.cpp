@@ -141,11 +141,14 @@ TitleParts BuildTitleScreen(const TitleActions& actions) {
                 Heading(),
                 InfoPanel(),
                 Build::Label("StartMessage")
+                    .FontSize(34)
                     .Align(Ui::Align::Center)
+                    .Overflow(Ui::Overflow::Shrink)
                     .Anchors({0.5f, 0}, {0.5f, 0})
                     .Pivot({0.5f, 0})
-                    .Position(0, 578)
-                    .Size(960, 64),
+                    .Position(0, 566)
+                    .Size(1000, 88)
+                    .IgnoreLayout(),
                 Build::Button("StartButton", "")
                     .Term("title/start")
                     .Icon(Icon("boot", 96))
