@@ -165,7 +165,7 @@ bool InitApp::OnPreChangeScene() {
         Engine::Log::Error("the start stopped: {}", e.what());
         if (parts_.startMessageText)
             parts_.startMessageText->SetText(Engine::FormatText(
-                "<color=red>{0}</color>\n{1}", Utility::Translate("etc/start_failed", true), e.what()));
+                "<color=#ff8a75>{0}</color>\n{1}", Utility::Translate("etc/start_failed", true), e.what()));
         if (parts_.nowloadingButton) parts_.nowloadingButton->SetActive(false);
         // Every step may run again, so the start button tries once more.
         handedOver_ = false;
