@@ -174,7 +174,7 @@ bool InitApp::OnPreChangeScene() {
     return true;
 }
 
-void InitApp::CopyStreamingAssets(std::string_view fileName) {
+void InitApp::CopyStreamingAssets4android(std::string_view fileName) {
     Engine::Log::Info("CopyDBStart");
     // The copy is checked as a database and replaces the old one whole, on every platform.
     DBHelper::CopyStreamingAssetsDB2Persitent(fileName);
@@ -183,7 +183,7 @@ void InitApp::CopyStreamingAssets(std::string_view fileName) {
 void InitApp::TryCreateDB() {
     for (std::string_view catalogue : {"item_catalog.sqlite", "recipe_catalog.sqlite"}) {
         if (Engine::Files::Exists(Engine::Paths::ContentRoot() / std::string(catalogue)))
-            CopyStreamingAssets(catalogue);
+            CopyStreamingAssets4android(catalogue);
         else
             // TODO(items): the catalogues are built with the item content.
             Engine::Log::Warning("the catalogue {} is not part of the game yet", catalogue);

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/startup/NewVersionFirstStartUpSetting.h"
 #include "platform/core/Component.h"
 #include "start/BasicContentsDownloader.h"
 #include "windows/title/TitleScreen.h"
@@ -15,6 +16,8 @@ namespace Quarn::Start {
 // and then hands over: the shipped catalogues, every table, the one-time steps, the settings, and the world map.
 class InitApp final : public Engine::Component {
   public:
+    // The content labels whose download caches the first start of a new version clears.
+    static constexpr const auto& MustDlcLabels = Init::NewVersionFirstStartUpSetting::MustDlcLabels;
     // Where the chosen language is kept between runs, in the data folder.
     static constexpr const char* kLanguageFileName = "language";
 
@@ -40,8 +43,9 @@ class InitApp final : public Engine::Component {
     // damaged save file, which the title then names.
     bool OnPreChangeScene();
     static void TryCreateDB();
-    // Refreshes a read-only catalogue in the data folder from the one shipped with the game.
-    static void CopyStreamingAssets(std::string_view fileName);
+    // Refreshes a read-only catalogue in the data folder from the one shipped with the game, on every platform (the
+    // name is the one it has always had).
+    static void CopyStreamingAssets4android(std::string_view fileName);
     static void DoStartUps();
     void ChangeGameMainScene();
     // Resumes the saved field; true when its scene load was started.
