@@ -65,6 +65,9 @@ blockquote, .tip {{ background-color: {slateLight}; border-left: 8px solid {gold
                     padding: 24px 32px; margin: 0 0 28px 0; }}
 code {{ color: {goldLight}; }}
 img {{ vertical-align: middle; }}
+ul.topics {{ list-style-type: none; padding-left: 0; border-top: 2px solid {edge}; }}
+ul.topics li {{ margin: 0; border-bottom: 2px solid {edge}; }}
+ul.topics a {{ display: block; padding: 22px 8px; text-decoration: none; }}
 )",
             fmt::arg("slate", Hex(theme.Color("slate"))), fmt::arg("parchment", Hex(theme.Color("parchment"))),
             fmt::arg("gold", Hex(theme.Color("gold"))), fmt::arg("goldLight", Hex(theme.Color("goldLight"))),
