@@ -53,7 +53,8 @@ TEST_F(HelpPictureTest, ThePackagedPagesShowInBothLanguages) {
     for (auto [page, name] : {std::pair{"en/help/index.html", "en-index"},
                               {"en/help/map.html", "en-map"},
                               {"ja/help/index.html", "ja-index"},
-                              {"ja/help/fighting.html", "ja-fighting"}}) {
+                              {"ja/help/fighting.html", "ja-fighting"},
+                              {"ja/tutorial/levelup.html", "ja-tutorial-levelup"}}) {
         Image shot = Shoot(page, name);
         // Slate behind the text, down the left margin.
         EXPECT_TRUE(Near(PixelAt(shot, 6, 900), Rgb255(Ui::Theme::Get().Color("slate")), 6)) << name;
@@ -63,4 +64,22 @@ TEST_F(HelpPictureTest, ThePackagedPagesShowInBothLanguages) {
             for (int x = 0; x < 540; ++x) gold += Near(PixelAt(shot, x, y), Rgb255(Ui::Theme::Get().Color("gold")), 10);
         EXPECT_GT(gold, 100) << name;
     }
+}
+
+TEST_F(HelpPictureTest, EveryPackagedPageFitsThePhonesWidthAndReadsItsImages) {
+    int pages = 0;
+    for (const auto& item : std::filesystem::recursive_directory_iterator(help_)) {
+        if (item.path().extension() != ".html") continue;
+        std::string path = item.path().lexically_relative(help_).generic_string();
+        ASSERT_TRUE(view_->Open(path)) << path;
+        World::Get().Frame(1.0 / 30);
+        ++pages;
+        auto texts = view_->Page().Texts();
+        EXPECT_FALSE(texts.empty()) << path;
+        for (const auto& t : texts)
+            EXPECT_LE(t.rect.x + t.rect.w, 1080 - 40) << path << ": '" << t.text << "' runs over";
+        EXPECT_GT(view_->Page().Height(), 0) << path;
+    }
+    // Both languages, each with the help index and the tutorials.
+    EXPECT_GE(pages, 2 * (7 + 10));
 }
