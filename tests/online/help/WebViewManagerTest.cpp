@@ -5,6 +5,7 @@
 
 #include "app/config/G.h"
 #include "online/help/PopUPWebViewUI.h"
+#include "online/help/SimpleWebView.h"
 #include "online/help/WebViewManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Object.h"
@@ -13,6 +14,7 @@
 #include "platform/html/Browser.h"
 #include "platform/html/HtmlView.h"
 #include "platform/text/Localization.h"
+#include "platform/ui/Widget.h"
 
 using namespace Engine;
 
@@ -133,4 +135,22 @@ TEST_F(WebViewManagerTest, QueuedPagesWaitForThePopUpBeforeThemToClose) {
     ClosePopUp();
     Frames(16);
     EXPECT_EQ(Shown(), "en/tutorial/quest1.html");
+}
+
+TEST_F(WebViewManagerTest, TheTestViewShowsTheDataFoldersIndexInsideQuarterMargins) {
+    Paths::SetDataDir(root_);
+    std::filesystem::create_directories(root_ / "html");
+    std::ofstream(root_ / "html" / "index.html") << "<p>Test page</p>";
+    Object::Create("test").AddComponent<SimpleWebView>();
+    Frames(2);
+    Object* holder = World::Get().Find("SimpleWebView/WebView");
+    ASSERT_NE(holder, nullptr);
+    auto* view = holder->GetComponent<Ui::HtmlView>();
+    EXPECT_EQ(view->Path(), "index.html");
+    EXPECT_EQ(view->Page().Texts().front().text, "Test");
+    Rect r = holder->GetComponent<Ui::Widget>()->LayoutRect();
+    EXPECT_FLOAT_EQ(r.x, 270);
+    EXPECT_FLOAT_EQ(r.w, 540);
+    EXPECT_FLOAT_EQ(r.y, 480);
+    EXPECT_FLOAT_EQ(r.h, 960);
 }

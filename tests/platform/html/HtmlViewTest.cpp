@@ -111,3 +111,25 @@ TEST(Browser, RefusesWhatIsNotAWebAddressEvenWhenRecording) {
     EXPECT_TRUE(Browser::Open("http://example.org/x"));
     EXPECT_EQ(Browser::Recorded(), std::vector<std::string>{"http://example.org/x"});
 }
+
+TEST_F(HtmlViewTest, ALongPageScrollsByDraggingAndADragFollowsNoLink) {
+    std::string html = "<p><a href=\"map.html\">Map</a></p>";
+    for (int i = 0; i < 60; ++i) html += "<p>Line " + std::to_string(i) + "</p>";
+    Write("en/long.html", html);
+    ASSERT_TRUE(view_->Open("en/long.html"));
+    Frame();
+    auto* scroll = World::Get().Find("Screen/Help")->GetComponent<ScrollView>();
+    EXPECT_GT(view_->Page().Height(), 1920 * 2);
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.0f);
+    Rect page = World::Get().Find("Screen/Help/Page")->GetComponent<Widget>()->CanvasRect();
+    const auto texts = view_->Page().Texts();
+    glm::vec2 onLink{page.x + texts.front().rect.Center().x, page.y + page.h - texts.front().rect.Center().y};
+    Drag(onLink, onLink + glm::vec2(0, 600));
+    Frame();
+    EXPECT_LT(scroll->VerticalNormalizedPosition(), 1.0f);
+    EXPECT_EQ(view_->Path(), "en/long.html");
+    // A page opened starts at its top.
+    scroll->SetVerticalNormalizedPosition(0.0f);
+    ASSERT_TRUE(view_->Open("en/long.html"));
+    EXPECT_FLOAT_EQ(scroll->VerticalNormalizedPosition(), 1.0f);
+}
