@@ -16,6 +16,7 @@
 #include "platform/html/HtmlView.h"
 #include "platform/html/SafePath.h"
 #include "platform/text/Localization.h"
+#include "platform/ui/Builder.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Theme.h"
@@ -55,6 +56,15 @@ Engine::Object& MakePopUp() {
     Engine::Ui::Widget::Of(popup).Stretch();
     auto& backdrop = popup.AddComponent<Engine::Ui::Image>();
     backdrop.SetColor(Engine::Ui::Theme::Get().Color("slateDark"));
+    // Closing is what the popup's own close button does: the web view goes, then the frame.
+    Engine::Build::Button("CloseButton", "")
+        .Term("help/close")
+        .Dock(Engine::Ui::Align::Bottom, 88)
+        .OnClick([] {
+            WebViewManager::DisposeWebView();
+            if (Engine::Object* open = WebViewManager::PopUp()) Engine::Object::Destroy(*open);
+        })
+        .Make(&popup);
     return popup;
 }
 

@@ -14,6 +14,7 @@
 #include "platform/html/Browser.h"
 #include "platform/html/HtmlView.h"
 #include "platform/text/Localization.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/Widget.h"
 
 using namespace Engine;
@@ -76,6 +77,29 @@ TEST_F(WebViewManagerTest, TheLanguagePrefixLeadsBothToThePackagedPageAndToItsSe
     EXPECT_EQ(Shown(), "ja/help/index.html");
     EXPECT_EQ(WebViewManager::WebView()->Page().Texts().front().text, "ja/help/index.html");
     EXPECT_EQ(PopUPWebViewUI::sURL, "http://127.0.0.1:40123/ingamehelp/ja/help/index.html");
+    // The page fills the screen above a band of 15 % kept for the popup's buttons.
+    Frames(1);
+    Rect r = WebViewManager::WebView()->GetWidget().LayoutRect();
+    EXPECT_FLOAT_EQ(r.y, 288);
+    EXPECT_FLOAT_EQ(r.h, 1920 - 288);
+    EXPECT_FLOAT_EQ(r.w, 1080);
+}
+
+TEST_F(WebViewManagerTest, ClosingThePopUpDisposesTheWebView) {
+    WebViewManager::ShowHTML("en/help/index.html");
+    Frames(1);
+    Object* close = WebViewManager::PopUp()->FindDeep("CloseButton");
+    ASSERT_NE(close, nullptr);
+    Rect r = close->GetComponent<Ui::Widget>()->CanvasRect();
+    Ui::InputEvent e;
+    for (auto type : {Ui::InputEventType::PointerDown, Ui::InputEventType::PointerUp}) {
+        e.type = type;
+        e.position = r.Center();
+        Ui::EventSystem::Get().Handle(e);
+    }
+    Frames(1);
+    EXPECT_EQ(WebViewManager::PopUp(), nullptr);
+    EXPECT_EQ(WebViewManager::WebView(), nullptr);
 }
 
 TEST_F(WebViewManagerTest, ASpaceIsLoadedAsPercentTwentyWhileTheBrowserAddressKeepsIt) {
