@@ -31,7 +31,8 @@ glm::vec4 ToColor(const litehtml::web_color& c, float opacity) {
 }
 
 Rect ToCanvas(const DrawTarget& target, float x, float y, float w, float h) {
-    return {target.topLeft.x + x, target.topLeft.y - y - h, w, h};
+    glm::vec2 s = target.scale;
+    return {target.topLeft.x + x * s.x, target.topLeft.y - (y + h) * s.y, w * s.x, h * s.y};
 }
 
 Rect ToCanvas(const DrawTarget& target, const litehtml::position& p) {
@@ -104,8 +105,9 @@ void Container::draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* text,
     SharedTexture atlas = font->Texture();
     for (const auto& [glyph, x] : placed) {
         if (glyph.region.w <= 0 || glyph.region.h <= 0) continue;
-        Rect at{target.topLeft.x + x + glyph.box.x, target.topLeft.y - baseline + glyph.box.y, glyph.box.w,
-                glyph.box.h};
+        glm::vec2 s = target.scale;
+        Rect at{target.topLeft.x + (x + glyph.box.x) * s.x, target.topLeft.y + (glyph.box.y - baseline) * s.y,
+                glyph.box.w * s.x, glyph.box.h * s.y};
         target.painter->DrawSprite(Sprite{atlas, glyph.region, glm::vec4(0.0f)}, at, tint);
     }
     if (face.underline) {

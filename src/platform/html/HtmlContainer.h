@@ -24,6 +24,7 @@ namespace Engine::Html {
 struct DrawTarget {
     Painter* painter = nullptr;  // nothing: a pass that only makes glyphs or collects text
     glm::vec2 topLeft{0.0f};     // canvas position of the page's top left
+    glm::vec2 scale{1.0f};       // canvas units per page unit: a window that grows as it opens
     float opacity = 1.0f;
     std::vector<TextBox>* texts = nullptr;  // collects the text drawn, when set
 };

@@ -55,16 +55,18 @@ float Page::Height() const {
     return Loaded() ? static_cast<float>(state_->document->height()) : 0.0f;
 }
 
-void Page::Draw(Painter& painter, glm::vec2 topLeft, const Rect& clip, float opacity) {
-    if (!Loaded()) return;
+void Page::Draw(Painter& painter, glm::vec2 topLeft, const Rect& clip, float opacity, glm::vec2 scale) {
+    if (!Loaded() || scale.x <= 0 || scale.y <= 0) return;
     DrawTarget target;
     target.painter = &painter;
     target.topLeft = topLeft;
     target.opacity = opacity;
+    target.scale = scale;
     // The clip in page units: down from the page's top.
-    float top = topLeft.y - (clip.y + clip.h);
-    litehtml::position pageClip(static_cast<int>(std::floor(clip.x - topLeft.x)), static_cast<int>(std::floor(top)),
-                                static_cast<int>(std::ceil(clip.w)) + 1, static_cast<int>(std::ceil(clip.h)) + 1);
+    float left = (clip.x - topLeft.x) / scale.x, top = (topLeft.y - (clip.y + clip.h)) / scale.y;
+    litehtml::position pageClip(static_cast<int>(std::floor(left)), static_cast<int>(std::floor(top)),
+                                static_cast<int>(std::ceil(clip.w / scale.x)) + 1,
+                                static_cast<int>(std::ceil(clip.h / scale.y)) + 1);
     state_->document->draw(reinterpret_cast<litehtml::uint_ptr>(&target), 0, 0, &pageClip);
 }
 

@@ -46,8 +46,10 @@ class Page {
     float Width() const;
     float Height() const;
 
-    // Draws the page with its top left corner at `topLeft` (canvas units, y up), only what falls in `clip`.
-    void Draw(Painter& painter, glm::vec2 topLeft, const Rect& clip, float opacity = 1.0f);
+    // Draws the page with its top left corner at `topLeft` (canvas units, y up), only what falls in `clip`, each page
+    // unit `scale` canvas units.
+    void Draw(Painter& painter, glm::vec2 topLeft, const Rect& clip, float opacity = 1.0f,
+              glm::vec2 scale = glm::vec2(1.0f));
     // The text the page shows, in drawing order.
     std::vector<TextBox> Texts();
     // A tap at that point of the page: the address of the link it lands on, as the page writes it, or nothing.

@@ -108,7 +108,7 @@ void HtmlSurface::Draw(Painter& painter, const DrawState& state) {
     auto* view = view_.Get();
     if (!view) return;
     Rect box = GetWidget().CanvasRect();
-    view->page_.Draw(painter, {box.x, box.y + box.h}, state.clip, state.opacity);
+    view->page_.Draw(painter, {box.x, box.y + box.h}, state.clip, state.opacity, GetWidget().ToCanvasScale());
 }
 
 std::optional<std::string> HtmlSurface::ShownText() const {

@@ -5,6 +5,7 @@
 #include "platform/html/HtmlPage.h"
 #include "platform/text/Font.h"
 #include "platform/ui/Theme.h"
+#include "platform/ui/UiTestSupport.h"
 
 using namespace Engine;
 
@@ -96,4 +97,29 @@ TEST(HtmlPage, ATapOnALinkGivesItsAddressAndElsewhereNothing) {
     EXPECT_EQ(page.Tap(site->rect.Center()), "https://example.org/");
     EXPECT_EQ(page.Tap(read->rect.Center()), std::nullopt);
     EXPECT_EQ(page.Tap({900, 5}), std::nullopt);
+}
+
+TEST(HtmlPage, DrawsBoxesOnTheCanvasYUpAndScaledAboutTheTopLeft) {
+    Html::Page page;
+    page.Load(R"(<body style="padding:0"><div style="margin:0 0 0 100px; width:200px; height:50px;
+                 background-color:#ff0000"></div></body>)");
+    page.Layout(1000);
+    auto boxAt = [&](glm::vec2 scale) {
+        Ui::Testing::RecordingPainter painter;
+        page.Draw(painter, {10, 1900}, Rect{0, 0, 1080, 1920}, 1.0f, scale);
+        for (const auto& call : painter.calls)
+            if (call.kind == "fill" && call.color == glm::vec4(1, 0, 0, 1)) return call.rect;
+        ADD_FAILURE() << "no red box";
+        return Rect{};
+    };
+    Rect full = boxAt({1, 1});
+    EXPECT_FLOAT_EQ(full.x, 110);
+    EXPECT_FLOAT_EQ(full.y, 1850) << "the box hangs down from the top left";
+    EXPECT_FLOAT_EQ(full.w, 200);
+    EXPECT_FLOAT_EQ(full.h, 50);
+    Rect half = boxAt({0.5f, 0.5f});
+    EXPECT_FLOAT_EQ(half.x, 60);
+    EXPECT_FLOAT_EQ(half.y, 1875);
+    EXPECT_FLOAT_EQ(half.w, 100);
+    EXPECT_FLOAT_EQ(half.h, 25);
 }
