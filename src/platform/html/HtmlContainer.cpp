@@ -92,9 +92,10 @@ void Container::draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* text,
                                  tint, face.size, face.bold});
     Font* font = Font::Default();
     if (!font) return;
-    // The baseline sits the font's descent above the bottom of the text's box.
+    // A box taller than the font (a list's number, given the whole line) shares the extra height above and below,
+    // as a line shares its leading; for a word's own box this puts the baseline at the font's ascent.
     float penX = static_cast<float>(pos.x);
-    float baseline = static_cast<float>(pos.y + pos.height - face.descent);
+    float baseline = static_cast<float>(pos.y) + static_cast<float>(pos.height + face.ascent - face.descent) * 0.5f;
     std::vector<std::pair<GlyphImage, float>> placed;
     for (char32_t c : Utf8::Decode(text)) {
         placed.emplace_back(font->Glyph(c, face.size, face.bold), penX);
