@@ -35,7 +35,7 @@ class Speaker final : public Engine::Component, public ISpeaker, public SpeakerP
 
     // The mute setting when it is known, else off.
     static bool IsMute();
-    // The music volume for a tune: some pieces are written quieter and get more. Never below 0.
+    // The music volume for a tune: a few tunes are written quieter and get more. Never below 0.
     static float GetCorrectedVolume(std::optional<std::string_view> bgmPath, float baseVolume = DefaultBGMVol);
 
     void SetMute(std::optional<bool> b, bool loadConfigOnNull = false) override;
