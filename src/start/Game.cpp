@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/config/GameSettings.h"
+#include "app/sound/Speaker.h"
 #include "dialogs/Dialogs.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -36,6 +37,7 @@ Engine::Game MakeGame() {
             Engine::Log::Error("content: {} broken model files, {} problems in the terms", models.size(), terms.size());
         InstallInlineIcons();
         Quarn::Dialogs::RegisterTemplates();
+        Speaker::RegisterTemplate();
         Engine::World::Get().RegisterScene(std::string(kTestScene), BuildTestScene);
         return std::string(kTestScene);
     };
