@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "app/cipher/DeviceFiles.h"
-#include "app/config/G.h"
+#include "online/ServerAddress.h"
 #include "online/UriEscape.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -28,7 +28,7 @@ NetAchieve& NetAchieve::Instance() {
 
 std::string NetAchieve::URL() {
     if (UrlOverride()) return *UrlOverride();
-    return "https://" + G::ServerDomain() + "/achieve/";
+    return Quarn::Net::SecureServerUrl("/achieve/");
 }
 
 void NetAchieve::SetURL(std::optional<std::string> url) {

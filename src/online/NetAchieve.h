@@ -21,7 +21,7 @@ class NetAchieve final : public Engine::Component, public IPushAchieve {
     // The sender in the scene, or a new one on a scene-independent object named "NetAchieve".
     static NetAchieve& Instance();
 
-    // "https://" + the game server's host + "/achieve/", unless another base was set.
+    // The game server's "/achieve/" on its secure side, unless another base was set.
     static std::string URL();
     // Sends to another base (the built-in server, a test's); nothing returns to the game server's.
     static void SetURL(std::optional<std::string> url);

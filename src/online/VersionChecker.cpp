@@ -3,8 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 
-#include "app/config/G.h"
 #include "app/net/EasyWebRequester.h"
+#include "online/ServerAddress.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 
@@ -48,7 +48,7 @@ std::string VersionChecker::Version() {
 
 std::string VersionChecker::URL() {
     if (UrlOverride()) return *UrlOverride();
-    return "https://" + G::ServerDomain() + "/latest-version.html";
+    return Quarn::Net::SecureServerUrl("/latest-version.html");
 }
 
 void VersionChecker::SetURL(std::optional<std::string> url) {

@@ -18,7 +18,7 @@ class VersionChecker {
 
     // The app's version text, as the build names it.
     static std::string Version();
-    // "https://" + the game server's host + "/latest-version.html", unless another address was set.
+    // The game server's "/latest-version.html" on its secure side, unless another address was set.
     static std::string URL();
     static void SetURL(std::optional<std::string> url);
 

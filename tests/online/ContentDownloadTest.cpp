@@ -96,7 +96,9 @@ class ContentDownloadTest : public TempDataFolderTest {
         manager.StartRoutine(manager.TryDownload(
             std::move(keys), DLCManager::FinishListener{this, "heard", [&](Status s) { heard.push_back(s); }}));
         RunFramesUntil([&] { return !heard.empty() || Dialog(); }, 600);
+        if (Dialog()) RunFramesUntil([] { return false; }, 2);  // the dialog starts and puts its block panel up
         if (auto* dialog = Dialog(); dialog && press != Press::None) {
+            EXPECT_EQ(BlockPanels(), 1);
             auto& button = press == Press::Download ? *dialog->downloadBtn.Get() : *dialog->quitBtn.Get();
             button.GetComponent<Engine::Ui::Button>()->Clicked();
             RunFramesUntil([&] { return !heard.empty(); }, 600);

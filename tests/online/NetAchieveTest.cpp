@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "app/config/G.h"
 #include "app/db/DBHelper.h"
 #include "app/db/TempDataFolder.h"
 #include "app/flags/Flag.h"
@@ -7,9 +8,11 @@
 #include "online/LoopbackServer.h"
 #include "online/NetAchieve.h"
 #include "online/UriEscape.h"
+#include "online/VersionChecker.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Paths.h"
 #include "platform/io/Files.h"
+#include "platform/io/Settings.h"
 
 using Engine::Clock;
 
@@ -54,6 +57,16 @@ TEST(UriEscape, KeepsUnreservedAndEscapesEverythingElseAsUtf8Bytes) {
         {"", ""},
     };
     for (const auto& c : cases) EXPECT_EQ(Quarn::Net::EscapeDataString(c.text), c.escaped) << c.text;
+}
+
+TEST(ServerAddress, ARealHostIsReachedOverHttpsAndTheBuiltInServerOverPlainHttp) {
+    auto& settings = Engine::Settings::Get();
+    Engine::DeclarePlatformSettings(settings);
+    G::SetBuiltInServerDomain("127.0.0.1:40123");
+    EXPECT_EQ(NetAchieve::URL(), "http://127.0.0.1:40123/achieve/");
+    settings.Override("server.host=game.example.org");
+    EXPECT_EQ(NetAchieve::URL(), "https://game.example.org/achieve/");
+    EXPECT_EQ(VersionChecker::URL(), "https://game.example.org/latest-version.html");
 }
 
 TEST_F(NetAchieveTest, DeliversTheEscapedIdAndMessageOnceAndHandsOverTheBody) {
