@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "app/config/GameSettings.h"
+#include "dialogs/Dialogs.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/World.h"
@@ -34,6 +35,7 @@ Engine::Game MakeGame() {
         if (!models.empty() || !terms.empty())
             Engine::Log::Error("content: {} broken model files, {} problems in the terms", models.size(), terms.size());
         InstallInlineIcons();
+        Quarn::Dialogs::RegisterTemplates();
         Engine::World::Get().RegisterScene(std::string(kTestScene), BuildTestScene);
         return std::string(kTestScene);
     };

@@ -1,5 +1,6 @@
 #include "BuildStep.h"
 #include "IconsStep.h"
+#include "ModelsStep.h"
 #include "SoundEffectsStep.h"
 #include "TextFilesStep.h"
 #include "TunesStep.h"
@@ -11,6 +12,7 @@ Steps AllSteps() {
     steps.push_back(std::make_unique<IconsStep>());
     steps.push_back(std::make_unique<SoundEffectsStep>());
     steps.push_back(std::make_unique<TunesStep>());
+    steps.push_back(std::make_unique<ModelsStep>());
     // Last: it copies whatever the steps above did not turn into outputs of their own.
     steps.push_back(std::make_unique<TextFilesStep>());
     return steps;
