@@ -50,7 +50,10 @@ Engine::Routine NetAchieve::Send(std::string message, std::function<void(const s
     // A first start without an id file still reports; the server sees an empty id.
     std::string url = MessageUrl(Utility::GetRandID().value_or(""), message);
     for (int i = 0; i < TryNum; ++i) {
-        Engine::Net::HttpRequest request = Engine::Net::Http::Get(url);
+        Engine::Net::HttpOptions options;
+        // The path carries the player's random id, which is never logged.
+        options.logAddress = URL() + "...";
+        Engine::Net::HttpRequest request = Engine::Net::Http::Get(url, options);
         co_await request;
         if (request.Status() != 0) {
             Engine::Log::Debug("Success");

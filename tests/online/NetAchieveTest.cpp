@@ -10,6 +10,7 @@
 #include "online/UriEscape.h"
 #include "online/VersionChecker.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/io/Files.h"
 #include "platform/io/Settings.h"
@@ -76,9 +77,16 @@ TEST_F(NetAchieveTest, DeliversTheEscapedIdAndMessageOnceAndHandsOverTheBody) {
     server_.Start();
     NetAchieve::SetURL(server_.Url("/achieve/"));
 
+    std::vector<std::string> logged;
+    int token = Engine::Log::AddListener([&](Engine::Log::Level, std::string_view line) { logged.emplace_back(line); });
     Send("GetAF Ruby/Ring?");
     RunFramesUntil([&] { return !bodies_.empty(); });
     RunFramesUntil([] { return false; }, 60);
+    Engine::Log::RemoveListener(token);
+
+    // The id is the player's credential: no log line may show it.
+    ASSERT_FALSE(logged.empty());
+    for (const auto& line : logged) EXPECT_EQ(line.find("Ab12"), std::string::npos) << line;
 
     // The server decodes the path: the "?" arrived as part of it, not as the start of a query.
     ASSERT_EQ(server_.Paths(), std::vector<std::string>{"/achieve/Ab12 z-GetAF Ruby/Ring?"});

@@ -1,7 +1,5 @@
 #include "online/dlc/ContentBundles.h"
 
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
@@ -11,6 +9,7 @@
 #include "app/startup/NewVersionFirstStartUpSetting.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/crypto/Sha256.h"
 #include "platform/io/Files.h"
 #include "platform/io/Settings.h"
 #include "platform/net/Http.h"
@@ -122,17 +121,7 @@ std::int64_t ContentBundles::MissingBytes(const std::vector<ContentBundle>& bund
 }
 
 std::string ContentBundles::Sha256Hex(std::string_view bytes) {
-    unsigned char digest[EVP_MAX_MD_SIZE];
-    unsigned int length = 0;
-    if (EVP_Digest(bytes.data(), bytes.size(), digest, &length, EVP_sha256(), nullptr) != 1)
-        throw std::runtime_error("SHA-256 is not available");
-    static constexpr char kHex[] = "0123456789abcdef";
-    std::string hex;
-    for (unsigned int i = 0; i < length; ++i) {
-        hex.push_back(kHex[digest[i] >> 4]);
-        hex.push_back(kHex[digest[i] & 0xF]);
-    }
-    return hex;
+    return Engine::Crypto::Sha256Hex(bytes);
 }
 
 std::optional<std::vector<ContentBundle>> ContentBundles::Known() {
