@@ -4,6 +4,7 @@
 
 #include "app/config/GameSettings.h"
 #include "dialogs/Dialogs.h"
+#include "online/dlc/DlcWindows.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/World.h"
@@ -36,6 +37,7 @@ Engine::Game MakeGame() {
             Engine::Log::Error("content: {} broken model files, {} problems in the terms", models.size(), terms.size());
         InstallInlineIcons();
         Quarn::Dialogs::RegisterTemplates();
+        Quarn::QuarnDLC::RegisterDlcWindows();
         Engine::World::Get().RegisterScene(std::string(kTestScene), BuildTestScene);
         return std::string(kTestScene);
     };
