@@ -46,6 +46,21 @@ std::string FirstLine(const std::string& path) {
     return Trim(line);
 }
 
+// One log entry: a report when reports are on and the entry is of a reported type.
+void OnLog(Engine::Log::Level level, std::string_view text) {
+    bool exception = level == Engine::Log::Level::Exception && ErrorReporter::ReportTypeException;
+    bool error = level == Engine::Log::Level::Error && ErrorReporter::ReportTypeError;
+    if (!ErrorReporter::IsEnabled || !(exception || error)) return;
+
+    ErrorReporter::ReportInfo info;
+    info.LogString = std::string(text);
+    // "where: what" from the boundary that caught it.
+    auto colon = text.find(": ");
+    info.StackTrace = Trim(colon == std::string_view::npos ? std::string_view{} : text.substr(0, colon));
+    info.LogType = exception ? "Exception" : "Error";
+    ErrorReporter::StartMail(info.GenReport());
+}
+
 }  // namespace
 
 std::string ErrorReporter::MailAddr() {
@@ -153,8 +168,7 @@ void ErrorReporter::Awake() {
         }
     }
     if (ListeningToken() != 0) return;
-    listener_ = Engine::Log::AddListener(
-        [](Engine::Log::Level level, std::string_view text) { OnLog(static_cast<int>(level), std::string(text)); });
+    listener_ = Engine::Log::AddListener(OnLog);
     ListeningToken() = listener_;
 }
 
@@ -163,21 +177,6 @@ void ErrorReporter::OnDestroy() {
     Engine::Log::RemoveListener(listener_);
     if (ListeningToken() == listener_) ListeningToken() = 0;
     listener_ = 0;
-}
-
-void ErrorReporter::OnLog(int levelValue, const std::string& text) {
-    auto level = static_cast<Engine::Log::Level>(levelValue);
-    bool exception = level == Engine::Log::Level::Exception && ReportTypeException;
-    bool error = level == Engine::Log::Level::Error && ReportTypeError;
-    if (!IsEnabled || !(exception || error)) return;
-
-    ReportInfo info;
-    info.LogString = text;
-    // "where: what" from the boundary that caught it.
-    auto colon = text.find(": ");
-    info.StackTrace = Trim(colon == std::string::npos ? std::string_view{} : std::string_view(text).substr(0, colon));
-    info.LogType = exception ? "Exception" : "Error";
-    StartMail(info.GenReport());
 }
 
 }  // namespace Quarn

@@ -51,7 +51,6 @@ class ErrorReporter final : public Engine::Component {
     void OnDestroy() override;
 
   private:
-    static void OnLog(int level, const std::string& text);
     int listener_ = 0;
 };
 
