@@ -11,6 +11,8 @@
 #include "platform/core/World.h"
 #include "platform/io/Files.h"
 #include "platform/io/Settings.h"
+#include "platform/ui/Builder.h"
+#include "platform/ui/Toggle.h"
 
 using Quarn::ErrorReporter;
 using Quarn::MailComposer;
@@ -67,6 +69,17 @@ TEST_F(ErrorReporterTest, TheSettingFileSwitchesReportsOnOnlyWhenItBeginsWithOne
     EXPECT_EQ(Engine::Files::Read(Engine::Paths::DataDir() / "error_report.conf"), "1");
     ErrorReporter::SetConfig(false);
     EXPECT_EQ(Engine::Files::Read(Engine::Paths::DataDir() / "error_report.conf"), "0");
+}
+
+TEST_F(ErrorReporterTest, ReportsSwitchedOnShowTheTitleToggleOnWithoutFiringIt) {
+    auto& toggleObject = Engine::Build::Toggle("ErrorReportToggle", "Reports").Make();
+    auto& toggle = *toggleObject.GetComponent<Engine::Ui::Toggle>();
+    int fired = 0;
+    toggle.ValueChanged.Add([&](bool) { ++fired; });
+    ErrorReporter::SetConfig(true);
+    Wake();
+    EXPECT_TRUE(toggle.IsOn());
+    EXPECT_EQ(fired, 0);
 }
 
 TEST_F(ErrorReporterTest, EachLoggedExceptionPreparesOneMailEndingWithWhereItWasCaught) {
