@@ -194,7 +194,10 @@ Engine::Routine ContentBundles::Download(std::vector<std::string> labelsOrKeys, 
     std::int64_t received = 0;
     std::vector<std::string> bodies;
     for (const auto& bundle : missing) {
-        Engine::Net::HttpRequest request = Engine::Net::Http::Get(Address() + "/" + bundle.file);
+        Engine::Net::HttpOptions options;
+        // A bundle may be tens of megabytes on a slow line; only a stalled connection should end it.
+        options.timeoutSeconds = kBundleTimeoutSeconds;
+        Engine::Net::HttpRequest request = Engine::Net::Http::Get(Address() + "/" + bundle.file, options);
         co_await request;
         const std::string& body = request.Body();
         bool sound = request.Status() == 200 && static_cast<std::int64_t>(body.size()) == bundle.bytes &&

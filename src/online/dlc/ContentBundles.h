@@ -50,6 +50,8 @@ class ContentBundles {
     };
 
     static constexpr const char* kCatalogueName = "catalog.json";
+    // Seconds one bundle may take to arrive.
+    static constexpr double kBundleTimeoutSeconds = 900;
 
     // The "content.address" setting; empty for the packaged content.
     static std::string Address();
