@@ -5,6 +5,7 @@
 #include "app/config/GameSettings.h"
 #include "app/sound/Speaker.h"
 #include "dialogs/Dialogs.h"
+#include "online/dlc/DlcWindows.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/World.h"
@@ -38,6 +39,7 @@ Engine::Game MakeGame() {
         InstallInlineIcons();
         Quarn::Dialogs::RegisterTemplates();
         Speaker::RegisterTemplate();
+        Quarn::QuarnDLC::RegisterDlcWindows();
         Engine::World::Get().RegisterScene(std::string(kTestScene), BuildTestScene);
         return std::string(kTestScene);
     };
