@@ -2,14 +2,26 @@
 
 #include "app/registry/Locator.h"
 #include "platform/core/Component.h"
+#include "platform/core/Enum.h"
 
 namespace Quarn::Field {
 
 // The manager of a field scene: its record, its objects and leaving it.
 class FieldManager : public Engine::Component {
+  public:
+    ENGINE_NESTED_ENUM(FieldType, int, none, farm, dungeon, castle_dungeon, cave_dungeon, snow_dungeon, forest_dungeon)
+
+    // The type of the current field.
+    FieldType CurrentFieldType() const { return fieldType_; }
+    // TODO(fields): read from the field record the manager holds; until then set by its callers' tests.
+    void SetCurrentFieldType(FieldType type) { fieldType_ = type; }
+
   protected:
     void Awake() override { Locator::ProvideFieldManager(this); }
     // TODO(fields): the field's record, placement, conquest and leaving.
+
+  private:
+    FieldType fieldType_ = FieldType::none;
 };
 
 }  // namespace Quarn::Field

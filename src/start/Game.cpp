@@ -3,6 +3,9 @@
 #include <filesystem>
 
 #include "app/config/GameSettings.h"
+#include "app/sound/Speaker.h"
+#include "dialogs/Dialogs.h"
+#include "online/dlc/DlcWindows.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/World.h"
@@ -34,6 +37,9 @@ Engine::Game MakeGame() {
         if (!models.empty() || !terms.empty())
             Engine::Log::Error("content: {} broken model files, {} problems in the terms", models.size(), terms.size());
         InstallInlineIcons();
+        Quarn::Dialogs::RegisterTemplates();
+        Speaker::RegisterTemplate();
+        Quarn::QuarnDLC::RegisterDlcWindows();
         Engine::World::Get().RegisterScene(std::string(kTestScene), BuildTestScene);
         return std::string(kTestScene);
     };

@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "platform/render/CanvasTransform.h"
+
 namespace Engine::Bench {
 namespace {
 
@@ -38,9 +40,12 @@ void main() {
 const char* const kQuadVertex = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
 out vec2 vUv;
+out vec4 vColor;
 void main() {
     vUv = aUv;
+    vColor = aColor;
     gl_Position = vec4(aPosition, 0.0, 1.0);
 }
 )";
@@ -48,9 +53,10 @@ void main() {
 const char* const kQuadFragment = R"(#version 300 es
 precision highp float;
 in vec2 vUv;
+in vec4 vColor;
 uniform sampler2D uTexture;
 out vec4 fragColor;
-void main() { fragColor = texture(uTexture, vUv); }
+void main() { fragColor = vColor * texture(uTexture, vUv); }
 )";
 
 GLuint Program(const char* vs, const char* fs) {
@@ -80,14 +86,14 @@ GLuint Program(const char* vs, const char* fs) {
 }  // namespace
 
 BareLoop::BareLoop(const std::vector<SharedMesh>& meshes, std::vector<glm::mat4> models,
-                   const glm::mat4& viewProjection, const Image& atlas, const std::vector<Rect>& quads, int width,
+                   const glm::mat4& viewProjection, const Image& atlas, const std::vector<GlyphDraw>& glyphs, int width,
                    int height)
     : meshes_(meshes),
       models_(std::move(models)),
       viewProjection_(viewProjection),
       width_(width),
       height_(height),
-      quadCount_(static_cast<int>(quads.size())) {
+      quadCount_(static_cast<int>(glyphs.size())) {
     // Target.
     glGenFramebuffers(1, &fbo_);
     glGenTextures(1, &color_);
@@ -124,12 +130,24 @@ BareLoop::BareLoop(const std::vector<SharedMesh>& meshes, std::vector<glm::mat4>
                               reinterpret_cast<void*>(offsetof(Vertex, color)));
     }
 
-    // Quads: positions straight in clip space, from the canvas.
+    // Glyphs: positions straight in clip space, from the canvas as the painter maps it; texels to uv, rows from the
+    // top.
+    const CanvasTransform canvas = CanvasTransform::Fit(width, height);
+    const float aw = static_cast<float>(atlas.width), ah = static_cast<float>(atlas.height);
     std::vector<float> quadData;
-    for (const Rect& r : quads) {
-        const float x0 = r.x / 540.0f - 1.0f, x1 = (r.x + r.w) / 540.0f - 1.0f;
-        const float y0 = r.y / 960.0f - 1.0f, y1 = (r.y + r.h) / 960.0f - 1.0f;
-        const float v[] = {x0, y0, 0, 1, x1, y0, 1, 1, x0, y1, 0, 0, x0, y1, 0, 0, x1, y0, 1, 1, x1, y1, 1, 0};
+    quadData.reserve(glyphs.size() * 48);
+    for (const GlyphDraw& g : glyphs) {
+        const Rect p = canvas.ToPixel(g.rect);
+        const float x0 = p.x / static_cast<float>(width) * 2.0f - 1.0f;
+        const float x1 = (p.x + p.w) / static_cast<float>(width) * 2.0f - 1.0f;
+        const float y0 = p.y / static_cast<float>(height) * 2.0f - 1.0f;
+        const float y1 = (p.y + p.h) / static_cast<float>(height) * 2.0f - 1.0f;
+        const float u0 = g.region.x / aw, u1 = (g.region.x + g.region.w) / aw;
+        const float vTop = g.region.y / ah, vBottom = (g.region.y + g.region.h) / ah;
+        const glm::vec4& c = g.color;
+        const float v[] = {x0, y0, u0, vBottom, c.r, c.g, c.b, c.a, x1, y0, u1, vBottom, c.r, c.g, c.b, c.a,
+                           x0, y1, u0, vTop,    c.r, c.g, c.b, c.a, x0, y1, u0, vTop,    c.r, c.g, c.b, c.a,
+                           x1, y0, u1, vBottom, c.r, c.g, c.b, c.a, x1, y1, u1, vTop,    c.r, c.g, c.b, c.a};
         quadData.insert(quadData.end(), std::begin(v), std::end(v));
     }
     glGenVertexArrays(1, &quadVao_);
@@ -138,9 +156,11 @@ BareLoop::BareLoop(const std::vector<SharedMesh>& meshes, std::vector<glm::mat4>
     glBindBuffer(GL_ARRAY_BUFFER, quadBuffer_);
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quadData.size() * 4), quadData.data(), GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 16, nullptr);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 32, nullptr);
     glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 16, reinterpret_cast<void*>(8));
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(8));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 32, reinterpret_cast<void*>(16));
     glGenTextures(1, &texture_);
     glBindTexture(GL_TEXTURE_2D, texture_);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, atlas.width, atlas.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,

@@ -7,12 +7,19 @@
 
 namespace Engine::Bench {
 
-// The yardstick: the same meshes and quads drawn by the plainest GL there is, one draw call per object with its
-// matrix as a uniform, a lit shader, the quads from one buffer, into a target of its own.
+// A glyph as a label asked the painter to draw it: where on the canvas, which texels of the font's atlas, what colour.
+struct GlyphDraw {
+    Rect rect;
+    Rect region;
+    glm::vec4 color{1.0f};
+};
+
+// The yardstick: the same meshes and glyphs drawn by the plainest GL there is, one draw call per object with its
+// matrix as a uniform, a lit shader, the glyphs from one buffer made once, into a target of its own.
 class BareLoop {
   public:
     BareLoop(const std::vector<SharedMesh>& meshes, std::vector<glm::mat4> models, const glm::mat4& viewProjection,
-             const Image& atlas, const std::vector<Rect>& quads, int width, int height);
+             const Image& atlas, const std::vector<GlyphDraw>& glyphs, int width, int height);
     ~BareLoop();
     BareLoop(const BareLoop&) = delete;
     BareLoop& operator=(const BareLoop&) = delete;

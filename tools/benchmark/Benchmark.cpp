@@ -16,6 +16,8 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Renderer.h"
+#include "platform/text/Font.h"
+#include "platform/ui/WidgetTree.h"
 #include "platform/window/Window.h"
 
 using namespace Engine;
@@ -24,6 +26,19 @@ namespace {
 
 constexpr int kObjects = 300;
 constexpr int kLabels = 100;
+
+// Takes down what the labels ask the painter to draw, for the bare loop to draw the same.
+class GlyphRecorder final : public Painter {
+  public:
+    std::vector<Bench::GlyphDraw> glyphs;
+    void FillRect(const Rect&, const glm::vec4&, float) override {}
+    void StrokeRect(const Rect&, const glm::vec4&, float, float) override {}
+    void DrawSprite(const Sprite& sprite, const Rect& rect, const glm::vec4& tint, bool) override {
+        glyphs.push_back({rect, sprite.region, tint});
+    }
+    void PushClip(const Rect&) override {}
+    void PopClip() override {}
+};
 
 double Median(std::vector<double> v) {
     std::sort(v.begin(), v.end());
@@ -66,17 +81,19 @@ int main(int argc, char** argv) {
     }
     const float aspect = static_cast<float>(target.Width()) / static_cast<float>(target.Height());
     const glm::mat4 viewProjection = camera.ProjectionMatrix(aspect) * camera.ViewMatrix();
-    const Image atlas = Demo::LabelAtlas();
-    std::vector<Rect> labels;
-    for (int i = 0; i < kLabels; ++i) labels.push_back(Demo::LabelRect(i, kLabels));
-
-    Bench::BareLoop bareLoop(meshes, models, viewProjection, atlas, labels, target.Width(), target.Height());
-
-    SharedTexture labelTexture = CreateTexture(atlas, true);
-    const Sprite label{labelTexture, {}, {}};
-    const auto ui = [&](Painter& p) {
-        for (const Rect& r : labels) p.DrawSprite(label, r, glm::vec4(1.0f));
-    };
+    Demo::BuildLabels(kLabels);
+    Font* font = Font::Default();
+    if (!font) {
+        std::fprintf(stderr, "no font: the labels cannot be drawn\n");
+        return 1;
+    }
+    // Laid out once, as labels are while their text stays; the glyphs are in the atlas before the first frame.
+    Ui::PrepareCanvases();
+    GlyphRecorder recorder;
+    Ui::DrawCanvases(recorder);
+    Bench::BareLoop bareLoop(meshes, models, viewProjection, font->Atlas(), recorder.glyphs, target.Width(),
+                             target.Height());
+    const auto ui = [](Painter& p) { Ui::DrawCanvases(p); };
     // The two alternate in short runs, so that whatever else the machine does weighs on both alike.
     std::vector<double> bare, engine;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -100,8 +117,8 @@ int main(int argc, char** argv) {
     if (argc > 2) target.SavePng(argv[2]);
 
     const double bareMs = Median(bare), engineMs = Median(engine);
-    std::printf("objects %zu, triangles %zu, labels %d, %d x %d, %zu frames each\n", models.size(), triangles, kLabels,
-                target.Width(), target.Height(), engine.size());
+    std::printf("objects %zu, triangles %zu, labels %d of %zu glyphs, %d x %d, %zu frames each\n", models.size(),
+                triangles, kLabels, recorder.glyphs.size(), target.Width(), target.Height(), engine.size());
     std::printf("bare GL loop   median %.2f ms\n", bareMs);
     std::printf("engine frame   median %.2f ms (%d draw calls, %d drawn, %d culled)\n", engineMs,
                 renderer->Stats().drawCalls, renderer->Stats().objectsDrawn, renderer->Stats().objectsCulled);

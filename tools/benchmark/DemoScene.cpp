@@ -8,6 +8,9 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OrbitCamera.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
 
 namespace Engine::Demo {
 
@@ -194,6 +197,29 @@ Rect LabelRect(int index, int count) {
     const float x = 30.0f + static_cast<float>(index % columns) * 210.0f;
     const float y = 1920.0f - 160.0f - static_cast<float>(index / columns) * (1600.0f / static_cast<float>(rows));
     return {x, y, w, h};
+}
+
+Object& BuildLabels(int count) {
+    static const char* const kNames[] = {"Old Pine",   "Mossy Rock", "Red Cap",  "Mill Hut", "Fir Grove",
+                                         "Tall Stone", "Toadstool",  "Old Barn", "Oak",      "Slime Pool"};
+    Object& root = Object::Create("Labels");
+    root.AddComponent<Ui::Canvas>();
+    for (int i = 0; i < count; ++i) {
+        Object& o = Object::Create("Label", &root);
+        Ui::Widget& w = Ui::Widget::Of(o);
+        const Rect r = LabelRect(i, count);
+        w.SetAnchors({0, 0}, {0, 0});
+        w.SetPivot({0, 0});
+        w.SetAnchoredPosition({r.x, r.y});
+        w.SetSize({r.w, r.h});
+        auto& label = o.AddComponent<Ui::Label>();
+        label.SetText(std::string(kNames[i % 10]) + " " + std::to_string(i + 1));
+        label.SetFontSize(26.0f);
+        label.SetWrap(false);
+        label.SetAlignment(Ui::Align::Center);
+        label.SetColor({0.22f, 0.15f, 0.1f, 1.0f});  // ink on the meadow
+    }
+    return root;
 }
 
 }  // namespace Engine::Demo

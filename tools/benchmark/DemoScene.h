@@ -23,8 +23,12 @@ std::vector<SharedMesh> BenchmarkMeshes();
 // `count` objects stand on a grid, in view. Returns the camera's object.
 Object& BuildMeadow(int count, bool withGround);
 
-// A texture atlas standing in for text labels, and where the n-th of `count` labels goes on the canvas.
+// A parchment tag for panels, and where the n-th of `count` labels goes on the canvas.
 Image LabelAtlas();
 Rect LabelRect(int index, int count);
+
+// A canvas of `count` labels, one in each LabelRect, with words of the length a name on the map has. Returns the
+// canvas's object.
+Object& BuildLabels(int count);
 
 }  // namespace Engine::Demo

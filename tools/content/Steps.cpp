@@ -1,6 +1,7 @@
 #include "BuildStep.h"
 #include "HelpPagesStep.h"
 #include "IconsStep.h"
+#include "ModelsStep.h"
 #include "SoundEffectsStep.h"
 #include "TextFilesStep.h"
 #include "TunesStep.h"
@@ -12,6 +13,7 @@ Steps AllSteps() {
     steps.push_back(std::make_unique<IconsStep>());
     steps.push_back(std::make_unique<SoundEffectsStep>());
     steps.push_back(std::make_unique<TunesStep>());
+    steps.push_back(std::make_unique<ModelsStep>());
     // After the icons, which the help pages show.
     steps.push_back(std::make_unique<HelpPagesStep>());
     // Last: it copies whatever the steps above did not turn into outputs of their own.

@@ -1,24 +1,13 @@
 #include "app/random/SystemRandom.h"
 
-#include <sys/random.h>
-
-#include <cerrno>
 #include <stdexcept>
-#include <system_error>
+
+#include "platform/crypto/SystemRandom.h"
 
 namespace Quarn::SystemRandom {
 
 void Fill(void* bytes, std::size_t count) {
-    auto* out = static_cast<unsigned char*>(bytes);
-    while (count > 0) {
-        ssize_t got = ::getrandom(out, count, 0);
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            throw std::system_error(errno, std::generic_category(), "system entropy");
-        }
-        out += got;
-        count -= static_cast<std::size_t>(got);
-    }
+    Engine::Crypto::FillRandom(bytes, count);
 }
 
 std::uint32_t Below(std::uint32_t bound) {

@@ -240,7 +240,9 @@ void App::Draw() {
     if (!window_) return;
     if (!config_.driven && window_->IsMinimized()) return;
     try {
-        // Models shown inside widgets are drawn into their pictures first, so the widgets can paint them.
+        // Text is laid out and its glyphs uploaded before painting starts, and models shown inside widgets are
+        // drawn into their pictures, so the widgets can paint both.
+        Ui::PrepareCanvases();
         Ui::ModelView::RenderAll(*renderer_);
         renderer_->RenderFrame(World::Get(), window_->Target(), [](Painter& painter) { Ui::DrawCanvases(painter); });
     } catch (const std::exception& e) {

@@ -29,6 +29,7 @@ namespace Detail {
 struct HttpState {
     std::string method;
     std::string url;
+    std::string logAddress;  // the address as the log shows it
     std::string requestBody;
     Easy easy;
     List headerList;
@@ -134,7 +135,7 @@ class Client {
         if (state.ready) return;
         state.error = HttpError::Cancelled;
         Complete(state);
-        Log::Info("http: {} {} cancelled", state.method, LoggableUrl(state.url));
+        Log::Info("http: {} {} cancelled", state.method, state.logAddress);
     }
 
     int InFlight() const { return static_cast<int>(running_.size()); }
@@ -151,14 +152,13 @@ class Client {
             curl_easy_getinfo(state.easy.get(), CURLINFO_RESPONSE_CODE, &status);
             state.status = static_cast<int>(status);
             state.error = status >= 400 ? HttpError::Status : HttpError::None;
-            Log::Info("http: {} {} -> {}, {} bytes", state.method, LoggableUrl(state.url), state.status,
-                      state.body.size());
+            Log::Info("http: {} {} -> {}, {} bytes", state.method, state.logAddress, state.status, state.body.size());
         } else {
             state.error = Classify(code);
             state.errorText = state.errorBuffer[0] ? state.errorBuffer : curl_easy_strerror(code);
             state.body.clear();
             state.headers.clear();
-            Log::Warning("http: {} {} failed ({}): {}", state.method, LoggableUrl(state.url), EnumName(state.error),
+            Log::Warning("http: {} {} failed ({}): {}", state.method, state.logAddress, EnumName(state.error),
                          state.errorText);
         }
         Complete(state);
@@ -189,6 +189,7 @@ class Client {
 };
 
 void Client::Start(const std::shared_ptr<State>& state, const HttpOptions& options) {
+    state->logAddress = options.logAddress ? *options.logAddress : LoggableUrl(state->url);
     Easy easy(curl_easy_init());
     if (!easy) {
         state->ready = true;

@@ -30,6 +30,9 @@ struct HttpOptions {
     // Seconds for the whole transfer, and for setting up the connection (name look-up and handshakes included).
     double timeoutSeconds = 30;
     double connectTimeoutSeconds = 10;
+    // What the log shows in place of the address, for an address that carries a secret in its path (the query is
+    // left out of the log anyway). Shown as given: the caller writes it without the secret.
+    std::optional<std::string> logAddress;
 };
 
 namespace Detail {
@@ -71,7 +74,7 @@ class HttpRequest {
 // Sends requests without blocking the main loop. Transfers are moved on once a frame by a system of the world that
 // the first request adds (or by Poll, for a loop without a world). HTTPS certificates are verified against the
 // system's authorities; redirects are followed over http and https only. The log shows method, address without its
-// query, status and length, never a body.
+// query (or the options' logAddress), status and length, never a body.
 class Http {
   public:
     static HttpRequest Get(std::string url, HttpOptions options = {});

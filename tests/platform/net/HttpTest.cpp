@@ -10,6 +10,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Component.h"
+#include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/net/Http.h"
@@ -160,6 +161,30 @@ TEST_F(HttpTest, CancelStopsTheTransferAtOnce) {
     EXPECT_EQ(Http::InFlight(), 0);
     Http::Poll();
     EXPECT_EQ(slow.Body(), "");
+}
+
+TEST_F(HttpTest, TheLogShowsTheGivenAddressInPlaceOfOneWithASecret) {
+    std::vector<std::string> lines;
+    int token = Log::AddListener([&lines](Log::Level, std::string_view line) { lines.emplace_back(line); });
+    const std::string secret = "k3Yx9SecretId";
+    HttpOptions hidden;
+    hidden.logAddress = "http://127.0.0.1/hello/…-level7";
+    hidden.timeoutSeconds = 2;
+    HttpRequest answered = Http::Get(Url("/hello/" + secret + "-level7"), hidden);
+    HttpRequest refused = Http::Get("http://127.0.0.1:" + std::to_string(UnusedPort()) + "/" + secret, hidden);
+    HttpRequest cancelled = Http::Get(Url("/slow/" + secret), hidden);
+    WaitFor(answered);
+    WaitFor(refused);
+    cancelled.Cancel();
+    Log::RemoveListener(token);
+
+    EXPECT_EQ(answered.Status(), 404);
+    EXPECT_EQ(refused.Error(), HttpError::Refused);
+    ASSERT_EQ(lines.size(), 3u);
+    for (const auto& line : lines) {
+        EXPECT_EQ(line.find(secret), std::string::npos) << line;
+        EXPECT_NE(line.find(*hidden.logAddress), std::string::npos) << line;
+    }
 }
 
 TEST(HttpLog, AddressesLoseCredentialsAndQueries) {

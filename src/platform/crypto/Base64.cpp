@@ -1,9 +1,11 @@
-#include "app/cipher/Base64.h"
+#include "platform/crypto/Base64.h"
 
 #include <array>
 #include <cstdint>
 
-namespace Quarn::Base64 {
+#include "platform/crypto/CryptoError.h"
+
+namespace Engine::Crypto {
 namespace {
 
 constexpr std::string_view kAlphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
@@ -23,7 +25,7 @@ bool IsBlank(char c) {
 
 }  // namespace
 
-std::string Encode(std::string_view bytes) {
+std::string Base64Encode(std::string_view bytes) {
     std::string out;
     out.reserve((bytes.size() + 2) / 3 * 4);
     std::size_t i = 0;
@@ -44,12 +46,12 @@ std::string Encode(std::string_view bytes) {
     return out;
 }
 
-std::string Decode(std::string_view text) {
+std::string Base64Decode(std::string_view text) {
     std::string symbols;
     symbols.reserve(text.size());
     for (char c : text)
         if (!IsBlank(c)) symbols.push_back(c);
-    if (symbols.size() % 4 != 0) throw FormatError("Base64 text of a length that is no multiple of 4");
+    if (symbols.size() % 4 != 0) throw Base64Error("Base64 text of a length that is no multiple of 4");
     std::size_t padding = 0;
     while (padding < 2 && padding < symbols.size() && symbols[symbols.size() - 1 - padding] == '=') ++padding;
 
@@ -59,7 +61,7 @@ std::string Decode(std::string_view text) {
     int bits = 0;
     for (std::size_t i = 0; i < symbols.size() - padding; ++i) {
         int d = kIndex[static_cast<unsigned char>(symbols[i])];
-        if (d < 0) throw FormatError("a character that is no Base64");
+        if (d < 0) throw Base64Error("a character that is no Base64");
         v = v << 6 | static_cast<std::uint32_t>(d);
         bits += 6;
         if (bits >= 8) {
@@ -72,4 +74,4 @@ std::string Decode(std::string_view text) {
     return out;
 }
 
-}  // namespace Quarn::Base64
+}  // namespace Engine::Crypto

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Quarn::UI {
+
+// The gauges as templates: "Prefabs/UI/GeneralGauge" (a bar with its number), "Prefabs/UI/HungerGauge" (a bar) and
+// "Prefabs/UI/SlicedGauge" (a bar that grows in width). Each is a rounded slate trough with the bar inside.
+inline constexpr const char* kGeneralGaugePath = "Prefabs/UI/GeneralGauge";
+inline constexpr const char* kHungerGaugePath = "Prefabs/UI/HungerGauge";
+inline constexpr const char* kSlicedGaugePath = "Prefabs/UI/SlicedGauge";
+void RegisterGaugeTemplates();
+
+}  // namespace Quarn::UI
