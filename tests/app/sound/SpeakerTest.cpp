@@ -230,8 +230,9 @@ TEST_F(SpeakerTest, MuteSilencesBothSourcesWhileEverythingGoesOn) {
     EXPECT_FLOAT_EQ(speaker.SEVolume(), 0.0f);
     EXPECT_FLOAT_EQ(speaker.BGMVolume(), 0.0f);
     EXPECT_TRUE(music->IsPlaying());
+    auto started = Engine::AudioDevice::VoicesStarted();
     speaker.PlaySound(Speaker::ngSE1);
-    EXPECT_EQ(Engine::AudioDevice::PlayingVoices(), 1) << "effects still play, unheard";
+    EXPECT_EQ(Engine::AudioDevice::VoicesStarted(), started + 1) << "effects still play, unheard";
 
     // While muted the music is neither switched nor turned up.
     speaker.PlayBGM(Speaker::pathFarmSpringBGM);
@@ -333,9 +334,10 @@ TEST_F(SpeakerTest, GetItemJingleByRarity) {
         EXPECT_THAT(missing_, testing::ElementsAre(clip)) << rarity;
     }
     missing_.clear();
+    auto started = Engine::AudioDevice::VoicesStarted();
     speaker.PlayGetItem(100);
     EXPECT_TRUE(missing_.empty());
-    EXPECT_EQ(Engine::AudioDevice::PlayingVoices(), 1) << "the artifact jingle of the content";
+    EXPECT_EQ(Engine::AudioDevice::VoicesStarted(), started + 1) << "the artifact jingle of the content";
     for (int rarity : {6, 99, 101, 1000}) {
         try {
             speaker.PlayGetItem(rarity);
@@ -344,19 +346,20 @@ TEST_F(SpeakerTest, GetItemJingleByRarity) {
             EXPECT_EQ(std::string(e.what()), "unexpected rarity: " + std::to_string(rarity));
         }
     }
-    EXPECT_EQ(Engine::AudioDevice::PlayingVoices(), 1);
+    EXPECT_EQ(Engine::AudioDevice::VoicesStarted(), started + 1);
 }
 
 TEST_F(SpeakerTest, EffectsPlayOnceOnTheEffectSource) {
     Speaker& speaker = TheSpeaker();
     speaker.PlaySound("");
     speaker.PlaySound(std::shared_ptr<Engine::AudioClip>());
+    auto started = Engine::AudioDevice::VoicesStarted();
     EXPECT_EQ(Engine::AudioDevice::PlayingVoices(), 0);
     speaker.PlaySound(Speaker::healSE);
     speaker.PlaySound(Engine::AudioClips::Load(Speaker::cureSE), 1.0f);
     speaker.PlayItemFilterSE();
     speaker.PlayChestOpenSound(0.0f);
-    EXPECT_EQ(Engine::AudioDevice::PlayingVoices(), 4);
+    EXPECT_EQ(Engine::AudioDevice::VoicesStarted(), started + 4);
     EXPECT_TRUE(missing_.empty());
     speaker.chestOpen = "Test/chest";
     speaker.PlayChestOpenSound();
