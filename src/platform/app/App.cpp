@@ -18,6 +18,7 @@
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/ModelView.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/WidgetTree.h"
 #include "platform/window/Window.h"
@@ -236,6 +237,9 @@ void App::Draw() {
     if (!window_) return;
     if (!config_.driven && window_->IsMinimized()) return;
     try {
+        // Pictures inside widgets and new glyphs are made before the frame, so that painting only paints.
+        Ui::ModelView::RenderAll(*renderer_);
+        Ui::PrepareCanvases();
         renderer_->RenderFrame(World::Get(), window_->Target(), [](Painter& painter) { Ui::DrawCanvases(painter); });
     } catch (const std::exception& e) {
         Log::Exception("drawing", e);
