@@ -15,8 +15,6 @@
 #include "platform/input/Input.h"
 #include "platform/io/TempFolder.h"
 #include "platform/net/Http.h"
-#include "platform/render/Camera.h"
-#include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderFixture.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/Canvas.h"
@@ -174,16 +172,7 @@ Object& OnCanvas(const Build::ImageNode& node) {
 TEST(App, DrawnFramesShowTheModelsInsideWidgets) {
     TempFolder folder;
     App app(Driven(folder), OneScene([] {
-                // A green square far from the world, seen by a camera of its own that the frame does not use.
-                Object& item = Object::Create("item");
-                item.SetPosition({100, 0, 0});
-                auto& square = item.AddComponent<MeshRenderer>(Testing::Square(1.0f));
-                square.Material().lit = false;
-                square.Material().tint = {0, 1, 0, 1};
-                Object& eye = Object::Create("itemCamera", &item);
-                eye.SetLocalPosition({0, 0, -3});
-                Camera& camera = eye.AddComponent<Camera>();
-                camera.SetEnabled(false);
+                auto [item, camera] = Testing::ItemWithItsOwnCamera({0, 1, 0, 1});
                 auto& view = OnCanvas(Build::Image("Preview").Size(400, 400)).AddComponent<Ui::ModelView>();
                 view.SetBackground({0, 0, 1, 1});
                 view.SetModel(&item);
