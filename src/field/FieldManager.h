@@ -3,6 +3,7 @@
 #include "app/registry/Locator.h"
 #include "field/FieldPlayer.h"
 #include "platform/core/Component.h"
+#include "platform/core/Enum.h"
 #include "platform/core/Object.h"
 
 namespace Quarn::Field {
@@ -16,9 +17,19 @@ class FieldManager : public Engine::Component {
         return player ? &player->Owner() : nullptr;
     }
 
+    ENGINE_NESTED_ENUM(FieldType, int, none, farm, dungeon, castle_dungeon, cave_dungeon, snow_dungeon, forest_dungeon)
+
+    // The type of the current field.
+    FieldType CurrentFieldType() const { return fieldType_; }
+    // TODO(fields): read from the field record the manager holds; until then set by its callers' tests.
+    void SetCurrentFieldType(FieldType type) { fieldType_ = type; }
+
   protected:
     void Awake() override { Locator::ProvideFieldManager(this); }
     // TODO(fields): the field's record, placement, conquest and leaving.
+
+  private:
+    FieldType fieldType_ = FieldType::none;
 };
 
 }  // namespace Quarn::Field

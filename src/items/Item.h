@@ -1,30 +1,24 @@
 #pragma once
 
 #include <cstdint>
-#include <glm/glm.hpp>
-#include <optional>
 #include <string>
 
 namespace Quarn::Item {
 
-// An item as the game reads it back from storage and the catalogue.
-// TODO(items): the reads from storage and the catalogue, and the item dictionary, come with the items.
+// Operations on items as the game stores and shows them.
 class Item {
   public:
-    // A plain record copied by value; the empty info has no name.
+    // One stored item, built from its storage row and the catalogue.
     struct ItemInfo {
-        std::int32_t id = 0;  // storage row; -1 for an item that is not stored
-        std::optional<std::string> name;
-        std::int32_t num = 0;
-        std::string type;  // a G::ItemType name
-        std::int32_t rarity = 0;
-        std::int32_t value = 0;
-        std::string iconPath;
-        std::string modelPath;
-        float viewFOV = 0;
-        glm::vec3 viewRot{0.0f};  // degrees
-        std::string json;
+        std::int64_t id = -1;  // storage row id; -1 when not stored
+        std::string name;
+        int num = 0;
+        // A G::ItemType name; empty when the item has none.
+        std::string type;
+        int rarity = 0;
+        // TODO(items): value, icon and model paths, the view settings and the JSON.
     };
+    // TODO(items): building item infos from storage rows and the catalogue.
 };
 
 }  // namespace Quarn::Item

@@ -6,8 +6,10 @@
 #include "app/config/G.h"
 #include "app/config/GameSettings.h"
 #include "app/registry/SceneChangeService.h"
+#include "app/sound/Speaker.h"
 #include "app/util/Utility.h"
 #include "dialogs/Dialogs.h"
+#include "online/dlc/DlcWindows.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Templates.h"
@@ -49,6 +51,8 @@ Engine::Game MakeGame() {
         InstallInlineIcons();
         Quarn::Scene::RegisterLoadingCanvas();
         Quarn::Dialogs::RegisterTemplates();
+        Speaker::RegisterTemplate();
+        Quarn::QuarnDLC::RegisterDlcWindows();
         RegisterNicknameWindow();
         auto& world = Engine::World::Get();
         world.RegisterScene(Utility::kStartSceneName, BuildStartScene);

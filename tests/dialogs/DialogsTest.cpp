@@ -24,8 +24,21 @@ namespace {
 // Hears what the dialogs ask of the sound player.
 struct FakeSpeaker : Engine::Component, ISpeaker {
     std::vector<std::string> calls;
-    void PlaySound(const std::string& path, float) override { calls.push_back("sound " + path); }
+    void PlaySound(std::string_view path, float) override { calls.push_back("sound " + std::string(path)); }
     void PlayPreBGM(float delay) override { calls.push_back("previous music after " + std::to_string(delay)); }
+    void SetMute(std::optional<bool>, bool) override {}
+    void PlayGetItem(int) override {}
+    void PlayChestOpenSound(float) override {}
+    void PlaySound(const std::shared_ptr<Engine::AudioClip>&, float) override {}
+    void PlayAreaBGM(Quarn::WorldMap::Areas::AreaType) override {}
+    void PlayBGM(std::string_view path, bool, bool, float) override { calls.push_back("music " + std::string(path)); }
+    void PlayBGM(std::string_view path, std::uint64_t, float) override {
+        calls.push_back("music " + std::string(path));
+    }
+    void StopBGM() override {}
+    void PlayDefaultBGM(std::optional<float>) override {}
+    Engine::Object* MySceneObject() override { return &Owner(); }
+    void PlayItemFilterSE() override {}
 };
 
 class DialogsTest : public DialogTest {

@@ -1,4 +1,5 @@
 #include "BuildStep.h"
+#include "HelpPagesStep.h"
 #include "IconsStep.h"
 #include "ModelsStep.h"
 #include "SoundEffectsStep.h"
@@ -13,6 +14,8 @@ Steps AllSteps() {
     steps.push_back(std::make_unique<SoundEffectsStep>());
     steps.push_back(std::make_unique<TunesStep>());
     steps.push_back(std::make_unique<ModelsStep>());
+    // After the icons, which the help pages show.
+    steps.push_back(std::make_unique<HelpPagesStep>());
     // Last: it copies whatever the steps above did not turn into outputs of their own.
     steps.push_back(std::make_unique<TextFilesStep>());
     return steps;

@@ -2,6 +2,7 @@
 
 #include "app/db/DBHelper.h"
 #include "app/flags/Flag.h"
+#include "app/sound/Speaker.h"
 #include "platform/io/Settings.h"
 
 bool GameConfig::ShowSpeed() {
@@ -25,7 +26,7 @@ void GameConfig::LoadConfig() {
 void GameConfig::OnMute(bool b) {
     Flag::UpdateOrInsertValue(MuteName, b ? 1 : 0);
     Mute = b;
-    // TODO(sound): hand the setting to the speaker (Speaker::Instance().SetMute(*Mute, false)) once it can mute.
+    Speaker::Instance().SetMute(Mute, false);
 }
 
 void GameConfig::OnDungeonSpeedUP(bool b) {

@@ -63,7 +63,8 @@ IToast& Locator::GetToast() {
 ISpeaker& Locator::GetSpeaker() {
     if (ISpeaker* speaker = E().speaker.Get()) return *speaker;
     ISpeaker& found = Speaker::Instance();
-    E().speaker.Set(&found);
+    // A stand-in set for a test has no scene object to outlive, and is asked for through the speaker each time.
+    if (dynamic_cast<Engine::Tracked*>(&found)) E().speaker.Set(&found);
     return found;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/World.h"
+#include "platform/html/Browser.h"
 #include "platform/input/Input.h"
 #include "platform/input/SdlInput.h"
 #include "platform/io/DataFolder.h"
@@ -88,6 +89,8 @@ bool App::Start(std::string& error) {
         return false;
     }
     Clock::SetVirtual(config_.driven);
+    // A driven game never starts the system browser: the addresses it would open are kept for the script.
+    Browser::SetRecording(config_.driven);
     if (!PrepareDataFolder(error)) return false;
 
     WindowOptions options;

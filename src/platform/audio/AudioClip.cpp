@@ -64,7 +64,11 @@ std::shared_ptr<AudioClip> AudioClips::Load(std::string_view path) {
         if (cached->File() == file) return cached;
     Mix_Chunk* chunk = nullptr;
     if (AudioDevice::IsOpen()) {
-        chunk = Mix_LoadWAV(file.string().c_str());
+        // The file is opened and closed here: the mixer leaves it open when it knows no format for the bytes.
+        if (SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb")) {
+            chunk = Mix_LoadWAV_RW(rw, 0);
+            SDL_RWclose(rw);
+        }
         if (!chunk) {
             Log::Error("sound: {} cannot be read: {}", file.string(), Mix_GetError());
             ReportMissing("sound", path);

@@ -137,6 +137,10 @@ int AudioDevice::PlayingVoices() {
     return IsOpen() ? Mix_Playing(-1) : 0;
 }
 
+std::uint64_t AudioDevice::VoicesStarted() {
+    return S().nextSerial;
+}
+
 const std::string& AudioDevice::SoundFontPath() {
     static const std::string path = [] {
         for (const char* candidate :

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,9 @@ class AudioDevice {
 
     // Effect voices sounding now, for the sound test screen and the driver.
     static int PlayingVoices();
+    // A running count of effect voices started. Unlike PlayingVoices it does not depend on how long a short
+    // sound has been sounding, so checks of what was played read it.
+    static std::uint64_t VoicesStarted();
 
     // The General MIDI sound font that tunes are played with; empty when none was found.
     static const std::string& SoundFontPath();

@@ -48,6 +48,19 @@ bool MusicPlayer::Play(std::string_view path, float fadeSeconds) {
     return true;
 }
 
+bool MusicPlayer::PlayOnce(std::string_view path) {
+    auto track = MusicTrack::Load(path, false);
+    if (!track) return false;
+    if (phase_ != Phase::FadingOut && path != currentPath_ && !currentPath_.empty()) {
+        previousPath_ = std::move(currentPath_);
+        previous_ = std::move(current_);
+    }
+    currentPath_ = std::string(path);
+    current_ = std::move(track);
+    Begin(0.0f, false);
+    return true;
+}
+
 bool MusicPlayer::PlayPrevious(float fadeSeconds) {
     if (previousPath_.empty()) return false;
     std::string path = previousPath_;
@@ -76,7 +89,7 @@ void MusicPlayer::SetVolume(float volume) {
     if (gOwner == this) Detail::SetMusicVolume(volume_);
 }
 
-void MusicPlayer::Begin(float fadeSeconds) {
+void MusicPlayer::Begin(float fadeSeconds, bool loop) {
     if (gOwner && gOwner != this) gOwner->phase_ = Phase::Idle;
     gOwner = this;
     phase_ = Phase::Idle;
@@ -86,7 +99,9 @@ void MusicPlayer::Begin(float fadeSeconds) {
     if (!current_) return;
     Mix_Music* music = current_->Music();
     if (!music) return;
-    int result = fadeSeconds > 0.0f ? Mix_FadeInMusic(music, -1, Millis(fadeSeconds)) : Mix_PlayMusic(music, -1);
+    // For the mixer, 1 plays the music once and -1 repeats it until it is stopped.
+    int loops = loop ? -1 : 1;
+    int result = fadeSeconds > 0.0f ? Mix_FadeInMusic(music, loops, Millis(fadeSeconds)) : Mix_PlayMusic(music, loops);
     if (result == 0) phase_ = Phase::Playing;
 }
 

@@ -23,6 +23,9 @@ class MusicPlayer : public Component {
     // The track already playing goes on without a restart. A missing or broken track is reported and leaves the
     // music as it was; returns whether the track was found.
     bool Play(std::string_view path, float fadeSeconds = 0.0f);
+    // Plays a track once from its start, at once and without a fade, stopping whatever sounds: jingles and
+    // fanfares. It becomes the current track; when it has ended the player is silent. Returns whether it was found.
+    bool PlayOnce(std::string_view path);
     // Plays the track that played before the current one again; false when there was none.
     bool PlayPrevious(float fadeSeconds = 0.0f);
     void Stop(float fadeSeconds = 0.0f);
@@ -41,7 +44,7 @@ class MusicPlayer : public Component {
 
   private:
     enum class Phase { Idle, FadingOut, Playing };
-    void Begin(float fadeSeconds);
+    void Begin(float fadeSeconds, bool loop = true);
     void Halt();
 
     std::string currentPath_;

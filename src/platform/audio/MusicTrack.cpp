@@ -21,7 +21,7 @@ MusicTrack::~MusicTrack() {
     if (music_) Mix_FreeMusic(music_);
 }
 
-std::unique_ptr<MusicTrack> MusicTrack::Load(std::string_view path) {
+std::unique_ptr<MusicTrack> MusicTrack::Load(std::string_view path, bool unrollLoop) {
     std::filesystem::path file = FindContentFile(path, {".tune", ".ogg", ".wav", ".mid"});
     if (file.empty()) {
         ReportMissing("music", path);
@@ -46,7 +46,7 @@ std::unique_ptr<MusicTrack> MusicTrack::Load(std::string_view path) {
             Log::Error("music: no General MIDI sound font is installed, {} stays silent", path);
             return track;
         }
-        if (tune.loopStart > 0) {
+        if (unrollLoop && tune.loopStart > 0) {
             double body = tune.LengthSeconds() - tune.loopStart * tune.SecondsPerTick();
             tune = UnrollTune(tune, static_cast<int>(kUnrolledSeconds / body) + 1);
         }

@@ -15,8 +15,9 @@ namespace Engine {
 // while playing.
 class MusicTrack {
   public:
-    // A missing file is reported as missing music; a tune that does not parse is logged with its line.
-    static std::unique_ptr<MusicTrack> Load(std::string_view path);
+    // A missing file is reported as missing music; a tune that does not parse is logged with its line. A track
+    // loaded to be played once keeps its looped part as written.
+    static std::unique_ptr<MusicTrack> Load(std::string_view path, bool unrollLoop = true);
     ~MusicTrack();
 
     Mix_Music* Music() const { return music_; }

@@ -115,8 +115,6 @@ void GlPainter::Begin(int width, int height) {
     glUseProgram(program_.Id());
     glUniform2f(viewportLocation_, static_cast<float>(width), static_cast<float>(height));
     glBindVertexArray(vao_.Id());
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture_);
 }
 
 void GlPainter::End() {
@@ -192,9 +190,6 @@ void GlPainter::UseTexture(unsigned texture) {
     if (texture == texture_) return;
     Flush();
     texture_ = texture;
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 void GlPainter::PushClip(const Rect& rect) {
@@ -226,6 +221,12 @@ void GlPainter::ApplyClip() {
 
 void GlPainter::Flush() {
     if (vertices_.empty()) return;
+    // Bound here rather than when the texture changes: a glyph page or an image created or updated while painting
+    // binds its own texture, and the quads queued before it must still sample theirs.
+    glActiveTexture(GL_TEXTURE0);
+    glBindTexture(GL_TEXTURE_2D, texture_);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.Id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(PainterVertex)), vertices_.data(),
                  GL_STREAM_DRAW);

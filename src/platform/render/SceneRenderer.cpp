@@ -25,6 +25,26 @@ GLuint TextureId(const SharedTexture& texture) {
     return gl ? gl->Id() : 0;
 }
 
+// A quad's corners at location 0, and per instance two attributes at locations 1 and 2 of `first` and `second`
+// floats, packed one after the other.
+Gl::VertexArray InstancedQuad(GLuint corners, GLuint instances, GLint first, GLint second) {
+    Gl::VertexArray vao = Gl::MakeVertexArray();
+    glBindVertexArray(vao.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, corners);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindBuffer(GL_ARRAY_BUFFER, instances);
+    const auto stride = static_cast<GLsizei>(static_cast<std::size_t>(first + second) * sizeof(float));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, first, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glVertexAttribDivisor(1, 1);
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, second, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<const void*>(static_cast<std::size_t>(first) * sizeof(float)));
+    glVertexAttribDivisor(2, 1);
+    return vao;
+}
+
 float MaxScale(const glm::mat4& m) {
     return std::sqrt(std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])), glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
                                glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))}));
@@ -81,35 +101,10 @@ SceneRenderer::SceneRenderer() {
     glBindBuffer(GL_ARRAY_BUFFER, quad_.Id());
     glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
 
-    // Shadows: a corner, then the blob (centre and radius) and its opacity per instance.
-    shadowVao_ = Gl::MakeVertexArray();
-    glBindVertexArray(shadowVao_.Id());
-    glBindBuffer(GL_ARRAY_BUFFER, quad_.Id());
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glBindBuffer(GL_ARRAY_BUFFER, shadowInstances_.Id());
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 5 * sizeof(float), nullptr);
-    glVertexAttribDivisor(1, 1);
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 1, GL_FLOAT, GL_FALSE, 5 * sizeof(float),
-                          reinterpret_cast<const void*>(4 * sizeof(float)));
-    glVertexAttribDivisor(2, 1);
-
-    // Particles: a corner, then centre and size, and colour per instance.
-    particleVao_ = Gl::MakeVertexArray();
-    glBindVertexArray(particleVao_.Id());
-    glBindBuffer(GL_ARRAY_BUFFER, quad_.Id());
-    glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
-    glBindBuffer(GL_ARRAY_BUFFER, particleInstances_.Id());
-    glEnableVertexAttribArray(1);
-    glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float), nullptr);
-    glVertexAttribDivisor(1, 1);
-    glEnableVertexAttribArray(2);
-    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float),
-                          reinterpret_cast<const void*>(4 * sizeof(float)));
-    glVertexAttribDivisor(2, 1);
+    // Shadows: the blob (centre and radius) and its opacity per instance.
+    shadowVao_ = InstancedQuad(quad_.Id(), shadowInstances_.Id(), 4, 1);
+    // Particles: centre and size, and colour per instance.
+    particleVao_ = InstancedQuad(quad_.Id(), particleInstances_.Id(), 4, 4);
     glBindVertexArray(0);
 }
 

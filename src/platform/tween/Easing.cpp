@@ -11,18 +11,19 @@ constexpr float kBack = 1.70158f;
 constexpr float kBackInOut = kBack * 1.525f;
 
 float OutBounce(float t) {
-    constexpr float n = 7.5625f, d = 2.75f;
-    if (t < 1 / d) return n * t * t;
-    if (t < 2 / d) {
-        t -= 1.5f / d;
-        return n * t * t + 0.75f;
+    // Four arcs, each a parabola of this steepness; the first ends at 1 / kSpan.
+    constexpr float kSteep = 7.5625f, kSpan = 2.75f;
+    if (t < 1 / kSpan) return kSteep * t * t;
+    if (t < 2 / kSpan) {
+        t -= 1.5f / kSpan;
+        return kSteep * t * t + 0.75f;
     }
-    if (t < 2.5f / d) {
-        t -= 2.25f / d;
-        return n * t * t + 0.9375f;
+    if (t < 2.5f / kSpan) {
+        t -= 2.25f / kSpan;
+        return kSteep * t * t + 0.9375f;
     }
-    t -= 2.625f / d;
-    return n * t * t + 0.984375f;
+    t -= 2.625f / kSpan;
+    return kSteep * t * t + 0.984375f;
 }
 
 float Power(float t, float p, int mode) {

@@ -2,6 +2,15 @@
 
 #include <SDL2/SDL.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+#endif
+
 #include "platform/core/Log.h"
 #include "platform/render/Gl.h"
 #include "platform/render/GraphicsDevice.h"
@@ -9,6 +18,28 @@
 #include "platform/render/TextureLoader.h"
 
 namespace Engine {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// The GL driver holds a few blocks to the end, and is unloaded with the last window without freeing them. The leak
+// checker runs later, finds nothing that points to them and cannot name their owner, so they read as our leaks.
+// Kept loaded, the driver still holds them. Only in sanitizer builds.
+void KeepGlDriverLoaded() {
+    std::vector<std::string> drivers;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void* found) {
+            if (info->dlpi_name && std::strstr(info->dlpi_name, "_dri.so"))
+                static_cast<std::vector<std::string>*>(found)->emplace_back(info->dlpi_name);
+            return 0;
+        },
+        &drivers);
+    for (const std::string& driver : drivers) dlopen(driver.c_str(), RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+}
+#else
+void KeepGlDriverLoaded() {}
+#endif
+
+}  // namespace
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string& error) {
     if (HasGraphicsDevice()) {
@@ -43,6 +74,7 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
         return nullptr;
     }
     SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+    KeepGlDriverLoaded();
     Detail::SetGraphicsDevice(true);
     ClearTextureCache();  // what was asked for before there was a device came back empty
     Log::Info("graphics: {} / {}", reinterpret_cast<const char*>(glGetString(GL_RENDERER)),

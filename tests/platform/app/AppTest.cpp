@@ -1,3 +1,4 @@
+#include <SDL2/SDL.h>
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -20,6 +21,7 @@
 #include "platform/render/RenderTarget.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ModelView.h"
 
 namespace Engine {
@@ -189,6 +191,55 @@ TEST(App, ExceptionsAreLoggedCountedAndSurvived) {
     app.Frame();
     EXPECT_EQ(App::ExceptionCount(), before + 2);
     EXPECT_TRUE(app.IsRunning());
+}
+
+// A canvas holding one widget of the given size in the middle of the screen.
+Object& OnCanvas(const Build::ImageNode& node) {
+    Object& screen = Build::Empty("Screen").With([](Object& o) { o.AddComponent<Ui::Canvas>(); }).Make();
+    return node.Make(&screen);
+}
+
+TEST(App, DrawnFramesShowTheModelsInsideWidgets) {
+    TempFolder folder;
+    App app(Driven(folder), OneScene([] {
+                auto [item, camera] = Testing::ItemWithItsOwnCamera({0, 1, 0, 1});
+                auto& view = OnCanvas(Build::Image("Preview").Size(400, 400)).AddComponent<Ui::ModelView>();
+                view.SetBackground({0, 0, 1, 1});
+                view.SetModel(&item);
+                view.SetCamera(&camera);
+            }));
+    std::string error;
+    ASSERT_TRUE(app.Start(error)) << error;
+    app.Frame();
+    app.Draw();
+    EXPECT_TRUE(Testing::Near(Testing::PixelAt(app.Picture()->ReadPixels(), 270, 480), {0, 255, 0}));
+}
+
+TEST(App, NothingIsDrawnWhileTheWindowIsMinimised) {
+    TempFolder folder;
+    AppConfig config = Driven(folder);
+    config.driven = false;
+    Ui::Image* panel = nullptr;
+    App app(config, OneScene([&panel] {
+                panel = OnCanvas(Build::Image("Panel").Color({1, 0, 0, 1}).Size(1080, 1920)).GetComponent<Ui::Image>();
+            }));
+    std::string error;
+    ASSERT_TRUE(app.Start(error)) << error;
+    ASSERT_TRUE(panel);
+    auto middle = [&app] { return Testing::PixelAt(app.Picture()->ReadPixels(), 270, 480); };
+    app.Frame();
+    EXPECT_TRUE(Testing::Near(middle(), {255, 0, 0}));
+
+    // The headless video driver cannot minimise a window; a hidden one is the same to the app.
+    SDL_Window* window = SDL_GL_GetCurrentWindow();
+    ASSERT_TRUE(window);
+    SDL_HideWindow(window);
+    panel->SetColor({0, 0, 1, 1});
+    app.Frame();
+    EXPECT_TRUE(Testing::Near(middle(), {255, 0, 0})) << "the old frame stays";
+    SDL_ShowWindow(window);
+    app.Frame();
+    EXPECT_TRUE(Testing::Near(middle(), {0, 0, 255}));
 }
 
 }  // namespace

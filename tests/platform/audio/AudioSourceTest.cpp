@@ -169,6 +169,22 @@ TEST_F(AudioTest, MusicSwitchesTracksAndGoesBackToThePreviousOne) {
     EXPECT_FALSE(music.IsPlaying());
 }
 
+TEST_F(AudioTest, ATrackPlayedOnceIsTheCurrentOneAndAMissingOneChangesNothing) {
+    ASSERT_NE(AudioDevice::Open(), AudioOutput::None);
+    auto& music = Make().AddComponent<MusicPlayer>();
+    music.Play("music/calm");
+    EXPECT_TRUE(music.PlayOnce("music/brisk"));
+    EXPECT_TRUE(music.IsPlaying());
+    EXPECT_EQ(music.CurrentTrack(), "music/brisk");
+    EXPECT_EQ(music.PreviousTrack(), "music/calm");
+    EXPECT_FALSE(music.PlayOnce("music/nothing"));
+    EXPECT_EQ(music.CurrentTrack(), "music/brisk");
+    EXPECT_TRUE(music.IsPlaying());
+    // Asked for looped, the same track plays on.
+    EXPECT_TRUE(music.Play("music/brisk"));
+    EXPECT_TRUE(music.IsPlaying());
+}
+
 TEST_F(AudioTest, FadingSwitchKeepsTheOldTrackSoundingUntilItIsQuiet) {
     ASSERT_NE(AudioDevice::Open(), AudioOutput::None);
     auto& music = Make().AddComponent<MusicPlayer>();

@@ -6,9 +6,12 @@
 #include <string>
 
 #include "platform/core/Clock.h"
+#include "platform/core/Object.h"
 #include "platform/core/World.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshData.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/Renderer.h"
 #include "platform/window/Window.h"
 
@@ -38,6 +41,25 @@ inline SharedMesh Box(glm::vec3 size, glm::vec4 color = glm::vec4(1.0f)) {
         for (std::uint32_t i : {0u, 1u, 2u, 0u, 2u, 3u}) mesh->indices.push_back(base + i);
     }
     return mesh;
+}
+
+// An item as a widget shows it: an unlit square of one colour far from the world, at x = 100, and a camera of its own
+// 3 m in front of it that the frame does not use.
+struct ItemOnView {
+    Object& item;
+    Camera& camera;
+};
+inline ItemOnView ItemWithItsOwnCamera(glm::vec4 color) {
+    Object& item = Object::Create("item");
+    item.SetPosition({100, 0, 0});
+    auto& square = item.AddComponent<MeshRenderer>(Square(1.0f));
+    square.Material().lit = false;
+    square.Material().tint = color;
+    Object& eye = Object::Create("itemCamera", &item);
+    eye.SetLocalPosition({0, 0, -3});
+    Camera& camera = eye.AddComponent<Camera>();
+    camera.SetEnabled(false);
+    return {item, camera};
 }
 
 // A hidden offscreen window with a renderer; tests that draw skip when no GL context can be made.

@@ -144,15 +144,7 @@ TEST_F(SceneTest, PainterDrawsOnTopWithinItsClip) {
 
 TEST_F(SceneTest, ObjectRenderedIntoATextureForAWidget) {
     // The item lives away from the world camera's view, with a camera of its own.
-    Object& item = Object::Create("item");
-    item.SetPosition({100, 0, 0});
-    auto& r = item.AddComponent<MeshRenderer>(Square(1.0f));
-    r.Material().lit = false;
-    r.Material().tint = {0, 1, 0, 1};
-    Object& eye = Object::Create("itemCamera", &item);
-    eye.SetLocalPosition({0, 0, -3});
-    Camera& itemCamera = eye.AddComponent<Camera>();
-    itemCamera.SetEnabled(false);  // not a camera of the frame
+    auto [item, itemCamera] = ItemWithItsOwnCamera({0, 1, 0, 1});
     auto target = RenderTarget::Create(64, 64);
     ASSERT_TRUE(target);
     renderer_->RenderObject(item, itemCamera, *target);

@@ -93,6 +93,29 @@ TEST_F(TextureTest, UpdatedRegionShowsInTheSlicedSprite) {
     EXPECT_TRUE(Near(PixelAt(shot, 400, 800), {0, 0, 0}));
 }
 
+// Glyph pages are created and updated while widgets are being painted. Each sprite queued before such an upload
+// must still show its own texture.
+TEST_F(TextureTest, UploadsWhilePaintingLeaveQueuedSpritesTheirTextures) {
+    auto plain = [](std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        Image image{2, 2, {}};
+        for (int i = 0; i < 4; ++i) image.rgba.insert(image.rgba.end(), {r, g, b, 255});
+        return image;
+    };
+    SharedTexture red = CreateTexture(plain(255, 0, 0), false);
+    SharedTexture yellow = CreateTexture(plain(255, 255, 0), false);
+    ASSERT_TRUE(red && yellow);
+    SharedTexture page;
+    const Image shot = Frame([&](Painter& p) {
+        p.DrawSprite({red, {}, {}}, {0, 960, 540, 960}, glm::vec4(1));  // top left quarter
+        page = CreateTexture(plain(0, 255, 0), false);
+        p.DrawSprite({yellow, {}, {}}, {540, 0, 540, 960}, glm::vec4(1));  // bottom right
+        UpdateTexture(*page, plain(0, 0, 255), 0, 0);
+    });
+    ASSERT_TRUE(page);
+    EXPECT_TRUE(Near(PixelAt(shot, 100, 100), {255, 0, 0})) << "queued before a texture was created";
+    EXPECT_TRUE(Near(PixelAt(shot, 400, 800), {255, 255, 0})) << "queued before a texture was updated";
+}
+
 }  // namespace
 
 namespace {

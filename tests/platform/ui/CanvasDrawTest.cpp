@@ -25,16 +25,7 @@ glm::ivec3 Rgb255(const glm::vec4& c) {
 }  // namespace
 
 TEST_F(ModelViewTest, ShowsItsModelInsideTheWidgetAndReportsDrags) {
-    // An item far from the world, with a camera of its own that the frame does not use.
-    Object& item = Object::Create("item");
-    item.SetPosition({100, 0, 0});
-    auto& r = item.AddComponent<MeshRenderer>(Square(1.0f));
-    r.Material().lit = false;
-    r.Material().tint = {0, 1, 0, 1};
-    Object& eye = Object::Create("itemCamera", &item);
-    eye.SetLocalPosition({0, 0, -3});
-    Camera& camera = eye.AddComponent<Camera>();
-    camera.SetEnabled(false);
+    auto [item, camera] = ItemWithItsOwnCamera({0, 1, 0, 1});
 
     Object& screen = Build::Empty("Screen").With([](Object& o) { o.AddComponent<Ui::Canvas>(); }).Make();
     Object& view = Build::Empty("Preview").Size(400, 400).Make(&screen);

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "BuildStep.h"
+#include "HelpPagesStep.h"
 #include "IconsStep.h"
 #include "TextFilesStep.h"
 #include "platform/io/Files.h"
@@ -143,3 +144,30 @@ TEST(ContentCheck, Utf8Validation) {
 }
 
 }  // namespace
+
+TEST_F(ContentBuildTest, HelpPagesKeepTheirLinksInsideTheHelpFolderAndGetTheirIcons) {
+    Put("icons.yaml", "sword:\n  icon: mono:blade\n  color: \"#e8dcc0\"\n");
+    Put("help/en/help/index.html",
+        "<h1><img src=\"../../icons/sword.svg\"> Help</h1>\n"             // 1
+        "<p><a href=\"map.html\">Map</a> <a href=\"#top\">Top</a></p>\n"  // 2
+        "<p><a href=\"https://example.org/\">Site</a></p>\n");            // 3
+    Put("help/en/help/map.html", "<p><a href=\"index.html\">Back</a></p>\n");
+    EXPECT_EQ(BuildAll(), std::vector<std::string>{});
+    EXPECT_EQ(Read(output() / "help/icons/sword.svg"), Read(output() / "Icons/sword.svg"));
+    EXPECT_TRUE(Exists(output() / "help/en/help/index.html"));
+    EXPECT_TRUE(Exists(output() / "help/en/help/map.html"));
+
+    Put("help/en/help/map.html",
+        "<p><a href=\"index.html\">Back</a></p>\n"  // 1
+        "<p><a href=\"farm.html\">Farm</a></p>\n"   // 2
+        "<img src=\"../../../Icons/sword.svg\">\n"  // 3
+        "<p><a href=\"/etc/passwd\">Out</a></p>\n"  // 4
+        "<img src=\"../../icons/shield.svg\">\n");  // 5
+    EXPECT_EQ(BuildAll(), (std::vector<std::string>{
+                              "content/help/en/help/map.html:2: 'farm.html' names no file of the help folder",
+                              "content/help/en/help/map.html:3: '../../../Icons/sword.svg' leads out of the help "
+                              "folder",
+                              "content/help/en/help/map.html:4: '/etc/passwd' leads out of the help folder",
+                              "content/help/en/help/map.html:5: unknown icon 'shield'",
+                          }));
+}

@@ -1,0 +1,3 @@
+#include "online/help/PopUPWebViewUI.h"
+
+std::string PopUPWebViewUI::sURL;

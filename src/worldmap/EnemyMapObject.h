@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+// An enemy of the world map or of a field, and the enemy of a battle against it.
+class EnemyMapObject : public Engine::Component {
+  public:
+    // 0 unique boss, 1 normal, 2 crowned, 5 rare, 100 dungeon master, 1000 the raid dragon.
+    int rarity = 1;
+    // TODO(worldmap): level, type, parameters, the notice gauge and its ring.
+};

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/html/HtmlPage.h"
+#include "platform/text/Font.h"
+#include "platform/ui/Theme.h"
+#include "platform/ui/UiTestSupport.h"
+
+using namespace Engine;
+
+namespace {
+
+std::string Joined(const std::vector<Html::TextBox>& boxes, std::size_t from, std::size_t to) {
+    std::string s;
+    for (std::size_t i = from; i < to && i < boxes.size(); ++i) s += boxes[i].text;
+    return s;
+}
+
+const Html::TextBox* Find(const std::vector<Html::TextBox>& boxes, std::string_view word) {
+    auto it = std::find_if(boxes.begin(), boxes.end(), [&](const Html::TextBox& b) { return b.text == word; });
+    return it == boxes.end() ? nullptr : &*it;
+}
+
+bool Near(const glm::vec4& a, const glm::vec4& b) {
+    return glm::all(glm::lessThan(glm::abs(a - b), glm::vec4(0.01f)));
+}
+
+}  // namespace
+
+TEST(HtmlPage, LaysOutHeadingsParagraphsListsAndLinksInOrderInTheThemeColours) {
+    Html::Page page;
+    page.Load(R"(<html><head><title>Camp</title><style>p { margin: 0 }</style></head><body>
+        <h1>Camp</h1><p>Rest here.</p><ul><li>Fire</li><li>Tent</li></ul><p><a href="map.html">Map</a></p>
+        </body></html>)");
+    page.Layout(1000);
+    auto texts = page.Texts();
+    const Html::TextBox* title = Find(texts, "Camp");
+    const Html::TextBox* rest = Find(texts, "Rest");
+    const Html::TextBox* fire = Find(texts, "Fire");
+    const Html::TextBox* tent = Find(texts, "Tent");
+    const Html::TextBox* link = Find(texts, "Map");
+    ASSERT_TRUE(title && rest && fire && tent && link);
+    // Each block below the one before it.
+    EXPECT_LT(title->rect.y + title->rect.h, rest->rect.y + 1);
+    EXPECT_LT(rest->rect.y, fire->rect.y);
+    EXPECT_LT(fire->rect.y, tent->rect.y);
+    EXPECT_LT(tent->rect.y, link->rect.y);
+    // List items are indented; the heading is larger and bold.
+    EXPECT_GT(fire->rect.x, rest->rect.x + 20);
+    EXPECT_GT(title->size, rest->size);
+    EXPECT_TRUE(title->bold);
+    const auto& theme = Ui::Theme::Get();
+    EXPECT_TRUE(Near(title->color, theme.Color("goldLight")));
+    EXPECT_TRUE(Near(rest->color, theme.Color("parchment")));
+    EXPECT_TRUE(Near(link->color, theme.Color("goldLight")));
+    EXPECT_GE(page.Height(), link->rect.y + link->rect.h);
+    // The title is no text of the page.
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(), [](auto& b) { return b.text == "Camp"; }), 1);
+}
+
+TEST(HtmlPage, WrapsJapaneseBetweenKana) {
+    if (!Font::Default()) GTEST_SKIP() << "the game's font is not installed";
+    // Hiragana only: no blank and no kanji, so only a break between kana can wrap it.
+    std::string line = "ゆっくりあるいてまっぷをみまわしてみましょうたからばこがみつかるかもしれません";
+    Html::Page page;
+    page.Load("<p>" + line + "</p>");
+    page.Layout(400);
+    auto texts = page.Texts();
+    ASSERT_GT(texts.size(), 1u);
+    EXPECT_EQ(Joined(texts, 0, texts.size()), line) << "nothing lost or doubled";
+    float right = 0, top = texts.front().rect.y, bottom = top;
+    for (const auto& t : texts) {
+        right = std::max(right, t.rect.x + t.rect.w);
+        bottom = std::max(bottom, t.rect.y);
+    }
+    EXPECT_LE(right, 400 - 48 + 1) << "within the body's padding";
+    EXPECT_GT(bottom, top + 3 * 40) << "several lines";
+    // A small kana never starts a line.
+    for (std::size_t i = 1; i < texts.size(); ++i)
+        if (texts[i].rect.y > texts[i - 1].rect.y) {
+            EXPECT_NE(texts[i].text.substr(0, 3), "ょ");
+        }
+}
+
+TEST(HtmlPage, ATapOnALinkGivesItsAddressAndElsewhereNothing) {
+    Html::Page page;
+    page.Load(R"(<body style="padding:0"><p style="margin:0">Read <a href="farm.html">the farm page</a></p>
+                 <p style="margin:0"><a href="https://example.org/">Site</a></p></body>)");
+    page.Layout(1000);
+    auto texts = page.Texts();
+    const Html::TextBox* farm = Find(texts, "farm");
+    const Html::TextBox* read = Find(texts, "Read");
+    const Html::TextBox* site = Find(texts, "Site");
+    ASSERT_TRUE(farm && read && site);
+    EXPECT_EQ(page.Tap(farm->rect.Center()), "farm.html");
+    EXPECT_EQ(page.Tap(site->rect.Center()), "https://example.org/");
+    EXPECT_EQ(page.Tap(read->rect.Center()), std::nullopt);
+    EXPECT_EQ(page.Tap({900, 5}), std::nullopt);
+}
+
+TEST(HtmlPage, DrawsBoxesOnTheCanvasYUpAndScaledAboutTheTopLeft) {
+    Html::Page page;
+    page.Load(R"(<body style="padding:0"><div style="margin:0 0 0 100px; width:200px; height:50px;
+                 background-color:#ff0000"></div></body>)");
+    page.Layout(1000);
+    auto boxAt = [&](glm::vec2 scale) {
+        Ui::Testing::RecordingPainter painter;
+        page.Draw(painter, {10, 1900}, Rect{0, 0, 1080, 1920}, 1.0f, scale);
+        for (const auto& call : painter.calls)
+            if (call.kind == "fill" && call.color == glm::vec4(1, 0, 0, 1)) return call.rect;
+        ADD_FAILURE() << "no red box";
+        return Rect{};
+    };
+    Rect full = boxAt({1, 1});
+    EXPECT_FLOAT_EQ(full.x, 110);
+    EXPECT_FLOAT_EQ(full.y, 1850) << "the box hangs down from the top left";
+    EXPECT_FLOAT_EQ(full.w, 200);
+    EXPECT_FLOAT_EQ(full.h, 50);
+    Rect half = boxAt({0.5f, 0.5f});
+    EXPECT_FLOAT_EQ(half.x, 60);
+    EXPECT_FLOAT_EQ(half.y, 1875);
+    EXPECT_FLOAT_EQ(half.w, 100);
+    EXPECT_FLOAT_EQ(half.h, 25);
+}
