@@ -2,17 +2,16 @@
 
 #include <functional>
 
-#include "platform/core/Enum.h"
+#include "online/dlc/DLCManager.h"
 #include "platform/core/Routine.h"
 
 namespace Quarn::Start::Usecase {
 
-// The result of the content download at start.
-// TODO(online): the download flow's own result once it is in the game.
-ENGINE_ENUM(DLCResultStatus, int, None, SizeCheckFailed, DownloadFailed, AlreadyDownload, Downloaded, DownloadCanceled)
+using DLCResultStatus = QuarnDLC::DLCManager::DLCResultStatus;
 
 // Connects the start button to the content download and turns its one result into one of four reactions. Made once
-// per start scene, so that one result leads to at most one reaction however often the button is pressed.
+// per start scene, and it registers one listener with the download, so that one result leads to at most one reaction
+// however often the button is pressed.
 class BasicContentsDownloader {
   public:
     using Action = std::function<void()>;
@@ -23,7 +22,7 @@ class BasicContentsDownloader {
           onFailSizeCheck_(std::move(onFailSizeCheck)),
           onFailDownload_(std::move(onFailDownload)) {}
 
-    // Prepares the download of the basic content and returns its routine.
+    // Prepares the scene's download of the basic content and returns its routine; nothing runs without one.
     Engine::Routine TryDownload();
     // The reaction to a result; an absent reaction is skipped.
     void OnFinish(DLCResultStatus status) const;

@@ -5,7 +5,9 @@
 #include "app/config/GameConfig.h"
 #include "app/db/DBHelper.h"
 #include "app/flags/Flag.h"
+#include "app/registry/Locator.h"
 #include "app/registry/SceneChangeService.h"
+#include "app/sound/Speaker.h"
 #include "app/startup/AbstractStartUp.h"
 #include "app/startup/NewVersionFirstStartUpSetting.h"
 #include "app/startup/SaveFileStartUpCounter.h"
@@ -13,10 +15,12 @@
 #include "app/util/Utility.h"
 #include "field/FieldDB.h"
 #include "online/NetAchieve.h"
+#include "online/VersionChecker.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
+#include "platform/html/Browser.h"
 #include "platform/io/Files.h"
 #include "platform/io/Settings.h"
 #include "platform/text/Localization.h"
@@ -24,7 +28,6 @@
 #include "platform/ui/Label.h"
 #include "windows/notebook/NicknameUI.h"
 #include "windows/title/StartUI.h"
-#include "windows/title/TitleVersion.h"
 
 namespace Quarn::Start {
 namespace {
@@ -37,9 +40,7 @@ constexpr std::string_view kCreateNpcInventoryTable =
     "integer)";
 
 void OpenInBrowser(const std::string& url) {
-    if (url.empty()) return;
-    // TODO(help view): the system browser once the platform opens one.
-    Engine::Log::Info("browser: {}", url);
+    if (!url.empty()) Engine::Browser::Open(url);
 }
 
 void SaveLanguage() {
@@ -60,7 +61,7 @@ void InitApp::Init(TitleParts parts) {
 }
 
 void InitApp::Awake() {
-    version_ = TitleVersion();
+    version_ = VersionChecker::Version();
     Init::SaveFileStartUpCounter counter(version_);
     counter.AddCurrentVersionCount();
     if (counter.GetCurrentVersionCount() == 1) Init::NewVersionFirstStartUpSetting(version_).Run();
@@ -70,8 +71,8 @@ void InitApp::Awake() {
 }
 
 void InitApp::Start() {
-    // TODO(sound): the speaker's default music at its default volume.
-    // TODO(online): ask for the latest published version.
+    Locator::GetSpeaker().PlayDefaultBGM();
+    VersionChecker::GetLatestVersionName();
     // TODO(story): ask for the server's event schedule once a run.
     if (parts_.appVersionText)
         parts_.appVersionText->SetText(Engine::FormatText(Localization::Translate("title/version"), version_));
@@ -141,8 +142,7 @@ void InitApp::StartDlcRoutine() {
             },
             hideLoading, hideLoading,
             [hideLoading] {
-                // TODO(sound): with the speaker's refusal sound.
-                Utility::TransToast("DLC/download_failed");
+                Utility::TransToast("DLC/download_failed", true, std::string(SpeakerPaths::ngSE1));
                 hideLoading();
             });
     }
@@ -208,7 +208,7 @@ void InitApp::DoStartUps() {
 void InitApp::ChangeGameMainScene() {
     NetAchieve::Instance().StartPushAchieve("Start", nullptr, nullptr);
     if (TryResumeField()) return;
-    // TODO(sound): the game-start sound at 0.4.
+    Speaker::Instance().PlaySound(SpeakerPaths::GameStartSE, 0.4f);
     Quarn::Scene::SceneChangeService(std::string(G::MapSceneName)).CahangeScene();
 }
 

@@ -1,6 +1,7 @@
 #include "start/StartScene.h"
 
 #include "dialogs/Toast.h"
+#include "online/dlc/DLCManager.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
 #include "platform/model/Animator.h"
@@ -55,6 +56,8 @@ void BuildStartScene(Engine::Scene&) {
     Place("knight", "Knight", {-1.5f, 0, -6}, 10, "idle");
 
     Engine::Templates::Instantiate(Toast::kTemplatePath);
+    // The content download's size dialog and progress panel come up on a canvas of its own.
+    Object::Create("DLCManager").AddComponent<Quarn::QuarnDLC::DLCManager>();
     Object& start = Object::Create("InitApp");
     auto& init = start.AddComponent<Quarn::Start::InitApp>();
     Engine::Handle<Quarn::Start::InitApp> app(init);

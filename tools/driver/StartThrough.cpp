@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/ui/WidgetTree.h"
@@ -21,6 +22,16 @@ constexpr int kFramesPerSecond = 30;
 constexpr double kBeginSeconds = 60;
 constexpr const char* kNickname = "Traveller";
 constexpr std::string_view kWorldMap = "Main";
+
+// The close button of an open help page.
+std::optional<Engine::Ui::VisibleWidget> HelpClose(const std::vector<Engine::Ui::VisibleWidget>& widgets) {
+    for (const auto& w : widgets) {
+        if (!w.tappable || w.name != "CloseButton") continue;
+        for (const Engine::Object* o = w.object; o; o = o->Parent())
+            if (o->Name() == "PopUPWebViewCanvas") return w;
+    }
+    return std::nullopt;
+}
 
 // A widget of that name that a tap would reach.
 std::optional<Engine::Ui::VisibleWidget> Tappable(const std::vector<Engine::Ui::VisibleWidget>& widgets,
@@ -69,7 +80,7 @@ std::string ScriptRunner::Begin() {
             Engine::Input::Push(Engine::InputEvent::TextEvent(kNickname));
             Advance(1);
             if (auto confirm = Tappable(Engine::Ui::VisibleWidgets(), "OK")) tap(*confirm);
-        } else if (auto close = Tappable(widgets, "HelpCloseButton")) {
+        } else if (auto close = HelpClose(widgets)) {
             tap(*close);
         } else if (auto start = Tappable(widgets, "StartButton")) {
             tap(*start);

@@ -1,6 +1,7 @@
 #include "windows/notebook/NicknameUI.h"
 
 #include "app/cipher/DeviceFiles.h"
+#include "app/sound/SpeakerPaths.h"
 #include "app/util/Utility.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -12,10 +13,6 @@ namespace {
 
 namespace Build = Engine::Build;
 namespace Ui = Engine::Ui;
-
-// The refusal sound of a rejected entry.
-// TODO(sound): the speaker's refusal sound once it has its effects.
-constexpr const char* kRefusalSound = nullptr;
 
 Ui::InputField* Field(Engine::Object& window) {
     Engine::Object* o = window.FindDeep("NicknameInput");
@@ -45,8 +42,7 @@ void NicknameUI::OnOK() {
     bool symbol = HasSymbol(input);
     Engine::Log::Info("{0}, isMathSymbos = {1}", input, symbol);
     if (symbol) {
-        Utility::TransToast("UI/cannot_use_symbol", true,
-                            kRefusalSound ? std::optional<std::string>(kRefusalSound) : std::nullopt);
+        Utility::TransToast("UI/cannot_use_symbol", true, std::string(SpeakerPaths::ngSE1));
         return;
     }
     Utility::SetNickname(input);

@@ -1,31 +1,22 @@
 #include "windows/title/StartUI.h"
 
-#include "app/config/G.h"
 #include "app/config/GameConfig.h"
 #include "app/db/DBHelper.h"
 #include "app/flags/Flag.h"
+#include "app/sound/Speaker.h"
 #include "app/util/Utility.h"
+#include "online/ServerAddress.h"
+#include "online/VersionChecker.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Templates.h"
-#include "platform/io/Settings.h"
 #include "platform/net/Http.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
-#include "windows/title/TitleVersion.h"
 
 namespace {
 
 constexpr double kRefreshSeconds = 0.25;
-
-// The server's pages for the title, on its secure side. The built-in server, which stands in when no host is set,
-// speaks plain http on its loopback port.
-// TODO(online): build it with the online clients' server address once they are in the game.
-std::string SecureBase() {
-    auto& settings = Engine::Settings::Get();
-    bool realHost = settings.IsDeclared("server.host") && !settings.String("server.host").empty();
-    return (realHost ? "https://" : "http://") + G::ServerDomain();
-}
 
 }  // namespace
 
@@ -44,10 +35,10 @@ void StartUI::Start() {
 }
 
 void StartUI::QueryInfo() {
-    std::string base = SecureBase();
+    std::string base = Quarn::Net::SecureServerUrl("");
     // No fallback: a language without a segment asks the server's root.
     std::string lang = Utility::Translate("url/server_lang");
-    noticeURL_ = base + "/" + lang + "/info/version" + TitleVersion() + ".html";
+    noticeURL_ = base + "/" + lang + "/info/version" + VersionChecker::Version() + ".html";
     updateURL_ =
         base + "/" + lang + (Utility::IsRunOnEditor() ? "/info/test-releasenote.html" : "/info/releasenote.html");
     StopRoutine(queryNotice_);
@@ -57,7 +48,7 @@ void StartUI::QueryInfo() {
 }
 
 void StartUI::SetMode(InfoMode mode) {
-    // TODO(sound): the page sound at 0.4 once the speaker has its effects.
+    Speaker::Instance().PlaySound(SpeakerPaths::pageSE, 0.4f);
     infoMode_ = mode;
 }
 

@@ -1,5 +1,0 @@
-#include "windows/title/TitleVersion.h"
-
-std::string TitleVersion() {
-    return HM_APP_VERSION;
-}
