@@ -1,6 +1,7 @@
 #include "start/StartScene.h"
 
 #include "dialogs/Toast.h"
+#include "online/ErrorReporter.h"
 #include "online/dlc/DLCManager.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
@@ -76,6 +77,9 @@ void BuildStartScene(Engine::Scene&) {
         .onJapanese = call(&InitApp::OnJapaneseButton),
         .onLanguageOK = call(&InitApp::OnLanguageOKButton),
     }));
+    // After the title, so that a stored choice of error reports shows on its switch.
+    if (!Engine::World::Get().FindObjectOfType<Quarn::ErrorReporter>(true))
+        Object::Create("ErrorReporter").AddComponent<Quarn::ErrorReporter>();
 }
 
 void BuildMainScene(Engine::Scene&) {

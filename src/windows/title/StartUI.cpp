@@ -5,9 +5,12 @@
 #include "app/flags/Flag.h"
 #include "app/sound/Speaker.h"
 #include "app/util/Utility.h"
+#include "dialogs/ModalNotifyUI.h"
+#include "online/ErrorReporter.h"
 #include "online/ServerAddress.h"
 #include "online/VersionChecker.h"
 #include "platform/core/Log.h"
+#include "platform/core/Object.h"
 #include "platform/core/Random.h"
 #include "platform/core/Templates.h"
 #include "platform/net/Http.h"
@@ -70,6 +73,15 @@ void StartUI::OnSettingButton() {
     else
         // TODO(settings window): the window comes with the settings screen.
         Engine::Log::Warning("title: the settings window is not in the game yet");
+}
+
+void StartUI::OnErrorReportToggle(bool on) {
+    Quarn::ErrorReporter::IsEnabled = on;
+    Quarn::ErrorReporter::SetConfig(on);
+    if (!on) return;
+    if (Engine::Object* notice = Engine::Templates::Instantiate(ModalNotifyUI::kTemplatePath))
+        if (auto* ui = notice->GetComponent<ModalNotifyUI>(); ui && ui->ModalText())
+            ui->ModalText()->SetText(Utility::Translate("title/error_report_notice", true));
 }
 
 Engine::Routine StartUI::GetServerInfo(std::string url, std::function<void(const std::string&)> callback) {

@@ -32,6 +32,8 @@ class StartUI final : public Engine::Component {
     void OnNoticeButton();
     void OnUpdateInfoButton();
     void OnSettingButton();
+    // Switches the opt-in error reports and keeps the choice; switching them on tells the player what is sent.
+    void OnErrorReportToggle(bool on);
 
     // One fetch: every text the panel is to show for it goes to the callback.
     static Engine::Routine GetServerInfo(std::string url, std::function<void(const std::string&)> callback);

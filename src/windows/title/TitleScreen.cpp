@@ -7,6 +7,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Toggle.h"
 #include "windows/title/StartUI.h"
 
 namespace {
@@ -146,8 +147,8 @@ TitleParts BuildTitleScreen(const TitleActions& actions) {
                     .Overflow(Ui::Overflow::Shrink)
                     .Anchors({0.5f, 0}, {0.5f, 0})
                     .Pivot({0.5f, 0})
-                    .Position(0, 566)
-                    .Size(1000, 88)
+                    .Position(0, 572)
+                    .Size(1000, 84)
                     .IgnoreLayout(),
                 Build::Button("StartButton", "")
                     .Term("title/start")
@@ -155,16 +156,16 @@ TitleParts BuildTitleScreen(const TitleActions& actions) {
                     .OnClick(actions.onStart)
                     .Anchors({0.5f, 0}, {0.5f, 0})
                     .Pivot({0.5f, 0})
-                    .Position(0, 400)
-                    .Size(720, 160),
+                    .Position(0, 430)
+                    .Size(720, 140),
                 // Over the start button while the start runs, so that it cannot be pressed twice meanwhile.
                 Build::Row("NowLoading")
                     .Box({theme.Color("slateDark"), theme.Color("gold"), 3, 20})
                     .Fit(false, false)
                     .Anchors({0.5f, 0}, {0.5f, 0})
                     .Pivot({0.5f, 0})
-                    .Position(0, 400)
-                    .Size(720, 160)
+                    .Position(0, 430)
+                    .Size(720, 140)
                     .Children({
                         Build::Image("Spinner").Sprite(Icon("loading", 96)).Size(88, 88).PassPointers(),
                         Build::Label("Text").Term("etc/now_loading").Style(theme.title).Wrap(false).PreferredWidth(420),
@@ -175,7 +176,7 @@ TitleParts BuildTitleScreen(const TitleActions& actions) {
                     .StretchChildren()
                     .Anchors({0.5f, 0}, {0.5f, 0})
                     .Pivot({0.5f, 0})
-                    .Position(0, 112)
+                    .Position(0, 180)
                     .Size(960, 0)
                     .Children({
                         Build::Row("Row1")
@@ -192,14 +193,25 @@ TitleParts BuildTitleScreen(const TitleActions& actions) {
                                 LinkButton("Community", "title/community", "community", actions.onCommunity),
                             }),
                     }),
+                Build::Toggle("ErrorReportToggle", "")
+                    .Anchors({0.5f, 0}, {0.5f, 0})
+                    .Pivot({0.5f, 0})
+                    .Position(0, 72)
+                    .Size(620, 96)
+                    .After([](Object& o) {
+                        o.Find("Label")->GetComponent<Ui::Label>()->SetTerm("title/error_reports");
+                        o.GetComponent<Ui::Toggle>()->ValueChanged.Add([&o](bool on) {
+                            if (auto* ui = o.GetComponentInParent<StartUI>()) ui->OnErrorReportToggle(on);
+                        });
+                    }),
                 Build::Label("VersionText")
                     .Style(theme.caption)
                     .Align(Ui::Align::Center)
                     .Wrap(false)
                     .Anchors({0.5f, 0}, {0.5f, 0})
                     .Pivot({0.5f, 0})
-                    .Position(0, 40)
-                    .Size(960, 48),
+                    .Position(0, 22)
+                    .Size(960, 44),
             })
             .Make();
 

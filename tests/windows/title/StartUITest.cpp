@@ -154,3 +154,32 @@ TEST(TitleSettings, WorkBeforeTheFirstStartHasHandedOver) {
 }
 
 }  // namespace
+
+#include "dialogs/Dialogs.h"
+#include "dialogs/ModalNotifyUI.h"
+#include "online/ErrorReporter.h"
+#include "platform/core/Templates.h"
+
+namespace {
+
+TEST(TitleErrorReports, SwitchingOnKeepsTheChoiceAndShowsTheNoticeOnce) {
+    TempFolder dir;
+    Engine::Paths::SetDataDir(dir.Path());
+    World::Get().Reset();
+    Engine::Templates::Clear();
+    Quarn::Dialogs::RegisterTemplates();
+    auto& ui = Engine::Object::Create("Title").AddComponent<StartUI>();
+    auto notices = [] { return World::Get().FindObjectsOfType<ModalNotifyUI>(true).size(); };
+
+    ui.OnErrorReportToggle(true);
+    EXPECT_TRUE(Quarn::ErrorReporter::IsEnabled);
+    EXPECT_TRUE(Quarn::ErrorReporter::ReadConfig());
+    EXPECT_EQ(notices(), 1u);
+
+    ui.OnErrorReportToggle(false);
+    EXPECT_FALSE(Quarn::ErrorReporter::ReadConfig());
+    EXPECT_EQ(notices(), 1u) << "switching off shows nothing";
+    World::Get().Reset();
+}
+
+}  // namespace
