@@ -86,9 +86,11 @@ void BuildMainScene(Engine::Scene&) {
     Object& eye = Object::Create("MainCamera");
     eye.AddComponent<Engine::Camera>();
     auto& orbit = eye.AddComponent<Engine::OrbitCamera>();
+    // Tilted over the land with the sky along the top, as the map will be seen.
     orbit.SetTarget({0, 0, 0});
     orbit.SetDistance(30);
-    orbit.SetPitch(40);
+    orbit.SetPitchLimits(8, 80);
+    orbit.SetPitch(12);
     Land(40, 240);
     Engine::Templates::Instantiate(Toast::kTemplatePath);
 }
