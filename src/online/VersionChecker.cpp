@@ -69,10 +69,8 @@ void VersionChecker::GetLatestVersionName() {
     requester->Init(
         URL(), 3,
         [](const std::string& body) {
-            if (!TryParseVersion(body)) {
-                Engine::Log::Warning("the latest version could not be read; the version check stays open");
-                return;
-            }
+            // Taken as it came: a page that holds no version still prepares the check, and compares as not the
+            // latest.
             Latest() = body;
             Engine::Log::Info("currentVersion={}, latestVersion ={}", Version(), body);
             Engine::Log::Info("IsLatest = {0}", IsLatest());

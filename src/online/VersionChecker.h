@@ -22,14 +22,13 @@ class VersionChecker {
     static std::string URL();
     static void SetURL(std::optional<std::string> url);
 
-    // Nothing until a fetch brought a version that can be compared; never cleared after.
+    // Nothing until a fetch succeeded, then its body unchanged; never cleared after.
     static const std::optional<std::string>& LatestVersion();
     static bool Prepared() { return LatestVersion().has_value(); }
-    // False while the latest version is unknown.
+    // False while the latest version is unknown, and when it holds no version (an error page sent with status 200).
     static bool IsLatest();
 
-    // Starts the fetch on a requester of its own: three attempts, error statuses retried too. An answer that holds
-    // no version (an error page sent with status 200) counts as no answer, so the run stays unprepared.
+    // Starts the fetch on a requester of its own: three attempts, error statuses retried too.
     static void GetLatestVersionName();
 
     // Whether `currentVersion` is the same as or newer than `latestVersion`; true when the latest is empty or absent.

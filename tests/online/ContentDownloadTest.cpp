@@ -104,7 +104,7 @@ class ContentDownloadTest : public TempDataFolderTest {
             RunFramesUntil([&] { return !heard.empty(); }, 600);
         }
         RunFramesUntil([] { return false; }, 3);
-        manager.RemoveOnFinish(this, "heard");
+        manager.OnFinish.Remove(this, "heard");
         return heard;
     }
 
@@ -206,11 +206,11 @@ TEST_F(ContentDownloadTest, AListenerAddedTwiceHearsEachResultOnce) {
     auto& manager = Manager();
     int calls = 0;
     DLCManager::FinishListener listener{this, "start", [&](Status) { ++calls; }};
-    manager.AddOnFinish(listener);
+    manager.OnFinish.Add(listener);
     manager.StartRoutine(manager.TryDownload({"UI"}, listener));
     RunFramesUntil([&] { return calls > 0; }, 30);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(manager.ListenerCount(), 1u);
+    EXPECT_EQ(manager.OnFinish.Count(), 1u);
 }
 
 TEST_F(ContentDownloadTest, ClearingTheCacheToastsOnlyWhenTheBundlesAreGone) {

@@ -87,10 +87,12 @@ TEST_F(VersionFetchTest, AnErrorStatusIsTriedThreeTimesAndLeavesItUnprepared) {
     EXPECT_FALSE(VersionChecker::IsLatest());
 }
 
-TEST_F(VersionFetchTest, AnAnswerWithoutAVersionCountsAsNotFetched) {
+TEST_F(VersionFetchTest, AnAnswerWithoutAVersionIsKeptAsItCameAndIsNotTheLatest) {
     Fetch(200, "<html><body>maintenance</body></html>");
-    EXPECT_FALSE(VersionChecker::Prepared());
+    EXPECT_TRUE(VersionChecker::Prepared());
+    EXPECT_EQ(VersionChecker::LatestVersion(), "<html><body>maintenance</body></html>");
     EXPECT_FALSE(VersionChecker::IsLatest());
+    EXPECT_EQ(server_.Paths().size(), 1u);
 }
 
 TEST_F(VersionFetchTest, ARefusedConnectionLeavesItUnprepared) {

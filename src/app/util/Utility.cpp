@@ -73,7 +73,15 @@ std::string SceneName() {
 }
 
 bool HasScene(std::string_view name) {
-    return name != kStartSceneName && Engine::World::Get().HasScene(name);
+    // The names searched are listed in the log, to tell a scene that is missing from one that is misspelt.
+    Engine::Log::Info("DBG Scene Names");
+    bool found = false;
+    for (const std::string& scene : Engine::World::Get().SceneNames()) {
+        if (scene == kStartSceneName) continue;
+        Engine::Log::Info("{}", scene);
+        if (scene == name) found = true;
+    }
+    return found;
 }
 
 void SetActiveIfNotNull(Engine::Object* go, bool active) {

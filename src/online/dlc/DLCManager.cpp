@@ -16,23 +16,26 @@ namespace Quarn::QuarnDLC {
 DLCManager::DLCManager()
     : sizeDialogTemplate(DLSizeUI::kTemplatePath), progressPanelTemplate(DLProgressUI::kTemplatePath) {}
 
-void DLCManager::AddOnFinish(FinishListener listener) {
+void DLCManager::FinishEvent::Add(FinishListener listener) {
     bool known = std::any_of(listeners_.begin(), listeners_.end(), [&](const FinishListener& l) {
         return l.receiver == listener.receiver && l.name == listener.name;
     });
     if (!known) listeners_.push_back(std::move(listener));
 }
 
-void DLCManager::RemoveOnFinish(const void* receiver, std::string_view name) {
+void DLCManager::FinishEvent::Remove(const void* receiver, std::string_view name) {
     std::erase_if(listeners_, [&](const FinishListener& l) { return l.receiver == receiver && l.name == name; });
+}
+
+void DLCManager::FinishEvent::Raise(DLCResultStatus status) const {
+    auto listeners = listeners_;
+    for (auto& listener : listeners)
+        if (listener.action) listener.action(status);
 }
 
 void DLCManager::Report(DLCResultStatus status) {
     Engine::Log::Info("content download: {}", Engine::EnumName(status));
-    // A listener may remove itself or add another while it hears the result.
-    auto listeners = listeners_;
-    for (auto& listener : listeners)
-        if (listener.action) listener.action(status);
+    OnFinish.Raise(status);
 }
 
 Engine::Object& DLCManager::ParentCanvas() {
@@ -45,7 +48,7 @@ Engine::Object& DLCManager::ParentCanvas() {
 }
 
 Engine::Routine DLCManager::TryDownload(std::vector<std::string> keys, std::optional<FinishListener> onfinish) {
-    if (onfinish) AddOnFinish(std::move(*onfinish));
+    if (onfinish) OnFinish.Add(std::move(*onfinish));
 
     auto* checker = &Owner().AddComponent<SizeChecker>();
     Engine::Handle<SizeChecker> checkerHandle(checker);

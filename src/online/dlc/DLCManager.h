@@ -29,6 +29,19 @@ class DLCManager : public Engine::Component {
         std::function<void(DLCResultStatus)> action;
     };
 
+    // The result listeners. They stay registered until removed.
+    class FinishEvent {
+      public:
+        void Add(FinishListener listener);
+        void Remove(const void* receiver, std::string_view name);
+        std::size_t Count() const { return listeners_.size(); }
+        // Every listener hears the status; one may remove itself or add another while it hears it.
+        void Raise(DLCResultStatus status) const;
+
+      private:
+        std::vector<FinishListener> listeners_;
+    };
+
     // Questions and labels; nothing keeps the dialog's and the templates' own.
     std::optional<std::string> DLConfirmText;
     std::optional<std::string> DLBtnText;
@@ -44,10 +57,7 @@ class DLCManager : public Engine::Component {
     void SetCanvas(Engine::Object* canvas) { canvas_ = canvas; }
     Engine::Object* Canvas() const { return canvas_.Get(); }
 
-    // Listeners stay registered until removed.
-    void AddOnFinish(FinishListener listener);
-    void RemoveOnFinish(const void* receiver, std::string_view name);
-    std::size_t ListenerCount() const { return listeners_.size(); }
+    FinishEvent OnFinish;
 
     // One attempt for the labels or keys; a given listener is registered first and stays. With bytes to fetch the
     // routine ends with the dialog open, and the result comes from its buttons.
@@ -59,7 +69,6 @@ class DLCManager : public Engine::Component {
     Engine::Object& ParentCanvas();
 
     Engine::Handle<Engine::Object> canvas_;
-    std::vector<FinishListener> listeners_;
 };
 
 }  // namespace Quarn::QuarnDLC

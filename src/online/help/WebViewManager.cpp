@@ -97,20 +97,21 @@ bool WebViewManager::PopUpOpen() {
 }
 
 void WebViewManager::ShowHTML(const std::string& htmlPath) {
-    Engine::Log::Info("web view: {}", htmlPath);
-    if (IsWeb(htmlPath)) {
+    Engine::Log::Info("{}", htmlPath);
+    bool web = IsWeb(htmlPath);
+    // A packaged page names a file of the game: nothing may lead it out of the help folder.
+    std::string address = web ? htmlPath : SpacesEscaped(htmlPath);
+    if (!web && !Engine::Html::ResolveInside(HelpFolder(), address)) {
+        Engine::Log::Warning("web view: refused the page path {}", htmlPath);
+        return;
+    }
+    Locator::GetSpeaker().PlaySound(std::string(kPageSound), 0.4f);
+    if (web) {
         // The game's view shows only its own pages; the rest of the web opens where the player browses.
         PopUPWebViewUI::sURL = htmlPath;
         Engine::Browser::Open(htmlPath);
         return;
     }
-    // The path names a file of the game: nothing may lead it out of the help folder.
-    std::string address = SpacesEscaped(htmlPath);
-    if (!Engine::Html::ResolveInside(HelpFolder(), address)) {
-        Engine::Log::Warning("web view: refused the page path {}", htmlPath);
-        return;
-    }
-    Locator::GetSpeaker().PlaySound(std::string(kPageSound), 0.4f);
     if (!PopUpOpen()) popUPWebViewCanvas = Engine::Handle<Engine::Object>(&MakePopUp());
     Engine::Ui::HtmlView* view = WebView();
     if (!view) {

@@ -43,6 +43,13 @@ bool World::HasScene(std::string_view name) const {
     return builders_.find(name) != builders_.end();
 }
 
+std::vector<std::string> World::SceneNames() const {
+    std::vector<std::string> names;
+    names.reserve(builders_.size());
+    for (const auto& [name, builder] : builders_) names.push_back(name);
+    return names;
+}
+
 void World::LoadScene(std::string name) {
     if (!HasScene(name)) {
         Log::Error("missing scene: {}", name);

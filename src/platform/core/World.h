@@ -42,6 +42,8 @@ class World {
     // Scenes are registered by name and built by code; templates put content into them.
     void RegisterScene(std::string name, SceneBuilder builder);
     bool HasScene(std::string_view name) const;
+    // The registered scenes' names, in name order.
+    std::vector<std::string> SceneNames() const;
     // Takes effect at the end of the frame, after the caller has returned. The last request of a frame wins.
     void LoadScene(std::string name);
     // Loads at once; for the first scene and for tests, never from inside a frame.
