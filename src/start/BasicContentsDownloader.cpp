@@ -21,7 +21,7 @@ Engine::Routine BasicContentsDownloader::TryDownload() {
     manager->DLConfirmText = Utility::Translate("DLC/dl_confirm", true);
     manager->DefaultDLProgressStatusText = Utility::Translate("DLC/downloading", true);
     // One listener for the life of the downloader: adding it again keeps one.
-    manager->AddOnFinish({this, "BasicContentsDownloader", [this](DLCResultStatus status) { OnFinish(status); }});
+    manager->OnFinish.Add({this, "BasicContentsDownloader", [this](DLCResultStatus status) { OnFinish(status); }});
     std::vector<std::string> labels(DLC::DlcKeyConstants::BasicDlcLabels.begin(),
                                     DLC::DlcKeyConstants::BasicDlcLabels.end());
     co_await manager->TryDownload(std::move(labels));
