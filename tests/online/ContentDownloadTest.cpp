@@ -7,7 +7,6 @@
 #include "app/registry/IToast.h"
 #include "app/registry/Locator.h"
 #include "app/util/Utility.h"
-#include "online/LoopbackServer.h"
 #include "online/dlc/ContentBundles.h"
 #include "online/dlc/DLCManager.h"
 #include "online/dlc/DLProgressUI.h"
@@ -24,6 +23,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Widget.h"
+#include "support/LoopbackServer.h"
 
 using Quarn::QuarnDLC::ContentBundles;
 using Quarn::QuarnDLC::DLCManager;

@@ -5,7 +5,6 @@
 #include "app/db/TempDataFolder.h"
 #include "app/flags/Flag.h"
 #include "online/AchievementManager.h"
-#include "online/LoopbackServer.h"
 #include "online/NetAchieve.h"
 #include "online/UriEscape.h"
 #include "online/VersionChecker.h"
@@ -14,6 +13,7 @@
 #include "platform/core/Paths.h"
 #include "platform/io/Files.h"
 #include "platform/io/Settings.h"
+#include "support/LoopbackServer.h"
 
 using Engine::Clock;
 

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "app/net/EasyWebRequester.h"
-#include "online/LoopbackServer.h"
 #include "online/VersionChecker.h"
 #include "platform/core/Clock.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 

@@ -6,7 +6,7 @@ namespace Quarn::Init {
 
 void NewVersionFirstStartUpSetting::Run() {
     Engine::Log::Info("New Version First Start Up");
-    // TODO(content download): the download's cache connects to ClearLabelCache when it exists.
+    // The content store listens and clears each label's cache.
     for (std::string_view label : MustDlcLabels) ClearLabelCache().Raise(label);
 }
 

@@ -3,6 +3,7 @@
 #include "app/cipher/DeviceFiles.h"
 #include "app/sound/SpeakerPaths.h"
 #include "app/util/Utility.h"
+#include "dialogs/GeneralTextInputUI.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
@@ -21,14 +22,9 @@ Ui::InputField* Field(Engine::Object& window) {
 
 }  // namespace
 
+// A nickname follows the rule of every name the player types.
 bool NicknameUI::HasSymbol(std::string_view text) {
-    for (char ch : text) {
-        auto c = static_cast<unsigned char>(ch);
-        if ((c >= 0x21 && c <= 0x2F) || (c >= 0x3A && c <= 0x40) || (c >= 0x5B && c <= 0x60) ||
-            (c >= 0x7B && c <= 0x7F))
-            return true;
-    }
-    return false;
+    return Quarn::UI::GeneralTextInputUI::ContainsSymbol(text);
 }
 
 void NicknameUI::Start() {

@@ -13,6 +13,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/net/Http.h"
+#include "support/LoopbackServer.h"
 
 using Engine::Clock;
 using Engine::Object;
@@ -37,16 +38,13 @@ class EasyWebRequesterTest : public testing::Test {
             for (int i = 0; i < 400 && !release_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
             res.set_content("late", "text/plain");
         });
-        server_.set_keep_alive_max_count(1);
-        port_ = server_.bind_to_any_port("127.0.0.1");
+        server_.Start();
+        port_ = server_.Port();
         ASSERT_GT(port_, 0);
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     void TearDown() override {
         release_ = true;
-        server_.stop();
-        thread_.join();
+        server_.Stop();
         World::Get().Reset();
     }
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
@@ -70,27 +68,13 @@ class EasyWebRequesterTest : public testing::Test {
 
     EasyWebRequester& Make() { return *EasyWebRequester::CreateComponentedObject().GetComponent<EasyWebRequester>(); }
 
-    httplib::Server server_;
-    std::thread thread_;
+    LoopbackServer server_;
     std::atomic<bool> release_{false};
     std::atomic<int> calls_{0};
     std::vector<int> statuses_{200};
     std::vector<double> starts_;
     int port_ = 0;
 };
-
-// A loopback port that nobody listens on.
-int UnusedPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
 
 struct Heard {
     std::vector<std::string> bodies;
@@ -166,7 +150,7 @@ TEST_F(EasyWebRequesterTest, TheLastAttemptDecidesWhichReactionIsHeard) {
 TEST_F(EasyWebRequesterTest, NoAnswerIsRetriedAndThenReportedOnce) {
     Heard heard;
     auto& r = Make();
-    Init(r, "http://127.0.0.1:" + std::to_string(UnusedPort()) + "/text", 3, heard, false);
+    Init(r, "http://127.0.0.1:" + std::to_string(UnusedLoopbackPort()) + "/text", 3, heard, false);
     // Error statuses are not retried, connection failures always are.
     r.SetRetryIfErrorCode(false);
     double start = Clock::Time();

@@ -14,6 +14,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/net/Http.h"
+#include "support/LoopbackServer.h"
 
 using namespace Engine;
 using namespace Engine::Net;
@@ -37,17 +38,13 @@ class HttpTest : public testing::Test {
             for (int i = 0; i < 500 && !release_; ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
             res.set_content("late", "text/plain");
         });
-        // One request a connection, so that stopping the server never waits out an idle kept-alive connection.
-        server_.set_keep_alive_max_count(1);
-        port_ = server_.bind_to_any_port("127.0.0.1");
+        server_.Start();
+        port_ = server_.Port();
         ASSERT_GT(port_, 0);
-        thread_ = std::thread([this] { server_.listen_after_bind(); });
-        while (!server_.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     void TearDown() override {
         release_ = true;
-        server_.stop();
-        thread_.join();
+        server_.Stop();
     }
     std::string Url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
 
@@ -60,26 +57,12 @@ class HttpTest : public testing::Test {
         ASSERT_TRUE(request.Ready()) << "the request never finished";
     }
 
-    httplib::Server server_;
-    std::thread thread_;
+    LoopbackServer server_;
     std::atomic<bool> release_{false};
     int port_ = 0;
 };
 
 struct Fetcher : Component {};
-
-// A loopback port that nobody listens on: bound for a moment to learn a free number, then closed unlistened.
-int UnusedPort() {
-    int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
 
 TEST_F(HttpTest, RoutineAwaitsAGetThatCompletesOnTheFrameLoop) {
     World::Get().Reset();
@@ -123,7 +106,7 @@ TEST_F(HttpTest, PostSendsBodyAndTypeAndRedirectsAreFollowed) {
 }
 
 TEST_F(HttpTest, FailuresAreToldApart) {
-    int closedPort = UnusedPort();
+    int closedPort = UnusedLoopbackPort();
     HttpOptions quick;
     quick.timeoutSeconds = 0.3;
     struct Case {
@@ -171,7 +154,7 @@ TEST_F(HttpTest, TheLogShowsTheGivenAddressInPlaceOfOneWithASecret) {
     hidden.logAddress = "http://127.0.0.1/hello/…-level7";
     hidden.timeoutSeconds = 2;
     HttpRequest answered = Http::Get(Url("/hello/" + secret + "-level7"), hidden);
-    HttpRequest refused = Http::Get("http://127.0.0.1:" + std::to_string(UnusedPort()) + "/" + secret, hidden);
+    HttpRequest refused = Http::Get("http://127.0.0.1:" + std::to_string(UnusedLoopbackPort()) + "/" + secret, hidden);
     HttpRequest cancelled = Http::Get(Url("/slow/" + secret), hidden);
     WaitFor(answered);
     WaitFor(refused);

@@ -16,7 +16,8 @@
 #include "platform/core/World.h"
 #include "platform/net/Http.h"
 
-// A loopback server for the online clients: handlers by path pattern, and the paths it was asked for.
+// A loopback server for the tests of network clients: handlers by path pattern, and the paths it was asked for.
+// One request a connection, so that stopping the server never waits out an idle kept-alive connection.
 class LoopbackServer {
   public:
     LoopbackServer() { server_.set_keep_alive_max_count(1); }
@@ -24,6 +25,15 @@ class LoopbackServer {
 
     void Get(const std::string& pattern, std::function<void(const httplib::Request&, httplib::Response&)> handler) {
         server_.Get(pattern, [this, handler](const httplib::Request& req, httplib::Response& res) {
+            {
+                std::lock_guard lock(mutex_);
+                paths_.push_back(req.path);
+            }
+            handler(req, res);
+        });
+    }
+    void Post(const std::string& pattern, std::function<void(const httplib::Request&, httplib::Response&)> handler) {
+        server_.Post(pattern, [this, handler](const httplib::Request& req, httplib::Response& res) {
             {
                 std::lock_guard lock(mutex_);
                 paths_.push_back(req.path);
@@ -41,6 +51,7 @@ class LoopbackServer {
         server_.stop();
         thread_.join();
     }
+    int Port() const { return port_; }
     std::string Url(const std::string& path = "") const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
     std::vector<std::string> Paths() {
         std::lock_guard lock(mutex_);
