@@ -49,21 +49,10 @@ double Median(std::vector<double> v) {
 
 int main(int argc, char** argv) {
     const int frames = argc > 1 ? std::max(10, std::atoi(argv[1])) : 300;
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    WindowOptions options;
-    options.hidden = true;
-    std::string error;
-    auto window = Window::Create(options, error);
-    if (!window) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
-    auto renderer = Renderer::Create();
-    if (!renderer) {
-        std::fprintf(stderr, "the renderer could not start\n");
-        return 1;
-    }
-    Clock::SetVirtual(true);
+    auto graphics = Demo::OpenGraphics();
+    if (!graphics) return 1;
+    auto& window = graphics->window;
+    auto& renderer = graphics->renderer;
     Object& eye = Demo::BuildMeadow(kObjects, false);
     World::Get().Frame(1.0 / 30);
     RenderTarget& target = window->Target();

@@ -1,18 +1,43 @@
 #include "DemoScene.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <glm/gtc/constants.hpp>
 
+#include "platform/core/Clock.h"
 #include "platform/core/Object.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OrbitCamera.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
+#include "platform/window/Window.h"
 
 namespace Engine::Demo {
+
+std::optional<Graphics> OpenGraphics() {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    WindowOptions options;
+    options.hidden = true;
+    std::string error;
+    Graphics graphics;
+    graphics.window = Window::Create(options, error);
+    if (!graphics.window) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return std::nullopt;
+    }
+    graphics.renderer = Renderer::Create();
+    if (!graphics.renderer) {
+        std::fprintf(stderr, "the renderer could not start\n");
+        return std::nullopt;
+    }
+    Clock::SetVirtual(true);
+    return graphics;
+}
 
 SharedMesh Lathe(const std::vector<glm::vec2>& profile, int segments, glm::vec4 bottomColor, glm::vec4 topColor) {
     auto mesh = std::make_shared<MeshData>();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/render/MeshData.h"
@@ -7,7 +9,9 @@
 
 namespace Engine {
 class Object;
-}
+class Renderer;
+class Window;
+}  // namespace Engine
 
 namespace Engine::Demo {
 
@@ -15,6 +19,14 @@ namespace Engine::Demo {
 // solid has (profile.size() - 1) * segments * 2 triangles, so a profile of 11 points and 25 segments makes 500.
 SharedMesh Lathe(const std::vector<glm::vec2>& profile, int segments, glm::vec4 bottomColor, glm::vec4 topColor);
 SharedMesh Box(glm::vec3 size, glm::vec4 color);
+
+// A hidden offscreen window with its renderer and a virtual clock, as both tools draw; nothing, after a line on
+// standard error, when either cannot start.
+struct Graphics {
+    std::unique_ptr<Window> window;
+    std::unique_ptr<Renderer> renderer;
+};
+std::optional<Graphics> OpenGraphics();
 
 // Shapes of 500 triangles each: a round tree, a fir, a rock, a mushroom, a hut.
 std::vector<SharedMesh> BenchmarkMeshes();

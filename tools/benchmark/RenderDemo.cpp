@@ -17,21 +17,10 @@ using namespace Engine;
 
 int main(int argc, char** argv) {
     const char* out = argc > 1 ? argv[1] : "meadow.png";
-    setenv("SDL_VIDEODRIVER", "offscreen", 0);
-    WindowOptions options;
-    options.hidden = true;
-    std::string error;
-    auto window = Window::Create(options, error);
-    if (!window) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
-    auto renderer = Renderer::Create();
-    if (!renderer) {
-        std::fprintf(stderr, "the renderer could not start\n");
-        return 1;
-    }
-    Clock::SetVirtual(true);
+    auto graphics = Demo::OpenGraphics();
+    if (!graphics) return 1;
+    auto& window = graphics->window;
+    auto& renderer = graphics->renderer;
     Object& eye = Demo::BuildMeadow(120, true);
     // A lower, wider view than the benchmark's, so that the sky and the fog show beyond the meadow.
     auto& orbit = *eye.GetComponent<OrbitCamera>();
