@@ -128,10 +128,21 @@ void IconsStep::BuildIcon(BuildContext& context, Entry& entry) {
 }
 
 void IconsStep::Run(BuildContext& context) {
-    auto file = context.ContentDir() / "icons.yaml";
-    if (!Engine::Files::Exists(file)) return;
-    context.Consume(file);
-    ForEachEntry(context.Problems(), context.Shown(file), file, [&](Entry& entry) { BuildIcon(context, entry); });
+    // The main list, then one list per theme under icons/ (items, skills, ...), in name order; a name may be declared
+    // in only one of them.
+    std::vector<std::filesystem::path> files;
+    if (auto main = context.ContentDir() / "icons.yaml"; Engine::Files::Exists(main)) files.push_back(main);
+    if (auto folder = context.ContentDir() / "icons"; std::filesystem::is_directory(folder)) {
+        std::vector<std::filesystem::path> themed;
+        for (const auto& file : std::filesystem::directory_iterator(folder))
+            if (file.path().extension() == ".yaml") themed.push_back(file.path());
+        std::sort(themed.begin(), themed.end());
+        files.insert(files.end(), themed.begin(), themed.end());
+    }
+    for (const auto& file : files) {
+        context.Consume(file);
+        ForEachEntry(context.Problems(), context.Shown(file), file, [&](Entry& entry) { BuildIcon(context, entry); });
+    }
 }
 
 }  // namespace Content
