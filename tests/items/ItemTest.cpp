@@ -4,12 +4,16 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "app/templates/LoadErrorDummy.h"
 #include "items/Item.h"
 #include "items/ItemCatalog.h"
 #include "items/ItemDictExtractService.h"
 #include "items/ItemFixture.h"
 #include "items/ItemResourcePath.h"
+#include "items/LoadErrorDummyItemCreator.h"
+#include "platform/core/Object.h"
 #include "platform/core/Random.h"
+#include "platform/core/Templates.h"
 #include "platform/text/Localization.h"
 
 using Quarn::Item::CatalogRow;
@@ -204,6 +208,20 @@ TEST_F(ItemTest, ARandomRingIsOneOfTheEightModelsInOneDraw) {
         seen.insert(path);
     }
     EXPECT_EQ(seen.size(), 8u);
+}
+
+TEST_F(ItemTest, AFailedModelLoadLeavesAnObjectThatShowsWhy) {
+    Quarn::Item::LoadErrorDummyItemCreator::RegisterTemplate();
+    auto& made = Quarn::Item::LoadErrorDummyItemCreator::Create("ItemModels/sword/9_9 is missing");
+    auto* text = made.GetComponentInChildren<Quarn::Asset::LoadErrorText>(true);
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->text, "ItemModels/sword/9_9 is missing");
+
+    auto& placeholder = Quarn::Asset::LoadErrorDummy::Create("Models/unknown");
+    EXPECT_EQ(placeholder.Name(), "Models/unknown");
+    ASSERT_NE(placeholder.GetComponentInChildren<Quarn::Asset::LoadErrorText>(true), nullptr);
+    EXPECT_EQ(placeholder.GetComponentInChildren<Quarn::Asset::LoadErrorText>(true)->text, "Models/unknown");
+    Engine::Templates::Clear();
 }
 
 }  // namespace

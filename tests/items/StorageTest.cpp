@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "app/db/DBTransaction.h"
+#include "app/startup/GameStartWeaponGen.h"
 #include "items/InventoryCounter.h"
 #include "items/Item.h"
 #include "items/ItemFixture.h"
+#include "items/storages/PlayerInventoryService.h"
 #include "items/weapons/usecase/WeaponSlotAccess.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
@@ -353,6 +356,25 @@ TEST_F(StorageTest, ADefeatTakesOnePieceForEachLuckyDraw) {
         if (Storage::CountItemByID(stack) == 0) break;
     }
     EXPECT_EQ(Storage::CountItemByName("ration", "lost"), takenOverall);
+}
+
+TEST_F(StorageTest, TheFirstWeaponsGoIntoTheInventorySwordFirst) {
+    Quarn::QuarnPrevious::GameStartWeaponGen::AddFirstWeapons();
+    const auto infos = Item::GetAllOwnItemInfo("inventory");
+    ASSERT_EQ(infos.size(), 2u);
+    EXPECT_EQ(infos[0].json, Quarn::QuarnPrevious::GameStartWeaponGen::GenFirstSword().dump());
+    EXPECT_EQ(infos[1].json, Quarn::QuarnPrevious::GameStartWeaponGen::GenFirstWand().dump());
+    EXPECT_EQ(infos[0].type, "weapon");
+    EXPECT_EQ(infos[1].num, 1);
+}
+
+TEST_F(StorageTest, TheInventoryServiceUsesOnePieceOfItsRow) {
+    const Quarn::Item::Storages::PlayerInventoryService service(Storage::AddItem2Inventory("hp_potion", "", 2));
+    EXPECT_EQ(service.GetName(), "hp_potion");
+    service.Consume();
+    EXPECT_EQ(service.GetItemInfo().num, 1);
+    service.Consume();
+    EXPECT_EQ(service.GetName(), Item::NotFoundName);
 }
 
 }  // namespace
