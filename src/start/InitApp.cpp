@@ -3,6 +3,7 @@
 #include "app/cipher/DeviceFiles.h"
 #include "app/config/G.h"
 #include "app/config/GameConfig.h"
+#include "app/config/KeptLanguage.h"
 #include "app/db/DBHelper.h"
 #include "app/flags/Flag.h"
 #include "app/registry/Locator.h"
@@ -43,17 +44,6 @@ void OpenInBrowser(const std::string& url) {
     if (!url.empty()) Engine::Browser::Open(url);
 }
 
-void SaveLanguage() {
-    Engine::Files::Replace(Engine::Paths::DataDir() / InitApp::kLanguageFileName, Localization::CurrentName());
-}
-
-void LoadLanguage() {
-    auto file = Engine::Paths::DataDir() / InitApp::kLanguageFileName;
-    if (!Engine::Files::Exists(file)) return;
-    if (!Localization::SetCurrent(Engine::Files::Read(file)))
-        Engine::Log::Warning("the kept language in {} is not one of the game's", file.string());
-}
-
 }  // namespace
 
 void InitApp::Init(TitleParts parts) {
@@ -66,7 +56,7 @@ void InitApp::Awake() {
     counter.AddCurrentVersionCount();
     if (counter.GetCurrentVersionCount() == 1) Init::NewVersionFirstStartUpSetting(version_).Run();
     Utility::SetEnglishCultureInfo();
-    LoadLanguage();
+    KeptLanguage::Load();
     // TODO(devtools): the device test loop's watcher as a routine of this component.
 }
 
@@ -97,17 +87,17 @@ void InitApp::ShowSetLangUI() {
 
 void InitApp::OnJapaneseButton() {
     Localization::SetCurrent(Engine::Language::Japanese);
-    SaveLanguage();
+    KeptLanguage::Save();
 }
 
 void InitApp::OnEnglishButton() {
     Localization::SetCurrent(Engine::Language::English);
-    SaveLanguage();
+    KeptLanguage::Save();
 }
 
 void InitApp::OnLanguageOKButton() {
     if (parts_.languagePanel) parts_.languagePanel->SetActive(false);
-    SaveLanguage();
+    KeptLanguage::Save();
     if (auto* startUI = Engine::World::Get().FindObjectOfType<StartUI>()) startUI->QueryInfo();
     if (!Utility::GetNickname()) Engine::Templates::Instantiate(NicknameUI::kTemplatePath);
 }
