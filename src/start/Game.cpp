@@ -9,6 +9,7 @@
 #include "app/sound/Speaker.h"
 #include "app/util/Utility.h"
 #include "dialogs/Dialogs.h"
+#include "items/LoadErrorDummyItemCreator.h"
 #include "online/dlc/DlcWindows.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -53,6 +54,7 @@ Engine::Game MakeGame() {
         Quarn::Scene::RegisterLoadingCanvas();
         Quarn::Dialogs::RegisterTemplates();
         Speaker::RegisterTemplate();
+        Quarn::Item::LoadErrorDummyItemCreator::RegisterTemplate();
         Quarn::QuarnDLC::RegisterDlcWindows();
         RegisterNicknameWindow();
         RegisterConfigWindow();

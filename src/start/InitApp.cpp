@@ -15,6 +15,7 @@
 #include "app/status/SQLiteIntStatusRepository.h"
 #include "app/util/Utility.h"
 #include "field/FieldDB.h"
+#include "items/Storage.h"
 #include "online/NetAchieve.h"
 #include "online/VersionChecker.h"
 #include "platform/core/Log.h"
@@ -149,7 +150,7 @@ bool InitApp::OnPreChangeScene() {
         // TODO(field): delete expired fields, keeping the one the saved location names.
         // TODO(story): delete expired mini events.
         GameConfig::LoadConfig();
-        // TODO(items): recompute the additional house storage.
+        Storage::UpdateAdditionalHouseStorage();
     } catch (const std::exception& e) {
         // A damaged save file is named to the player and left as it is; the game does not go on over it.
         Engine::Log::Error("the start stopped: {}", e.what());
@@ -183,7 +184,7 @@ void InitApp::TryCreateDB() {
     DBHelper::ExeQuery(DBHelper::StatusDBPath(), DBHelper::CreatePrayProgressTableQuery);
     DBHelper::ExeQuery(DBHelper::InventoryDBPath(), kCreateNpcInventoryTable);
     DBHelper::ExeQuery(DBHelper::StatusDBPath(), Flag::CreateTableQuery);
-    // TODO(items): the storage tables equip and storage.
+    Storage::CreateStorageTable();
     // TODO(worldmap): the tables map_object and plant with their indexes.
     // TODO(story): the quest table.
     // TODO(player): the tables skill and status_effect.
