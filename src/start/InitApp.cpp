@@ -28,6 +28,7 @@
 #include "platform/text/Localization.h"
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Label.h"
+#include "player/skills/SkillManager.h"
 #include "windows/notebook/NicknameUI.h"
 #include "windows/title/StartUI.h"
 
@@ -187,7 +188,8 @@ void InitApp::TryCreateDB() {
     Storage::CreateStorageTable();
     // TODO(worldmap): the tables map_object and plant with their indexes.
     // TODO(story): the quest table.
-    // TODO(player): the tables skill and status_effect.
+    Quarn::Skill::SkillManager::CreatePlayerSkillTable();
+    // TODO(player effects): the status_effect table.
     // TODO(worldmap): the walking table with its date index.
     // TODO(story): the mini_event table with its index.
 }

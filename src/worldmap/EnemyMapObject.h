@@ -7,5 +7,6 @@ class EnemyMapObject : public Engine::Component {
   public:
     // 0 unique boss, 1 normal, 2 crowned, 5 rare, 100 dungeon master, 1000 the raid dragon.
     int rarity = 1;
-    // TODO(worldmap): level, type, parameters, the notice gauge and its ring.
+    int level = 1;
+    // TODO(worldmap): type, parameters, the notice gauge and its ring.
 };
