@@ -177,7 +177,7 @@ void InitApp::TryCreateDB() {
         if (Engine::Files::Exists(Engine::Paths::ContentRoot() / std::string(catalogue)))
             CopyStreamingAssets4android(catalogue);
         else
-            // TODO(items): the catalogues are built with the item content.
+            // The content build makes the item catalogue. TODO(items): the recipe catalogue, with the crafting content.
             Engine::Log::Warning("the catalogue {} is not part of the game yet", catalogue);
     }
     Utility::TryGenRandID();
