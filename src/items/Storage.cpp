@@ -10,6 +10,7 @@
 #include "app/db/DBTransaction.h"
 #include "app/flags/Flag.h"
 #include "app/random/RandomFunctions.h"
+#include "app/registry/Locator.h"
 #include "items/ItemCatalog.h"
 #include "items/ItemText.h"
 #include "items/weapons/usecase/WeaponSlotAccess.h"
@@ -32,7 +33,7 @@ int ClampToInt(std::int64_t value) {
 
 // TODO(items): RingUtility::GetEquipableNum once ring generation lands; one ring below level 10, then two.
 int RingSlotCount() {
-    const PlayerManager* pm = Locator::GetPlayerManager();
+    PlayerManager* pm = Locator::GetPlayerManager();
     const int level = pm ? pm->PlayerLevel() : 1;
     return level < 10 ? 1 : 2;
 }
@@ -347,7 +348,7 @@ int Storage::GetAdditionalInventory() {
 }
 
 int Storage::MaxInventoryNow() {
-    if (const PlayerManager* pm = Locator::GetPlayerManager()) return pm->MaxInventory();
+    if (PlayerManager* pm = Locator::GetPlayerManager()) return pm->MaxInventory();
     return ClampToInt(std::int64_t{100} + GetAdditionalInventory());
 }
 

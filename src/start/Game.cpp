@@ -22,6 +22,7 @@
 #include "start/Icons.h"
 #include "start/StartScene.h"
 #include "start/TestScene.h"
+#include "windows/config/ConfigUI.h"
 #include "windows/notebook/NicknameUI.h"
 
 namespace Hollowmere {
@@ -56,6 +57,7 @@ Engine::Game MakeGame() {
         Quarn::Item::LoadErrorDummyItemCreator::RegisterTemplate();
         Quarn::QuarnDLC::RegisterDlcWindows();
         RegisterNicknameWindow();
+        RegisterConfigWindow();
         auto& world = Engine::World::Get();
         world.RegisterScene(Utility::kStartSceneName, BuildStartScene);
         world.RegisterScene(std::string(G::MapSceneName), BuildMainScene);
