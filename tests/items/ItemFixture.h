@@ -13,6 +13,9 @@
 #include "items/Storage.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "player/PlayerEXP.h"
+#include "player/PlayerManager.h"
 
 // A fresh data folder with the storage and flag tables and a small item catalogue of its own:
 //   ration (food, stackable, "hungry" 100), hp_potion (stackable), stone (material, stackable),
@@ -74,6 +77,19 @@ class ItemFixture : public TempDataFolderTest {
                                           {"plain_orb", "general_usable", 100, 5000, "ItemModels/artifact/orb", "", 1,
                                            "", nullptr, nullptr, nullptr, nullptr}},
                                      });
+    }
+
+    // The scene's player status, held at a level.
+    static PlayerManager& PlayerAtLevel(int level) {
+        struct FixedLevel : Quarn::Player::PlayerEXP {
+            explicit FixedLevel(int l) : level(l) {}
+            int Level() override { return level; }
+            int CalcPlayerLevel() override { return level; }
+            int level;
+        };
+        auto& player = Engine::Object::Create("Manager").AddComponent<PlayerManager>();
+        player.SetTestPlayerEXP(std::make_unique<FixedLevel>(level));
+        return player;
     }
 
     // A weapon as the generators make it: not in the catalogue.

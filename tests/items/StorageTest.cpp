@@ -299,6 +299,17 @@ TEST_F(StorageTest, RingSlotsFillFromTheFirstAndReportWhatTheyCannotDo) {
     EXPECT_THAT(Storage::GetEquipRingIDList(), ElementsAre(11));
 }
 
+TEST_F(StorageTest, ASecondRingSlotOpensAtLevelTen) {
+    PlayerAtLevel(10);
+    Storage::EquipRing(7);
+    EXPECT_EQ(Storage::GetUnequipRingFlagname(), "ring2");
+    Storage::EquipRing(8);
+    EXPECT_THAT(Storage::GetEquipRingIDList(), ElementsAre(7, 8));
+    Storage::UnequipRing(7);
+    EXPECT_THAT(Storage::GetEquipRingIDList(), ElementsAre(8));
+    EXPECT_EQ(Storage::GetUnequipRingFlagname(), "ring1");
+}
+
 TEST_F(StorageTest, TheEquipRowHoldsTheLastEquippedWeapon) {
     Storage::ReplaceEquip(12);
     Storage::ReplaceEquip(-1);

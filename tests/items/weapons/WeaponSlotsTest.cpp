@@ -23,6 +23,13 @@ namespace {
 
 constexpr int A = 11, B = 12, C = 13;
 
+struct FixedLevelForSlots : Quarn::Player::PlayerEXP {
+    explicit FixedLevelForSlots(int l) : level(l) {}
+    int Level() override { return level; }
+    int CalcPlayerLevel() override { return level; }
+    int level;
+};
+
 // The ids of every slot, 0 for an empty one.
 std::vector<int> Contents(const EquipSlotSet& set) {
     std::vector<int> ids;
@@ -197,6 +204,21 @@ TEST_F(WeaponSlotAccessTest, TheSaveFileFollowsTheLevelAndKeepsOneSlotPerWeapon)
     EXPECT_THROW(infra::SaveFileEquipSlotSetRepo([] { return 3; }).Load(), std::invalid_argument);
     infra::SaveFileEquipSlotSetRepo().Remove();
     EXPECT_FALSE(infra::SaveFileEquipSlotSetRepo().Load());
+}
+
+TEST_F(ItemFixture, SlotsFollowThePlayersLevelAtEveryLoad) {
+    PlayerManager& player = PlayerAtLevel(4);
+    EXPECT_EQ(usecase::WeaponSlotSizeCalc(&player).Calc(), 1);
+    usecase::WeaponSlotAccess().SetItem(41, 0);
+
+    for (auto [level, slots] : {std::pair{5, 2}, {15, 3}}) {
+        player.SetTestPlayerEXP(std::make_unique<FixedLevelForSlots>(level));
+        EXPECT_EQ(usecase::WeaponSlotSizeCalc(&player).Calc(), slots);
+        usecase::WeaponSlotAccess grown;
+        EXPECT_EQ(grown.Set().Size(), slots) << "level " << level;
+        EXPECT_EQ(grown.Set().GetEquippedItemID(), 41) << "no weapon is lost when slots are added";
+    }
+    EXPECT_THAT(usecase::WeaponSlotAccess().GetItemIDs(), ElementsAre(41, -1, -1));
 }
 
 }  // namespace
