@@ -11,12 +11,14 @@
 #include "app/flags/Flag.h"
 #include "app/random/RandomFunctions.h"
 #include "app/registry/Locator.h"
+#include "app/util/Utility.h"
 #include "items/ItemCatalog.h"
 #include "items/ItemText.h"
 #include "items/weapons/usecase/WeaponSlotAccess.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "player/PlayerManager.h"
+#include "player/effects/timed/EventEffects.h"
 
 using Quarn::Item::Item;
 using Quarn::Item::ItemCatalog;
@@ -343,8 +345,10 @@ int Storage::GetAdditionalInventory() {
         for (const std::string& name : DBHelper::Read(db, "select name from flag"))
             if (name.starts_with(AdditionalInventoryFlagPrefix)) ++flags;
     }
-    // TODO(player effects): add the upNum of every InventoryLimitUP effect on the player.
-    return ClampToInt(std::int64_t{flags} * UnitAdditionalInventorySize);
+    std::int64_t additional = std::int64_t{flags} * UnitAdditionalInventorySize;
+    for (const InventoryLimitUP* effect : Utility::GetComponentsOnScene<InventoryLimitUP>())
+        additional += effect->Num();
+    return ClampToInt(additional);
 }
 
 int Storage::MaxInventoryNow() {

@@ -15,6 +15,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
 #include "player/PlayerManager.h"
+#include "player/effects/timed/EventEffects.h"
 
 using Quarn::Item::InventoryCounter;
 using Quarn::Item::Item;
@@ -222,6 +223,11 @@ TEST_F(StorageTest, CapacitiesGrowWithTheirFlags) {
     EXPECT_EQ(Storage::GetAdditionalInventory(), 10);
     InventoryCounter counter;
     EXPECT_EQ(counter.Max(), 110);
+
+    auto& cart = Engine::Object::Create("Effects").AddComponent<InventoryLimitUP>();
+    cart.Init(50, InventoryLimitUP::How::event_cart_of_peddler, 600);
+    EXPECT_EQ(Storage::GetAdditionalInventory(), 60) << "the peddler's cart adds its room while it lasts";
+    Engine::Object::DestroyImmediate(cart.Owner());
 
     EXPECT_EQ(Storage::GetMaxHouseStorage(), 50) << "the bonus is recomputed only when asked";
     EXPECT_EQ(Storage::GetMaxHouseStorage(true), 125);
