@@ -8,5 +8,6 @@ class EnemyMapObject : public Engine::Component {
     // 0 unique boss, 1 normal, 2 crowned, 5 rare, 100 dungeon master, 1000 the raid dragon.
     int rarity = 1;
     int level = 1;
-    // TODO(worldmap): type, parameters, the notice gauge and its ring.
+    int attack = 0;
+    // TODO(worldmap): type, the other parameters, the notice gauge and its ring.
 };

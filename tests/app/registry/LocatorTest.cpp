@@ -89,7 +89,13 @@ TEST_F(LocatorTest, SceneFreeServicesAreMadeOnceAndKept) {
     EXPECT_EQ(&Locator::GetLootConfirmSkipper(), &Locator::GetLootConfirmSkipper());
     EXPECT_EQ(&Locator::GetDataAccessManager(), &Locator::GetDataAccessManager());
 
-    struct Counter : Quarn::Item::IInventoryCounter {};
+    struct Counter : Quarn::Item::IInventoryCounter {
+        int Current() override { return 0; }
+        int Max() override { return 0; }
+        void CountCurrentNum() override {}
+        void CountMaxInventoryNum() override {}
+        void CountAll() override {}
+    };
     auto replacement = std::make_unique<Counter>();
     auto* given = replacement.get();
     Locator::ProvideInventoryCounter(std::move(replacement));
