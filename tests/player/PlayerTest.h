@@ -19,6 +19,7 @@
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
 #include "player/PlayerManager.h"
+#include "player/effects/PlayerEffectHook.h"
 #include "player/skills/SkillDBAccess.h"
 #include "player/skills/SkillManager.h"
 
@@ -86,6 +87,12 @@ class PlayerTest : public TempDataFolderTest {
         Engine::Object& manager = Engine::Object::Create("Manager");
         skills_ = &manager.AddComponent<Quarn::Skill::SkillManager>();
         return manager.AddComponent<PlayerManager>();
+    }
+    // The persistent holder of the player's effects.
+    PlayerEffectHook& AddEffectHolder() {
+        Engine::Object& holder = Engine::Object::Create("PlayerEffectHook");
+        holder.SetTag(PlayerEffectHook::kTag);
+        return holder.AddComponent<PlayerEffectHook>();
     }
     // Runs the frame in which new components start.
     static void NextFrame() { Engine::World::Get().Frame(1.0 / 30.0); }

@@ -42,11 +42,19 @@ std::string Text(const json& value) {
 std::string ScriptRunner::Player(const Command& c) {
     PlayerManager* player = PlayerManager::Instance();
     if (!player) return ErrorAnswer("the scene has no player");
-    json status{{"level", player->PlayerLevel()}, {"exp", player->EXP()},     {"hp", player->HP()},
-                {"max_hp", player->MaxHP()},     {"wp", player->WP()},       {"max_wp", player->MaxWP()},
-                {"hunger", player->Hunger()},    {"stun", player->Stun()},   {"money", player->Money()},
-                {"rare_stone", player->RareStone()}, {"virtue", player->VirtureValue()},
-                {"weight", player->Weight()},    {"skill_points", player->GetRemainSkillPoint()}};
+    json status{{"level", player->PlayerLevel()},
+                {"exp", player->EXP()},
+                {"hp", player->HP()},
+                {"max_hp", player->MaxHP()},
+                {"wp", player->WP()},
+                {"max_wp", player->MaxWP()},
+                {"hunger", player->Hunger()},
+                {"stun", player->Stun()},
+                {"money", player->Money()},
+                {"rare_stone", player->RareStone()},
+                {"virtue", player->VirtureValue()},
+                {"weight", player->Weight()},
+                {"skill_points", player->GetRemainSkillPoint()}};
     json fields{{"status", status}, {"skills", Skills()}, {"inventory", Place("inventory")}};
     // A check names a status, "skill.NAME" or "item.NAME"; a skill or item that is not there counts as 0.
     for (const auto& [key, expected] : c.checks) {
@@ -61,8 +69,7 @@ std::string ScriptRunner::Player(const Command& c) {
             actual = Text(status[key]);
         else
             return ErrorAnswer(fmt::format("the player has no \"{}\"", key));
-        if (actual != expected)
-            return ErrorAnswer(fmt::format("the player's {} is {}, not {}", key, actual, expected));
+        if (actual != expected) return ErrorAnswer(fmt::format("the player's {} is {}, not {}", key, actual, expected));
     }
     return OkAnswer(fields);
 }
