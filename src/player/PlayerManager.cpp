@@ -9,6 +9,7 @@
 #include "app/status/RepositoryLocator.h"
 #include "app/util/Utility.h"
 #include "field/FieldPlayer.h"
+#include "items/Storage.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
@@ -282,13 +283,11 @@ void PlayerManager::SetLastSleepUnixTime(std::int64_t value) {
 // ---- limits ----
 
 int PlayerManager::RemainInventorySpace() {
-    // TODO(item storage): less the countable items of the inventory.
-    return MaxInventory();
+    return MaxInventory() - Storage::SumCountableItem(Storage::DefaultStoragePlace);
 }
 
 void PlayerManager::UpdateAdditionalInventoryNum() {
-    // TODO(item storage): the extra slots of the storage and the inventory-raising effects.
-    additionalInventory_ = 0;
+    additionalInventory_ = Storage::GetAdditionalInventory();
     signals_.inventoryCount();
 }
 

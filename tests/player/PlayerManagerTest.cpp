@@ -171,3 +171,19 @@ TEST_F(PlayerManagerTest, ReachIsMeasuredOnTheGroundFromTheAvatar) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(PlayerManagerTest, EachInventoryExtensionAddsFiveSlots) {
+    Flag::InsertValue("add_inventory_0", 1);
+    Flag::InsertValue("add_inventory_1", 1);
+    Flag::InsertValue("add_house_storage", 1);
+    PlayerManager& player = NewManager();
+    EXPECT_EQ(player.MaxInventory(), 110);
+    Flag::InsertValue("add_inventory_2", 1);
+    EXPECT_EQ(player.MaxInventory(), 110) << "until recounted";
+    player.UpdateAdditionalInventoryNum();
+    EXPECT_EQ(player.MaxInventory(), 115);
+}
+
+}  // namespace
