@@ -56,7 +56,8 @@ std::string ScriptRunner::Player(const Command& c) {
                 {"weight", player->Weight()},
                 {"skill_points", player->GetRemainSkillPoint()}};
     json fields{{"status", status}, {"skills", Skills()}, {"inventory", Place("inventory")}};
-    // A check names a status, "skill.NAME" or "item.NAME"; a skill or item that is not there counts as 0.
+    // A check names a status, "skill.NAME" or "item.NAME" (a skill or item that is not there counts as 0), or "skills"
+    // or "items", the number of learned skills or of different items in the inventory.
     for (const auto& [key, expected] : c.checks) {
         std::string actual;
         if (key.starts_with("skill."))
@@ -65,6 +66,8 @@ std::string ScriptRunner::Player(const Command& c) {
             actual = Text(fields["inventory"].value(key.substr(5), json(0)));
         else if (key == "items")
             actual = std::to_string(fields["inventory"].size());
+        else if (key == "skills")
+            actual = std::to_string(fields["skills"].size());
         else if (status.contains(key))
             actual = Text(status[key]);
         else

@@ -71,7 +71,11 @@ PlayerManager* SkillManager::Player() {
 
 void SkillManager::UseSkill(AbstractSkill& skill) {
     PlayerManager* player = Player();
-    if (!player || player->WP() < skill.MyCost()) {
+    if (!player) {
+        Engine::Log::Warning("a skill cannot be used in a scene without the player's status");
+        return;
+    }
+    if (player->WP() < skill.MyCost()) {
         Refuse("NotEnoughWP");
         return;
     }
