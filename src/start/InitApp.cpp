@@ -26,6 +26,7 @@
 #include "platform/text/Localization.h"
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Label.h"
+#include "player/effects/StatusEffect.h"
 #include "windows/notebook/NicknameUI.h"
 #include "windows/title/StartUI.h"
 
@@ -196,7 +197,8 @@ void InitApp::TryCreateDB() {
     // TODO(items): the storage tables equip and storage.
     // TODO(worldmap): the tables map_object and plant with their indexes.
     // TODO(story): the quest table.
-    // TODO(player): the tables skill and status_effect.
+    // TODO(skills): the table skill.
+    StatusEffect::MakeTable();
     // TODO(worldmap): the walking table with its date index.
     // TODO(story): the mini_event table with its index.
 }

@@ -10,6 +10,7 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OrbitCamera.h"
+#include "player/effects/PlayerEffectHook.h"
 #include "start/InitApp.h"
 #include "start/Shapes.h"
 #include "windows/title/TitleScreen.h"
@@ -93,6 +94,10 @@ void BuildMainScene(Engine::Scene&) {
     orbit.SetPitch(12);
     Land(40, 240);
     Engine::Templates::Instantiate(Toast::kTemplatePath);
+    // The first scene that applies effects carries the holder; it stays for the rest of the run.
+    Object& effects = Object::Create(PlayerEffectHook::kTag);
+    effects.SetTag(PlayerEffectHook::kTag);
+    effects.AddComponent<PlayerEffectHook>();
 }
 
 }  // namespace Hollowmere
