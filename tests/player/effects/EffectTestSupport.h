@@ -40,6 +40,7 @@ class EffectTest : public TempDataFolderTest {
         Locator::Reset();
     }
 
+  public:
     // A new effect on the holder, not yet initialised.
     template <class T>
     T& Add() {
