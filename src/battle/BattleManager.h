@@ -13,6 +13,8 @@ class BattleManager : public Engine::Component {
   public:
     // True while a battle runs.
     bool BattleMode() const { return battleMode_; }
+    // TODO(battle): whether the player may act now (their turn, no animation running).
+    bool CanPlayerOperation() const { return true; }
     // The enemy of the running battle; nothing outside a battle or once it has gone.
     EnemyMapObject* Enemy() const { return enemy_.Get(); }
 

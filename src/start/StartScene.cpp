@@ -10,7 +10,9 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OrbitCamera.h"
+#include "player/PlayerManager.h"
 #include "player/effects/PlayerEffectHook.h"
+#include "player/skills/SkillManager.h"
 #include "start/InitApp.h"
 #include "start/Shapes.h"
 #include "windows/title/TitleScreen.h"
@@ -94,6 +96,10 @@ void BuildMainScene(Engine::Scene&) {
     orbit.SetPitch(12);
     Land(40, 240);
     Engine::Templates::Instantiate(Toast::kTemplatePath);
+    // TODO(worldmap): the rest of the map's managers.
+    Object& manager = Object::Create("Manager");
+    manager.AddComponent<PlayerManager>();
+    manager.AddComponent<Quarn::Skill::SkillManager>();
     // The first scene that applies effects carries the holder; it stays for the rest of the run.
     Object& effects = Object::Create(PlayerEffectHook::kTag);
     effects.SetTag(PlayerEffectHook::kTag);
