@@ -13,6 +13,12 @@
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "player/SaturatingAdd.h"
+#include "player/effects/IPlayerEffectHook.h"
+#include "player/effects/PlayerEffectBuffs.h"
+#include "player/effects/StatusEffect.h"
+#include "player/effects/battle/BattleStatusEffects.h"
+#include "player/effects/food/DishEffects.h"
+#include "player/effects/food/HungryEffect.h"
 #include "worldmap/EnemyMapObject.h"
 
 using Quarn::Models::IntStatus::KeyName;
@@ -58,7 +64,7 @@ void PlayerManager::Start() {
     Repo().PrepareForFirstUse();
     DBHelper::ExeQuery(DBHelper::StatusDBPath(), DBHelper::CreatePrayProgressTableQuery);
     GiveFirstStartKitIfNew();
-    // TODO(player effects): load the stored status effects.
+    StatusEffect::LoadAll();
     LoadStatus();
     // TODO(items): rebuild the gem effects of the equipped items.
     SyncHungerEffect();
@@ -188,8 +194,15 @@ void PlayerManager::AddHunger(int amount, bool ignoreCorrection) {
 }
 
 void PlayerManager::SyncHungerEffect() {
-    if (!Locator::GetPlayerEffectHook()) return;
-    // TODO(player effects): a hunger effect at or below kHungryThre (level 2 at kStarvingThre), none above it.
+    IPlayerEffectHook* hook = Locator::GetPlayerEffectHook();
+    if (!hook) return;
+    auto* hunger = hook->GetEffect<::PlayerEffect::HungryEffect>();
+    if (Hunger() > kHungryThre) {
+        if (hunger) hunger->RemoveAtFrameEnd();
+        return;
+    }
+    if (!hunger) hunger = &hook->MySceneObject().AddComponent<::PlayerEffect::HungryEffect>();
+    hunger->UpdateLevel();
 }
 
 int PlayerManager::Stun() {
@@ -207,7 +220,8 @@ void PlayerManager::AddStun(int amount, bool applyStunEffect) {
     signals_.stun();
     if (stun_ > 0 || !applyStunEffect) return;
     // TODO(items): a noisy bird that can act refills the gauge instead.
-    // TODO(player effects): a stun effect of degree 100 for one turn on the effect holder.
+    if (IPlayerEffectHook* hook = Locator::GetPlayerEffectHook())
+        hook->MySceneObject().AddComponent<StunEffect>().Init(100, 1);
     stun_ = DefaultMaxStun;
     signals_.stun();
 }
@@ -279,17 +293,29 @@ void PlayerManager::UpdateAdditionalInventoryNum() {
 void PlayerManager::UpdateStatusEffect(bool updateUI) {
     maxHpBuff_ = 0;
     maxWpBuff_ = 0;
-    if (Locator::GetPlayerEffectHook()) {
-        // TODO(player effects): the dish effects' bonuses and every max-HP and max-WP buff on the effect holder.
+    if (IPlayerEffectHook* hook = Locator::GetPlayerEffectHook()) {
+        using namespace ::PlayerEffect::Food;
+        if (auto* soup = hook->GetEffect<SoupOfPatienceEffect>(); soup && soup->Available)
+            maxHpBuff_ += SoupOfPatienceEffect::DefaultHPBuffAmount;
+        if (auto* pie = hook->GetEffect<PieOfWiseManEffect>(); pie && pie->Available)
+            maxWpBuff_ += PieOfWiseManEffect::DefaultWPBuffAmount;
+        for (auto* buff : hook->MySceneObject().GetComponents<Quarn::PlayerEffect::IMaxHPBuff>()) {
+            Engine::Log::Debug("IMaxHPBuff, {}", buff->Value());
+            maxHpBuff_ += buff->Value();
+        }
+        for (auto* buff : hook->MySceneObject().GetComponents<Quarn::PlayerEffect::IMaxWPBuff>()) {
+            Engine::Log::Debug("IMaxWPBuff, {}", buff->Value());
+            maxWpBuff_ += buff->Value();
+        }
     }
     if (updateUI) signals_.allStatus();
 }
 
 float PlayerManager::GetTotalAccessRange() {
     float range = accessRange_;
-    if (Locator::GetPlayerEffectHook()) {
-        // TODO(player effects): passed through every access-range buff on the effect holder, in order.
-    }
+    if (IPlayerEffectHook* hook = Locator::GetPlayerEffectHook())
+        for (auto* buff : hook->MySceneObject().GetComponents<Quarn::PlayerEffect::IAccessRangeBuff>())
+            range = buff->CalcAccessRange(range);
     return range;
 }
 

@@ -14,6 +14,9 @@
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "player/PlayerManager.h"
+#include "player/effects/IPlayerEffectHook.h"
+#include "player/effects/StatusEffect.h"
+#include "player/effects/skill/SkillEffects.h"
 #include "player/skills/SkillDBAccess.h"
 #include "player/skills/SkillFactory.h"
 
@@ -199,7 +202,7 @@ SkillManager::LearnResult SkillManager::LearnSkill(AbstractSkill::SkillType type
     LoadUnlockedSkill();
     player->Signals().skillCount();
     StartSkillEffect(type);
-    // TODO(player effects): the effect holder rebuilds the passive-skill effects.
+    if (IPlayerEffectHook* hook = Locator::GetPlayerEffectHook()) hook->ReloadPassiveSkillEffect();
     SkillFactory::Generate(type, level)->OnLearn();
     return LearnResult::learned;
 }
@@ -211,10 +214,11 @@ void SkillManager::ForgetAllSkill() {
         manager->unlockSkillDict_.clear();
         manager->unlockOrder_.clear();
     }
-    if (Locator::GetPlayerEffectHook()) {
-        // TODO(player effects): remove every passive-skill effect, then every active-skill effect.
+    if (IPlayerEffectHook* hook = Locator::GetPlayerEffectHook()) {
+        hook->RemoveAllPassiveSkillEffect();
+        hook->RemoveAllActiveSkillEffect();
     }
-    // TODO(player effects): delete the stored status effects named "long_sight".
+    StatusEffect::DelEffectByNameList({"long_sight"});
     if (PlayerManager* player = Locator::GetPlayerManager()) player->UpdateStatusEffect(true);
     // TODO(player): recompute the skill part of the attribute resistances.
     // TODO(worldmap): re-read the shadow correction of the enemy disturb ring.
@@ -222,8 +226,22 @@ void SkillManager::ForgetAllSkill() {
 
 void SkillManager::GenPassiveSkillStatusEffectFromDB() {
     if (!SkillDBAccess::HasTable()) return;
-    // TODO(player effects): a MindToughnessEffect or PhysicalToughnessEffect (tags passive_skill and buff) for each
-    // row of those skills, on the effect holder's object.
+    IPlayerEffectHook* hook = Locator::GetPlayerEffectHook();
+    if (!hook) return;
+    using Tag = PlayerEffectHook::Tag;
+    using SkillType = AbstractSkill::SkillType;
+    for (const auto& [name, levelText] : SkillDBAccess::ReadRows()) {
+        auto type = Engine::ParseEnum<SkillType>(name).value_or(SkillType::none);
+        if (type != SkillType::mind_toughness && type != SkillType::physical_toughness) continue;
+        int level = 0;
+        std::from_chars(levelText.data(), levelText.data() + levelText.size(), level);
+        if (type == SkillType::mind_toughness)
+            hook->MySceneObject().AddComponent<PlayerEffect::MindToughnessEffect>().Init(
+                level, {Tag::passive_skill, Tag::buff});
+        else
+            hook->MySceneObject().AddComponent<PlayerEffect::PhysicalToughnessEffect>().Init(
+                level, {Tag::passive_skill, Tag::buff});
+    }
 }
 
 void SkillManager::LearnFirstSkillSet() {

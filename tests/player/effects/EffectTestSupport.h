@@ -4,8 +4,11 @@
 
 #include <cstdint>
 
+#include "app/db/DBHelper.h"
 #include "app/db/TempDataFolder.h"
+#include "app/flags/Flag.h"
 #include "app/registry/Locator.h"
+#include "app/status/SQLiteIntStatusRepository.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/core/Templates.h"
@@ -13,6 +16,8 @@
 #include "platform/text/Localization.h"
 #include "player/PlayerManager.h"
 #include "player/effects/PlayerEffectHook.h"
+#include "player/effects/StatusEffect.h"
+#include "player/skills/SkillManager.h"
 
 namespace Quarn::PlayerEffect::Testing {
 
@@ -30,6 +35,11 @@ class EffectTest : public TempDataFolderTest {
         Engine::Clock::SetVirtual(true);
         Engine::Clock::SetUnixTime(kT0);
         Engine::Random::Global().InitState(7);
+        // The tables the start makes.
+        DBHelper::ExeQuery(DBHelper::StatusDBPath(), Models::IntStatus::SQLiteIntStatusRepository::CreateTableQuery);
+        DBHelper::ExeQuery(DBHelper::StatusDBPath(), Flag::CreateTableQuery);
+        Quarn::Skill::SkillManager::CreatePlayerSkillTable();
+        StatusEffect::MakeTable();
         player = &Engine::Object::Create("Manager").AddComponent<PlayerManager>();
         Engine::Object& holder = Engine::Object::Create("PlayerEffectHook");
         holder.SetTag(PlayerEffectHook::kTag);
