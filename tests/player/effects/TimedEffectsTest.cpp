@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <nlohmann/json.hpp>
 #include <string>
 
+#include "items/ItemPriceCalculator.h"
+#include "items/Storage.h"
 #include "player/effects/EffectTestSupport.h"
 #include "player/effects/battle/AntiHeal.h"
 #include "player/effects/food/DishEffects.h"
@@ -124,6 +127,27 @@ TEST_F(TimedEffectsTest, ANewPotionOrRiseReplacesTheOldButWarpPotionsRunSideBySi
     EXPECT_EQ(WarpCost(30), 0);
     Run(35);
     EXPECT_EQ(WarpCost(30), 30);
+}
+
+TEST_F(TimedEffectsTest, EventRewardsRaiseOneCropsPriceAndTheInventoryForAWhile) {
+    using Trade = ItemPriceCalculator::TradeType;
+    auto sell = [](const char* crop) {
+        auto dict =
+            Quarn::Item::ItemDict::parse(std::string(R"({"type":"crop","rarity":"1","level":"1","quality":"100",)") +
+                                         R"("name":")" + crop + R"("})");
+        return ItemPriceCalculator::CalcPrice(dict, Trade::sell, 1.0f);
+    };
+    const int carrot = sell("carrot"), corn = sell("corn");
+    Add<CropPriceRise>().Init(CropType::carrot, 600);
+    EXPECT_EQ(sell("carrot"), carrot * 3 / 2);
+    EXPECT_EQ(sell("corn"), corn);
+
+    const int extra = Storage::GetAdditionalInventory();
+    Add<InventoryLimitUP>().Init(50, InventoryLimitUP::How::event_cart_of_peddler, 600);
+    EXPECT_EQ(Storage::GetAdditionalInventory(), extra + 50);
+    Run(600.5);
+    EXPECT_EQ(Storage::GetAdditionalInventory(), extra);
+    EXPECT_EQ(sell("carrot"), carrot);
 }
 
 TEST_F(TimedEffectsTest, TheElixirCostsFullnessAndTheRumourIsOneOfAKind) {
