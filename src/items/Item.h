@@ -16,7 +16,9 @@ class Item {
         // A G::ItemType name; empty when the item has none.
         std::string type;
         int rarity = 0;
-        // TODO(items): value, icon and model paths, the view settings and the JSON.
+        // The row's stored JSON text, or the catalogue's for a catalogue item.
+        std::string json;
+        // TODO(items): value, icon and model paths and the view settings.
     };
     // TODO(items): building item infos from storage rows and the catalogue.
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/config/G.h"
 #include "platform/core/Component.h"
 
 // An enemy of the world map or of a field, and the enemy of a battle against it.
@@ -7,5 +8,7 @@ class EnemyMapObject : public Engine::Component {
   public:
     // 0 unique boss, 1 normal, 2 crowned, 5 rare, 100 dungeon master, 1000 the raid dragon.
     int rarity = 1;
-    // TODO(worldmap): level, type, parameters, the notice gauge and its ring.
+    int level = 1;
+    G::EnemyType enemyType = G::EnemyType::none;
+    // TODO(worldmap): parameters, the notice gauge and its ring.
 };
