@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
 #include <nlohmann/json.hpp>
 
 #include "items/gems/GemModelDeserializeService.h"
@@ -54,8 +55,8 @@ TEST(WeaponData, ReadsAStoredWeaponAndWritesItBackEqual) {
     // The weapon's own keys first, in a fixed order; the sockets last.
     std::vector<std::string> keys;
     for (auto& [key, value] : written.items()) keys.push_back(key);
-    EXPECT_THAT(keys, testing::ElementsAre("level", "rarity", "name", "type", "weapon-type", "attack", "model",
-                                           "icon", "description", "attribute_list", "water", "slash", "socket0",
+    EXPECT_THAT(keys, testing::ElementsAre("level", "rarity", "name", "type", "weapon-type", "attack", "model", "icon",
+                                           "description", "attribute_list", "water", "slash", "socket0",
                                            "socket0_target", "socket1"));
 }
 
@@ -97,7 +98,9 @@ TEST(WeaponData, MalformedWeaponsAreErrors) {
         [](Json& j) { j["level"] = ""; },
         [](Json& j) { j["weapon-type"] = "spear"; },
         [](Json& j) { j["attribute_list"] = "water"; },
-        [](Json& j) { j["attribute_list"] = {"water", "mud"}; },
+        [](Json& j) {
+            j["attribute_list"] = {"water", "mud"};
+        },
         [](Json& j) { j.erase("socket0_target"); },
     };
     for (std::size_t i = 0; i < damage.size(); ++i) {
