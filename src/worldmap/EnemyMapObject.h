@@ -9,6 +9,7 @@ class EnemyMapObject : public Engine::Component {
     // 0 unique boss, 1 normal, 2 crowned, 5 rare, 100 dungeon master, 1000 the raid dragon.
     int rarity = 1;
     int level = 1;
+    int attack = 0;
     G::EnemyType enemyType = G::EnemyType::none;
-    // TODO(worldmap): parameters, the notice gauge and its ring.
+    // TODO(worldmap): the other parameters, the notice gauge and its ring.
 };
