@@ -1,7 +1,9 @@
 #include "items/ItemGen.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "items/ItemCatalog.h"
 #include "platform/core/Random.h"
 
 const std::map<std::string, int, std::less<>> ItemGen::weaponBaseAttackDict{{"sword", 8}};
@@ -24,4 +26,13 @@ int ItemGen::DecideWeaponAttack(const std::optional<std::string>& weaponType, in
     const float byRarity = byBase * correct->second;
     const float attack = factor * byRarity;
     return static_cast<int>(attack);
+}
+
+nlohmann::ordered_json ItemGen::GenItemDictByName(std::string_view name) {
+    if (auto row = Quarn::Item::ItemCatalog::Find(name)) {
+        auto dictionary = row->ToItemDict();
+        dictionary["name"] = std::string(name);
+        return dictionary;
+    }
+    throw std::invalid_argument("item:" + std::string(name) + " はていぎされていません");
 }

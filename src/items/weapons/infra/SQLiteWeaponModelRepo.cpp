@@ -1,0 +1,14 @@
+#include "items/weapons/infra/SQLiteWeaponModelRepo.h"
+
+#include "items/Storage.h"
+#include "items/weapons/WeaponData.h"
+
+namespace Quarn::Item::Weapons::infra {
+
+std::optional<Weapon> SQLiteWeaponModelRepo::Load(int itemID) {
+    auto row = Storage::GetSQLDataByID(itemID);
+    if (!row || row->Json.empty()) return std::nullopt;
+    return WeaponData(row->Json, std::nullopt).Convert2WeaponModel();
+}
+
+}  // namespace Quarn::Item::Weapons::infra
