@@ -12,6 +12,8 @@
 #include "platform/core/Random.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
+#include "player/PlayerManager.h"
+#include "player/effects/cold/AbstractPlayerIceEffect.h"
 #include "ui/itemlist/AbstractItemListLikeUI.h"
 
 using Quarn::Item::Gems::Gem;
@@ -146,6 +148,27 @@ TEST_F(GemRebuildTest, ARandomGemItemIsAWeaponGemsManastone) {
     }
     EXPECT_THAT(names, testing::ElementsAre("gem_anti_heal", "gem_critical_damage_up", "gem_critical_rate_up",
                                             "gem_damage_up", "gem_death", "gem_drain_hp", "gem_specific_killer"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GemRebuildTest, ColdAndHungerReadTheRingGems) {
+    const int first = AddGear({{"socket0", "snowmountain_protection"}, {"socket1", "full_stomach"}}, "ring");
+    const int second = AddGear({{"socket0", "snowmountain_protection"}});
+    Storage::EquipRing(first);
+    WeaponSlotAccess().SetItem(second, 0);
+    EXPECT_EQ(AbstractPlayerIceEffect::GetColdResistance(), 200);
+
+    auto& manager = Engine::Object::Create("Manager").AddComponent<PlayerManager>();
+    manager.SetHunger(500);
+    manager.AddHunger(-9);
+    EXPECT_EQ(manager.Hunger(), 496);
+    manager.AddHunger(-9, true);
+    EXPECT_EQ(manager.Hunger(), 487);
+    manager.AddHunger(20);
+    EXPECT_EQ(manager.Hunger(), 507);
 }
 
 }  // namespace

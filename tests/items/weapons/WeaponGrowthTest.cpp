@@ -12,6 +12,7 @@
 #include "items/gems/GemSeeds.h"
 #include "items/weapons/WeaponGrowth.h"
 #include "items/weapons/WeaponUtility.h"
+#include "items/weapons/infra/SQLiteWeaponModelRepo.h"
 #include "platform/core/World.h"
 #include "player/skills/SkillDBAccess.h"
 #include "player/skills/SkillManager.h"
@@ -144,6 +145,22 @@ TEST_F(WeaponGrowthTest, BattleAttackIsCappedThenRaisedStepByStep) {
 
     field.SetCurrentFieldType(Quarn::Field::FieldManager::FieldType::farm);
     EXPECT_EQ(WeaponUtility::CalcWeaponAttack(id), 100);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WeaponGrowthTest, TheRepositoryReadsStoredWeaponsOnly) {
+    Quarn::Item::Weapons::infra::SQLiteWeaponModelRepo repo;
+    const int id = AddWeapon({{"socket0", "death"}});
+    auto weapon = repo.Load(id);
+    ASSERT_TRUE(weapon);
+    EXPECT_EQ(weapon->Name(), "Ember Edge");
+    EXPECT_EQ(weapon->SocketSet().GetEffect(0), Quarn::Item::Gems::Gem::EffectType::death);
+    EXPECT_FALSE(repo.Load(id + 100));
+    const int blank = static_cast<int>(Storage::AddItem2Inventory("blank", "", 1, true));
+    EXPECT_FALSE(repo.Load(blank));
 }
 
 }  // namespace
