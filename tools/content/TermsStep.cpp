@@ -19,8 +19,7 @@ void TermsStep::Run(BuildContext& context) {
             files.push_back(item.path());
     std::sort(files.begin(), files.end());
     for (const auto& file : files) {
-        // The category is the file's path under terms/, as the game reads it: terms/ui/shop.yaml holds "ui/shop/...".
-        const std::string category = file.lexically_relative(folder).replace_extension().generic_string();
+        const std::string category = Engine::TermFile::CategoryOf(file.lexically_relative(folder));
         const Place where{context.Shown(file), 0, ""};
         Engine::TermFile::Read(file, category, [&](Engine::Language language, std::string term, std::string) {
             context.Names().Declare(context.Problems(), TermKind(language), term, where);

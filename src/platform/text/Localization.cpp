@@ -56,7 +56,7 @@ std::vector<std::string> Localization::Load(const std::filesystem::path& folder)
 
     std::map<std::pair<Language, std::string>, std::filesystem::path> origin;
     for (const auto& file : files) {
-        std::string category = std::filesystem::relative(file, folder).replace_extension().generic_string();
+        std::string category = TermFile::CategoryOf(std::filesystem::relative(file, folder));
         auto found = TermFile::Read(file, category, [&](Language language, std::string term, std::string text) {
             auto [it, added] = origin.emplace(std::pair{language, term}, file);
             if (!added) {
