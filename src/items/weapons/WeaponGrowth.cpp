@@ -23,9 +23,20 @@ namespace R = Quarn::Item::Weapons::WeaponDictReader;
 Json StoredDict(int weaponID) {
     const auto info = Quarn::Item::Item::GetOwnItemInfoByID(weaponID);
     Json dictionary = Json::parse(info.json, nullptr, false);
-    if (!dictionary.is_object())
-        throw std::invalid_argument("the weapon " + std::to_string(weaponID) + " has no dictionary");
+    if (!dictionary.is_object()) throw Quarn::Item::DamagedItemError(weaponID, "the weapon has no dictionary");
     return dictionary;
+}
+
+// A stored weapon that lacks a key of its kind is damaged: named, and left as it is.
+template <class F>
+auto ReadOrReport(int weaponID, F read) {
+    try {
+        return read();
+    } catch (const Quarn::Item::DamagedItemError&) {
+        throw;
+    } catch (const std::exception& e) {
+        throw Quarn::Item::DamagedItemError(weaponID, e.what());
+    }
 }
 
 // The percent below which a win against an enemy of that rarity lets the weapon grow; none for an unexpected one.
@@ -69,25 +80,29 @@ void WeaponGrowth::OnBattleWin(int weaponID, const EnemyMapObject& enemy) {
         }
     }
     if (!chosen) return;
-    AddWeaponAttribute(weaponID, chosen->type, 1);
+    // Read before anything is stored, so that a damaged weapon is left as it was.
     const std::string weaponName = WeaponUtility::GetWeaponInfo(weaponID).name;
+    AddWeaponAttribute(weaponID, chosen->type, 1);
     Utility::Toast(Engine::FormatText(Utility::Translate("etc/base_weapon_attribute_grow_msg", true), weaponName,
                                       Utility::Translate("Battle/" + std::string(Engine::EnumName(chosen->type)))),
                    std::string(SpeakerPaths::magicStatusUPSE));
 }
 
 std::vector<WeaponGrowth::WeaponAttributeInfo> WeaponGrowth::GetWeaponAttributeInfoList(int weaponID) {
-    const Json dictionary = StoredDict(weaponID);
-    std::vector<WeaponAttributeInfo> attributes;
-    for (G::AttributeType type : R::AttributeList(dictionary)) {
-        const int value = R::Int(dictionary, Engine::EnumName(type));
-        auto listed = std::find_if(attributes.begin(), attributes.end(), [type](auto& a) { return a.type == type; });
-        if (listed == attributes.end())
-            attributes.push_back({type, value});
-        else
-            listed->value = value;
-    }
-    return attributes;
+    return ReadOrReport(weaponID, [weaponID] {
+        const Json dictionary = StoredDict(weaponID);
+        std::vector<WeaponAttributeInfo> attributes;
+        for (G::AttributeType type : R::AttributeList(dictionary)) {
+            const int value = R::Int(dictionary, Engine::EnumName(type));
+            auto listed =
+                std::find_if(attributes.begin(), attributes.end(), [type](auto& a) { return a.type == type; });
+            if (listed == attributes.end())
+                attributes.push_back({type, value});
+            else
+                listed->value = value;
+        }
+        return attributes;
+    });
 }
 
 std::vector<G::AttributeType> WeaponGrowth::GetWeaponAttributes(int weaponID) {
@@ -99,7 +114,8 @@ std::vector<G::AttributeType> WeaponGrowth::GetWeaponAttributes(int weaponID) {
 void WeaponGrowth::AddWeaponAttribute(int weaponID, G::AttributeType type, int amount) {
     Json dictionary = StoredDict(weaponID);
     const std::string key(Engine::EnumName(type));
-    const long long sum = static_cast<long long>(R::Int(dictionary, key)) + amount;
+    const int stored = ReadOrReport(weaponID, [&] { return R::Int(dictionary, key); });
+    const long long sum = static_cast<long long>(stored) + amount;
     dictionary[key] = std::to_string(std::min<long long>(sum, MaxAttributeGrowth));
     Storage::UpdateItemJsonByID(weaponID, dictionary.dump());
 }

@@ -26,8 +26,7 @@ namespace R = Quarn::Item::Weapons::WeaponDictReader;
 
 Json DictOf(const Quarn::Item::Item::ItemInfo& itemInfo) {
     Json dictionary = Json::parse(itemInfo.json, nullptr, false);
-    if (!dictionary.is_object())
-        throw std::invalid_argument("the weapon " + std::to_string(itemInfo.id) + " has no dictionary");
+    if (!dictionary.is_object()) throw Quarn::Item::DamagedItemError(itemInfo.id, "the weapon has no dictionary");
     return dictionary;
 }
 
@@ -43,6 +42,18 @@ int WeaponUtility::WeaponInfo::GetAttributeNum(G::AttributeType type) const {
 }
 
 WeaponUtility::WeaponInfo WeaponUtility::GetWeaponInfo(const Quarn::Item::Item::ItemInfo& itemInfo) {
+    try {
+        return ReadWeaponInfo(itemInfo);
+    } catch (const Quarn::Item::DamagedItemError&) {
+        throw;
+    } catch (const std::exception& e) {
+        // A stored weapon that lacks a key of its kind is damaged: named, and left as it is.
+        if (itemInfo.id > 0) throw Quarn::Item::DamagedItemError(itemInfo.id, e.what());
+        throw;
+    }
+}
+
+WeaponUtility::WeaponInfo WeaponUtility::ReadWeaponInfo(const Quarn::Item::Item::ItemInfo& itemInfo) {
     const Json dictionary = DictOf(itemInfo);
     WeaponInfo info;
     info.name = R::Text(dictionary, "name");

@@ -26,7 +26,7 @@ class WeaponUtility {
     // The element attributes, which the wand's element mastery strengthens.
     static const std::vector<G::AttributeType> ElementType;
 
-    // A missing or malformed weapon key is an error.
+    // A missing or malformed weapon key is an error; for a stored weapon a DamagedItemError naming the row.
     static WeaponInfo GetWeaponInfo(const Quarn::Item::Item::ItemInfo& itemInfo);
     // A stored weapon of the given storage database (empty: the main one); an id below 0 gives the all-zero record.
     static WeaponInfo GetWeaponInfo(int weaponID, const std::string& dbFullPath = {});
@@ -36,4 +36,7 @@ class WeaponUtility {
     static int CalcWeaponAttack(int equipID);
     // One level more, and an attack drawn for the new level that is never below the old attack + 1.
     static void LevelUPWeapon(int itemID);
+
+  private:
+    static WeaponInfo ReadWeaponInfo(const Quarn::Item::Item::ItemInfo& itemInfo);
 };

@@ -95,7 +95,7 @@ TEST_F(WeaponGrowthTest, GrowthStopsAtTheCeiling) {
     WeaponGrowth::AddWeaponAttribute(almost, A::fire, -30);
     WeaponGrowth::AddWeaponAttribute(almost, A::fire, 45);
     EXPECT_EQ(Stored(almost)["fire"], "120");
-    EXPECT_THROW(WeaponGrowth::AddWeaponAttribute(almost, A::ice, 1), std::invalid_argument);
+    EXPECT_THROW(WeaponGrowth::AddWeaponAttribute(almost, A::ice, 1), Quarn::Item::DamagedItemError);
 }
 
 TEST_F(WeaponGrowthTest, AWinWithoutAWeaponDrawsNothing) {
@@ -161,6 +161,33 @@ TEST_F(WeaponGrowthTest, TheRepositoryReadsStoredWeaponsOnly) {
     EXPECT_FALSE(repo.Load(id + 100));
     const int blank = static_cast<int>(Storage::AddItem2Inventory("blank", "", 1, true));
     EXPECT_FALSE(repo.Load(blank));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WeaponGrowthTest, ADamagedWeaponIsNamedAndLeftAsItIs) {
+    for (Json damage : {Json{{"attack", "twenty"}}, Json{{"attribute_list", "slash"}}, Json{{"slash", 40}}}) {
+        const int id = AddWeapon(damage);
+        const std::string before = Storage::GetSQLDataByID(id)->Json;
+        const auto named = [id](const Quarn::Item::DamagedItemError& e) { return e.ID() == id; };
+        EXPECT_THROW(
+            {
+                try {
+                    WeaponUtility::LevelUPWeapon(id);
+                } catch (const Quarn::Item::DamagedItemError& e) {
+                    EXPECT_TRUE(named(e)) << e.what();
+                    throw;
+                }
+            },
+            Quarn::Item::DamagedItemError)
+            << damage.dump();
+        WinDrawIs(0);
+        EXPECT_THROW(WeaponGrowth::OnBattleWin(id, Enemy(1)), Quarn::Item::DamagedItemError) << damage.dump();
+        EXPECT_THROW(Quarn::Item::Weapons::infra::SQLiteWeaponModelRepo().Load(id), Quarn::Item::DamagedItemError);
+        EXPECT_EQ(Storage::GetSQLDataByID(id)->Json, before);
+    }
 }
 
 }  // namespace
