@@ -32,7 +32,7 @@ bool AttributeSet::HasAttribute(G::AttributeType type) const {
 
 Weapon::Weapon(std::string name, std::string description, G::WeaponType weaponType, int level, int attack, int rarity,
                const AttributeSet& attackAttribute, const Gems::GemSocketSet& socketSet,
-               std::optional<IconPath> iconPath, std::optional<ModelPath> modelPath)
+               std::optional<Quarn::Item::IconPath> iconPath, std::optional<Quarn::Item::ModelPath> modelPath)
     : name_(std::move(name)),
       description_(std::move(description)),
       weaponType_(weaponType),

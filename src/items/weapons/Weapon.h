@@ -39,8 +39,8 @@ class AttributeSet {
 class Weapon {
   public:
     Weapon(std::string name, std::string description, G::WeaponType weaponType, int level, int attack, int rarity,
-           const AttributeSet& attackAttribute, const Gems::GemSocketSet& socketSet, std::optional<IconPath> iconPath,
-           std::optional<ModelPath> modelPath);
+           const AttributeSet& attackAttribute, const Gems::GemSocketSet& socketSet,
+           std::optional<Quarn::Item::IconPath> iconPath, std::optional<Quarn::Item::ModelPath> modelPath);
 
     const std::string& Name() const { return name_; }
     const std::string& Description() const { return description_; }
@@ -50,8 +50,8 @@ class Weapon {
     int Rarity() const { return rarity_; }
     const AttributeSet& AttackAttribute() const { return attackAttribute_; }
     const Gems::GemSocketSet& SocketSet() const { return socketSet_; }
-    const std::optional<IconPath>& GetIconPath() const { return iconPath_; }
-    const std::optional<ModelPath>& GetModelPath() const { return modelPath_; }
+    const std::optional<Quarn::Item::IconPath>& IconPath() const { return iconPath_; }
+    const std::optional<Quarn::Item::ModelPath>& ModelPath() const { return modelPath_; }
 
     void RemoveGem(int index) { socketSet_.RemoveGem(index); }
 
@@ -64,8 +64,8 @@ class Weapon {
     int rarity_;
     AttributeSet attackAttribute_;
     Gems::GemSocketSet socketSet_;
-    std::optional<IconPath> iconPath_;
-    std::optional<ModelPath> modelPath_;
+    std::optional<Quarn::Item::IconPath> iconPath_;
+    std::optional<Quarn::Item::ModelPath> modelPath_;
 };
 
 }  // namespace Quarn::Item::Weapons

@@ -27,8 +27,8 @@ WeaponData::WeaponData(const Weapon& weapon) : FallbackName(weapon.Name()) {
     dictionary["type"] = EnumText(G::ItemType::weapon);
     dictionary["weapon-type"] = EnumText(weapon.WeaponType());
     dictionary["attack"] = std::to_string(weapon.Attack());
-    dictionary["model"] = weapon.GetModelPath() ? weapon.GetModelPath()->Value() : std::string();
-    dictionary["icon"] = weapon.GetIconPath() ? weapon.GetIconPath()->Value() : std::string();
+    dictionary["model"] = weapon.ModelPath() ? weapon.ModelPath()->Value() : std::string();
+    dictionary["icon"] = weapon.IconPath() ? weapon.IconPath()->Value() : std::string();
     dictionary["description"] = weapon.Description();
     const auto attributes = weapon.AttackAttribute().CopyAttributeDictionary();
     Json names = Json::array();

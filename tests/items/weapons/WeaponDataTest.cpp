@@ -45,8 +45,8 @@ TEST(WeaponData, ReadsAStoredWeaponAndWritesItBackEqual) {
     EXPECT_EQ(weapon.AttackAttribute().CopyAttributeDictionary(), (AttributeSet::Map{{A::water, 44}, {A::slash, 90}}));
     EXPECT_EQ(weapon.AttackAttribute().GetAttributeValue(A::fire), 0);
     EXPECT_EQ(weapon.SocketSet().CountAllIncludeEmpty(), 2);
-    ASSERT_TRUE(weapon.GetModelPath());
-    EXPECT_EQ(weapon.GetModelPath()->Value(), "ItemModels/sword/4_2");
+    ASSERT_TRUE(weapon.ModelPath());
+    EXPECT_EQ(weapon.ModelPath()->Value(), "ItemModels/sword/4_2");
 
     const Json written = Json::parse(WeaponData(weapon).ItemJson);
     Json expected = StoredSword();
@@ -68,8 +68,8 @@ TEST(WeaponData, NameFallsBackAndMissingPathsStayMissing) {
     EXPECT_EQ(WeaponData(stored.dump(), "Old Blade").Convert2WeaponModel().Name(), "Old Blade");
     const Weapon weapon = WeaponData(stored.dump(), std::nullopt).Convert2WeaponModel();
     EXPECT_EQ(weapon.Name(), "NONAME");
-    EXPECT_FALSE(weapon.GetModelPath());
-    EXPECT_FALSE(weapon.GetIconPath());
+    EXPECT_FALSE(weapon.ModelPath());
+    EXPECT_FALSE(weapon.IconPath());
     const Json written = Json::parse(WeaponData(weapon).ItemJson);
     EXPECT_EQ(written["model"], "");
     EXPECT_EQ(written["icon"], "");
