@@ -9,6 +9,7 @@
 #include "app/sound/Speaker.h"
 #include "app/util/Utility.h"
 #include "dialogs/Dialogs.h"
+#include "items/LoadErrorDummyItemCreator.h"
 #include "online/dlc/DlcWindows.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -21,6 +22,7 @@
 #include "start/Icons.h"
 #include "start/StartScene.h"
 #include "start/TestScene.h"
+#include "windows/config/ConfigUI.h"
 #include "windows/notebook/NicknameUI.h"
 
 namespace Hollowmere {
@@ -52,8 +54,10 @@ Engine::Game MakeGame() {
         Quarn::Scene::RegisterLoadingCanvas();
         Quarn::Dialogs::RegisterTemplates();
         Speaker::RegisterTemplate();
+        Quarn::Item::LoadErrorDummyItemCreator::RegisterTemplate();
         Quarn::QuarnDLC::RegisterDlcWindows();
         RegisterNicknameWindow();
+        RegisterConfigWindow();
         auto& world = Engine::World::Get();
         world.RegisterScene(Utility::kStartSceneName, BuildStartScene);
         world.RegisterScene(std::string(G::MapSceneName), BuildMainScene);

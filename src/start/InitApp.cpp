@@ -3,6 +3,7 @@
 #include "app/cipher/DeviceFiles.h"
 #include "app/config/G.h"
 #include "app/config/GameConfig.h"
+#include "app/config/KeptLanguage.h"
 #include "app/db/DBHelper.h"
 #include "app/flags/Flag.h"
 #include "app/registry/Locator.h"
@@ -14,6 +15,7 @@
 #include "app/status/SQLiteIntStatusRepository.h"
 #include "app/util/Utility.h"
 #include "field/FieldDB.h"
+#include "items/Storage.h"
 #include "online/NetAchieve.h"
 #include "online/VersionChecker.h"
 #include "platform/core/Log.h"
@@ -26,6 +28,7 @@
 #include "platform/text/Localization.h"
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Label.h"
+#include "player/skills/SkillManager.h"
 #include "windows/notebook/NicknameUI.h"
 #include "windows/title/StartUI.h"
 
@@ -43,17 +46,6 @@ void OpenInBrowser(const std::string& url) {
     if (!url.empty()) Engine::Browser::Open(url);
 }
 
-void SaveLanguage() {
-    Engine::Files::Replace(Engine::Paths::DataDir() / InitApp::kLanguageFileName, Localization::CurrentName());
-}
-
-void LoadLanguage() {
-    auto file = Engine::Paths::DataDir() / InitApp::kLanguageFileName;
-    if (!Engine::Files::Exists(file)) return;
-    if (!Localization::SetCurrent(Engine::Files::Read(file)))
-        Engine::Log::Warning("the kept language in {} is not one of the game's", file.string());
-}
-
 }  // namespace
 
 void InitApp::Init(TitleParts parts) {
@@ -66,7 +58,7 @@ void InitApp::Awake() {
     counter.AddCurrentVersionCount();
     if (counter.GetCurrentVersionCount() == 1) Init::NewVersionFirstStartUpSetting(version_).Run();
     Utility::SetEnglishCultureInfo();
-    LoadLanguage();
+    KeptLanguage::Load();
     // TODO(devtools): the device test loop's watcher as a routine of this component.
 }
 
@@ -97,17 +89,17 @@ void InitApp::ShowSetLangUI() {
 
 void InitApp::OnJapaneseButton() {
     Localization::SetCurrent(Engine::Language::Japanese);
-    SaveLanguage();
+    KeptLanguage::Save();
 }
 
 void InitApp::OnEnglishButton() {
     Localization::SetCurrent(Engine::Language::English);
-    SaveLanguage();
+    KeptLanguage::Save();
 }
 
 void InitApp::OnLanguageOKButton() {
     if (parts_.languagePanel) parts_.languagePanel->SetActive(false);
-    SaveLanguage();
+    KeptLanguage::Save();
     if (auto* startUI = Engine::World::Get().FindObjectOfType<StartUI>()) startUI->QueryInfo();
     if (!Utility::GetNickname()) Engine::Templates::Instantiate(NicknameUI::kTemplatePath);
 }
@@ -159,7 +151,7 @@ bool InitApp::OnPreChangeScene() {
         // TODO(field): delete expired fields, keeping the one the saved location names.
         // TODO(story): delete expired mini events.
         GameConfig::LoadConfig();
-        // TODO(items): recompute the additional house storage.
+        Storage::UpdateAdditionalHouseStorage();
     } catch (const std::exception& e) {
         // A damaged save file is named to the player and left as it is; the game does not go on over it.
         Engine::Log::Error("the start stopped: {}", e.what());
@@ -185,7 +177,7 @@ void InitApp::TryCreateDB() {
         if (Engine::Files::Exists(Engine::Paths::ContentRoot() / std::string(catalogue)))
             CopyStreamingAssets4android(catalogue);
         else
-            // TODO(items): the catalogues are built with the item content.
+            // The content build makes the item catalogue. TODO(items): the recipe catalogue, with the crafting content.
             Engine::Log::Warning("the catalogue {} is not part of the game yet", catalogue);
     }
     Utility::TryGenRandID();
@@ -193,10 +185,11 @@ void InitApp::TryCreateDB() {
     DBHelper::ExeQuery(DBHelper::StatusDBPath(), DBHelper::CreatePrayProgressTableQuery);
     DBHelper::ExeQuery(DBHelper::InventoryDBPath(), kCreateNpcInventoryTable);
     DBHelper::ExeQuery(DBHelper::StatusDBPath(), Flag::CreateTableQuery);
-    // TODO(items): the storage tables equip and storage.
+    Storage::CreateStorageTable();
     // TODO(worldmap): the tables map_object and plant with their indexes.
     // TODO(story): the quest table.
-    // TODO(player): the tables skill and status_effect.
+    Quarn::Skill::SkillManager::CreatePlayerSkillTable();
+    // TODO(player effects): the status_effect table.
     // TODO(worldmap): the walking table with its date index.
     // TODO(story): the mini_event table with its index.
 }

@@ -18,8 +18,6 @@ class InitApp final : public Engine::Component {
   public:
     // The content labels whose download caches the first start of a new version clears.
     static constexpr const auto& MustDlcLabels = Init::NewVersionFirstStartUpSetting::MustDlcLabels;
-    // Where the chosen language is kept between runs, in the data folder.
-    static constexpr const char* kLanguageFileName = "language";
 
     // The title screen's parts that the sequence shows, hides and writes.
     void Init(TitleParts parts);

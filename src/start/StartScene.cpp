@@ -10,6 +10,8 @@
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OrbitCamera.h"
+#include "player/PlayerManager.h"
+#include "player/skills/SkillManager.h"
 #include "start/InitApp.h"
 #include "start/Shapes.h"
 #include "windows/title/TitleScreen.h"
@@ -93,6 +95,10 @@ void BuildMainScene(Engine::Scene&) {
     orbit.SetPitch(12);
     Land(40, 240);
     Engine::Templates::Instantiate(Toast::kTemplatePath);
+    // TODO(worldmap): the rest of the map's managers.
+    Object& manager = Object::Create("Manager");
+    manager.AddComponent<PlayerManager>();
+    manager.AddComponent<Quarn::Skill::SkillManager>();
 }
 
 }  // namespace Hollowmere

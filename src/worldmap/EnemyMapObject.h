@@ -7,5 +7,7 @@ class EnemyMapObject : public Engine::Component {
   public:
     // 0 unique boss, 1 normal, 2 crowned, 5 rare, 100 dungeon master, 1000 the raid dragon.
     int rarity = 1;
-    // TODO(worldmap): level, type, parameters, the notice gauge and its ring.
+    int level = 1;
+    int attack = 0;
+    // TODO(worldmap): type, the other parameters, the notice gauge and its ring.
 };

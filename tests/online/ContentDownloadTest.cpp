@@ -267,3 +267,21 @@ TEST_F(ContentDownloadTest, TheDialogsShowTheQuestionWithTheSizeAndTheShareInPer
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ContentDownloadTest, ATuneOfABundlePlaysOnlyOnceItsBundleIsOnTheDisk) {
+    using Tune = Speaker::BundledTune;
+    EXPECT_EQ(ContentBundles::TuneState("PopUpItemName"), Tune::packaged) << "no content address: all is packaged";
+
+    Serve(200, Catalogue("ui-1.pack", 3, kAbcSha), "abc");
+    Engine::Files::CreateFolder(ContentBundles::CacheFolder());
+    Engine::Files::Replace(ContentBundles::CacheFolder() / "catalog.json", Catalogue("ui-1.pack", 3, kAbcSha));
+    EXPECT_EQ(ContentBundles::TuneState("PopUpItemName"), Tune::pending);
+    EXPECT_EQ(ContentBundles::TuneState("Town"), Tune::unknown);
+
+    Engine::Files::Replace(ContentBundles::CacheFolder() / "ui-1.pack", "abc");
+    EXPECT_EQ(ContentBundles::TuneState("PopUpItemName"), Tune::downloaded);
+}
+
+}  // namespace

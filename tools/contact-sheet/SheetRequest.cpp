@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <string_view>
 
 namespace Engine::Sheet {
 namespace {
@@ -17,12 +18,20 @@ bool Contains(const std::vector<std::string>& names, const std::string& name) {
     return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// "models:*" is every model, "models:item_*" every model whose name starts with item_; likewise for icons.
+bool Pattern(const std::string& thing, std::string_view kind, std::string& prefix) {
+    if (!thing.starts_with(kind) || !thing.ends_with("*") || thing.size() < kind.size() + 1) return false;
+    prefix = thing.substr(kind.size(), thing.size() - kind.size() - 1);
+    return true;
+}
+
 }  // namespace
 
 const char* const kUsage =
     "usage: hm-contact-sheet [--state NAME] [--time T] [--cell PIXELS] [--columns N] [--content DIR] [-o FILE.png] "
     "THING...\n"
-    "  THING: a model (knight, Models/knight), every model (models:*), an icon (icon:sword) or every icon (icons:*)\n";
+    "  THING: a model (knight, Models/knight), every model (models:*), an icon (icon:sword) or every icon (icons:*);\n"
+    "         models:item_* and icons:item_* are those whose names start so\n";
 
 std::optional<Request> ParseArguments(const std::vector<std::string>& args, std::string& error) {
     Request request;
@@ -87,11 +96,14 @@ std::optional<std::vector<Item>> Expand(const std::vector<std::string>& things, 
         Item item{kind, name};
         if (std::find(items.begin(), items.end(), item) == items.end()) items.push_back(std::move(item));
     };
+    std::string prefix;
     for (const std::string& thing : things) {
-        if (thing == "models:*") {
-            for (const auto& name : models) add(ItemKind::Model, name);
-        } else if (thing == "icons:*") {
-            for (const auto& name : icons) add(ItemKind::Icon, name);
+        if (Pattern(thing, "models:", prefix)) {
+            for (const auto& name : models)
+                if (name.starts_with(prefix)) add(ItemKind::Model, name);
+        } else if (Pattern(thing, "icons:", prefix)) {
+            for (const auto& name : icons)
+                if (name.starts_with(prefix)) add(ItemKind::Icon, name);
         } else if (thing.starts_with("icon:")) {
             std::string name = thing.substr(5);
             if (!Contains(icons, name)) {

@@ -1,8 +1,10 @@
 #include "BuildStep.h"
 #include "HelpPagesStep.h"
 #include "IconsStep.h"
+#include "ItemCatalogStep.h"
 #include "ModelsStep.h"
 #include "SoundEffectsStep.h"
+#include "TermsStep.h"
 #include "TextFilesStep.h"
 #include "TunesStep.h"
 
@@ -16,6 +18,8 @@ Steps AllSteps() {
     steps.push_back(std::make_unique<ModelsStep>());
     // After the icons, which the help pages show.
     steps.push_back(std::make_unique<HelpPagesStep>());
+    steps.push_back(std::make_unique<TermsStep>());
+    steps.push_back(std::make_unique<ItemCatalogStep>());
     // Last: it copies whatever the steps above did not turn into outputs of their own.
     steps.push_back(std::make_unique<TextFilesStep>());
     return steps;

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 
 #include "app/config/GameConfig.h"
@@ -140,12 +141,27 @@ void Speaker::PlayAreaBGM(Quarn::WorldMap::Areas::AreaType) {
     PlayBGM(ContextBGM::GetBGMPath(true), true, true, DefaultBGMVol);
 }
 
+namespace {
+
+std::function<Speaker::BundledTune(std::string_view)>& BundledTunes() {
+    static std::function<Speaker::BundledTune(std::string_view)> source;
+    return source;
+}
+
+}  // namespace
+
+void Speaker::SetBundledTunes(std::function<BundledTune(std::string_view key)> source) {
+    BundledTunes() = std::move(source);
+}
+
 std::optional<std::string> Speaker::GetAudioClipFromBGMPath(std::string_view path) {
     std::string_view key = path;
     if (key.starts_with("BGM/")) key.remove_prefix(4);
     Engine::Log::Debug("music {}", key);
-    // TODO(content download): a tune that the content bundles know is theirs once nothing of it remains to be
-    // downloaded, and none before. Until the bundles exist, the packaged content counts as downloaded.
+    BundledTune state = BundledTunes() ? BundledTunes()(key) : BundledTune::packaged;
+    // A bundle's tune plays once nothing of the bundle is left to fetch; its bytes are those the game ships.
+    if (state == BundledTune::pending) return std::nullopt;
+    if (state == BundledTune::unknown) Engine::Log::Warning("the music {} is in no content bundle", key);
     if (Engine::FindContentFile(path, {".tune", ".ogg", ".wav", ".mid"}).empty()) {
         Engine::ReportMissing("music", path);
         return std::nullopt;

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "app/sound/ISpeaker.h"
 #include "app/sound/SpeakerPaths.h"
@@ -64,6 +66,15 @@ class Speaker final : public Engine::Component, public ISpeaker, public SpeakerP
   private:
     // The tune to play for a path, or nothing when it cannot be had.
     static std::optional<std::string> GetAudioClipFromBGMPath(std::string_view path);
+
+  public:
+    // Where the content bundles stand with a tune's key: no catalogue (the packaged content is all there is), a key
+    // no bundle serves, a bundle still to fetch, or a bundle on the disk.
+    enum class BundledTune { packaged, unknown, pending, downloaded };
+    // Set by the content download; until then every tune counts as packaged.
+    static void SetBundledTunes(std::function<BundledTune(std::string_view key)> source);
+
+  private:
     // Puts the tune on the music source and starts it: looped, once, or after a delay.
     enum class Start { Looped, Once, Delayed };
     void SwitchBGM(const std::string& clip, Start start, double delaySeconds = 0);

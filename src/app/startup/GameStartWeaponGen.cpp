@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/config/G.h"
+#include "items/Storage.h"
 #include "platform/text/Localization.h"
 
 namespace Quarn::QuarnPrevious {
@@ -42,6 +43,11 @@ nlohmann::ordered_json GameStartWeaponGen::GenFirstSword() {
 
 nlohmann::ordered_json GameStartWeaponGen::GenFirstWand() {
     return FirstWeapon(G::AttributeType::blow, 50, G::AttributeType::water, 80, "first_wand", G::WeaponType::wand);
+}
+
+void GameStartWeaponGen::AddFirstWeapons() {
+    for (const Json& weapon : {GenFirstSword(), GenFirstWand()})
+        Storage::AddItem2Inventory(weapon["name"].get<std::string>(), weapon.dump(), 1, false);
 }
 
 }  // namespace Quarn::QuarnPrevious

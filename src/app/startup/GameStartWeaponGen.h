@@ -10,8 +10,8 @@ class GameStartWeaponGen {
   public:
     static nlohmann::ordered_json GenFirstSword();
     static nlohmann::ordered_json GenFirstWand();
-    // TODO(item storage): AddFirstWeapons puts the sword, then the wand, into the inventory through
-    // Storage::AddItem2Inventory(name, dictionary as JSON, 1, catalogue not ignored).
+    // Puts the sword, then the wand, into the inventory.
+    static void AddFirstWeapons();
 };
 
 }  // namespace Quarn::QuarnPrevious

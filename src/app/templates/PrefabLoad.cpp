@@ -7,7 +7,8 @@
 namespace Quarn::Asset {
 namespace {
 
-// TODO(online): instantiate from the downloaded content bundles once they hold templates.
+// The content bundles carry music only; every template ships with the game, so a key that is not packaged has no
+// bundle to come from either.
 void NoBundles(const std::string&, std::optional<Placement>, std::function<void(Engine::Object*)> done) {
     done(nullptr);
 }

@@ -136,6 +136,15 @@ std::optional<std::vector<ContentBundle>> ContentBundles::Known() {
     }
 }
 
+Speaker::BundledTune ContentBundles::TuneState(std::string_view key) {
+    if (Address().empty()) return Speaker::BundledTune::packaged;
+    auto known = Known();
+    if (!known) return Speaker::BundledTune::packaged;
+    auto bundles = Select(*known, {std::string(key)});
+    if (!bundles) return Speaker::BundledTune::unknown;
+    return MissingBytes(*bundles) == 0 ? Speaker::BundledTune::downloaded : Speaker::BundledTune::pending;
+}
+
 Engine::Routine ContentBundles::QuerySize(std::vector<std::string> labelsOrKeys, std::shared_ptr<SizeOperation> op) {
     if (Address().empty()) {
         op->success = true;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/sound/Speaker.h"
 #include "platform/core/Routine.h"
 
 namespace Quarn::QuarnDLC {
@@ -78,6 +79,9 @@ class ContentBundles {
     static Engine::Routine Download(std::vector<std::string> labelsOrKeys, std::shared_ptr<DownloadOperation> op);
     // Removes the cached bundles of the labels; true when none of them is left. The packaged content has none.
     static bool ClearCache(const std::vector<std::string>& labels);
+
+    // Where the bundles stand with one key, for the music: packaged when no catalogue is known (no content address).
+    static Speaker::BundledTune TuneState(std::string_view key);
 
     // Connects the start's per-label cache clearing once; later calls do nothing.
     static void ListenForLabelClears();

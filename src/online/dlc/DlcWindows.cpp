@@ -1,5 +1,6 @@
 #include "online/dlc/DlcWindows.h"
 
+#include "app/sound/Speaker.h"
 #include "online/dlc/ContentBundles.h"
 #include "online/dlc/DLProgressUI.h"
 #include "online/dlc/DLSizeUI.h"
@@ -105,6 +106,7 @@ void RegisterDlcWindows() {
     RegisterProgressPanel();
     RegisterConfigPanel();
     ContentBundles::ListenForLabelClears();
+    Speaker::SetBundledTunes(&ContentBundles::TuneState);
 }
 
 }  // namespace Quarn::QuarnDLC

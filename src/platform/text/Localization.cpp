@@ -56,12 +56,7 @@ std::vector<std::string> Localization::Load(const std::filesystem::path& folder)
 
     std::map<std::pair<Language, std::string>, std::filesystem::path> origin;
     for (const auto& file : files) {
-        // "Item.generated.yaml" adds to the category of "Item.yaml": the terms of one category may be kept in
-        // several files by their owners. A term in two files is still reported.
-        std::filesystem::path relative = std::filesystem::relative(file, folder).replace_extension();
-        std::string stem = relative.filename().string();
-        relative.replace_filename(stem.substr(0, stem.find('.')));
-        std::string category = relative.generic_string();
+        std::string category = TermFile::CategoryOf(std::filesystem::relative(file, folder));
         auto found = TermFile::Read(file, category, [&](Language language, std::string term, std::string text) {
             auto [it, added] = origin.emplace(std::pair{language, term}, file);
             if (!added) {

@@ -39,6 +39,17 @@ std::optional<Language> LanguageOfCode(std::string_view code) {
     return std::nullopt;
 }
 
+std::string CategoryOf(const std::filesystem::path& relative) {
+    std::filesystem::path stem = relative;
+    stem.replace_extension();
+    // "Item.generated.yaml" adds to the category of "Item.yaml", so that the terms of one category may be kept in
+    // several files by their owners; a term in two files is still reported.
+    const std::string name = stem.filename().string();
+    stem.replace_filename(name.substr(0, name.find('.')));
+    std::string category = stem.generic_string();
+    return category == "bare" ? std::string() : category;
+}
+
 std::vector<std::string> Read(const std::filesystem::path& file, const std::string& category, const Sink& sink) {
     std::vector<std::string> problems;
     auto problem = [&](const std::string& where, const std::string& what) {
@@ -87,7 +98,8 @@ std::vector<std::string> Read(const std::filesystem::path& file, const std::stri
                 problem(key + "." + code, "appears twice");
                 continue;
             }
-            sink(*language, category + "/" + key, text.second.IsNull() ? std::string() : text.second.Scalar());
+            sink(*language, category.empty() ? key : category + "/" + key,
+                 text.second.IsNull() ? std::string() : text.second.Scalar());
         }
         for (auto [code, language] : kCodes)
             if (!given.contains(language)) problem(key, "has no text for \"" + std::string(code) + "\"");

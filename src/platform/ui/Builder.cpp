@@ -126,6 +126,10 @@ LabelNode& LabelNode::Rich(bool on) {
     return Do([on](Object& o) { o.GetComponent<Ui::Label>()->SetRichText(on); });
 }
 
+LabelNode& LabelNode::LineSpacing(float spacing) {
+    return Do([spacing](Object& o) { o.GetComponent<Ui::Label>()->SetLineSpacing(spacing); });
+}
+
 LabelNode& LabelNode::Term(std::string term) {
     return Do([term](Object& o) { o.GetComponent<Ui::Label>()->SetTerm(term); });
 }

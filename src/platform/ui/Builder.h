@@ -172,6 +172,7 @@ class LabelNode : public Describe<LabelNode> {
     LabelNode& Wrap(bool on);
     LabelNode& Overflow(Ui::Overflow o);
     LabelNode& Rich(bool on);
+    LabelNode& LineSpacing(float spacing);
     // Shows the translation of `term` instead, following the language.
     LabelNode& Term(std::string term);
 };

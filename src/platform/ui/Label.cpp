@@ -27,7 +27,7 @@ TextAlign Horizontal(Align a) {
 // The last layout, kept while nothing it was made from changes: labels are laid out once, not every frame.
 struct Label::Cache {
     std::string text;
-    float size = 0, width = 0, height = 0, minSize = 0;
+    float size = 0, width = 0, height = 0, minSize = 0, lineSpacing = 1;
     bool rich = false, bold = false, wrap = false;
     int overflow = 0, align = 0;
     TextLayout layout;
@@ -57,9 +57,9 @@ void Label::SetTerm(std::string term) {
 
 const Label::Cache& Label::Layout(float width, float height, std::shared_ptr<Cache>& slot) const {
     bool same = slot && slot->text == text_ && slot->size == fontSize_ && slot->width == width &&
-                slot->height == height && slot->minSize == minFontSize_ && slot->rich == richText_ &&
-                slot->bold == bold_ && slot->wrap == wrap_ && slot->overflow == static_cast<int>(overflow_) &&
-                slot->align == static_cast<int>(alignment_);
+                slot->height == height && slot->minSize == minFontSize_ && slot->lineSpacing == lineSpacing_ &&
+                slot->rich == richText_ && slot->bold == bold_ && slot->wrap == wrap_ &&
+                slot->overflow == static_cast<int>(overflow_) && slot->align == static_cast<int>(alignment_);
     if (same) return *slot;
     auto cache = std::make_shared<Cache>();
     cache->text = text_;
@@ -67,6 +67,7 @@ const Label::Cache& Label::Layout(float width, float height, std::shared_ptr<Cac
     cache->width = width;
     cache->height = height;
     cache->minSize = minFontSize_;
+    cache->lineSpacing = lineSpacing_;
     cache->rich = richText_;
     cache->bold = bold_;
     cache->wrap = wrap_;
@@ -82,6 +83,7 @@ const Label::Cache& Label::Layout(float width, float height, std::shared_ptr<Cac
         options.height = height;
         options.align = Horizontal(alignment_);
         options.wrap = wrap_;
+        options.lineSpacing = lineSpacing_;
         options.overflow = overflow_ == Ui::Overflow::Ellipsis ? TextOverflow::Ellipsis
                            : overflow_ == Ui::Overflow::Shrink ? TextOverflow::Shrink
                                                                : TextOverflow::Clip;

@@ -31,6 +31,9 @@ class Label : public WidgetBehaviour, public ColorTweenTarget {
     // The smallest size shrinking may reach.
     float MinFontSize() const { return minFontSize_; }
     void SetMinFontSize(float size) { minFontSize_ = size; }
+    // Baseline to baseline, in lines of the font: 1 is the font's own; long texts read better a little looser.
+    float LineSpacing() const { return lineSpacing_; }
+    void SetLineSpacing(float spacing) { lineSpacing_ = spacing; }
     bool Bold() const { return bold_; }
     void SetBold(bool on) { bold_ = on; }
     const glm::vec4& Color() const { return color_; }
@@ -81,6 +84,7 @@ class Label : public WidgetBehaviour, public ColorTweenTarget {
     mutable std::shared_ptr<Cache> drawn_;
     float fontSize_ = 40.0f;
     float minFontSize_ = 24.0f;
+    float lineSpacing_ = 1.0f;
     glm::vec4 color_{1.0f};
     Align alignment_ = Align::Left;
     Ui::Overflow overflow_ = Ui::Overflow::Overflow;

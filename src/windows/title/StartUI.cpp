@@ -13,6 +13,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
 #include "platform/core/Templates.h"
+#include "platform/core/World.h"
 #include "platform/net/Http.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -67,12 +68,12 @@ void StartUI::OnSettingButton() {
     // Before the first start has handed over, the player's settings have no table to be kept in yet.
     if (!GameConfig::HasTable()) DBHelper::ExeQuery(DBHelper::StatusDBPath(), Flag::CreateTableQuery);
     GameConfig::LoadConfig();
-    // The window closes itself; it is placed under no parent.
-    if (Engine::Templates::Has(kConfigCanvasPath))
-        Engine::Templates::Instantiate(kConfigCanvasPath);
-    else
-        // TODO(settings window): the window comes with the settings screen.
-        Engine::Log::Warning("title: the settings window is not in the game yet");
+    // The window hides itself when closed; opened again, it shows once more rather than piling up hidden copies.
+    if (configWindow_) {
+        configWindow_->SetActive(true);
+        return;
+    }
+    if (Engine::Object* window = Engine::Templates::Instantiate(kConfigCanvasPath)) configWindow_ = *window;
 }
 
 void StartUI::OnErrorReportToggle(bool on) {

@@ -60,4 +60,5 @@ class StartUI final : public Engine::Component {
     InfoMode infoMode_ = InfoMode::init;
     Engine::RoutineId queryNotice_{};
     Engine::RoutineId queryUpdateInfo_{};
+    Engine::Handle<Engine::Object> configWindow_;
 };

@@ -86,9 +86,10 @@ Build::Node InfoPanel() {
                     Tab("NoticeTab", "title/notices", "notice", &StartUI::OnNoticeButton),
                     Tab("UpdateTab", "title/release_notes", "release_notes", &StartUI::OnUpdateInfoButton),
                 }),
-            Build::ScrollView("ServerInfo", Build::Column().Padding(16).StretchChildren().Children({
-                                                Build::Label("InfoText").Term("title/fetching_notices"),
-                                            }))
+            Build::ScrollView("ServerInfo",
+                              Build::Column().Padding(16).StretchChildren().Children({
+                                  Build::Label("InfoText").Term("title/fetching_notices").LineSpacing(1.25f),
+                              }))
                 .Flexible(0, 1)
                 .PreferredHeight(0),
         });

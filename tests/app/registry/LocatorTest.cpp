@@ -11,7 +11,7 @@
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
 #include "player/PlayerManager.h"
-#include "player/skills/ISkillManager.h"
+#include "player/skills/SkillManager.h"
 
 using Engine::Object;
 using Engine::World;
@@ -22,11 +22,6 @@ struct ToastPanel : Engine::Component, IToast {
     std::vector<std::string> texts;
     void AddText(const std::string& text) override { texts.push_back(text); }
     void AddText(const std::string& text, float) override { texts.push_back(text); }
-};
-
-// Registers as the real skill manager does when it wakes.
-struct FakeSkillManager : Engine::Component, Quarn::Skill::ISkillManager {
-    void Awake() override { Locator::ProvideSkillManager(this); }
 };
 
 class LocatorTest : public testing::Test {
@@ -60,7 +55,7 @@ TEST_F(LocatorTest, SceneManagersGoWithTheirSceneAndTheNextSceneRegistersItsOwn)
     World::Get().RegisterScene("Main", [](Engine::Scene&) {
         auto& manager = Object::Create("Manager");
         manager.AddComponent<PlayerManager>();
-        manager.AddComponent<FakeSkillManager>();
+        manager.AddComponent<Quarn::Skill::SkillManager>();
     });
     World::Get().RegisterScene("NewFarm", [](Engine::Scene&) {
         auto& manager = Object::Create("Manager");
@@ -94,7 +89,13 @@ TEST_F(LocatorTest, SceneFreeServicesAreMadeOnceAndKept) {
     EXPECT_EQ(&Locator::GetLootConfirmSkipper(), &Locator::GetLootConfirmSkipper());
     EXPECT_EQ(&Locator::GetDataAccessManager(), &Locator::GetDataAccessManager());
 
-    struct Counter : Quarn::Item::IInventoryCounter {};
+    struct Counter : Quarn::Item::IInventoryCounter {
+        int Current() override { return 0; }
+        int Max() override { return 0; }
+        void CountCurrentNum() override {}
+        void CountMaxInventoryNum() override {}
+        void CountAll() override {}
+    };
     auto replacement = std::make_unique<Counter>();
     auto* given = replacement.get();
     Locator::ProvideInventoryCounter(std::move(replacement));

@@ -34,17 +34,21 @@ TEST_F(LocalizationTest, ReadsBothLanguagesFromCategoryFiles) {
           "pack_of_x:\n  en: \"Pack of {0}\"\n  ja: \"{0}のパック\"\n");
     Write("Item.yaml", "magick_map:\n  en: Magic map\n  ja: 魔法の地図\n");
     Write("ui/shop.yaml", "buy:\n  en: Buy\n  ja: 買う\n");
+    Write("bare.yaml", "NotEnoughWP:\n  en: Not enough WP.\n  ja: WPが足りません。\n");
+    Write("ui/bare.yaml", "tip:\n  en: Tip\n  ja: ヒント\n");
     EXPECT_TRUE(Localization::Load(folder_).empty());
 
     Localization::SetCurrent(Language::English);
     EXPECT_EQ(Localization::Translate("etc/now_loading"), "Now loading…");
     EXPECT_EQ(Localization::Translate("etc/pack_of_x"), "Pack of {0}");
     EXPECT_EQ(Localization::Translate("ui/shop/buy"), "Buy");
+    EXPECT_EQ(Localization::Translate("NotEnoughWP"), "Not enough WP.") << "the top-level bare file has no category";
+    EXPECT_EQ(Localization::Translate("ui/bare/tip"), "Tip") << "only the top-level one";
     Localization::SetCurrent(Language::Japanese);
     EXPECT_EQ(Localization::Translate("Item/magick_map"), "魔法の地図");
     EXPECT_EQ(Localization::Find("etc/now_loading", Language::English), "Now loading…");
-    EXPECT_EQ(Localization::Terms(),
-              (std::vector<std::string>{"Item/magick_map", "etc/now_loading", "etc/pack_of_x", "ui/shop/buy"}));
+    EXPECT_EQ(Localization::Terms(), (std::vector<std::string>{"Item/magick_map", "NotEnoughWP", "etc/now_loading",
+                                                               "etc/pack_of_x", "ui/bare/tip", "ui/shop/buy"}));
 }
 
 TEST_F(LocalizationTest, SeveralFilesMayHoldOneCategory) {

@@ -49,6 +49,16 @@ TEST(SheetRequest, ExpandsNamesInTheOrderAskedEachOnce) {
     ASSERT_TRUE(items) << error;
     EXPECT_EQ(items->size(), 3u);
     EXPECT_EQ(items->back(), (Item{ItemKind::Model, "axe"}));
+
+    // A name ending in * is every name that starts so, of that kind only.
+    items =
+        Expand({"models:item_*", "icons:s*"}, {"item_axe", "knight", "item_sword"}, {"axe", "sword", "shield"}, error);
+    ASSERT_TRUE(items) << error;
+    const std::vector<Item> prefixed = {{ItemKind::Model, "item_axe"},
+                                        {ItemKind::Model, "item_sword"},
+                                        {ItemKind::Icon, "sword"},
+                                        {ItemKind::Icon, "shield"}};
+    EXPECT_EQ(*items, prefixed);
 }
 
 TEST(SheetRequest, UnknownNamesAreErrors) {
@@ -58,4 +68,5 @@ TEST(SheetRequest, UnknownNamesAreErrors) {
     EXPECT_FALSE(Expand({"icon:knight"}, {"knight"}, {}, error));
     EXPECT_EQ(error, "no icon named 'knight'");
     EXPECT_FALSE(Expand({"icons:*"}, {"knight"}, {}, error)) << "no icons at all makes an empty sheet";
+    EXPECT_FALSE(Expand({"models:item_*"}, {"knight"}, {}, error)) << "nothing starts so";
 }

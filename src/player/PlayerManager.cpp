@@ -1,0 +1,386 @@
+#include "player/PlayerManager.h"
+
+#include <algorithm>
+#include <climits>
+
+#include "app/config/G.h"
+#include "app/db/DBHelper.h"
+#include "app/registry/Locator.h"
+#include "app/status/RepositoryLocator.h"
+#include "app/util/Utility.h"
+#include "field/FieldPlayer.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/World.h"
+#include "player/SaturatingAdd.h"
+#include "worldmap/EnemyMapObject.h"
+
+using Quarn::Models::IntStatus::KeyName;
+using Quarn::Player::SaturatingAdd;
+
+namespace {
+
+Quarn::Models::IntStatus::IIntStatusRepository& Repo() {
+    return Quarn::ServiceLocator::RepositoryLocator::GetIntStatusRepository();
+}
+
+constexpr const char* kAvatarName = "Avatar";
+constexpr const char* kModelName = "Cha_Knight";
+
+Engine::Handle<PlayerManager>& CachedInstance() {
+    static Engine::Handle<PlayerManager> instance;
+    return instance;
+}
+
+}  // namespace
+
+PlayerManager::PlayerManager() : playerExp_(std::make_unique<Quarn::Player::PlayerEXP>()) {}
+
+PlayerManager::~PlayerManager() = default;
+
+PlayerManager* PlayerManager::Instance() {
+    auto& cached = CachedInstance();
+    if (!cached) cached = Engine::Handle<PlayerManager>(Engine::World::Get().FindObjectOfType<PlayerManager>());
+    return cached.Get();
+}
+
+void PlayerManager::Awake() {
+    Utility::SetEnglishCultureInfo();
+    Locator::ProvidePlayerManager(this);
+}
+
+void PlayerManager::OnEnable() {
+    UpdateAdditionalInventoryNum();
+    // TODO(player): the area and disturbing-enemy routines of the world map.
+}
+
+void PlayerManager::Start() {
+    Repo().PrepareForFirstUse();
+    DBHelper::ExeQuery(DBHelper::StatusDBPath(), DBHelper::CreatePrayProgressTableQuery);
+    GiveFirstStartKitIfNew();
+    // TODO(player effects): load the stored status effects.
+    LoadStatus();
+    // TODO(items): rebuild the gem effects of the equipped items.
+    SyncHungerEffect();
+    signals_.allStatus();
+    // TODO(player): the walked-distance and quest-distance routines of the world map.
+}
+
+// ---- loading and saving ----
+
+void PlayerManager::EnsureLoaded() {
+    if (!isLoadStatus_) LoadStatus();
+}
+
+void PlayerManager::LoadStatus() {
+    if (isLoadStatus_) return;
+    stun_ = DefaultMaxStun;
+    virture_ = PlayerVirture(Repo().Load(KeyName::virture, 0));
+    // The defaults of HP and WP are the maxima, which the effects may raise.
+    UpdateStatusEffect(false);
+    hunger_ = Repo().Load(KeyName::hunger, kDefaultMaxHunger);
+    hp_ = Repo().Load(KeyName::hp, MaxHP());
+    wp_ = 0;
+    SetWP(Repo().Load(KeyName::wp, MaxWP()));
+    money_ = Repo().Load(KeyName::money, 0);
+    rareStone_ = Repo().Load(KeyName::rare_stone, 0);
+    lastSleepUnixTime_ = Repo().Load(KeyName::last_sleep_unixtime, 0);
+    weight_ = static_cast<float>(Repo().Load(KeyName::weight, kDefaultWeight));
+    isLoadStatus_ = true;
+    // TODO(player features): rebuild the features that follow the player level.
+}
+
+void PlayerManager::UpdateVirtureRecord() {
+    Repo().Save(KeyName::virture, VirtureValue());
+}
+void PlayerManager::UpdateHPRecord() {
+    Repo().Save(KeyName::hp, HP());
+}
+void PlayerManager::UpdateWPRecord() {
+    Repo().Save(KeyName::wp, WP());
+}
+void PlayerManager::UpdateLastSleepRecord() {
+    Repo().Save(KeyName::last_sleep_unixtime, static_cast<int>(LastSleepUnixTime()));
+}
+void PlayerManager::UpdateHungerRecord() {
+    Repo().Save(KeyName::hunger, Hunger());
+}
+void PlayerManager::UpdateMoneyRecord() {
+    Repo().Save(KeyName::money, Money());
+}
+void PlayerManager::UpdateRareStoneRecord() {
+    Repo().Save(KeyName::rare_stone, RareStone());
+}
+void PlayerManager::UpdateWeightRecord() {
+    // Whole kilograms; a weight under one kilogram keeps one, so that it never reads back as no weight.
+    Repo().Save(KeyName::weight, std::max(1, static_cast<int>(Weight())));
+}
+
+void PlayerManager::UpdateIntStatusRecords() {
+    UpdateVirtureRecord();
+    UpdateHPRecord();
+    UpdateWPRecord();
+    UpdateLastSleepRecord();
+    UpdateHungerRecord();
+}
+
+// ---- HP, WP, fullness, stun ----
+
+int PlayerManager::HP() {
+    if (hp_ == INT_MIN) LoadStatus();
+    hp_ = std::min(hp_, MaxHP());
+    return hp_;
+}
+
+int PlayerManager::MaxHP() {
+    return 90 + 10 * PlayerLevel() + maxHpBuff_;
+}
+
+void PlayerManager::SetHP(int value) {
+    EnsureLoaded();
+    hp_ = std::clamp(value, 0, MaxHP());
+}
+
+void PlayerManager::AddHP(int amount) {
+    SetHP(SaturatingAdd(HP(), amount));
+    UpdateHPRecord();
+    signals_.allStatus();
+}
+
+int PlayerManager::WP() {
+    EnsureLoaded();
+    wp_ = std::min(wp_, MaxWP());
+    return wp_;
+}
+
+int PlayerManager::MaxWP() {
+    return 9 + PlayerLevel() + maxWpBuff_;
+}
+
+void PlayerManager::SetWP(int value) {
+    wp_ = std::clamp(value, 0, MaxWP());
+}
+
+void PlayerManager::AddWP(int amount) {
+    SetWP(SaturatingAdd(WP(), amount));
+    UpdateWPRecord();
+    signals_.allStatus();
+}
+
+int PlayerManager::Hunger() {
+    EnsureLoaded();
+    return hunger_;
+}
+
+void PlayerManager::SetHunger(int value) {
+    EnsureLoaded();
+    hunger_ = std::clamp(value, 0, kDefaultMaxHunger);
+}
+
+void PlayerManager::AddHunger(int amount, bool ignoreCorrection) {
+    if (amount < 0 && !ignoreCorrection) {
+        // TODO(items): halved (toward zero) while the full-stomach gem acts.
+    }
+    SetHunger(SaturatingAdd(Hunger(), amount));
+    UpdateHungerRecord();
+    signals_.allStatus();
+    SyncHungerEffect();
+}
+
+void PlayerManager::SyncHungerEffect() {
+    if (!Locator::GetPlayerEffectHook()) return;
+    // TODO(player effects): a hunger effect at or below kHungryThre (level 2 at kStarvingThre), none above it.
+}
+
+int PlayerManager::Stun() {
+    EnsureLoaded();
+    return stun_;
+}
+
+void PlayerManager::SetStun(int value) {
+    EnsureLoaded();
+    stun_ = std::clamp(value, 0, DefaultMaxStun);
+}
+
+void PlayerManager::AddStun(int amount, bool applyStunEffect) {
+    SetStun(SaturatingAdd(Stun(), amount));
+    signals_.stun();
+    if (stun_ > 0 || !applyStunEffect) return;
+    // TODO(items): a noisy bird that can act refills the gauge instead.
+    // TODO(player effects): a stun effect of degree 100 for one turn on the effect holder.
+    stun_ = DefaultMaxStun;
+    signals_.stun();
+}
+
+// ---- money, rare stones, weight, sleep ----
+
+int PlayerManager::Money() {
+    EnsureLoaded();
+    return money_;
+}
+
+void PlayerManager::AddMoney(int amount, bool notAllowMinus) {
+    int money = SaturatingAdd(Money(), amount);
+    if (notAllowMinus && money < 0) money = 0;
+    money_ = money;
+    UpdateMoneyRecord();
+    signals_.money(money_);
+}
+
+int PlayerManager::RareStone() {
+    EnsureLoaded();
+    return rareStone_;
+}
+
+void PlayerManager::AddRareStone(int amount) {
+    rareStone_ = SaturatingAdd(RareStone(), amount);
+    UpdateRareStoneRecord();
+    signals_.rareStone(rareStone_);
+}
+
+float PlayerManager::Weight() {
+    EnsureLoaded();
+    return weight_;
+}
+
+void PlayerManager::SetWeight(float value) {
+    if (!(value > 0.0f)) {
+        Engine::Log::Warning("体重が０以下です");
+        return;
+    }
+    EnsureLoaded();
+    weight_ = value;
+    UpdateWeightRecord();
+}
+
+std::int64_t PlayerManager::LastSleepUnixTime() {
+    if (lastSleepUnixTime_ < 0) lastSleepUnixTime_ = Repo().Load(KeyName::last_sleep_unixtime, 0);
+    return lastSleepUnixTime_;
+}
+
+void PlayerManager::SetLastSleepUnixTime(std::int64_t value) {
+    lastSleepUnixTime_ = value;
+    UpdateLastSleepRecord();
+}
+
+// ---- limits ----
+
+int PlayerManager::RemainInventorySpace() {
+    // TODO(item storage): less the countable items of the inventory.
+    return MaxInventory();
+}
+
+void PlayerManager::UpdateAdditionalInventoryNum() {
+    // TODO(item storage): the extra slots of the storage and the inventory-raising effects.
+    additionalInventory_ = 0;
+    signals_.inventoryCount();
+}
+
+void PlayerManager::UpdateStatusEffect(bool updateUI) {
+    maxHpBuff_ = 0;
+    maxWpBuff_ = 0;
+    if (Locator::GetPlayerEffectHook()) {
+        // TODO(player effects): the dish effects' bonuses and every max-HP and max-WP buff on the effect holder.
+    }
+    if (updateUI) signals_.allStatus();
+}
+
+float PlayerManager::GetTotalAccessRange() {
+    float range = accessRange_;
+    if (Locator::GetPlayerEffectHook()) {
+        // TODO(player effects): passed through every access-range buff on the effect holder, in order.
+    }
+    return range;
+}
+
+bool PlayerManager::IsInRange(float x, float /*y*/, float z) {
+    if (ignoreAccessRange_) return true;
+    Engine::Object* avatar = AvatarTransform();
+    if (!avatar) return false;
+    const glm::vec3 at = avatar->Position();
+    const float dx = at.x - x;
+    const float dz = at.z - z;
+    const float range = GetTotalAccessRange();
+    return dx * dx + dz * dz <= range * range;
+}
+
+Engine::Object* PlayerManager::AvatarTransform() {
+    if (avatar_) return avatar_.Get();
+    Engine::Object* found = Engine::World::Get().Find(kAvatarName);
+    if (!found)
+        if (auto* fieldPlayer = Locator::GetFieldPlayer()) found = &fieldPlayer->Owner();
+    avatar_ = Engine::Handle<Engine::Object>(found);
+    return found;
+}
+
+Engine::Object* PlayerManager::ModelTransform() {
+    if (model_) return model_.Get();
+    Engine::Object* avatar = AvatarTransform();
+    if (!avatar) return nullptr;
+    model_ = Engine::Handle<Engine::Object>(avatar->Find(kModelName));
+    return model_.Get();
+}
+
+// ---- experience ----
+
+int PlayerManager::PlayerLevel() {
+    return playerExp_->Level();
+}
+int PlayerManager::EXP() {
+    return playerExp_->EXP();
+}
+int PlayerManager::ExEXP() {
+    return playerExp_->ExEXP();
+}
+void PlayerManager::AddEXP(int amount, int enemyLevel, int enemyRarity) {
+    playerExp_->AddEXP(amount, enemyLevel, enemyRarity, &signals_);
+}
+void PlayerManager::AddEXPByEnemy(const EnemyMapObject& emo) {
+    AddEXP(playerExp_->CalcEXPAmountByEnemy(emo), emo.level, emo.rarity);
+}
+void PlayerManager::AddExEXP(int amount) {
+    playerExp_->AddExEXP(amount);
+}
+int PlayerManager::CalcNextEXP(bool isRetTotal) {
+    return playerExp_->CalcNextEXP(PlayerLevel(), isRetTotal);
+}
+void PlayerManager::SetTestPlayerEXP(std::unique_ptr<Quarn::Player::PlayerEXP> playerExp) {
+    if (playerExp) playerExp_ = std::move(playerExp);
+}
+
+// ---- skill points and virtue ----
+
+int PlayerManager::SkillPoint() {
+    return playerSkillPoint_.GetSkillPoint(PlayerLevel());
+}
+int PlayerManager::GetLevelSkillPoint() {
+    return PlayerSkillPoint::GetLevelSkillPoint(PlayerLevel());
+}
+int PlayerManager::GetRemainSkillPoint() {
+    return playerSkillPoint_.GetRemainSkillPoint(PlayerLevel());
+}
+int PlayerManager::PraySkillPoint() {
+    return playerSkillPoint_.PraySkillPoint();
+}
+void PlayerManager::SetPraySkillPoint(int value) {
+    playerSkillPoint_.SetPraySkillPoint(value);
+}
+void PlayerManager::UpdatePraySkillPointRecord() {
+    playerSkillPoint_.UpdatePraySkillPointRecord();
+}
+
+int PlayerManager::VirtureValue() {
+    EnsureLoaded();
+    return virture_.Value();
+}
+
+PlayerVirture::Reputation PlayerManager::GetReputation() {
+    EnsureLoaded();
+    return virture_.GetReputation();
+}
+
+void PlayerManager::AddVirture(int amount, bool withToast) {
+    EnsureLoaded();
+    virture_.Add(amount, withToast);
+    UpdateVirtureRecord();
+}

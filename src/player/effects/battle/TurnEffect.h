@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "player/effects/AbstractPlayerEffect2.h"
+
+// A battle status counted in the player's turns: one turn goes at each end of the player's turn, and the effect ends
+// at none left or with the battle.
+class TurnEffect : public AbstractPlayerEffect2 {
+  public:
+    int RemainTurn() const { return remainTurn; }
+    // At 0 turns or fewer the effect ends at the end of the frame.
+    virtual void DecreasRemainTurn(int num);
+
+    void OnPlayerTurnEnd() override { DecreasRemainTurn(1); }
+    void OnBattleEnd() override { RemoveAtFrameEnd(); }
+    std::optional<std::string> GetLocalizedRemainTime() override { return GenLocalizedRemainTurn(remainTurn); }
+
+  protected:
+    explicit TurnEffect(int turns) : remainTurn(turns) {}
+
+    // Adds up the levels of the other effects of this class on the holder and ends them at the end of the frame.
+    template <class T>
+    int TakeOverLevels(T& self);
+
+    int remainTurn;
+};
+
+template <class T>
+int TurnEffect::TakeOverLevels(T& self) {
+    int sum = 0;
+    for (T* other : Owner().template GetComponents<T>()) {
+        // One already on its way out has handed its level over before.
+        if (other == &self || other->IsRemoving()) continue;
+        sum += other->Level().value_or(0);
+        other->RemoveAtFrameEnd();
+    }
+    return sum;
+}

@@ -1,0 +1,241 @@
+#include "player/skills/SkillManager.h"
+
+#include <algorithm>
+#include <charconv>
+#include <stdexcept>
+
+#include "app/registry/IToast.h"
+#include "app/registry/Locator.h"
+#include "app/sound/ISpeaker.h"
+#include "app/sound/SpeakerPaths.h"
+#include "app/util/Utility.h"
+#include "battle/BattleManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/World.h"
+#include "player/PlayerManager.h"
+#include "player/skills/SkillDBAccess.h"
+#include "player/skills/SkillFactory.h"
+
+namespace Quarn::Skill {
+
+using Quarn::DB::SkillDBAccess;
+
+namespace {
+
+constexpr float kSoundVolume = 0.4f;
+
+Engine::Handle<SkillManager>& CachedInstance() {
+    static Engine::Handle<SkillManager> instance;
+    return instance;
+}
+
+void Refuse(std::string_view term) {
+    Locator::GetSpeaker().PlaySound(SpeakerPaths::ngSE1, kSoundVolume);
+    Locator::GetToast().AddText(Utility::Translate(term, true));
+}
+
+int ParseLevel(const std::string& text) {
+    int level = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), level);
+    if (ec != std::errc() || end != text.data() + text.size())
+        throw std::runtime_error("the skill table holds a level that is no whole number: \"" + text + "\"");
+    return level;
+}
+
+}  // namespace
+
+SkillManager* SkillManager::Instance() {
+    auto& cached = CachedInstance();
+    if (!cached) cached = Engine::Handle<SkillManager>(Engine::World::Get().FindObjectOfType<SkillManager>());
+    return cached.Get();
+}
+
+void SkillManager::Awake() {
+    Locator::ProvideSkillManager(this);
+}
+
+void SkillManager::Start() {
+    BuildSkillInfoDict();
+    playerManager_ = Engine::Handle<PlayerManager>(Owner().GetComponent<PlayerManager>());
+    LoadUnlockedSkill();
+}
+
+PlayerManager* SkillManager::Player() {
+    if (playerManager_) return playerManager_.Get();
+    return Locator::GetPlayerManager();
+}
+
+void SkillManager::UseSkill(AbstractSkill& skill) {
+    PlayerManager* player = Player();
+    if (!player || player->WP() < skill.MyCost()) {
+        Refuse("NotEnoughWP");
+        return;
+    }
+    if (BattleManager* battle = Locator::GetBattleManager(); battle && battle->BattleMode()) {
+        // Outside the player's turn a skill does nothing, and says nothing.
+        if (!battle->CanPlayerOperation()) return;
+    }
+    skill.UseSkill();
+}
+
+void SkillManager::LoadUnlockedSkill() {
+    unlockSkillDict_.clear();
+    unlockOrder_.clear();
+    if (!SkillDBAccess::HasTable()) {
+        Engine::Log::Warning("the skill table is missing; it is made now, with no skill learned");
+        SkillDBAccess::CreatePlayerSkillTable();
+        return;
+    }
+    for (const auto& [name, levelText] : SkillDBAccess::ReadRows()) {
+        std::optional<AbstractSkill::SkillType> type = Engine::ParseEnum<AbstractSkill::SkillType>(name);
+        if (!type || *type == AbstractSkill::SkillType::none) {
+            // Left in its row: a later version of the game may know it.
+            Engine::Log::Warning("the skill table names a skill the game does not know: \"{}\"", name);
+            continue;
+        }
+        unlockSkillDict_[*type] = ParseLevel(levelText);
+        std::erase(unlockOrder_, *type);
+        unlockOrder_.push_back(*type);
+    }
+}
+
+std::vector<AbstractSkill::SkillType> SkillManager::GetUnlockSkillList() {
+    LoadUnlockedSkill();
+    return unlockOrder_;
+}
+
+void SkillManager::BuildSkillInfoDict() {
+    if (skillInfoDict_) return;
+    skillInfoDict_.emplace();
+    for (AbstractSkill::SkillType type : Engine::EnumValues<AbstractSkill::SkillType>()) {
+        if (type == AbstractSkill::SkillType::none) continue;
+        std::unique_ptr<AbstractSkill> skill = SkillFactory::Generate(type);
+        if (skill->MySkillType() == AbstractSkill::SkillType::none) continue;
+        skillInfoDict_->emplace(skill->MySkillType(),
+                                SkillInfo(skill->MySkillType(), skill->MySkillClassType(), skill->MyCostType(),
+                                          skill->GetIcon(), skill->MyCost(), skill->MaxLevel(), skill->MyActivateType(),
+                                          skill->RequireClassLevel4Learn(), skill->MyIconPath()));
+    }
+}
+
+const std::map<AbstractSkill::SkillType, SkillInfo>& SkillManager::SkillInfoDict() {
+    BuildSkillInfoDict();
+    return *skillInfoDict_;
+}
+
+SkillInfo SkillManager::GetSkillInfo(AbstractSkill::SkillType type) {
+    const auto& dict = SkillInfoDict();
+    auto it = dict.find(type);
+    if (it == dict.end())
+        throw std::out_of_range("no skill of the type \"" + std::string(Engine::EnumName(type)) + "\"");
+    return it->second;
+}
+
+void SkillManager::StartSkillEffect(AbstractSkill::SkillType type) {
+    if (type != AbstractSkill::SkillType::dungeon_runner) return;
+    // TODO(fields): in a dungeon, the field player's walking speed is recomputed at once.
+}
+
+int SkillManager::GetClassLevel(SkillClass::SkillClassType type) {
+    const auto& dict = SkillInfoDict();
+    int level = 0;
+    for (const auto& [skill, learned] : unlockSkillDict_) {
+        auto it = dict.find(skill);
+        if (it != dict.end() && it->second.SClassType == type) level += learned;
+    }
+    return level;
+}
+
+int SkillManager::RankAmong(const std::vector<int>& classLevels, int index) {
+    const int mine = classLevels.at(static_cast<std::size_t>(index));
+    return static_cast<int>(std::count_if(classLevels.begin(), classLevels.end(), [&](int l) { return l >= mine; }));
+}
+
+int SkillManager::GetClassRank(SkillClass::SkillClassType type) {
+    std::vector<int> levels;
+    int index = 0;
+    for (SkillClass::SkillClassType c : Engine::EnumValues<SkillClass::SkillClassType>()) {
+        if (c == type) index = static_cast<int>(levels.size());
+        levels.push_back(GetClassLevel(c));
+    }
+    return RankAmong(levels, index);
+}
+
+int SkillManager::GetSkillLevel(AbstractSkill::SkillType type) {
+    auto it = unlockSkillDict_.find(type);
+    return it == unlockSkillDict_.end() ? 0 : it->second;
+}
+
+void SkillManager::ShowOnlyUseInBattle() {
+    Refuse("OnlyUseInBattle");
+}
+
+const std::map<AbstractSkill::SkillType, int>& SkillManager::UnlockSKillDict() {
+    if (unlockSkillDict_.empty()) LoadUnlockedSkill();
+    return unlockSkillDict_;
+}
+
+SkillManager::LearnResult SkillManager::LearnSkill(AbstractSkill::SkillType type) {
+    const SkillInfo info = GetSkillInfo(type);
+    if (GetClassLevel(info.SClassType) < info.requierdClassLevel) {
+        Refuse("etc/not_enough_classlevel");
+        return LearnResult::not_enough_classlevel;
+    }
+    PlayerManager* player = Player();
+    if (!player || player->GetRemainSkillPoint() < 1) {
+        Refuse("etc/not_enough_skill_point");
+        return LearnResult::not_enough_skill_point;
+    }
+    const auto& learned = UnlockSKillDict();
+    auto it = learned.find(type);
+    const int level = it == learned.end() ? 1 : it->second + 1;
+    if (level > info.maxLevel) {
+        Locator::GetSpeaker().PlaySound(SpeakerPaths::ngSE1, kSoundVolume);
+        return LearnResult::at_max_level;
+    }
+    Quarn::DB::SkillDBAccess::StoreSkillLevel(type, level);
+    Locator::GetSpeaker().PlaySound(SpeakerPaths::learnSkillSE, kSoundVolume);
+    LoadUnlockedSkill();
+    player->Signals().skillCount();
+    StartSkillEffect(type);
+    // TODO(player effects): the effect holder rebuilds the passive-skill effects.
+    SkillFactory::Generate(type, level)->OnLearn();
+    return LearnResult::learned;
+}
+
+void SkillManager::ForgetAllSkill() {
+    SkillDBAccess::CreatePlayerSkillTable();
+    SkillDBAccess::DeleteSkillTable();
+    if (SkillManager* manager = Instance()) {
+        manager->unlockSkillDict_.clear();
+        manager->unlockOrder_.clear();
+    }
+    if (Locator::GetPlayerEffectHook()) {
+        // TODO(player effects): remove every passive-skill effect, then every active-skill effect.
+    }
+    // TODO(player effects): delete the stored status effects named "long_sight".
+    if (PlayerManager* player = Locator::GetPlayerManager()) player->UpdateStatusEffect(true);
+    // TODO(player): recompute the skill part of the attribute resistances.
+    // TODO(worldmap): re-read the shadow correction of the enemy disturb ring.
+}
+
+void SkillManager::GenPassiveSkillStatusEffectFromDB() {
+    if (!SkillDBAccess::HasTable()) return;
+    // TODO(player effects): a MindToughnessEffect or PhysicalToughnessEffect (tags passive_skill and buff) for each
+    // row of those skills, on the effect holder's object.
+}
+
+void SkillManager::LearnFirstSkillSet() {
+    SkillDBAccess::LearnFirstSkillSet();
+}
+
+void SkillManager::CreatePlayerSkillTable() {
+    SkillDBAccess::CreatePlayerSkillTable();
+}
+
+bool SkillManager::HasTable() {
+    return SkillDBAccess::HasTable();
+}
+
+}  // namespace Quarn::Skill

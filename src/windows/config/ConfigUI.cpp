@@ -1,0 +1,240 @@
+#include "windows/config/ConfigUI.h"
+
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "app/config/GameConfig.h"
+#include "app/config/KeptLanguage.h"
+#include "app/registry/Locator.h"
+#include "app/sound/Speaker.h"
+#include "app/sound/SpeakerPaths.h"
+#include "app/status/IDataAccessManager.h"
+#include "app/status/KeyName.h"
+#include "app/util/Utility.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/Templates.h"
+#include "platform/text/Localization.h"
+#include "platform/ui/Builder.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Toggle.h"
+#include "windows/notebook/NicknameUI.h"
+
+namespace {
+
+// The status the window shows and changes when the scene has no player status of its own (the title).
+constexpr int kDefaultWeight = 60;
+
+std::string_view Trimmed(std::string_view text) {
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+    return text;
+}
+
+// TODO(player status): read and set PlayerManager.Weight of the scene's "Manager" when there is one, so that a scene
+// with a player status keeps the weight it shows in memory as well.
+float CurrentWeight() {
+    return static_cast<float>(Locator::GetDataAccessManager().GetIntPlayerStatus(
+        Engine::EnumName(Quarn::Models::IntStatus::KeyName::weight), kDefaultWeight));
+}
+
+void StoreWeight(float weight) {
+    Locator::GetDataAccessManager().UpdateIntPlayerStatus(Engine::EnumName(Quarn::Models::IntStatus::KeyName::weight),
+                                                          static_cast<int>(weight));
+}
+
+}  // namespace
+
+std::optional<float> ConfigUI::ParseWeight(std::string_view text) {
+    text = Trimmed(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    float weight = 0;
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), weight);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    if (!(weight > 0.0f && weight <= kMaxWeight)) return std::nullopt;
+    return weight;
+}
+
+void ConfigUI::Init(Engine::Ui::InputField& weightInputField, Engine::Ui::Toggle& dungeonSpeedUPToggle,
+                    Engine::Ui::Toggle& muteToggle) {
+    weightInputField_ = weightInputField;
+    dungeonSpeedUPToggle_ = dungeonSpeedUPToggle;
+    muteToggle_ = muteToggle;
+    LoadSwitches();
+    ShowWeight();
+}
+
+void ConfigUI::Start() {
+    LoadSwitches();
+}
+
+// Once per window: the switches show the stored settings without storing them again.
+void ConfigUI::LoadSwitches() {
+    if (loaded_ || !dungeonSpeedUPToggle_ || !muteToggle_) return;
+    loaded_ = true;
+    GameConfig::LoadConfig();
+    dungeonSpeedUPToggle_->SetIsOnWithoutNotify(GameConfig::DungeonSpeedUP);
+    muteToggle_->SetIsOnWithoutNotify(GameConfig::Mute.value_or(false));
+}
+
+void ConfigUI::OnEnable() {
+    // TODO(map kit): UIManager.LockMapOrbit(true), so that dragging inside the window leaves the map camera be.
+    ShowWeight();
+}
+
+void ConfigUI::OnDisable() {
+    // TODO(map kit): UIManager.LockMapOrbit(false).
+}
+
+void ConfigUI::ShowWeight() {
+    if (!weightInputField_) return;
+    weightInputField_->SetTextWithoutNotify(std::to_string(static_cast<int>(std::trunc(CurrentWeight()))));
+}
+
+void ConfigUI::ApplyWeight() {
+    std::string text = weightInputField_ ? weightInputField_->GetText() : std::string();
+    auto weight = ParseWeight(text);
+    if (!weight) {
+        Utility::TransToast("etc/invalid_value", false);
+        return;
+    }
+    StoreWeight(*weight);
+    Utility::TransToast("etc/update_weight", false);
+}
+
+void ConfigUI::SetDungeonSpeedUP(bool on) {
+    GameConfig::OnDungeonSpeedUP(on);
+}
+
+void ConfigUI::SetMute(bool on) {
+    GameConfig::OnMute(on);
+}
+
+void ConfigUI::SetCompassMode(bool on) {
+    Engine::Log::Info("compass mode");
+    // TODO(world map): switch PlayerHeading.compassHeading of the scene object "Avatar" when it exists.
+    (void)on;
+}
+
+void ConfigUI::SetCameraEffect(bool on) {
+    // TODO(world map): enable or disable every glow effect on the scene's cameras.
+    (void)on;
+}
+
+void ConfigUI::ChangeLaunguage(std::string_view language) {
+    if (!Engine::Localization::SetCurrent(language)) {
+        Engine::Log::Warning("settings: '{}' is not a language of the game", language);
+        return;
+    }
+    KeptLanguage::Save();
+}
+
+void ConfigUI::OnChangeNickname() {
+    Engine::Templates::Instantiate(NicknameUI::kTemplatePath);
+}
+
+void ConfigUI::TryPickUPPutItems() {
+    // TODO(fields): pick up every field item lying in the scene (FieldItem.Pick), each refused with
+    // "etc/no_inventory_space" when the inventory is full. Outside a field nothing lies about.
+}
+
+void ConfigUI::Close() {
+    Speaker::Instance().PlaySound(SpeakerPaths::ngSE2, 0.4f);
+    Owner().SetActive(false);
+}
+
+namespace {
+
+namespace Build = Engine::Build;
+namespace Ui = Engine::Ui;
+
+// A switch whose label is a term and whose changes go to one of the window's setters.
+Build::ToggleNode Switch(const char* name, const char* term, void (ConfigUI::*setter)(bool), bool on = false) {
+    return Build::Toggle(name, "").On(on).PreferredHeight(100).After([term, setter](Engine::Object& o) {
+        o.Find("Label")->GetComponent<Ui::Label>()->SetTerm(term);
+        o.GetComponent<Ui::Toggle>()->ValueChanged.Add([&o, setter](bool value) {
+            if (auto* ui = o.GetComponentInParent<ConfigUI>()) (ui->*setter)(value);
+        });
+    });
+}
+
+Build::ButtonNode LanguageButton(const char* name, const char* term, const char* language) {
+    return Build::SecondaryButton(name, "").Term(term).Flexible(1, 0).PreferredWidth(0).After(
+        [language](Engine::Object& o) {
+            o.GetComponent<Ui::Button>()->Clicked.Add([&o, language] {
+                if (auto* ui = o.GetComponentInParent<ConfigUI>()) ui->ChangeLaunguage(language);
+            });
+        });
+}
+
+Build::LabelNode Section(const char* name, const char* term) {
+    return Build::Label(name).Term(term).Style(Ui::Theme::Get().caption).Color("goldLight");
+}
+
+}  // namespace
+
+void RegisterConfigWindow() {
+    Engine::Templates::Register(
+        ConfigUI::kTemplatePath,
+        Build::Window("ConfigCanvas")
+            .Title("")
+            .PanelSize(960, 0)
+            .SortOrder(250)
+            .Closable([](Engine::Object& window) {
+                if (auto* ui = window.GetComponent<ConfigUI>()) ui->Close();
+            })
+            .Children({
+                Section("WeightHeading", "config/weight"),
+                Build::Row("Weight")
+                    .Fit(false, true)
+                    .Children({
+                        Build::Input("WeightInput")
+                            .CharacterLimit(6)
+                            .Flexible(1, 0)
+                            .PreferredWidth(0)
+                            .PreferredHeight(110),
+                        Build::Label("Unit").Term("config/kilograms").Wrap(false).PreferredWidth(80),
+                        Build::Button("ApplyWeight", "")
+                            .Term("config/apply")
+                            .OnClick(&ConfigUI::ApplyWeight)
+                            .PreferredWidth(240)
+                            .PreferredHeight(110),
+                    }),
+                Section("SwitchesHeading", "config/play"),
+                Switch("DungeonSpeedUPToggle", "config/dungeon_speed_up", &ConfigUI::SetDungeonSpeedUP),
+                Switch("MuteToggle", "config/mute", &ConfigUI::SetMute),
+                Switch("CompassToggle", "config/compass", &ConfigUI::SetCompassMode),
+                Switch("GlowToggle", "config/glow", &ConfigUI::SetCameraEffect, true),
+                Section("LanguageHeading", "config/language"),
+                Build::Row("Languages")
+                    .Fit(false, true)
+                    .Children({
+                        LanguageButton("English", "language/english", "English"),
+                        LanguageButton("Japanese", "language/japanese", "Japanese"),
+                    }),
+                Build::Row("Others")
+                    .Fit(false, true)
+                    .Children({
+                        Build::SecondaryButton("Nickname", "")
+                            .Term("config/nickname")
+                            .OnClick(&ConfigUI::OnChangeNickname)
+                            .Flexible(1, 0)
+                            .PreferredWidth(0),
+                        Build::SecondaryButton("PickUp", "")
+                            .Term("config/pick_up")
+                            .OnClick(&ConfigUI::TryPickUPPutItems)
+                            .Flexible(1, 0)
+                            .PreferredWidth(0),
+                    }),
+            })
+            .After([](Engine::Object& root) {
+                root.FindDeep("Title")->GetComponent<Ui::Label>()->SetTerm("config/title");
+                auto& ui = root.AddComponent<ConfigUI>();
+                ui.Init(*root.FindDeep("WeightInput")->GetComponent<Ui::InputField>(),
+                        *root.FindDeep("DungeonSpeedUPToggle")->GetComponent<Ui::Toggle>(),
+                        *root.FindDeep("MuteToggle")->GetComponent<Ui::Toggle>());
+            }));
+}
