@@ -5,9 +5,9 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
-#include "app/db/DBHelper.h"
 #include "app/time/GameTime.h"
 #include "app/util/Utility.h"
+#include "items/ItemCatalog.h"
 #include "items/gems/Gem.h"
 #include "items/kinds/EnemyDropMaterial.h"
 #include "items/kinds/MMEProvider.h"
@@ -18,7 +18,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
-#include "platform/io/Files.h"
 
 std::optional<WeaponNameDataSet> ItemGen::gWeaponNameDS;
 std::optional<StringDataSet> ItemGen::gCoolAdjectiveDS;
@@ -77,19 +76,10 @@ ItemGen* ItemGen::Instance() {
 // ---- catalogue items ----
 
 std::optional<ItemDict> ItemGen::QueryItemDictFromDB(std::string_view name) {
-    const std::string db = DBHelper::ItemCatalogPath();
-    if (!Engine::Files::Exists(DBHelper::GetDBFilePath(db))) {
-        Engine::Log::Warning("the item catalogue is missing; no item of that name: {}", name);
-        return std::nullopt;
-    }
-    auto rows = DBHelper::Read(db, "select * from item where name = ?", {std::string(name)}, 13);
-    if (rows.empty()) return std::nullopt;
-    const auto& cells = rows.front();
-    ItemDict item = ItemDict::object();
+    auto row = Quarn::Item::ItemCatalog::Find(name);
+    if (!row) return std::nullopt;
+    ItemDict item = row->ToItemDict();
     item["name"] = std::string(name);
-    constexpr const char* kKeys[] = {"type", "rarity",   "value",      "model",      "icon",      "stackable",
-                                     "json", "view_fov", "view_rot_x", "view_rot_y", "view_rot_z"};
-    for (std::size_t i = 0; i < std::size(kKeys); ++i) item[kKeys[i]] = cells[i + 2];
     return item;
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/util/Utility.h"
 #include "items/ItemResourcePath.h"
+#include "items/Storage.h"
 #include "items/generation/EquipmentElementChooser.h"
 #include "items/lore/DataSets.h"
 #include "platform/core/Log.h"
@@ -152,6 +153,35 @@ std::string RingUtility::ChoiceModel([[maybe_unused]] int level, [[maybe_unused]
 
 int RingUtility::GetEquipableNum(int playerLevel) {
     return playerLevel < 10 ? 1 : 2;
+}
+
+namespace {
+
+RingUtility::ItemDict DictOf(const Quarn::Item::Item::ItemInfo& itemInfo) {
+    auto dict = Quarn::Item::Item::GenItemDictFromItemInfo(itemInfo);
+    if (!dict) throw std::invalid_argument("the ring " + std::to_string(itemInfo.id) + " has no dictionary");
+    return *dict;
+}
+
+}  // namespace
+
+RingUtility::RingInfo RingUtility::GetRingInfo(const Quarn::Item::Item::ItemInfo& itemInfo) {
+    return GetRingInfo(DictOf(itemInfo), itemInfo.rarity);
+}
+
+std::string RingUtility::GenRingAdditionalInfo4ItemNode(const Quarn::Item::Item::ItemInfo& itemInfo) {
+    return GenRingAdditionalInfo4ItemNode(GetRingInfo(itemInfo));
+}
+
+std::vector<RingUtility::EffectType> RingUtility::GetEffectTypes(int itemID) {
+    return GetEffectTypes(DictOf(Quarn::Item::Item::GetOwnItemInfoByID(itemID)));
+}
+
+bool RingUtility::IsEquipedSpecificEffectRing(EffectType effectType) {
+    for (int id : Storage::GetEquipRingIDList())
+        for (EffectType effect : GetEffectTypes(id))
+            if (effect == effectType) return true;
+    return false;
 }
 
 RingUtility::RingInfo RingUtility::GetRingInfo(const ItemDict& ringDict, int rarity) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/config/G.h"
+#include "items/Item.h"
 #include "items/gems/Gem.h"
 #include "items/lore/DataSets.h"
 
@@ -54,10 +55,18 @@ class RingUtility {
     // One ring below player level 10, then two.
     static int GetEquipableNum(int playerLevel);
 
-    // The record of a ring's dictionary; its rarity is given apart, as the item info holds it.
+    // The record of a stored ring. A ring whose JSON lacks a key it needs, or holds a value that does not parse,
+    // throws.
+    static RingInfo GetRingInfo(const Quarn::Item::Item::ItemInfo& itemInfo);
+    // The same of a ring's dictionary; its rarity is given apart, as the item info holds it.
     static RingInfo GetRingInfo(const ItemDict& ringDict, int rarity);
-    // "<color=white> " and, per attribute, its sprite, five blanks and its value.
+    // "<color=white> " and, per attribute, its sprite, five blanks and its value, for the ring's row in item lists.
+    static std::string GenRingAdditionalInfo4ItemNode(const Quarn::Item::Item::ItemInfo& itemInfo);
     static std::string GenRingAdditionalInfo4ItemNode(const RingInfo& ring);
     // The gem effects of the sockets, in socket order, up to the first socket that is missing.
     static std::vector<EffectType> GetEffectTypes(const ItemDict& itemDict);
+    // The same of the owned item with that storage id.
+    static std::vector<EffectType> GetEffectTypes(int itemID);
+    // Whether a ring in the ring slots carries the effect.
+    static bool IsEquipedSpecificEffectRing(EffectType effectType);
 };

@@ -5,9 +5,11 @@
 
 #include "app/db/DBHelper.h"
 #include "app/random/RandomFunctions.h"
+#include "app/registry/Locator.h"
 #include "items/ItemGen.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "player/PlayerManager.h"
 
 namespace {
 
@@ -30,9 +32,10 @@ class RandomStateGuard {
     Engine::Random::State saved_;
 };
 
+// The player's level, which new weapons take; 1 where the scene has no player.
 int PlayerLevel() {
-    // TODO(player status): PlayerManager::PlayerLevel of the registered manager, once the player's level is kept.
-    return 1;
+    PlayerManager* player = Locator::GetPlayerManager();
+    return player ? player->PlayerLevel() : 1;
 }
 
 std::string DatabaseOf(NPCInventoryManager::NPCPlace place, const std::optional<std::string>& fieldStorageDBFullPath) {

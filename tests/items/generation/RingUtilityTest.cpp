@@ -1,5 +1,7 @@
 #include <nlohmann/json.hpp>
 
+#include "app/flags/Flag.h"
+#include "items/Storage.h"
 #include "items/generation/EquipmentElementChooser.h"
 #include "items/generation/GenerationTest.h"
 
@@ -95,6 +97,26 @@ TEST_F(RingUtilityTest, MainAttributeAndListText) {
         << "the sockets stop at the first one missing";
     EXPECT_EQ(RingUtility::GetEquipableNum(9), 1);
     EXPECT_EQ(RingUtility::GetEquipableNum(10), 2);
+}
+
+TEST_F(RingUtilityTest, StoredRingsReadBackAndTellTheirGems) {
+    Storage::CreateStorageTable();
+    DBHelper::ExeQuery(DBHelper::StatusDBPath(), Flag::CreateTableQuery);
+    Engine::Random::Global().InitState(2);
+    Json ring = RingUtility::GenRing(24, 100);
+    const auto id = static_cast<int>(Storage::AddItem2Inventory(ring["name"].get<std::string>(), ring.dump()));
+    auto info = Quarn::Item::Item::GetOwnItemInfoByID(id);
+    RingUtility::RingInfo read = RingUtility::GetRingInfo(info);
+    EXPECT_EQ(read.rarity, 100);
+    EXPECT_EQ(read.level, 24);
+    EXPECT_EQ(RingUtility::GenRingAdditionalInfo4ItemNode(info),
+              "<color=white> <sprite name=water>     28<sprite name=thrust>     24<sprite name=ground>     32");
+    EXPECT_EQ(RingUtility::GetEffectTypes(id), std::vector{RingUtility::EffectType::snowmountain_protection});
+
+    EXPECT_FALSE(RingUtility::IsEquipedSpecificEffectRing(RingUtility::EffectType::snowmountain_protection));
+    Storage::EquipRing(id);
+    EXPECT_TRUE(RingUtility::IsEquipedSpecificEffectRing(RingUtility::EffectType::snowmountain_protection));
+    EXPECT_FALSE(RingUtility::IsEquipedSpecificEffectRing(RingUtility::EffectType::scouter));
 }
 
 }  // namespace
