@@ -138,8 +138,9 @@ int PlayerEXP::CalcEXPAmount(int enemyLevel, int enemyRarity, int playerLevel, f
 }
 
 int PlayerEXP::CalcEXPAmountByEnemy(const EnemyMapObject& emo) {
-    IPlayerEffectHook* hook = Locator::GetPlayerEffectHook();
-    float rate = hook && hook->HasEffect<ExtraEXPEffect>() ? ExtraEXPEffect::EXPRate : 1.0f;
+    float rate = 1.0f;
+    if (IPlayerEffectHook* hook = Locator::GetPlayerEffectHook(); hook && hook->HasEffect<ExtraEXPEffect>())
+        rate = ExtraEXPEffect::EXPRate;
     // TODO(battle): times the rate of the enemy's reward correction.
     return CalcEXPAmount(emo.level, emo.rarity, Level(), rate);
 }

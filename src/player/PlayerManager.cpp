@@ -9,13 +9,16 @@
 #include "app/status/RepositoryLocator.h"
 #include "app/util/Utility.h"
 #include "field/FieldPlayer.h"
+#include "items/Storage.h"
+#include "items/gems/Gem.h"
+#include "items/gems/GemEffects.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "player/SaturatingAdd.h"
 #include "player/effects/IPlayerEffectHook.h"
 #include "player/effects/PlayerEffectBuffs.h"
-#include "player/effects/StatusEffect.h"
+#include "player/effects/PlayerEffectHook.h"
 #include "player/effects/battle/BattleStatusEffects.h"
 #include "player/effects/food/DishEffects.h"
 #include "player/effects/food/HungryEffect.h"
@@ -64,9 +67,9 @@ void PlayerManager::Start() {
     Repo().PrepareForFirstUse();
     DBHelper::ExeQuery(DBHelper::StatusDBPath(), DBHelper::CreatePrayProgressTableQuery);
     GiveFirstStartKitIfNew();
-    StatusEffect::LoadAll();
+    // TODO(player effects): load the stored status effects.
     LoadStatus();
-    // TODO(items): rebuild the gem effects of the equipped items.
+    Quarn::Item::Gems::Gem::UpdateGemHook();
     SyncHungerEffect();
     signals_.allStatus();
     // TODO(player): the walked-distance and quest-distance routines of the world map.
@@ -185,7 +188,8 @@ void PlayerManager::SetHunger(int value) {
 
 void PlayerManager::AddHunger(int amount, bool ignoreCorrection) {
     if (amount < 0 && !ignoreCorrection) {
-        // TODO(items): halved (toward zero) while the full-stomach gem acts.
+        if (Quarn::Item::Gems::Gem::HasGemEfefct<GemFullStomach>())
+            amount = static_cast<int>(static_cast<float>(amount) * GemFullStomach::Value);
     }
     SetHunger(SaturatingAdd(Hunger(), amount));
     UpdateHungerRecord();
@@ -196,13 +200,15 @@ void PlayerManager::AddHunger(int amount, bool ignoreCorrection) {
 void PlayerManager::SyncHungerEffect() {
     IPlayerEffectHook* hook = Locator::GetPlayerEffectHook();
     if (!hook) return;
-    auto* hunger = hook->GetEffect<::PlayerEffect::HungryEffect>();
-    if (Hunger() > kHungryThre) {
-        if (hunger) hunger->RemoveAtFrameEnd();
-        return;
+    auto* hungry = hook->GetEffect<PlayerEffect::HungryEffect>();
+    if (hungry && hungry->IsRemoving()) hungry = nullptr;
+    if (!hungry && hunger_ <= kHungryThre) {
+        hook->MySceneObject().AddComponent<PlayerEffect::HungryEffect>().UpdateLevel();
+    } else if (hungry && hunger_ > kHungryThre) {
+        hungry->RemoveNow();
+    } else if (hungry) {
+        hungry->UpdateLevel();
     }
-    if (!hunger) hunger = &hook->MySceneObject().AddComponent<::PlayerEffect::HungryEffect>();
-    hunger->UpdateLevel();
 }
 
 int PlayerManager::Stun() {
@@ -221,7 +227,7 @@ void PlayerManager::AddStun(int amount, bool applyStunEffect) {
     if (stun_ > 0 || !applyStunEffect) return;
     // TODO(items): a noisy bird that can act refills the gauge instead.
     if (IPlayerEffectHook* hook = Locator::GetPlayerEffectHook())
-        hook->MySceneObject().AddComponent<StunEffect>().Init(100, 1);
+        hook->MySceneObject().AddComponent<StunEffect>().Init(100, StunEffect::DefaultRemainTurn);
     stun_ = DefaultMaxStun;
     signals_.stun();
 }
@@ -280,31 +286,29 @@ void PlayerManager::SetLastSleepUnixTime(std::int64_t value) {
 // ---- limits ----
 
 int PlayerManager::RemainInventorySpace() {
-    // TODO(item storage): less the countable items of the inventory.
-    return MaxInventory();
+    return MaxInventory() - Storage::SumCountableItem(Storage::DefaultStoragePlace);
 }
 
 void PlayerManager::UpdateAdditionalInventoryNum() {
-    // TODO(item storage): the extra slots of the storage and the inventory-raising effects.
-    additionalInventory_ = 0;
+    additionalInventory_ = Storage::GetAdditionalInventory();
     signals_.inventoryCount();
 }
 
 void PlayerManager::UpdateStatusEffect(bool updateUI) {
     maxHpBuff_ = 0;
     maxWpBuff_ = 0;
-    if (IPlayerEffectHook* hook = Locator::GetPlayerEffectHook()) {
-        using namespace ::PlayerEffect::Food;
-        if (auto* soup = hook->GetEffect<SoupOfPatienceEffect>(); soup && soup->Available)
-            maxHpBuff_ += SoupOfPatienceEffect::DefaultHPBuffAmount;
-        if (auto* pie = hook->GetEffect<PieOfWiseManEffect>(); pie && pie->Available)
-            maxWpBuff_ += PieOfWiseManEffect::DefaultWPBuffAmount;
-        for (auto* buff : hook->MySceneObject().GetComponents<Quarn::PlayerEffect::IMaxHPBuff>()) {
-            Engine::Log::Debug("IMaxHPBuff, {}", buff->Value());
+    if (PlayerEffectHook* holder = PlayerEffectHook::Instance()) {
+        Engine::Object& effects = holder->Owner();
+        if (auto* soup = effects.GetComponent<PlayerEffect::Food::SoupOfPatienceEffect>(); soup && soup->Available)
+            maxHpBuff_ += PlayerEffect::Food::SoupOfPatienceEffect::DefaultHPBuffAmount;
+        if (auto* pie = effects.GetComponent<PlayerEffect::Food::PieOfWiseManEffect>(); pie && pie->Available)
+            maxWpBuff_ += PlayerEffect::Food::PieOfWiseManEffect::DefaultWPBuffAmount;
+        for (auto* buff : effects.GetComponents<Quarn::PlayerEffect::IMaxHPBuff>()) {
+            Engine::Log::Info("IMaxHPBuff, {}", buff->Value());
             maxHpBuff_ += buff->Value();
         }
-        for (auto* buff : hook->MySceneObject().GetComponents<Quarn::PlayerEffect::IMaxWPBuff>()) {
-            Engine::Log::Debug("IMaxWPBuff, {}", buff->Value());
+        for (auto* buff : effects.GetComponents<Quarn::PlayerEffect::IMaxWPBuff>()) {
+            Engine::Log::Info("IMaxWPBuff, {}", buff->Value());
             maxWpBuff_ += buff->Value();
         }
     }

@@ -14,6 +14,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "player/PlayerManager.h"
+#include "player/effects/AbstractPlayerEffect2.h"
 #include "player/effects/IPlayerEffectHook.h"
 #include "player/effects/StatusEffect.h"
 #include "player/effects/skill/SkillEffects.h"
@@ -71,7 +72,11 @@ PlayerManager* SkillManager::Player() {
 
 void SkillManager::UseSkill(AbstractSkill& skill) {
     PlayerManager* player = Player();
-    if (!player || player->WP() < skill.MyCost()) {
+    if (!player) {
+        Engine::Log::Warning("a skill cannot be used in a scene without the player's status");
+        return;
+    }
+    if (player->WP() < skill.MyCost()) {
         Refuse("NotEnoughWP");
         return;
     }
@@ -228,19 +233,14 @@ void SkillManager::GenPassiveSkillStatusEffectFromDB() {
     if (!SkillDBAccess::HasTable()) return;
     IPlayerEffectHook* hook = Locator::GetPlayerEffectHook();
     if (!hook) return;
-    using Tag = PlayerEffectHook::Tag;
-    using SkillType = AbstractSkill::SkillType;
+    const AbstractPlayerEffect2::TagSet tags{AbstractPlayerEffect2::Tag::passive_skill,
+                                             AbstractPlayerEffect2::Tag::buff};
     for (const auto& [name, levelText] : SkillDBAccess::ReadRows()) {
-        auto type = Engine::ParseEnum<SkillType>(name).value_or(SkillType::none);
-        if (type != SkillType::mind_toughness && type != SkillType::physical_toughness) continue;
-        int level = 0;
-        std::from_chars(levelText.data(), levelText.data() + levelText.size(), level);
-        if (type == SkillType::mind_toughness)
-            hook->MySceneObject().AddComponent<PlayerEffect::MindToughnessEffect>().Init(
-                level, {Tag::passive_skill, Tag::buff});
-        else
-            hook->MySceneObject().AddComponent<PlayerEffect::PhysicalToughnessEffect>().Init(
-                level, {Tag::passive_skill, Tag::buff});
+        if (name == Engine::EnumName(AbstractSkill::SkillType::mind_toughness))
+            hook->MySceneObject().AddComponent<PlayerEffect::MindToughnessEffect>().Init(ParseLevel(levelText), tags);
+        else if (name == Engine::EnumName(AbstractSkill::SkillType::physical_toughness))
+            hook->MySceneObject().AddComponent<PlayerEffect::PhysicalToughnessEffect>().Init(ParseLevel(levelText),
+                                                                                             tags);
     }
 }
 
