@@ -143,11 +143,12 @@ int ItemPriceCalculator::CalcValue(G::ItemType itemType, int level, int rarity, 
             std::optional<std::string> cropType = itemData ? Item::TextOf(*itemData, "crop-type") : std::nullopt;
             if (!cropType) cropType = Required(itemData, "name");
             const float quality = Text::ParseFloat(Required(itemData, "quality"), "quality");
-            int worth = GetCropValue(level, quality, *cropType);
-            if (IPlayerEffectHook* hook = Locator::GetPlayerEffectHook())
-                if (const CropPriceRise* rise = hook->GetEffect<CropPriceRise>())
-                    if (Engine::EnumName(rise->Crop()) == *cropType)
-                        worth = Truncate(static_cast<float>(worth) * rise->Rate());
+            const int worth = GetCropValue(level, quality, *cropType);
+            if (IPlayerEffectHook* hook = Locator::GetPlayerEffectHook()) {
+                for (CropPriceRise* rise : hook->MySceneObject().GetComponents<CropPriceRise>())
+                    if (!rise->IsRemoving() && Engine::EnumName(rise->Crop()) == *cropType)
+                        return static_cast<int>(static_cast<float>(worth) * rise->Rate());
+            }
             return worth;
         }
         default:

@@ -15,6 +15,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
 #include "player/PlayerManager.h"
+#include "player/effects/PlayerEffectHook.h"
 #include "player/effects/timed/EventEffects.h"
 
 using Quarn::Item::InventoryCounter;
@@ -224,10 +225,11 @@ TEST_F(StorageTest, CapacitiesGrowWithTheirFlags) {
     InventoryCounter counter;
     EXPECT_EQ(counter.Max(), 110);
 
-    auto& cart = Engine::Object::Create("Effects").AddComponent<InventoryLimitUP>();
-    cart.Init(50, InventoryLimitUP::How::event_cart_of_peddler, 600);
+    auto& holder = Engine::Object::Create("PlayerEffectHook");
+    holder.AddComponent<PlayerEffectHook>();
+    holder.AddComponent<InventoryLimitUP>().Init(50, InventoryLimitUP::How::event_cart_of_peddler, 600);
     EXPECT_EQ(Storage::GetAdditionalInventory(), 60) << "the peddler's cart adds its room while it lasts";
-    Engine::Object::DestroyImmediate(cart.Owner());
+    Engine::Object::DestroyImmediate(holder);
 
     EXPECT_EQ(Storage::GetMaxHouseStorage(), 50) << "the bonus is recomputed only when asked";
     EXPECT_EQ(Storage::GetMaxHouseStorage(true), 125);
