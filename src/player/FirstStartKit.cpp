@@ -1,8 +1,13 @@
 // The first-start kit of a new player: the heal skill, the starting items and the marker that they were given.
+#include <nlohmann/json.hpp>
+
 #include "app/db/DBHelper.h"
 #include "app/db/DBTransaction.h"
 #include "app/flags/Flag.h"
+#include "app/startup/GameStartWeaponGen.h"
 #include "app/status/RepositoryLocator.h"
+#include "items/ItemGen.h"
+#include "items/Storage.h"
 #include "platform/core/Log.h"
 #include "player/PlayerManager.h"
 #include "player/skills/SkillManager.h"
@@ -28,8 +33,11 @@ int HighestStorageId() {
 }
 
 void GiveKitItems() {
-    // TODO(item storage): 10 hp_potion, 10 ration, 5 amnesia_potion and 5 lockpick into the inventory, a house seed
-    // (level 1, rarity 0), then the two starting weapons.
+    for (auto [name, num] : {std::pair{"hp_potion", 10}, {"ration", 10}, {"amnesia_potion", 5}, {"lockpick", 5}})
+        Storage::AddItem2Inventory(name, "", num);
+    const Quarn::Item::ItemDict seed = ItemGen::GenSeed(1, 0, G::AttributeType::wind, G::SeedType::house);
+    Storage::AddItem2Inventory(seed["name"].get<std::string>(), seed.dump(), 1);
+    Quarn::QuarnPrevious::GameStartWeaponGen::AddFirstWeapons();
 }
 
 }  // namespace
