@@ -18,6 +18,7 @@
 #include "platform/model/ModelLibrary.h"
 #include "platform/text/Font.h"
 #include "platform/text/Localization.h"
+#include "player/effects/cold/IceCanvas.h"
 #include "start/BuiltInServerHost.h"
 #include "start/Icons.h"
 #include "start/StartScene.h"
@@ -54,6 +55,7 @@ Engine::Game MakeGame() {
         Quarn::Scene::RegisterLoadingCanvas();
         Quarn::Dialogs::RegisterTemplates();
         Speaker::RegisterTemplate();
+        IceCanvas::RegisterTemplate();
         Quarn::Item::LoadErrorDummyItemCreator::RegisterTemplate();
         Quarn::QuarnDLC::RegisterDlcWindows();
         RegisterNicknameWindow();
