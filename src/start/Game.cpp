@@ -10,6 +10,7 @@
 #include "app/util/Utility.h"
 #include "dialogs/Dialogs.h"
 #include "items/LoadErrorDummyItemCreator.h"
+#include "items/generation/GeneratedItemModels.h"
 #include "online/dlc/DlcWindows.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -52,6 +53,7 @@ Engine::Game MakeGame() {
         if (!models.empty() || !terms.empty())
             Engine::Log::Error("content: {} broken model files, {} problems in the terms", models.size(), terms.size());
         InstallInlineIcons();
+        Quarn::Item::GeneratedItemModels::Register();
         Quarn::Scene::RegisterLoadingCanvas();
         Quarn::Dialogs::RegisterTemplates();
         Speaker::RegisterTemplate();

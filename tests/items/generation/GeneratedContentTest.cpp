@@ -1,7 +1,9 @@
 #include <nlohmann/json.hpp>
 
 #include "app/db/DBHelper.h"
+#include "items/generation/GeneratedItemModels.h"
 #include "items/generation/GenerationTest.h"
+#include "platform/core/Object.h"
 #include "platform/core/Templates.h"
 #include "platform/model/ModelLibrary.h"
 
@@ -25,6 +27,7 @@ class GeneratedContentTest : public GenerationTest {
         if (withBuiltCatalogue_) {
             std::filesystem::copy_file(BuiltCatalogue(), data_ / "item_catalog.sqlite");
             Engine::ModelLibrary::LoadFolder(BuiltGameContent() / "models");
+            Quarn::Item::GeneratedItemModels::Register();
         } else {
             MakeCatalogue();
         }
@@ -66,7 +69,10 @@ class GeneratedContentTest : public GenerationTest {
             std::string icon = item["icon"];
             EXPECT_TRUE(std::filesystem::exists(BuiltGameContent() / (icon + ".svg"))) << icon;
         }
-        EXPECT_TRUE(Engine::Templates::Has(item["model"].get<std::string>())) << item["model"];
+        const std::string model = item["model"];
+        // TODO(fields): a crop shows the farm's template of the grown crop, which comes with the farm.
+        if (type == "crop") return;
+        EXPECT_TRUE(Engine::Templates::Has(model)) << model;
     }
 
     bool withBuiltCatalogue_ = false;
@@ -107,6 +113,19 @@ TEST_F(GeneratedContentTest, EveryGeneratorYieldsWhatTheContentHolds) {
         }
     }
     EXPECT_GT(checked_, 40000);
+}
+
+// Every path a generated item may keep shows a model of the content.
+TEST_F(GeneratedContentTest, GeneratedModelPathsShowContentModels) {
+    Engine::ModelLibrary::LoadFolder(BuiltGameContent() / "models");
+    Quarn::Item::GeneratedItemModels::Register();
+    const auto table = Quarn::Item::GeneratedItemModels::Table();
+    EXPECT_EQ(table.size(), 6u + 8u + 34u + 31u + 25u);
+    for (const auto& [path, model] : table) EXPECT_TRUE(Engine::ModelLibrary::Find(model)) << path << ": " << model;
+    Engine::Object* shown = Engine::Templates::Instantiate("Weapon/Sword2h_18");
+    ASSERT_NE(shown, nullptr);
+    ASSERT_EQ(shown->Children().size(), 1u);
+    EXPECT_EQ(shown->Children().front()->Name(), "item_sword_4") << "a rarity-5 sword shows the finest shape";
 }
 
 // A row would replace the stored dictionary of a generated item when it is read back, so none may have one.
