@@ -10,7 +10,6 @@
 #include "app/util/Utility.h"
 #include "dialogs/Dialogs.h"
 #include "items/LoadErrorDummyItemCreator.h"
-#include "items/generation/GeneratedItemModels.h"
 #include "online/dlc/DlcWindows.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -49,11 +48,12 @@ Engine::Game MakeGame() {
         Engine::Paths::SetContentRoot(ContentBesideProgram());
         // Broken content files are logged by their loaders, naming the file and the entry; the rest still loads.
         auto models = Engine::ModelLibrary::LoadFolder(Engine::Paths::ContentRoot() / "models");
+        auto paths = Engine::ModelLibrary::LoadPaths(Engine::Paths::ContentRoot() / "resource_paths.yaml");
+        models.insert(models.end(), paths.begin(), paths.end());
         auto terms = Engine::Localization::LoadContent();
         if (!models.empty() || !terms.empty())
             Engine::Log::Error("content: {} broken model files, {} problems in the terms", models.size(), terms.size());
         InstallInlineIcons();
-        Quarn::Item::GeneratedItemModels::Register();
         Quarn::Scene::RegisterLoadingCanvas();
         Quarn::Dialogs::RegisterTemplates();
         Speaker::RegisterTemplate();

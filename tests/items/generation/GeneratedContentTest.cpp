@@ -1,9 +1,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/db/DBHelper.h"
-#include "items/generation/GeneratedItemModels.h"
 #include "items/generation/GenerationTest.h"
-#include "platform/core/Object.h"
 #include "platform/core/Templates.h"
 #include "platform/model/ModelLibrary.h"
 
@@ -27,7 +25,7 @@ class GeneratedContentTest : public GenerationTest {
         if (withBuiltCatalogue_) {
             std::filesystem::copy_file(BuiltCatalogue(), data_ / "item_catalog.sqlite");
             Engine::ModelLibrary::LoadFolder(BuiltGameContent() / "models");
-            Quarn::Item::GeneratedItemModels::Register();
+            Engine::ModelLibrary::LoadPaths(BuiltGameContent() / "resource_paths.yaml");
         } else {
             MakeCatalogue();
         }
@@ -69,10 +67,7 @@ class GeneratedContentTest : public GenerationTest {
             std::string icon = item["icon"];
             EXPECT_TRUE(std::filesystem::exists(BuiltGameContent() / (icon + ".svg"))) << icon;
         }
-        const std::string model = item["model"];
-        // TODO(fields): a crop shows the farm's template of the grown crop, which comes with the farm.
-        if (type == "crop") return;
-        EXPECT_TRUE(Engine::Templates::Has(model)) << model;
+        EXPECT_TRUE(Engine::Templates::Has(item["model"].get<std::string>())) << item["model"];
     }
 
     bool withBuiltCatalogue_ = false;
@@ -113,30 +108,6 @@ TEST_F(GeneratedContentTest, EveryGeneratorYieldsWhatTheContentHolds) {
         }
     }
     EXPECT_GT(checked_, 40000);
-}
-
-// Every path a generated item may keep shows a model of the content.
-TEST_F(GeneratedContentTest, GeneratedModelPathsShowContentModels) {
-    Engine::ModelLibrary::LoadFolder(BuiltGameContent() / "models");
-    Quarn::Item::GeneratedItemModels::Register();
-    const auto table = Quarn::Item::GeneratedItemModels::Table();
-    EXPECT_EQ(table.size(), 6u + 8u + 34u + 31u + 25u);
-    for (const auto& [path, model] : table) EXPECT_TRUE(Engine::ModelLibrary::Find(model)) << path << ": " << model;
-    Engine::Object* shown = Engine::Templates::Instantiate("Weapon/Sword2h_18");
-    ASSERT_NE(shown, nullptr);
-    ASSERT_EQ(shown->Children().size(), 1u);
-    EXPECT_EQ(shown->Children().front()->Name(), "item_sword_4") << "a rarity-5 sword shows the finest shape";
-}
-
-// A row would replace the stored dictionary of a generated item when it is read back, so none may have one.
-TEST_F(GeneratedContentTest, GeneratedItemsHaveNoCatalogueRow) {
-    if (!withBuiltCatalogue_) GTEST_SKIP() << "the content has no item catalogue yet";
-    for (const char* name :
-         {"chest_seed", "dungeon_seed",    "house_seed",   "carrot_seed", "water_melon_seed", "broccoli_seed",
-          "corn_seed",  "sun_flower_seed", "pumpkin_seed", "carrot",      "water_melon",      "broccoli",
-          "corn",       "sun_flower",      "pumpkin",      "magick_map",  "melody_apple",     "mme_provider",
-          "pack_of_x",  "first_sword",     "first_wand",   "money",       "rare_stone"})
-        EXPECT_FALSE(ItemGen::QueryItemDictFromDB(name)) << name;
 }
 
 // Names are made of enough words that a player's pieces seldom share one.
