@@ -92,6 +92,15 @@ TEST_F(StorageTest, AddingKeepsTheCatalogueJsonUnlessToldAndNeverOverflows) {
     EXPECT_EQ(Storage::CountItemByName("stone", "inventory"), 0);
 }
 
+TEST_F(StorageTest, PiecesAddedTogetherLandTogether) {
+    // The disk gives out at the third row.
+    DBHelper::ExeQuery(DBHelper::StorageDBPath(),
+                       "create trigger third before insert on storage when (select count(*) from storage) >= 2 begin "
+                       "select raise(abort, 'disk full'); end");
+    EXPECT_THROW(Storage::AddItem2Inventory("finite_infinite_torch", "", 3), DBError);
+    EXPECT_EQ(Rows("inventory"), 0);
+}
+
 TEST_F(StorageTest, TakingMoreThanARowHoldsChangesNothing) {
     struct Case {
         int held, taken;
