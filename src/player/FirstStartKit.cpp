@@ -1,8 +1,11 @@
 // The first-start kit of a new player: the heal skill, the starting items and the marker that they were given.
+#include <utility>
+
 #include "app/db/DBHelper.h"
 #include "app/db/DBTransaction.h"
 #include "app/flags/Flag.h"
 #include "app/status/RepositoryLocator.h"
+#include "items/Storage.h"
 #include "platform/core/Log.h"
 #include "player/PlayerManager.h"
 #include "player/skills/SkillManager.h"
@@ -27,9 +30,15 @@ int HighestStorageId() {
     return static_cast<int>(DBHelper::Count(DBHelper::StorageDBPath(), "select coalesce(max(id), 0) from storage"));
 }
 
+// What a new player carries: potions, rations, amnesia potions and lockpicks from the catalogue, a house seed and the
+// two starting weapons.
 void GiveKitItems() {
-    // TODO(item storage): 10 hp_potion, 10 ration, 5 amnesia_potion and 5 lockpick into the inventory, a house seed
-    // (level 1, rarity 0), then the two starting weapons.
+    Storage::CreateStorageTable();
+    for (auto [name, count] : {std::pair{"hp_potion", 10}, {"ration", 10}, {"amnesia_potion", 5}, {"lockpick", 5}})
+        Storage::AddItem2Inventory(name, "", count, false);
+    // TODO(items): the house seed, ItemGen.GenSeed of level 1, rarity 0, wind and the house seed type, stored under
+    // its name with its dictionary as JSON.
+    // TODO(items): the two starting weapons (GameStartWeaponGen::AddFirstWeapons), once their names are terms.
 }
 
 }  // namespace

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <map>
 
+#include "items/Storage.h"
 #include "player/PlayerTest.h"
 
 using testing::ElementsAre;
@@ -184,6 +186,49 @@ TEST_F(PlayerManagerTest, EachInventoryExtensionAddsFiveSlots) {
     EXPECT_EQ(player.MaxInventory(), 110) << "until recounted";
     player.UpdateAdditionalInventoryNum();
     EXPECT_EQ(player.MaxInventory(), 115);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> KitNames() {
+    std::vector<std::string> names;
+    for (const std::string& name :
+         DBHelper::Read(DBHelper::StorageDBPath(), "select distinct name from storage where place = 'inventory'"))
+        names.push_back(name);
+    return names;
+}
+
+TEST_F(PlayerManagerTest, ANewPlayerCarriesExactlyTheFirstKit) {
+    NewManager().GiveFirstStartKitIfNew();
+    std::map<std::string, int> counts;
+    for (const auto& row :
+         DBHelper::Read(DBHelper::StorageDBPath(), "select name, num from storage where place = 'inventory'", {}, 2))
+        counts[row[0]] += std::stoi(row[1]);
+    EXPECT_EQ(counts,
+              (std::map<std::string, int>{{"hp_potion", 10}, {"ration", 10}, {"amnesia_potion", 5}, {"lockpick", 5}}));
+    // TODO(items): and the house seed of level 1 and rarity 0, and the two starting weapons.
+}
+
+TEST_F(PlayerManagerTest, AFirstStartCutShortAfterTheItemsGivesThemNoMore) {
+    Quarn::DB::SkillDBAccess::LearnFirstSkillSet();
+    Flag::InsertValue("_first_kit_storage_mark", 0);
+    Storage::CreateStorageTable();
+    Storage::AddItem2Inventory("ration", "", 1, false);  // the items' transaction landed
+    NewManager().GiveFirstStartKitIfNew();
+    EXPECT_THAT(KitNames(), ElementsAre("ration"));
+    EXPECT_THAT(Stored("init_game"), ElementsAre("1"));
+}
+
+TEST_F(PlayerManagerTest, AFirstStartCutShortBeforeTheItemsGivesThem) {
+    Storage::CreateStorageTable();
+    Storage::AddItem2Inventory("lockpick", "", 2, false);  // kept from before the status was lost
+    const int before = static_cast<int>(DBHelper::Count(DBHelper::StorageDBPath(), "select max(id) from storage"));
+    Quarn::DB::SkillDBAccess::LearnFirstSkillSet();
+    Flag::InsertValue("_first_kit_storage_mark", before);
+    NewManager().GiveFirstStartKitIfNew();
+    EXPECT_EQ(KitNames().size(), 4u);
 }
 
 }  // namespace
