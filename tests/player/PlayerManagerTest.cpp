@@ -4,6 +4,8 @@
 #include <map>
 
 #include "items/Storage.h"
+#include "items/gems/GemEffectHook.h"
+#include "items/gems/GemEffects.h"
 #include "player/PlayerTest.h"
 
 using testing::ElementsAre;
@@ -125,6 +127,15 @@ TEST_F(PlayerManagerTest, FullnessAndTheStunGaugeStayWithinTheirLimits) {
     EXPECT_THAT(Stored("hunger"), ElementsAre("0"));
     player.AddHunger(2000, true);
     EXPECT_THAT(Stored("hunger"), ElementsAre("1000"));
+
+    player.SetHunger(500);
+    GemEffectHook::Instance().Owner().AddComponent<GemFullStomach>();
+    player.AddHunger(-3);
+    EXPECT_EQ(player.Hunger(), 499) << "the full-stomach gem halves a loss, toward zero";
+    player.AddHunger(-3, true);
+    EXPECT_EQ(player.Hunger(), 496);
+    player.AddHunger(4);
+    EXPECT_EQ(player.Hunger(), 500) << "gains are whole";
 
     player.AddStun(-1500, false);
     EXPECT_EQ(player.Stun(), 0);
