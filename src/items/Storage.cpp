@@ -13,6 +13,7 @@
 #include "app/registry/Locator.h"
 #include "items/ItemCatalog.h"
 #include "items/ItemText.h"
+#include "items/generation/RingUtility.h"
 #include "items/weapons/usecase/WeaponSlotAccess.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -33,11 +34,10 @@ int ClampToInt(std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
 }
 
-// TODO(items): RingUtility::GetEquipableNum once ring generation lands; one ring below level 10, then two.
 int RingSlotCount() {
     PlayerManager* pm = Locator::GetPlayerManager();
     const int level = pm ? pm->PlayerLevel() : 1;
-    return level < 10 ? 1 : 2;
+    return RingUtility::GetEquipableNum(level);
 }
 
 std::string RingFlagName(int slot) {

@@ -48,6 +48,8 @@ Engine::Game MakeGame() {
         Engine::Paths::SetContentRoot(ContentBesideProgram());
         // Broken content files are logged by their loaders, naming the file and the entry; the rest still loads.
         auto models = Engine::ModelLibrary::LoadFolder(Engine::Paths::ContentRoot() / "models");
+        auto paths = Engine::ModelLibrary::LoadPaths(Engine::Paths::ContentRoot() / "resource_paths.yaml");
+        models.insert(models.end(), paths.begin(), paths.end());
         auto terms = Engine::Localization::LoadContent();
         if (!models.empty() || !terms.empty())
             Engine::Log::Error("content: {} broken model files, {} problems in the terms", models.size(), terms.size());

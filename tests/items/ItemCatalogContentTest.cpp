@@ -19,6 +19,7 @@ struct Row {
     int rarity = 0;
     int value = 0;
     bool stackable = false;
+    std::string model;
     nlohmann::json json;
 };
 
@@ -26,10 +27,15 @@ std::map<std::string, Row> BuiltCatalogue() {
     auto file =
         std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content" / "item_catalog.sqlite";
     std::map<std::string, Row> rows;
-    for (const auto& cells : DBHelper::Read(std::string(DBHelper::DBPathPrefix) + file.string(),
-                                            "select name, type, rarity, value, stackable, json from item", {}, 6)) {
-        Row row{cells[1], std::stoi(cells[2]), std::stoi(cells[3]), cells[4] == "1",
-                cells[5].empty() ? nlohmann::json::object() : nlohmann::json::parse(cells[5])};
+    for (const auto& cells :
+         DBHelper::Read(std::string(DBHelper::DBPathPrefix) + file.string(),
+                        "select name, type, rarity, value, stackable, model, json from item", {}, 7)) {
+        Row row{cells[1],
+                std::stoi(cells[2]),
+                std::stoi(cells[3]),
+                cells[4] == "1",
+                cells[5],
+                cells[6].empty() ? nlohmann::json::object() : nlohmann::json::parse(cells[6])};
         EXPECT_TRUE(rows.emplace(cells[0], std::move(row)).second) << cells[0] << " has two rows";
     }
     return rows;
@@ -171,6 +177,7 @@ TEST(ItemCatalogContent, RarityStackingValuesAndKindData) {
         EXPECT_EQ(row.rarity == 100, kArtifacts.contains(name)) << name << ": only artifacts have rarity 100";
         EXPECT_TRUE(row.rarity >= 1 && (row.rarity <= 5 || row.rarity == 100)) << name;
         EXPECT_GT(row.value, 0) << name;
+        EXPECT_FALSE(row.model.empty()) << name << " shows nothing in the item viewer";
         // Only the torch that keeps its own uses needs a row per piece.
         EXPECT_EQ(row.stackable, name != "finite_infinite_torch") << name;
         for (const auto& [key, value] : row.json.items()) EXPECT_TRUE(value.is_string()) << name << ": " << key;

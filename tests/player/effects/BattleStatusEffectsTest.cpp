@@ -34,6 +34,12 @@ TEST_F(BattleStatusEffectsTest, StunsFromTheGaugeStack) {
     EXPECT_EQ(Count<StunEffect>(), 1u);
     EndTurn();
     EXPECT_EQ(Count<StunEffect>(), 0u);
+
+    // Within one frame the stun on its way out has already handed its level over, and is not counted again.
+    for (int hit = 0; hit < 3; ++hit) Add<StunEffect>().Init(100, 1);
+    Frame();
+    ASSERT_EQ(Count<StunEffect>(), 1u);
+    EXPECT_EQ(Get<StunEffect>()->Level(), 3);
 }
 
 TEST_F(BattleStatusEffectsTest, RotWeakensBlowsUntilPolishedAway) {

@@ -92,6 +92,29 @@ TEST_F(PlayerStatusEffectsTest, PassiveSkillsAreRebuiltFromTheStoreAndGoWhenForg
     EXPECT_EQ(player->MaxWP(), wp);
 }
 
+TEST_F(PlayerStatusEffectsTest, ARestartRebuildsPassiveSkillsAndHungerAndLosesTheRest) {
+    Quarn::DB::SkillDBAccess::StoreSkillLevel(SkillType::physical_toughness, 2);
+    player->AddHunger(-900, true);
+    Add<::PlayerEffect::Food::PieOfWiseManEffect>().Init(static_cast<int>(Now() + 3600), 1);
+    Add<StunEffect>().Init(100, 1);
+    Frame();
+
+    // The process ends; the next one starts the map scene again on the same data folder.
+    Engine::World::Get().Reset();
+    Locator::Reset();
+    player = &Engine::Object::Create("Manager").AddComponent<PlayerManager>();
+    Engine::Object& holder = Engine::Object::Create("PlayerEffectHook");
+    holder.SetTag(PlayerEffectHook::kTag);
+    hook = &holder.AddComponent<PlayerEffectHook>();
+    Frame();
+
+    ASSERT_EQ(Count<Quarn::PlayerEffect::PhysicalToughnessEffect>(), 1u);
+    EXPECT_EQ(Get<Quarn::PlayerEffect::PhysicalToughnessEffect>()->Level(), 2);
+    EXPECT_EQ(HungerLevel(), 1);
+    EXPECT_EQ(Count<::PlayerEffect::Food::PieOfWiseManEffect>() + Count<StunEffect>(), 0u);
+    EXPECT_EQ(hook->MySceneObject().GetComponents<AbstractPlayerEffect2>().size(), 2u);
+}
+
 TEST_F(PlayerStatusEffectsTest, TrainingDoublesTheExperienceOfABattle) {
     auto& enemy = Engine::Object::Create("Enemy").AddComponent<EnemyMapObject>();
     enemy.level = 1;  // both gains stay below the first level's gate

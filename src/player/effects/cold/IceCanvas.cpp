@@ -206,6 +206,8 @@ Engine::Image PaintFrost() {
             float dy = std::min(y, kCanvasH - y);
             // Corners gather more frost than the middle of an edge.
             float edge = std::min(dx, dy) - 0.45f * std::max(0.0f, kBand * 2.0f - std::max(dx, dy));
+            // Beyond the furthest reach of the ragged border the screen stays clear.
+            if (edge > kBand * 2.7f) continue;
             float ragged = kBand * (0.5f + 0.9f * Fbm(x / 150.0f, y / 150.0f, 11));
             float haze = Smooth(std::clamp(1.0f - edge / ragged, 0.0f, 1.0f));
             float grain = Fbm(x / 14.0f, y / 14.0f, 37);
@@ -225,10 +227,11 @@ Engine::Image PaintFrost() {
     return image;
 }
 
-Engine::SharedTexture FrostTexture() {
-    static Engine::SharedTexture texture;
-    if (!texture) texture = Engine::CreateTexture(PaintFrost());
-    return texture;
+// Painted once for the run; each overlay makes its own texture of it, since the graphics device may change with a
+// restart of the game.
+const Engine::Image& Frost() {
+    static const Engine::Image frost = PaintFrost();
+    return frost;
 }
 
 }  // namespace
@@ -259,7 +262,7 @@ void IceCanvas::Awake() {
     auto* image = frost ? frost->GetComponent<Engine::Ui::Image>() : nullptr;
     frost_ = Engine::Handle<Engine::Ui::Image>(image);
     if (!image) return;
-    if (auto texture = FrostTexture())
+    if (auto texture = Engine::CreateTexture(Frost()))
         image->SetSprite(Engine::Sprite{texture, {0, 0, static_cast<float>(kWidth), static_cast<float>(kHeight)}});
 }
 
