@@ -1,10 +1,15 @@
 // The first-start kit of a new player: the heal skill, the starting items and the marker that they were given.
+#include <nlohmann/json.hpp>
+#include <string>
 #include <utility>
 
+#include "app/config/G.h"
 #include "app/db/DBHelper.h"
 #include "app/db/DBTransaction.h"
 #include "app/flags/Flag.h"
+#include "app/startup/GameStartWeaponGen.h"
 #include "app/status/RepositoryLocator.h"
+#include "items/ItemGen.h"
 #include "items/Storage.h"
 #include "platform/core/Log.h"
 #include "player/PlayerManager.h"
@@ -36,9 +41,9 @@ void GiveKitItems() {
     Storage::CreateStorageTable();
     for (auto [name, count] : {std::pair{"hp_potion", 10}, {"ration", 10}, {"amnesia_potion", 5}, {"lockpick", 5}})
         Storage::AddItem2Inventory(name, "", count, false);
-    // TODO(items): the house seed, ItemGen.GenSeed of level 1, rarity 0, wind and the house seed type, stored under
-    // its name with its dictionary as JSON.
-    // TODO(items): the two starting weapons (GameStartWeaponGen::AddFirstWeapons), once their names are terms.
+    const ItemGen::ItemDict seed = ItemGen::GenSeed(1, 0, G::AttributeType::wind, G::SeedType::house);
+    Storage::AddItem2Inventory(seed["name"].get<std::string>(), seed.dump(), 1, false);
+    Quarn::QuarnPrevious::GameStartWeaponGen::AddFirstWeapons();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <climits>
 #include <map>
+#include <nlohmann/json.hpp>
 
 #include "items/Storage.h"
 #include "items/gems/GemEffectHook.h"
@@ -217,9 +218,19 @@ TEST_F(PlayerManagerTest, ANewPlayerCarriesExactlyTheFirstKit) {
     for (const auto& row :
          DBHelper::Read(DBHelper::StorageDBPath(), "select name, num from storage where place = 'inventory'", {}, 2))
         counts[row[0]] += std::stoi(row[1]);
-    EXPECT_EQ(counts,
-              (std::map<std::string, int>{{"hp_potion", 10}, {"ration", 10}, {"amnesia_potion", 5}, {"lockpick", 5}}));
-    // TODO(items): and the house seed of level 1 and rarity 0, and the two starting weapons.
+    EXPECT_EQ(counts, (std::map<std::string, int>{{"hp_potion", 10},
+                                                  {"ration", 10},
+                                                  {"amnesia_potion", 5},
+                                                  {"lockpick", 5},
+                                                  {"house_seed", 1},
+                                                  {"Item/first_sword", 1},
+                                                  {"Item/first_wand", 1}}));
+    const auto seed = DBHelper::Read(DBHelper::StorageDBPath(), "select json from storage where name = 'house_seed'");
+    ASSERT_EQ(seed.size(), 1u);
+    const auto dict = nlohmann::ordered_json::parse(seed[0]);
+    EXPECT_EQ(dict.value("level", ""), "1");
+    EXPECT_EQ(dict.value("rarity", ""), "0");
+    EXPECT_EQ(dict.value("seed-type", ""), "house");
 }
 
 TEST_F(PlayerManagerTest, AFirstStartCutShortAfterTheItemsGivesThemNoMore) {
@@ -239,7 +250,7 @@ TEST_F(PlayerManagerTest, AFirstStartCutShortBeforeTheItemsGivesThem) {
     Quarn::DB::SkillDBAccess::LearnFirstSkillSet();
     Flag::InsertValue("_first_kit_storage_mark", before);
     NewManager().GiveFirstStartKitIfNew();
-    EXPECT_EQ(KitNames().size(), 4u);
+    EXPECT_EQ(KitNames().size(), 7u);
 }
 
 }  // namespace
