@@ -1,6 +1,9 @@
 // The first-start kit of a new player: the heal skill, the starting items and the marker that they were given.
 #include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
 
+#include "app/config/G.h"
 #include "app/db/DBHelper.h"
 #include "app/db/DBTransaction.h"
 #include "app/flags/Flag.h"
@@ -32,11 +35,14 @@ int HighestStorageId() {
     return static_cast<int>(DBHelper::Count(DBHelper::StorageDBPath(), "select coalesce(max(id), 0) from storage"));
 }
 
+// What a new player carries: potions, rations, amnesia potions and lockpicks from the catalogue, a house seed and the
+// two starting weapons.
 void GiveKitItems() {
-    for (auto [name, num] : {std::pair{"hp_potion", 10}, {"ration", 10}, {"amnesia_potion", 5}, {"lockpick", 5}})
-        Storage::AddItem2Inventory(name, "", num);
-    const Quarn::Item::ItemDict seed = ItemGen::GenSeed(1, 0, G::AttributeType::wind, G::SeedType::house);
-    Storage::AddItem2Inventory(seed["name"].get<std::string>(), seed.dump(), 1);
+    Storage::CreateStorageTable();
+    for (auto [name, count] : {std::pair{"hp_potion", 10}, {"ration", 10}, {"amnesia_potion", 5}, {"lockpick", 5}})
+        Storage::AddItem2Inventory(name, "", count, false);
+    const ItemGen::ItemDict seed = ItemGen::GenSeed(1, 0, G::AttributeType::wind, G::SeedType::house);
+    Storage::AddItem2Inventory(seed["name"].get<std::string>(), seed.dump(), 1, false);
     Quarn::QuarnPrevious::GameStartWeaponGen::AddFirstWeapons();
 }
 

@@ -19,6 +19,7 @@
 #include "player/effects/IPlayerEffectHook.h"
 #include "player/effects/PlayerEffectBuffs.h"
 #include "player/effects/PlayerEffectHook.h"
+#include "player/effects/StatusEffect.h"
 #include "player/effects/battle/BattleStatusEffects.h"
 #include "player/effects/food/DishEffects.h"
 #include "player/effects/food/HungryEffect.h"
@@ -67,7 +68,8 @@ void PlayerManager::Start() {
     Repo().PrepareForFirstUse();
     DBHelper::ExeQuery(DBHelper::StatusDBPath(), DBHelper::CreatePrayProgressTableQuery);
     GiveFirstStartKitIfNew();
-    // TODO(player effects): load the stored status effects.
+    StatusEffect::MakeTable();
+    StatusEffect::LoadAll();
     LoadStatus();
     Quarn::Item::Gems::Gem::UpdateGemHook();
     SyncHungerEffect();
