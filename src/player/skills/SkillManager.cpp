@@ -14,8 +14,10 @@
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "player/PlayerManager.h"
+#include "player/resistance/PlayerAttributeResistance.h"
 #include "player/skills/SkillDBAccess.h"
 #include "player/skills/SkillFactory.h"
+#include "worldmap/EnemyDisturbRingSizer.h"
 
 namespace Quarn::Skill {
 
@@ -216,8 +218,8 @@ void SkillManager::ForgetAllSkill() {
     }
     // TODO(player effects): delete the stored status effects named "long_sight".
     if (PlayerManager* player = Locator::GetPlayerManager()) player->UpdateStatusEffect(true);
-    // TODO(player): recompute the skill part of the attribute resistances.
-    // TODO(worldmap): re-read the shadow correction of the enemy disturb ring.
+    PlayerAttributeResistance::UpdateSkill(true);
+    Quarn::WorldMap::EnemyDisturbRingSizer::UpdateSkillCorrectionValue();
 }
 
 void SkillManager::GenPassiveSkillStatusEffectFromDB() {
