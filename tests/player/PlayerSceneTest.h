@@ -120,6 +120,11 @@ class Test : public TempDataFolderTest {
         Quarn::DB::SkillDBAccess::StoreSkillLevel(type, level);
         skills->LoadUnlockedSkill();
     }
+    // The stored integer status, or nothing.
+    static std::string Stored(const char* name) {
+        auto rows = DBHelper::Read(DBHelper::StatusDBPath(), "select value from intstatus where name = ?", {name});
+        return rows.empty() ? std::string() : rows.front();
+    }
     static void Frame() { Engine::World::Get().Frame(1.0 / 30); }
     // The frames of that many seconds of game time.
     static void Run(double seconds) {
