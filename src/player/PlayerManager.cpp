@@ -13,6 +13,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "player/SaturatingAdd.h"
+#include "player/features/FeatureUtil.h"
 #include "worldmap/EnemyMapObject.h"
 
 using Quarn::Models::IntStatus::KeyName;
@@ -87,7 +88,7 @@ void PlayerManager::LoadStatus() {
     lastSleepUnixTime_ = Repo().Load(KeyName::last_sleep_unixtime, 0);
     weight_ = static_cast<float>(Repo().Load(KeyName::weight, kDefaultWeight));
     isLoadStatus_ = true;
-    // TODO(player features): rebuild the features that follow the player level.
+    Quarn::Feature::FeatureUtil::ReLoadOnlyPlayerStatusFeatures();
 }
 
 void PlayerManager::UpdateVirtureRecord() {
