@@ -14,6 +14,7 @@
 #include "platform/core/World.h"
 #include "player/SaturatingAdd.h"
 #include "player/features/FeatureUtil.h"
+#include "player/timers/PlayerMapRoutines.h"
 #include "worldmap/EnemyMapObject.h"
 
 using Quarn::Models::IntStatus::KeyName;
@@ -52,7 +53,10 @@ void PlayerManager::Awake() {
 
 void PlayerManager::OnEnable() {
     UpdateAdditionalInventoryNum();
-    // TODO(player): the area and disturbing-enemy routines of the world map.
+    if (Utility::SceneName() == G::MapSceneName) {
+        StartRoutine(MapRoutines().Area());
+        StartRoutine(MapRoutines().DisturbingEnemies());
+    }
 }
 
 void PlayerManager::Start() {
@@ -64,7 +68,10 @@ void PlayerManager::Start() {
     // TODO(items): rebuild the gem effects of the equipped items.
     SyncHungerEffect();
     signals_.allStatus();
-    // TODO(player): the walked-distance and quest-distance routines of the world map.
+    if (Utility::SceneName() == G::MapSceneName) {
+        StartRoutine(MapRoutines().Walking());
+        StartRoutine(MapRoutines().QuestDistance());
+    }
 }
 
 // ---- loading and saving ----
