@@ -13,10 +13,13 @@
 #include "app/registry/Locator.h"
 #include "items/ItemCatalog.h"
 #include "items/ItemText.h"
+#include "items/generation/RingUtility.h"
 #include "items/weapons/usecase/WeaponSlotAccess.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "player/PlayerManager.h"
+#include "player/effects/IPlayerEffectHook.h"
+#include "player/effects/timed/EventEffects.h"
 
 using Quarn::Item::Item;
 using Quarn::Item::ItemCatalog;
@@ -31,11 +34,10 @@ int ClampToInt(std::int64_t value) {
     return static_cast<int>(std::clamp<std::int64_t>(value, INT_MIN, INT_MAX));
 }
 
-// TODO(items): RingUtility::GetEquipableNum once ring generation lands; one ring below level 10, then two.
 int RingSlotCount() {
     PlayerManager* pm = Locator::GetPlayerManager();
     const int level = pm ? pm->PlayerLevel() : 1;
-    return level < 10 ? 1 : 2;
+    return RingUtility::GetEquipableNum(level);
 }
 
 std::string RingFlagName(int slot) {
@@ -343,8 +345,10 @@ int Storage::GetAdditionalInventory() {
         for (const std::string& name : DBHelper::Read(db, "select name from flag"))
             if (name.starts_with(AdditionalInventoryFlagPrefix)) ++flags;
     }
-    // TODO(player effects): add the upNum of every InventoryLimitUP effect on the player.
-    return ClampToInt(std::int64_t{flags} * UnitAdditionalInventorySize);
+    std::int64_t extra = std::int64_t{flags} * UnitAdditionalInventorySize;
+    if (IPlayerEffectHook* hook = Locator::GetPlayerEffectHook())
+        for (InventoryLimitUP* up : hook->MySceneObject().GetComponents<InventoryLimitUP>()) extra += up->Num();
+    return ClampToInt(extra);
 }
 
 int Storage::MaxInventoryNow() {

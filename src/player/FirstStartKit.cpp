@@ -60,5 +60,7 @@ void PlayerManager::GiveFirstStartKitIfNew() {
         Flag::Delete(kKitMarkFlag);
         tx.Commit();
     }
+    // A skill manager that started first has read the table without heal.
+    if (auto* skills = Quarn::Skill::SkillManager::Instance()) skills->LoadUnlockedSkill();
     signals_.skillCount();
 }

@@ -18,6 +18,8 @@
 #include "player/PlayerSkillPoint.h"
 #include "player/PlayerStatusSignals.h"
 #include "player/SaturatingAdd.h"
+#include "player/effects/IPlayerEffectHook.h"
+#include "player/effects/timed/PotionEffects.h"
 #include "worldmap/EnemyMapObject.h"
 
 namespace Quarn::Player {
@@ -136,9 +138,11 @@ int PlayerEXP::CalcEXPAmount(int enemyLevel, int enemyRarity, int playerLevel, f
 }
 
 int PlayerEXP::CalcEXPAmountByEnemy(const EnemyMapObject& emo) {
-    // TODO(player effects): times the rate of the extra-experience effect on the effect holder.
+    float rate = 1.0f;
+    if (IPlayerEffectHook* hook = Locator::GetPlayerEffectHook(); hook && hook->HasEffect<ExtraEXPEffect>())
+        rate = ExtraEXPEffect::EXPRate;
     // TODO(battle): times the rate of the enemy's reward correction.
-    return CalcEXPAmount(emo.level, emo.rarity, Level(), 1.0f);
+    return CalcEXPAmount(emo.level, emo.rarity, Level(), rate);
 }
 
 void PlayerEXP::CheckLevelUP(int beforeLevel, int curerntLevel, PlayerStatusSignals* signals) {

@@ -9,10 +9,19 @@
 #include "app/status/RepositoryLocator.h"
 #include "app/util/Utility.h"
 #include "field/FieldPlayer.h"
+#include "items/Storage.h"
+#include "items/gems/Gem.h"
+#include "items/gems/GemEffects.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "player/SaturatingAdd.h"
+#include "player/effects/IPlayerEffectHook.h"
+#include "player/effects/PlayerEffectBuffs.h"
+#include "player/effects/PlayerEffectHook.h"
+#include "player/effects/battle/BattleStatusEffects.h"
+#include "player/effects/food/DishEffects.h"
+#include "player/effects/food/HungryEffect.h"
 #include "player/features/FeatureUtil.h"
 #include "player/timers/PlayerMapRoutines.h"
 #include "worldmap/EnemyMapObject.h"
@@ -65,7 +74,7 @@ void PlayerManager::Start() {
     GiveFirstStartKitIfNew();
     // TODO(player effects): load the stored status effects.
     LoadStatus();
-    // TODO(items): rebuild the gem effects of the equipped items.
+    Quarn::Item::Gems::Gem::UpdateGemHook();
     SyncHungerEffect();
     signals_.allStatus();
     if (Utility::SceneName() == G::MapSceneName) {
@@ -187,7 +196,8 @@ void PlayerManager::SetHunger(int value) {
 
 void PlayerManager::AddHunger(int amount, bool ignoreCorrection) {
     if (amount < 0 && !ignoreCorrection) {
-        // TODO(items): halved (toward zero) while the full-stomach gem acts.
+        if (Quarn::Item::Gems::Gem::HasGemEfefct<GemFullStomach>())
+            amount = static_cast<int>(static_cast<float>(amount) * GemFullStomach::Value);
     }
     SetHunger(SaturatingAdd(Hunger(), amount));
     UpdateHungerRecord();
@@ -196,8 +206,17 @@ void PlayerManager::AddHunger(int amount, bool ignoreCorrection) {
 }
 
 void PlayerManager::SyncHungerEffect() {
-    if (!Locator::GetPlayerEffectHook()) return;
-    // TODO(player effects): a hunger effect at or below kHungryThre (level 2 at kStarvingThre), none above it.
+    IPlayerEffectHook* hook = Locator::GetPlayerEffectHook();
+    if (!hook) return;
+    auto* hungry = hook->GetEffect<PlayerEffect::HungryEffect>();
+    if (hungry && hungry->IsRemoving()) hungry = nullptr;
+    if (!hungry && hunger_ <= kHungryThre) {
+        hook->MySceneObject().AddComponent<PlayerEffect::HungryEffect>().UpdateLevel();
+    } else if (hungry && hunger_ > kHungryThre) {
+        hungry->RemoveNow();
+    } else if (hungry) {
+        hungry->UpdateLevel();
+    }
 }
 
 int PlayerManager::Stun() {
@@ -215,7 +234,8 @@ void PlayerManager::AddStun(int amount, bool applyStunEffect) {
     signals_.stun();
     if (stun_ > 0 || !applyStunEffect) return;
     // TODO(items): a noisy bird that can act refills the gauge instead.
-    // TODO(player effects): a stun effect of degree 100 for one turn on the effect holder.
+    if (IPlayerEffectHook* hook = Locator::GetPlayerEffectHook())
+        hook->MySceneObject().AddComponent<StunEffect>().Init(100, StunEffect::DefaultRemainTurn);
     stun_ = DefaultMaxStun;
     signals_.stun();
 }
@@ -274,30 +294,40 @@ void PlayerManager::SetLastSleepUnixTime(std::int64_t value) {
 // ---- limits ----
 
 int PlayerManager::RemainInventorySpace() {
-    // TODO(item storage): less the countable items of the inventory.
-    return MaxInventory();
+    return MaxInventory() - Storage::SumCountableItem(Storage::DefaultStoragePlace);
 }
 
 void PlayerManager::UpdateAdditionalInventoryNum() {
-    // TODO(item storage): the extra slots of the storage and the inventory-raising effects.
-    additionalInventory_ = 0;
+    additionalInventory_ = Storage::GetAdditionalInventory();
     signals_.inventoryCount();
 }
 
 void PlayerManager::UpdateStatusEffect(bool updateUI) {
     maxHpBuff_ = 0;
     maxWpBuff_ = 0;
-    if (Locator::GetPlayerEffectHook()) {
-        // TODO(player effects): the dish effects' bonuses and every max-HP and max-WP buff on the effect holder.
+    if (PlayerEffectHook* holder = PlayerEffectHook::Instance()) {
+        Engine::Object& effects = holder->Owner();
+        if (auto* soup = effects.GetComponent<PlayerEffect::Food::SoupOfPatienceEffect>(); soup && soup->Available)
+            maxHpBuff_ += PlayerEffect::Food::SoupOfPatienceEffect::DefaultHPBuffAmount;
+        if (auto* pie = effects.GetComponent<PlayerEffect::Food::PieOfWiseManEffect>(); pie && pie->Available)
+            maxWpBuff_ += PlayerEffect::Food::PieOfWiseManEffect::DefaultWPBuffAmount;
+        for (auto* buff : effects.GetComponents<Quarn::PlayerEffect::IMaxHPBuff>()) {
+            Engine::Log::Info("IMaxHPBuff, {}", buff->Value());
+            maxHpBuff_ += buff->Value();
+        }
+        for (auto* buff : effects.GetComponents<Quarn::PlayerEffect::IMaxWPBuff>()) {
+            Engine::Log::Info("IMaxWPBuff, {}", buff->Value());
+            maxWpBuff_ += buff->Value();
+        }
     }
     if (updateUI) signals_.allStatus();
 }
 
 float PlayerManager::GetTotalAccessRange() {
     float range = accessRange_;
-    if (Locator::GetPlayerEffectHook()) {
-        // TODO(player effects): passed through every access-range buff on the effect holder, in order.
-    }
+    if (IPlayerEffectHook* hook = Locator::GetPlayerEffectHook())
+        for (auto* buff : hook->MySceneObject().GetComponents<Quarn::PlayerEffect::IAccessRangeBuff>())
+            range = buff->CalcAccessRange(range);
     return range;
 }
 

@@ -34,6 +34,7 @@ TEST(Command, ReadsEveryCommandOfTheScriptLanguage) {
              {"monkey 200 -7", CommandKind::Monkey, "", {200, -7}},
              {"restart", CommandKind::Restart, "", {}},
              {"scene TestScene", CommandKind::Scene, "TestScene", {}},
+             {"player", CommandKind::Player, "", {}},
          }) {
         ParsedLine p = ParseCommand(c.line);
         ASSERT_TRUE(p.command) << c.line << ": " << p.error;
@@ -43,6 +44,9 @@ TEST(Command, ReadsEveryCommandOfTheScriptLanguage) {
     }
     EXPECT_TRUE(ParseCommand("draw on").command->on);
     EXPECT_FALSE(ParseCommand("draw off").command->on);
+    using Checks = std::vector<std::pair<std::string, std::string>>;
+    EXPECT_EQ(ParseCommand(R"(player hp=100 "item.Apprentice's sword=1" skill.heal=)").command->checks,
+              (Checks{{"hp", "100"}, {"item.Apprentice's sword", "1"}, {"skill.heal", ""}}));
 }
 
 TEST(Command, OnlyClockAndPositionLeaveTheGameUnstarted) {
@@ -91,6 +95,8 @@ TEST(Command, MistakesAreNamed) {
              {"monkey 1.5 2", "whole"},
              {"monkey 10 99999999999", "32-bit"},
              {"look now", "nothing"},
+             {"player hp", "KEY=VALUE"},
+             {"player =3", "KEY=VALUE"},
          }) {
         ParsedLine p = ParseCommand(c.line);
         EXPECT_FALSE(p.command) << c.line;

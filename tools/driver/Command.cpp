@@ -183,6 +183,19 @@ ParsedLine ParseCommand(std::string_view line) {
             c.on = args[0].text == "on";
         else
             r.error = "draw takes on or off";
+    } else if (name == "player") {
+        // Reports the player's status; each KEY=VALUE given must hold, or the command fails.
+        c.kind = CommandKind::Player;
+        ok = true;
+        for (const Token& t : args) {
+            const auto eq = t.text.find('=');
+            if (eq == std::string::npos || eq == 0) {
+                ok = false;
+                r.error = "player takes checks of the form KEY=VALUE";
+                break;
+            }
+            c.checks.emplace_back(t.text.substr(0, eq), t.text.substr(eq + 1));
+        }
     } else if (name == "monkey") {
         c.kind = CommandKind::Monkey;
         ok = r.Count(2, "COUNT SEED") && r.Numbers(c, "COUNT SEED");

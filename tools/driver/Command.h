@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Enum.h"
@@ -11,7 +12,7 @@
 namespace Driver {
 
 ENGINE_ENUM(CommandKind, int, Clock, Position, Wait, Walk, TapText, TapName, TapPoint, Drag, Type, Back, ExpectText,
-            ExpectScene, Begin, Look, Shot, Draw, Stats, Monkey, Restart, Scene)
+            ExpectScene, Begin, Look, Shot, Draw, Stats, Monkey, Restart, Scene, Player)
 
 // One line of a script, checked: the numbers are finite and in range, the texts unquoted.
 struct Command {
@@ -19,6 +20,7 @@ struct Command {
     std::string text;             // TapText, TapName, Type, ExpectText, ExpectScene, Shot, Scene
     std::vector<double> numbers;  // Clock, Position, Wait, Walk, TapPoint, Drag, Monkey (count, seed)
     bool on = false;              // Draw
+    std::vector<std::pair<std::string, std::string>> checks;  // Player: KEY=VALUE
 
     // Clock and Position only set things up; the game starts at the first other command.
     bool StartsGame() const { return kind != CommandKind::Clock && kind != CommandKind::Position; }

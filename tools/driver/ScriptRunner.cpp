@@ -337,6 +337,8 @@ std::string ScriptRunner::Run(const Command& c) {
             return Begin();
         case CommandKind::Scene:
             return LoadScene(c.text);
+        case CommandKind::Player:
+            return Player(c);
         case CommandKind::Monkey:
             return Monkey(static_cast<int>(c.numbers[0]), static_cast<int>(c.numbers[1]));
         case CommandKind::Restart:

@@ -152,6 +152,9 @@ void Locator::ProvideAchievementManager(std::unique_ptr<Quarn::AchievementManage
 void Locator::ProvideDataAccessManager(std::unique_ptr<Quarn::Interface::IDataAccessManager> manager) {
     E().dataAccessManager.Set(std::move(manager));
 }
+void Locator::ProvideWeaponEquipSlotRepo(std::unique_ptr<Quarn::Item::Weapons::domain::IEquipSlotSetRepo> repo) {
+    E().equipSlotRepo.Set(std::move(repo));
+}
 
 void Locator::Reset() {
     Storage().reset();

@@ -77,6 +77,7 @@ class Locator {
     static void ProvideInventoryCounter(std::unique_ptr<Quarn::Item::IInventoryCounter> counter);
     static void ProvideAchievementManager(std::unique_ptr<Quarn::AchievementManager> manager);
     static void ProvideDataAccessManager(std::unique_ptr<Quarn::Interface::IDataAccessManager> manager);
+    static void ProvideWeaponEquipSlotRepo(std::unique_ptr<Quarn::Item::Weapons::domain::IEquipSlotSetRepo> repo);
 
     // Forgets every entry and every service it made (tests).
     static void Reset();

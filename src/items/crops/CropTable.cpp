@@ -6,25 +6,9 @@
 namespace Quarn::Field {
 
 int CropTable::CropTypeValue(CropType type) {
-    switch (type) {
-        case CropType::carrot:
-            return 250;
-        case CropType::water_melon:
-            return 625;
-        case CropType::broccoli:
-            return 475;
-        case CropType::corn:
-            return 625;
-        case CropType::sun_flower:
-            return 250;
-        case CropType::pumpkin:
-            return 475;
-        case CropType::none:
-            return 1;
-        case CropType::random:
-            break;
-    }
-    throw std::out_of_range("a crop of random type has no value");
+    auto found = CropTypeValueDict.find(type);
+    if (found == CropTypeValueDict.end()) throw std::out_of_range("a crop of random type has no value");
+    return found->second;
 }
 
 CropTable::CropType CropTable::GetCropTypeByStr(std::string_view name) {

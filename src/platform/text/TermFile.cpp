@@ -41,7 +41,12 @@ std::optional<Language> LanguageOfCode(std::string_view code) {
 
 std::string CategoryOf(const std::filesystem::path& relative) {
     std::filesystem::path stem = relative;
-    std::string category = stem.replace_extension().generic_string();
+    stem.replace_extension();
+    // "Item.generated.yaml" adds to the category of "Item.yaml", so that the terms of one category may be kept in
+    // several files by their owners; a term in two files is still reported.
+    const std::string name = stem.filename().string();
+    stem.replace_filename(name.substr(0, name.find('.')));
+    std::string category = stem.generic_string();
     return category == "bare" ? std::string() : category;
 }
 

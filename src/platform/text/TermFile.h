@@ -12,7 +12,8 @@ namespace Engine::TermFile {
 using Sink = std::function<void(Language, std::string term, std::string text)>;
 
 // The category of a term file at `relative` under the terms folder: its path without the extension, so that
-// terms/ui/shop.yaml holds "ui/shop/...". The top-level file "bare.yaml" holds the few terms that have no category
+// terms/ui/shop.yaml holds "ui/shop/...", and without a further part of the name, so that terms/Item.generated.yaml
+// adds to "Item/...". The top-level file "bare.yaml" holds the few terms that have no category
 // ("NotEnoughWP"): its category is empty.
 std::string CategoryOf(const std::filesystem::path& relative);
 

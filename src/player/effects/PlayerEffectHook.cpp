@@ -5,6 +5,7 @@
 
 #include "app/registry/Locator.h"
 #include "app/time/UnixTime.h"
+#include "app/util/Utility.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/ui/Label.h"
@@ -13,6 +14,7 @@
 #include "player/effects/AbstractPlayerEffect2.h"
 #include "player/effects/PlayerEffectBuffs.h"
 #include "player/features/FeatureUtil.h"
+#include "player/skills/SkillManager.h"
 
 namespace {
 
@@ -98,14 +100,18 @@ void PlayerEffectHook::RemoveAllActiveSkillEffect() {
 
 void PlayerEffectHook::ReloadPassiveSkillEffect() {
     RemoveAllPassiveSkillEffect();
-    // TODO(skills): Quarn::Skill::SkillManager::GenPassiveSkillStatusEffectFromDB re-adds one effect per learned
-    // passive skill from the skill table; until it exists no passive skill is learned.
+    Quarn::Skill::SkillManager::GenPassiveSkillStatusEffectFromDB();
     if (PlayerManager* player = Locator::GetPlayerManager()) player->UpdateStatusEffect(true);
 }
 
 void PlayerEffectHook::ReadUnlockedSkills() {
-    // TODO(skills): read Quarn::Skill::SkillManager::UnlockSKillDict on the "Manager" object (Utility::GetManager),
-    // logging when it carries none.
+    Engine::Object* manager = Utility::GetManager();
+    auto* skills = manager ? manager->GetComponent<Quarn::Skill::SkillManager>() : nullptr;
+    if (!skills) {
+        Engine::Log::Info("player effect holder: no skill manager on the Manager object");
+        return;
+    }
+    skills->UnlockSKillDict();
 }
 
 void PlayerEffectHook::Awake() {

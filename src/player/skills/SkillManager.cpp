@@ -14,6 +14,10 @@
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "player/PlayerManager.h"
+#include "player/effects/AbstractPlayerEffect2.h"
+#include "player/effects/IPlayerEffectHook.h"
+#include "player/effects/StatusEffect.h"
+#include "player/effects/skill/SkillEffects.h"
 #include "player/resistance/PlayerAttributeResistance.h"
 #include "player/skills/SkillDBAccess.h"
 #include "player/skills/SkillFactory.h"
@@ -70,7 +74,11 @@ PlayerManager* SkillManager::Player() {
 
 void SkillManager::UseSkill(AbstractSkill& skill) {
     PlayerManager* player = Player();
-    if (!player || player->WP() < skill.MyCost()) {
+    if (!player) {
+        Engine::Log::Warning("a skill cannot be used in a scene without the player's status");
+        return;
+    }
+    if (player->WP() < skill.MyCost()) {
         Refuse("NotEnoughWP");
         return;
     }
@@ -201,7 +209,7 @@ SkillManager::LearnResult SkillManager::LearnSkill(AbstractSkill::SkillType type
     LoadUnlockedSkill();
     player->Signals().skillCount();
     StartSkillEffect(type);
-    // TODO(player effects): the effect holder rebuilds the passive-skill effects.
+    if (IPlayerEffectHook* hook = Locator::GetPlayerEffectHook()) hook->ReloadPassiveSkillEffect();
     SkillFactory::Generate(type, level)->OnLearn();
     return LearnResult::learned;
 }
@@ -213,10 +221,11 @@ void SkillManager::ForgetAllSkill() {
         manager->unlockSkillDict_.clear();
         manager->unlockOrder_.clear();
     }
-    if (Locator::GetPlayerEffectHook()) {
-        // TODO(player effects): remove every passive-skill effect, then every active-skill effect.
+    if (IPlayerEffectHook* hook = Locator::GetPlayerEffectHook()) {
+        hook->RemoveAllPassiveSkillEffect();
+        hook->RemoveAllActiveSkillEffect();
     }
-    // TODO(player effects): delete the stored status effects named "long_sight".
+    StatusEffect::DelEffectByNameList({"long_sight"});
     if (PlayerManager* player = Locator::GetPlayerManager()) player->UpdateStatusEffect(true);
     PlayerAttributeResistance::UpdateSkill(true);
     Quarn::WorldMap::EnemyDisturbRingSizer::UpdateSkillCorrectionValue();
@@ -224,8 +233,17 @@ void SkillManager::ForgetAllSkill() {
 
 void SkillManager::GenPassiveSkillStatusEffectFromDB() {
     if (!SkillDBAccess::HasTable()) return;
-    // TODO(player effects): a MindToughnessEffect or PhysicalToughnessEffect (tags passive_skill and buff) for each
-    // row of those skills, on the effect holder's object.
+    IPlayerEffectHook* hook = Locator::GetPlayerEffectHook();
+    if (!hook) return;
+    const AbstractPlayerEffect2::TagSet tags{AbstractPlayerEffect2::Tag::passive_skill,
+                                             AbstractPlayerEffect2::Tag::buff};
+    for (const auto& [name, levelText] : SkillDBAccess::ReadRows()) {
+        if (name == Engine::EnumName(AbstractSkill::SkillType::mind_toughness))
+            hook->MySceneObject().AddComponent<PlayerEffect::MindToughnessEffect>().Init(ParseLevel(levelText), tags);
+        else if (name == Engine::EnumName(AbstractSkill::SkillType::physical_toughness))
+            hook->MySceneObject().AddComponent<PlayerEffect::PhysicalToughnessEffect>().Init(ParseLevel(levelText),
+                                                                                             tags);
+    }
 }
 
 void SkillManager::LearnFirstSkillSet() {

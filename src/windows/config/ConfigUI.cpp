@@ -1,5 +1,6 @@
 #include "windows/config/ConfigUI.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <string>
@@ -21,6 +22,7 @@
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
+#include "player/PlayerManager.h"
 #include "windows/notebook/NicknameUI.h"
 
 namespace {
@@ -34,16 +36,20 @@ std::string_view Trimmed(std::string_view text) {
     return text;
 }
 
-// TODO(player status): read and set PlayerManager.Weight of the scene's "Manager" when there is one, so that a scene
-// with a player status keeps the weight it shows in memory as well.
 float CurrentWeight() {
+    if (PlayerManager* player = PlayerManager::Instance()) return player->Weight();
     return static_cast<float>(Locator::GetDataAccessManager().GetIntPlayerStatus(
         Engine::EnumName(Quarn::Models::IntStatus::KeyName::weight), kDefaultWeight));
 }
 
+// A scene with a player status keeps the new weight in memory as well.
 void StoreWeight(float weight) {
+    if (PlayerManager* player = PlayerManager::Instance()) {
+        player->SetWeight(weight);
+        return;
+    }
     Locator::GetDataAccessManager().UpdateIntPlayerStatus(Engine::EnumName(Quarn::Models::IntStatus::KeyName::weight),
-                                                          static_cast<int>(weight));
+                                                          std::max(1, static_cast<int>(weight)));
 }
 
 }  // namespace

@@ -51,6 +51,19 @@ TEST_F(LocalizationTest, ReadsBothLanguagesFromCategoryFiles) {
                                                                "etc/pack_of_x", "ui/bare/tip", "ui/shop/buy"}));
 }
 
+TEST_F(LocalizationTest, SeveralFilesMayHoldOneCategory) {
+    Write("Item.yaml", "stone:\n  en: Stone\n  ja: 石\n");
+    Write("Item.generated.yaml", "carrot:\n  en: Carrot\n  ja: ニンジン\n");
+    Write("ui/shop.extra.yaml", "sell:\n  en: Sell\n  ja: 売る\n");
+    EXPECT_TRUE(Localization::Load(folder_).empty());
+    EXPECT_EQ(Localization::Terms(), (std::vector<std::string>{"Item/carrot", "Item/stone", "ui/shop/sell"}));
+
+    Write("Item.more.yaml", "stone:\n  en: Pebble\n  ja: 小石\n");
+    auto problems = Localization::Load(folder_);
+    ASSERT_EQ(problems.size(), 2u) << "once per language";
+    EXPECT_NE(problems[0].find("Item/stone: also in"), std::string::npos) << problems[0];
+}
+
 TEST_F(LocalizationTest, FallsBackToTheTermOrToNothing) {
     Localization::Set(Language::English, "etc/blank", "");
     Localization::Set(Language::English, "etc/rarity", "Rarity");

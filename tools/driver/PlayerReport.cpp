@@ -1,0 +1,80 @@
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/db/DBHelper.h"
+#include "player/PlayerManager.h"
+#include "tools/driver/Answer.h"
+#include "tools/driver/ScriptRunner.h"
+
+namespace Driver {
+
+namespace {
+
+using json = nlohmann::ordered_json;
+
+// name and count of every row of a place, as stored.
+json Place(std::string_view place) {
+    json items = json::object();
+    if (!DBHelper::HasTable(DBHelper::StorageDBPath(), "storage")) return items;
+    for (const auto& row : DBHelper::Read(DBHelper::StorageDBPath(),
+                                          "select name, sum(num) from storage where place = ? group by name "
+                                          "order by min(id)",
+                                          {place}, 2))
+        items[row[0]] = std::stoi(row[1]);
+    return items;
+}
+
+json Skills() {
+    json skills = json::object();
+    if (!DBHelper::HasTable(DBHelper::StatusDBPath(), "skill")) return skills;
+    for (const auto& row : DBHelper::Read(DBHelper::StatusDBPath(), "select name, level from skill order by id", {}, 2))
+        skills[row[0]] = std::stoi(row[1]);
+    return skills;
+}
+
+std::string Text(const json& value) {
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+}  // namespace
+
+std::string ScriptRunner::Player(const Command& c) {
+    PlayerManager* player = PlayerManager::Instance();
+    if (!player) return ErrorAnswer("the scene has no player");
+    json status{{"level", player->PlayerLevel()},
+                {"exp", player->EXP()},
+                {"hp", player->HP()},
+                {"max_hp", player->MaxHP()},
+                {"wp", player->WP()},
+                {"max_wp", player->MaxWP()},
+                {"hunger", player->Hunger()},
+                {"stun", player->Stun()},
+                {"money", player->Money()},
+                {"rare_stone", player->RareStone()},
+                {"virtue", player->VirtureValue()},
+                {"weight", player->Weight()},
+                {"skill_points", player->GetRemainSkillPoint()}};
+    json fields{{"status", status}, {"skills", Skills()}, {"inventory", Place("inventory")}};
+    // A check names a status, "skill.NAME" or "item.NAME" (a skill or item that is not there counts as 0), or "skills"
+    // or "items", the number of learned skills or of different items in the inventory.
+    for (const auto& [key, expected] : c.checks) {
+        std::string actual;
+        if (key.starts_with("skill."))
+            actual = Text(fields["skills"].value(key.substr(6), json(0)));
+        else if (key.starts_with("item."))
+            actual = Text(fields["inventory"].value(key.substr(5), json(0)));
+        else if (key == "items")
+            actual = std::to_string(fields["inventory"].size());
+        else if (key == "skills")
+            actual = std::to_string(fields["skills"].size());
+        else if (status.contains(key))
+            actual = Text(status[key]);
+        else
+            return ErrorAnswer(fmt::format("the player has no \"{}\"", key));
+        if (actual != expected) return ErrorAnswer(fmt::format("the player's {} is {}, not {}", key, actual, expected));
+    }
+    return OkAnswer(fields);
+}
+
+}  // namespace Driver
