@@ -25,6 +25,7 @@
 #include "platform/core/World.h"
 #include "player/PlayerManager.h"
 #include "player/effects/PlayerEffectHook.h"
+#include "player/effects/StatusEffect.h"
 #include "player/resistance/PlayerAttributeResistance.h"
 #include "player/skills/SkillDBAccess.h"
 #include "player/skills/SkillManager.h"
@@ -89,6 +90,7 @@ class Test : public TempDataFolderTest {
         ::Speaker::SetTestInstance(&speaker);
         DBHelper::ExeQuery(DBHelper::StatusDBPath(), Flag::CreateTableQuery);
         Quarn::DB::SkillDBAccess::CreatePlayerSkillTable();
+        StatusEffect::MakeTable();
         DBHelper::ExeQuery(DBHelper::StatusDBPath(),
                            Quarn::Models::IntStatus::SQLiteIntStatusRepository::CreateTableQuery);
         DBHelper::ExeQuery(DBHelper::StatusDBPath(), "insert into intstatus (name, value) values ('init_game', 1)");
