@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/flags/Flag.h"
 #include "app/util/Utility.h"
 #include "items/loot/LootManager.h"
+#include "online/help/WebViewManager.h"
 #include "player/PlayerSceneTest.h"
 #include "player/activity/PlayerActivityManager.h"
 #include "player/activity/PlayerActivityState.h"
@@ -20,9 +23,28 @@ TEST_F(PlayerActivityTest, ATutorialIsOfferedOnceUnlessAskedAgain) {
     ASSERT_NE(manager, nullptr);
     EXPECT_EQ(&manager->Owner(), Utility::GetManager());
     EXPECT_EQ(PlayerActivityManager::Instance(), manager);
+    // Each page that opens turns with the page sound.
+    auto pages = [&] { return std::count(speaker.sounds.begin(), speaker.sounds.end(), "Sounds/SE/page"); };
+    auto closePage = [] {
+        if (Engine::Object* popup = WebViewManager::PopUp()) Engine::Object::Destroy(*popup);
+        Run(1);
+    };
     EXPECT_FALSE(Flag::Check("disturb"));
     manager->TryTutorial(Tutorial::disturb, "disturb");
     EXPECT_EQ(Flag::GetValue("disturb"), 1) << "set as the page is queued";
+    Run(1);
+    EXPECT_EQ(pages(), 1);
+    closePage();
+    manager->TryTutorial(Tutorial::disturb, "disturb");
+    Run(1);
+    EXPECT_EQ(pages(), 1) << "offered twice, shown once";
+    manager->TryTutorial(Tutorial::disturb, "disturb", true);
+    manager->TryTutorial(Tutorial::battle, "battle");
+    Run(1);
+    EXPECT_EQ(pages(), 2) << "the second waits while the first is open";
+    closePage();
+    EXPECT_EQ(pages(), 3);
+    closePage();
     manager->TryTutorial(Tutorial::first_tutorial, {"first", "goal", "quest1"});
     EXPECT_EQ(Flag::GetValue("first_tutorial"), 1);
     EXPECT_EQ(PlayerActivityManager::PagePath("plant-space"), "tutorial/plant-space.html");

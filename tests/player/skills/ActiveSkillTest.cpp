@@ -283,9 +283,14 @@ TEST_F(ActiveSkillTest, MiracleHealFillsHPThroughACurseRaisesAShieldAndWaitsItsC
     ASSERT_EQ(toast->texts.size(), 1u);
     EXPECT_EQ(toast->texts[0], "etc/cannot_use_yet\n" + Utility::GenReadableSec(18000));
 
+    Take(10);
+    Take(10);
     Engine::Clock::SetUnixTime(Now() + 18000);
-    Use(SkillType::miracle_heal, 1);
+    Use(SkillType::miracle_heal, 3);
     EXPECT_EQ(player->HP(), 100);
+    EXPECT_EQ(Effect<Effects::SaintShield>()->Count(), 3) << "the shield is refreshed";
+    EXPECT_EQ(Effect<Effects::SaintShield>()->Level(), 2) << "and keeps its level";
+    EXPECT_EQ(hook->CountEffect<Effects::SaintShield>(), 1u);
 
     for (auto [level, coolTime] : {std::pair{1, 18000}, {3, 10800}, {5, 3600}})
         EXPECT_EQ(Quarn::Skill::MiracleHeal(level).CalcCoolTime(), coolTime) << level;
