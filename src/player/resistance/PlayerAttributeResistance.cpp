@@ -1,12 +1,14 @@
 #include "player/resistance/PlayerAttributeResistance.h"
 
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 
 #include "app/registry/Locator.h"
 #include "items/Item.h"
 #include "items/Storage.h"
 #include "items/artifacts/HornOfRedAncientDragon.h"
+#include "items/generation/RingUtility.h"
 #include "platform/core/Enum.h"
 #include "platform/core/Log.h"
 #include "player/skills/SkillClasses.h"
@@ -15,17 +17,13 @@ namespace {
 
 using ResMap = PlayerAttributeResistance::ResMap;
 
-// The attribute values of a stored ring's dictionary, in the order of its attribute list.
-// TODO(items): RingUtility::GetRingInfo reads the same.
+// The attribute values of a stored ring, summed by attribute.
 ResMap RingAttributes(const Quarn::Item::Item::ItemInfo& ring) {
     ResMap attributes;
     std::optional<Quarn::Item::ItemDict> dict = Quarn::Item::Item::GenItemDictFromItemInfo(ring);
-    if (!dict || !dict->contains("attribute_list")) return attributes;
-    for (const auto& listed : dict->at("attribute_list")) {
-        const std::string name = listed.get<std::string>();
-        const auto type = Engine::ParseEnumOrThrow<G::AttributeType>(name);
-        attributes[type] += std::stoi(dict->at(name).get<std::string>());
-    }
+    if (!dict) throw std::runtime_error("its stored data is no dictionary");
+    for (const auto& [attribute, value] : RingUtility::GetRingInfo(*dict, ring.rarity).attribute)
+        attributes[attribute] += value;
     return attributes;
 }
 
