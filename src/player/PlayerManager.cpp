@@ -9,6 +9,7 @@
 #include "app/status/RepositoryLocator.h"
 #include "app/util/Utility.h"
 #include "field/FieldPlayer.h"
+#include "items/artifacts/NoisyBird.h"
 #include "items/Storage.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -222,7 +223,13 @@ void PlayerManager::AddStun(int amount, bool applyStunEffect) {
     SetStun(SaturatingAdd(Stun(), amount));
     signals_.stun();
     if (stun_ > 0 || !applyStunEffect) return;
-    // TODO(items): a noisy bird that can act refills the gauge instead.
+    if (Quarn::Item::Artifacts::NoisyBird::CanTrigger()) {
+        // The bird wakes the player: the gauge is full again and no stun follows.
+        Quarn::Item::Artifacts::NoisyBird::OnTrigger();
+        stun_ = DefaultMaxStun;
+        signals_.stun();
+        return;
+    }
     if (IPlayerEffectHook* hook = Locator::GetPlayerEffectHook())
         hook->MySceneObject().AddComponent<StunEffect>().Init(100, StunEffect::DefaultRemainTurn);
     stun_ = DefaultMaxStun;

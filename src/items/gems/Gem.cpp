@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/random/RandomFunctions.h"
+#include "items/ItemGen.h"
 #include "platform/core/Random.h"
 
 // TODO(items): the sockets of new items only, until the gems land with their socket models and effects.
@@ -87,6 +88,13 @@ std::optional<nlohmann::ordered_json> Gem::GenSocketAndGem(int socketNum, G::Ite
         for (auto& [extraKey, value] : AppendGemInfo(key, effect)) sockets[extraKey] = value;
     }
     return sockets;
+}
+
+nlohmann::ordered_json Gem::GenRandomGemItemDict() {
+    constexpr std::array kWeaponEffects{E::specific_killer, E::damage_up, E::critical_rate_up, E::critical_damage_up,
+                                        E::drain_hp,        E::anti_heal, E::death};
+    const E effect = Utility::RandomChoice(kWeaponEffects);
+    return ItemGen::GenItemDictByName("gem_" + std::string(Engine::EnumName(effect)));
 }
 
 std::map<std::string, std::string> Gem::AppendGemInfo(const std::string& socketKey, EffectType effectType) {

@@ -26,6 +26,9 @@ class Gem {
     static int ChooseSocketNum(int rarity);
     // The socket keys of a new weapon or ring, gems at the lowest indices; nothing for no sockets.
     static std::optional<nlohmann::ordered_json> GenSocketAndGem(int socketNum, G::ItemType itemType);
+    // The manastone of a weapon effect (specific_killer to death) drawn uniformly: one draw of the shared generator.
+    // TODO(items): the gems' own list of weapon effects.
+    static nlohmann::ordered_json GenRandomGemItemDict();
     // The keys an effect stores beside its socket: a killer's target.
     static std::map<std::string, std::string> AppendGemInfo(const std::string& socketKey, EffectType effectType);
 };
