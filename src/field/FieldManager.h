@@ -24,6 +24,12 @@ class FieldManager : public Engine::Component {
 
     // The type of the current field.
     FieldType CurrentFieldType() const { return fieldType_; }
+    // The dungeon types: dungeon, castle, cave, snow and forest.
+    bool IsDungeon() const {
+        return fieldType_ == FieldType::dungeon || fieldType_ == FieldType::castle_dungeon ||
+               fieldType_ == FieldType::cave_dungeon || fieldType_ == FieldType::snow_dungeon ||
+               fieldType_ == FieldType::forest_dungeon;
+    }
     // TODO(fields): read from the field record the manager holds; until then set by its callers' tests.
     void SetCurrentFieldType(FieldType type) { fieldType_ = type; }
 

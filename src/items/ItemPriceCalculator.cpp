@@ -5,9 +5,12 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "app/registry/Locator.h"
 #include "items/ItemText.h"
 #include "items/crops/CropTable.h"
 #include "platform/core/Log.h"
+#include "player/effects/IPlayerEffectHook.h"
+#include "player/effects/timed/EventEffects.h"
 
 using Quarn::Item::Item;
 using Quarn::Item::ItemDict;
@@ -140,8 +143,13 @@ int ItemPriceCalculator::CalcValue(G::ItemType itemType, int level, int rarity, 
             std::optional<std::string> cropType = itemData ? Item::TextOf(*itemData, "crop-type") : std::nullopt;
             if (!cropType) cropType = Required(itemData, "name");
             const float quality = Text::ParseFloat(Required(itemData, "quality"), "quality");
-            // TODO(player effects): times the CropPriceRise rate while that effect names this crop type.
-            return GetCropValue(level, quality, *cropType);
+            const int worth = GetCropValue(level, quality, *cropType);
+            if (IPlayerEffectHook* hook = Locator::GetPlayerEffectHook()) {
+                for (CropPriceRise* rise : hook->MySceneObject().GetComponents<CropPriceRise>())
+                    if (!rise->IsRemoving() && Engine::EnumName(rise->Crop()) == *cropType)
+                        return static_cast<int>(static_cast<float>(worth) * rise->Rate());
+            }
+            return worth;
         }
         default:
             Engine::Log::Warning("このアイテムは価格が設定されておらず、価値判定アルゴリズムもないので1Gになります");

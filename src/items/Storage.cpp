@@ -18,6 +18,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "player/PlayerManager.h"
+#include "player/effects/IPlayerEffectHook.h"
+#include "player/effects/timed/EventEffects.h"
 
 using Quarn::Item::Item;
 using Quarn::Item::ItemCatalog;
@@ -343,8 +345,10 @@ int Storage::GetAdditionalInventory() {
         for (const std::string& name : DBHelper::Read(db, "select name from flag"))
             if (name.starts_with(AdditionalInventoryFlagPrefix)) ++flags;
     }
-    // TODO(player effects): add the upNum of every InventoryLimitUP effect on the player.
-    return ClampToInt(std::int64_t{flags} * UnitAdditionalInventorySize);
+    std::int64_t extra = std::int64_t{flags} * UnitAdditionalInventorySize;
+    if (IPlayerEffectHook* hook = Locator::GetPlayerEffectHook())
+        for (InventoryLimitUP* up : hook->MySceneObject().GetComponents<InventoryLimitUP>()) extra += up->Num();
+    return ClampToInt(extra);
 }
 
 int Storage::MaxInventoryNow() {

@@ -11,6 +11,8 @@
 #include "field/FieldPlayer.h"
 #include "items/artifacts/NoisyBird.h"
 #include "items/Storage.h"
+#include "items/gems/Gem.h"
+#include "items/gems/GemEffects.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
@@ -68,7 +70,7 @@ void PlayerManager::Start() {
     GiveFirstStartKitIfNew();
     // TODO(player effects): load the stored status effects.
     LoadStatus();
-    // TODO(items): rebuild the gem effects of the equipped items.
+    Quarn::Item::Gems::Gem::UpdateGemHook();
     SyncHungerEffect();
     signals_.allStatus();
     // TODO(player): the walked-distance and quest-distance routines of the world map.
@@ -187,7 +189,8 @@ void PlayerManager::SetHunger(int value) {
 
 void PlayerManager::AddHunger(int amount, bool ignoreCorrection) {
     if (amount < 0 && !ignoreCorrection) {
-        // TODO(items): halved (toward zero) while the full-stomach gem acts.
+        if (Quarn::Item::Gems::Gem::HasGemEfefct<GemFullStomach>())
+            amount = static_cast<int>(static_cast<float>(amount) * GemFullStomach::Value);
     }
     SetHunger(SaturatingAdd(Hunger(), amount));
     UpdateHungerRecord();

@@ -18,6 +18,7 @@
 #include "platform/model/ModelLibrary.h"
 #include "platform/text/Font.h"
 #include "platform/text/Localization.h"
+#include "player/effects/cold/IceCanvas.h"
 #include "start/BuiltInServerHost.h"
 #include "start/Icons.h"
 #include "start/StartScene.h"
@@ -47,6 +48,8 @@ Engine::Game MakeGame() {
         Engine::Paths::SetContentRoot(ContentBesideProgram());
         // Broken content files are logged by their loaders, naming the file and the entry; the rest still loads.
         auto models = Engine::ModelLibrary::LoadFolder(Engine::Paths::ContentRoot() / "models");
+        auto paths = Engine::ModelLibrary::LoadPaths(Engine::Paths::ContentRoot() / "resource_paths.yaml");
+        models.insert(models.end(), paths.begin(), paths.end());
         auto terms = Engine::Localization::LoadContent();
         if (!models.empty() || !terms.empty())
             Engine::Log::Error("content: {} broken model files, {} problems in the terms", models.size(), terms.size());
@@ -54,6 +57,7 @@ Engine::Game MakeGame() {
         Quarn::Scene::RegisterLoadingCanvas();
         Quarn::Dialogs::RegisterTemplates();
         Speaker::RegisterTemplate();
+        IceCanvas::RegisterTemplate();
         Quarn::Item::LoadErrorDummyItemCreator::RegisterTemplate();
         Quarn::QuarnDLC::RegisterDlcWindows();
         RegisterNicknameWindow();

@@ -28,6 +28,7 @@
 #include "platform/text/Localization.h"
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Label.h"
+#include "player/effects/StatusEffect.h"
 #include "player/skills/SkillManager.h"
 #include "windows/notebook/NicknameUI.h"
 #include "windows/title/StartUI.h"
@@ -189,7 +190,7 @@ void InitApp::TryCreateDB() {
     // TODO(worldmap): the tables map_object and plant with their indexes.
     // TODO(story): the quest table.
     Quarn::Skill::SkillManager::CreatePlayerSkillTable();
-    // TODO(player effects): the status_effect table.
+    StatusEffect::MakeTable();
     // TODO(worldmap): the walking table with its date index.
     // TODO(story): the mini_event table with its index.
 }

@@ -11,6 +11,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OrbitCamera.h"
 #include "player/PlayerManager.h"
+#include "player/effects/PlayerEffectHook.h"
 #include "player/skills/SkillManager.h"
 #include "start/InitApp.h"
 #include "start/Shapes.h"
@@ -99,6 +100,10 @@ void BuildMainScene(Engine::Scene&) {
     Object& manager = Object::Create("Manager");
     manager.AddComponent<PlayerManager>();
     manager.AddComponent<Quarn::Skill::SkillManager>();
+    // The first scene that applies effects carries the holder; it stays for the rest of the run.
+    Object& effects = Object::Create(PlayerEffectHook::kTag);
+    effects.SetTag(PlayerEffectHook::kTag);
+    effects.AddComponent<PlayerEffectHook>();
 }
 
 }  // namespace Hollowmere

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/config/G.h"
 #include "platform/core/Component.h"
 
 // An enemy of the world map or of a field, and the enemy of a battle against it.
@@ -9,5 +10,6 @@ class EnemyMapObject : public Engine::Component {
     int rarity = 1;
     int level = 1;
     int attack = 0;
-    // TODO(worldmap): type, the other parameters, the notice gauge and its ring.
+    G::EnemyType enemyType = G::EnemyType::none;
+    // TODO(worldmap): the other parameters, the notice gauge and its ring.
 };

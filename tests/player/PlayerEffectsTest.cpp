@@ -4,10 +4,10 @@
 
 namespace {
 
-using PlayerStatusEffectsTest = PlayerTest;
+using StatusAndEffectsTest = PlayerTest;
 using PlayerEffect::HungryEffect;
 
-TEST_F(PlayerStatusEffectsTest, HungerFollowsFullness) {
+TEST_F(StatusAndEffectsTest, HungerFollowsFullness) {
     Store("hunger", 40);
     PlayerEffectHook& hook = AddEffectHolder();
     PlayerManager& player = NewManager();
@@ -26,7 +26,7 @@ TEST_F(PlayerStatusEffectsTest, HungerFollowsFullness) {
     EXPECT_FALSE(hook.HasEffect<HungryEffect>());
 }
 
-TEST_F(PlayerStatusEffectsTest, LearnedToughnessRaisesTheMaximaUntilForgotten) {
+TEST_F(StatusAndEffectsTest, LearnedToughnessRaisesTheMaximaUntilForgotten) {
     DBHelper::ExeQuery(DBHelper::StatusDBPath(),
                        "insert into skill (name, level) values ('physical_toughness', 2), ('mind_toughness', 3)");
     PlayerEffectHook& hook = AddEffectHolder();
@@ -43,7 +43,7 @@ TEST_F(PlayerStatusEffectsTest, LearnedToughnessRaisesTheMaximaUntilForgotten) {
     EXPECT_EQ(player.MaxHP(), 100) << "nothing learned any more";
 }
 
-TEST_F(PlayerStatusEffectsTest, AnEmptyStunGaugeStunsThePlayerAndRefills) {
+TEST_F(StatusAndEffectsTest, AnEmptyStunGaugeStunsThePlayerAndRefills) {
     PlayerEffectHook& hook = AddEffectHolder();
     PlayerManager& player = NewManager();
     player.AddStun(-1500, false);

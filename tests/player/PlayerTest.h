@@ -20,6 +20,7 @@
 #include "platform/core/World.h"
 #include "player/PlayerManager.h"
 #include "player/effects/PlayerEffectHook.h"
+#include "player/effects/StatusEffect.h"
 #include "player/skills/SkillDBAccess.h"
 #include "player/skills/SkillManager.h"
 
@@ -70,6 +71,7 @@ class PlayerTest : public TempDataFolderTest {
         Speaker::SetTestInstance(&speaker_);
         DBHelper::ExeQuery(DBHelper::StatusDBPath(), Flag::CreateTableQuery);
         Quarn::DB::SkillDBAccess::CreatePlayerSkillTable();
+        StatusEffect::MakeTable();
         Quarn::ServiceLocator::RepositoryLocator::GetIntStatusRepository().PrepareForFirstUse();
         Engine::Object& services = Engine::Object::Create("Services");
         toast_ = &services.AddComponent<PlayerTestToast>();

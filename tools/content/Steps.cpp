@@ -3,6 +3,7 @@
 #include "IconsStep.h"
 #include "ItemCatalogStep.h"
 #include "ModelsStep.h"
+#include "ResourcePathsStep.h"
 #include "SoundEffectsStep.h"
 #include "TermsStep.h"
 #include "TextFilesStep.h"
@@ -16,6 +17,8 @@ Steps AllSteps() {
     steps.push_back(std::make_unique<SoundEffectsStep>());
     steps.push_back(std::make_unique<TunesStep>());
     steps.push_back(std::make_unique<ModelsStep>());
+    // After the icons, whose pictures it copies under the paths that stored items name.
+    steps.push_back(std::make_unique<ResourcePathsStep>());
     // After the icons, which the help pages show.
     steps.push_back(std::make_unique<HelpPagesStep>());
     steps.push_back(std::make_unique<TermsStep>());

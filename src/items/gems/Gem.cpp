@@ -1,19 +1,23 @@
 #include "items/gems/Gem.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
-#include <array>
 #include <nlohmann/json.hpp>
-#include <vector>
+#include <stdexcept>
 
 #include "app/random/RandomFunctions.h"
-#include "items/ItemGen.h"
+#include "app/util/Utility.h"
+#include "items/gems/GemEffects.h"
+#include "items/gems/GemSocket.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
-// TODO(items): the sockets of new items only, until the gems land with their socket models and effects.
 namespace Quarn::Item::Gems {
 
 namespace {
 
+using Json = nlohmann::ordered_json;
 using E = Gem::EffectType;
 
 int Percent() {
@@ -37,20 +41,30 @@ E RingEffectAt(int r) {
     return E::snowmountain_protection;
 }
 
-// A killer's target: up to five draws over every enemy type, the dragons of the raid and none passed over.
-G::EnemyType ChooseKillerTarget() {
-    constexpr std::array kExcept{G::EnemyType::ancient_dragon, G::EnemyType::none};
-    for (int i = 0; i < 5; ++i) {
-        const G::EnemyType type = Utility::RandomEnemyType();
-        if (std::find(kExcept.begin(), kExcept.end(), type) == kExcept.end()) return type;
-    }
-    return G::EnemyType::slime;
+Json ParseDict(std::string_view json) {
+    auto dictionary = Json::parse(json, nullptr, false);
+    if (!dictionary.is_object()) throw std::invalid_argument("the item's JSON is not a dictionary");
+    return dictionary;
+}
+
+E EffectOfSocket(const Json& dictionary, const std::string& key) {
+    return Engine::ParseEnumOrThrow<E>(dictionary.at(key).get<std::string>());
 }
 
 }  // namespace
 
+const std::vector<Gem::EffectType> Gem::WeaponEffectTypeList{
+    E::specific_killer, E::damage_up, E::critical_rate_up, E::critical_damage_up, E::drain_hp, E::anti_heal, E::death};
+const std::vector<Gem::EffectType> Gem::RingEffectTypeList{E::snowmountain_protection,
+                                                           E::mana_mme_efficiency,
+                                                           E::silent_move,
+                                                           E::full_stomach,
+                                                           E::anti_faint,
+                                                           E::ear_spirit_protection,
+                                                           E::scouter};
+
 int Gem::MAXSocket() {
-    return 4;
+    return GemSocket::MAXSocket;
 }
 
 int Gem::ChooseSocketNum(int rarity) {
@@ -62,7 +76,7 @@ int Gem::ChooseSocketNum(int rarity) {
     return base;
 }
 
-std::optional<nlohmann::ordered_json> Gem::GenSocketAndGem(int socketNum, G::ItemType itemType) {
+std::optional<Json> Gem::GenSocketAndGem(int socketNum, G::ItemType itemType) {
     if (socketNum <= 0) return std::nullopt;
     std::vector<E> drawn;
     for (int i = 0; i < socketNum; ++i) {
@@ -70,12 +84,14 @@ std::optional<nlohmann::ordered_json> Gem::GenSocketAndGem(int socketNum, G::Ite
         E effect = itemType == G::ItemType::weapon ? WeaponEffectAt(r)
                    : itemType == G::ItemType::ring ? RingEffectAt(r)
                                                    : E::empty;
+        // One effect at most once an item.
         if (effect != E::empty && std::find(drawn.begin(), drawn.end(), effect) != drawn.end()) effect = E::empty;
         drawn.push_back(effect);
     }
-    nlohmann::ordered_json sockets = nlohmann::ordered_json::object();
+    // Empty sockets take the highest indices, gems the lowest.
+    Json sockets = Json::object();
     for (int index = socketNum - 1, walked = 0; index >= 0 && !drawn.empty() && walked < 1000; --index, ++walked) {
-        const std::string key = "socket" + std::to_string(index);
+        const std::string key = GemSocket::GetSocketNameByIndex(index);
         auto empty = std::find(drawn.begin(), drawn.end(), E::empty);
         if (empty != drawn.end()) {
             sockets[key] = std::string(Engine::EnumName(E::empty));
@@ -90,16 +106,107 @@ std::optional<nlohmann::ordered_json> Gem::GenSocketAndGem(int socketNum, G::Ite
     return sockets;
 }
 
-nlohmann::ordered_json Gem::GenRandomGemItemDict() {
-    constexpr std::array kWeaponEffects{E::specific_killer, E::damage_up, E::critical_rate_up, E::critical_damage_up,
-                                        E::drain_hp,        E::anti_heal, E::death};
-    const E effect = Utility::RandomChoice(kWeaponEffects);
-    return ItemGen::GenItemDictByName("gem_" + std::string(Engine::EnumName(effect)));
+std::map<std::string, std::string> Gem::AppendGemInfo(const std::string& socketKey, EffectType effectType) {
+    if (effectType == E::specific_killer) return GemKiller::GenAppendGemInfo(socketKey);
+    return {};
 }
 
-std::map<std::string, std::string> Gem::AppendGemInfo(const std::string& socketKey, EffectType effectType) {
-    if (effectType != E::specific_killer) return {};
-    return {{socketKey + "_target", std::string(Engine::EnumName(ChooseKillerTarget()))}};
+std::vector<Gem::EffectType> Gem::GetCurrentEffectList(const Item::ItemInfo& itemInfo) {
+    return GetCurrentEffectList(itemInfo.json);
+}
+
+std::vector<Gem::EffectType> Gem::GetCurrentEffectList(std::string_view json) {
+    const Json dictionary = ParseDict(json);
+    std::vector<E> effects;
+    for (int i = 0; i < MAXSocket(); ++i) {
+        const std::string key = GemSocket::GetSocketNameByIndex(i);
+        if (!dictionary.contains(key)) break;
+        effects.push_back(EffectOfSocket(dictionary, key));
+    }
+    return effects;
+}
+
+int Gem::CountEmptySockets(const Item::ItemInfo& itemInfo) {
+    auto effects = GetCurrentEffectList(itemInfo);
+    return static_cast<int>(std::count(effects.begin(), effects.end(), E::empty));
+}
+
+int Gem::CalcResolveCost(const Item::ItemInfo& itemInfo) {
+    auto effects = GetCurrentEffectList(itemInfo);
+    return 10 * static_cast<int>(effects.size() - std::count(effects.begin(), effects.end(), E::empty));
+}
+
+std::vector<std::string> Gem::BreakDownGemItem(const Item::ItemInfo& itemInfo) {
+    return BreakDownGemItem(ParseDict(itemInfo.json));
+}
+
+std::vector<std::string> Gem::BreakDownGemItem(const Json& dictionary) {
+    Engine::Random::Global().InitState(Utility::TimeAndFrameSeed());
+    std::vector<std::string> names;
+    for (int i = 0; i < MAXSocket(); ++i) {
+        const std::string key = GemSocket::GetSocketNameByIndex(i);
+        if (!dictionary.contains(key)) break;
+        const E effect = EffectOfSocket(dictionary, key);
+        const int r = Percent();
+        Engine::Log::Info("{} {}", Engine::EnumName(effect), r);
+        if (effect != E::empty && r < BaseGemExtractRate)
+            names.push_back(std::string(ManastonePrefix) + std::string(Engine::EnumName(effect)));
+    }
+    if (names.empty()) names.emplace_back("iron_fragment");
+    return names;
+}
+
+Gem::EffectType Gem::GetEffectTypeByManastone(std::string_view manastoneName) {
+    Engine::Log::Info("{}", manastoneName);
+    const std::string_view effect = manastoneName.size() > 4 ? manastoneName.substr(4) : std::string_view{};
+    return Engine::ParseEnumOrThrow<E>(effect);
+}
+
+Json Gem::GenCombinedManastoneEquip(const Item::ItemInfo& itemInfo, std::string_view manastoneName) {
+    return GenCombinedManastoneEquip(ParseDict(itemInfo.json), manastoneName);
+}
+
+Json Gem::GenCombinedManastoneEquip(const Json& itemDict, std::string_view manastoneName) {
+    const E effect = GetEffectTypeByManastone(manastoneName);
+    Json dictionary = itemDict;
+    for (int i = 0; i < MAXSocket(); ++i) {
+        const std::string key = GemSocket::GetSocketNameByIndex(i);
+        // Combining skips a missing socket instead of stopping there.
+        if (!dictionary.contains(key) || EffectOfSocket(dictionary, key) != E::empty) continue;
+        dictionary[key] = std::string(Engine::EnumName(effect));
+        Engine::Log::Info("Gem Combined");
+        for (auto& [extraKey, value] : AppendGemInfo(key, effect)) dictionary[extraKey] = value;
+        return dictionary;
+    }
+    throw std::runtime_error("空のソケットが見つかりませんでした");
+}
+
+std::string Gem::GetItemGemsDesc(const Json& dictionary, int infoLevel) {
+    if (infoLevel != 1 && infoLevel != 2) throw std::invalid_argument("想定しないinfoLevelです");
+    std::string text;
+    for (int i = 0; i < MAXSocket(); ++i) {
+        const std::string key = GemSocket::GetSocketNameByIndex(i);
+        if (!dictionary.contains(key)) break;
+        const std::string effectName(Engine::EnumName(EffectOfSocket(dictionary, key)));
+        text += fmt::format("\n{0} {1}\n{2}", Utility::Translate("Gem/socket", true), i + 1,
+                            Utility::Translate("Gem/" + effectName, true));
+        if (infoLevel == 2)
+            text += "\n" + Utility::Translate("GemDesc/" + effectName, true) + "\n" +
+                    GetExtraGemInfo(dictionary, key, effectName) + "\n";
+    }
+    if (text.empty()) return Utility::Translate("Gem/no_socket", true) + "\n";
+    return text;
+}
+
+std::string Gem::GetExtraGemInfo(const Json& dictionary, const std::string& socketKey, std::string_view effectName) {
+    if (effectName != Engine::EnumName(E::specific_killer)) return {};
+    const std::string target = dictionary.at(socketKey + "_target").get<std::string>();
+    return fmt::format("{0}: {1}", Utility::Translate("Gem/target", true), Utility::Translate("NPC/" + target, true));
+}
+
+void Gem::CheckEffectTypeList() {
+    if (WeaponEffectTypeList.size() + RingEffectTypeList.size() + 1 != Engine::EnumCount<E>())
+        throw std::logic_error("WeaponEffectTypeListとRingEffectTypeListの合計数がEffectTypeの総数と合いません");
 }
 
 }  // namespace Quarn::Item::Gems

@@ -1,5 +1,7 @@
 #include "platform/model/ModelLibrary.h"
 
+#include <yaml-cpp/yaml.h>
+
 #include <algorithm>
 #include <map>
 
@@ -57,6 +59,30 @@ void ModelLibrary::Add(std::shared_ptr<const Model> model) {
     const std::string name = model->Def().name;
     Templates::Register("Models/" + name, [model](Object& root) { model->Build(root); });
     Library()[name] = std::move(model);
+}
+
+bool ModelLibrary::AddPath(std::string_view path, std::string_view name) {
+    std::shared_ptr<const Model> model = Find(name);
+    if (!model) return false;
+    Templates::Register(std::string(path), [model](Object& root) { model->Build(root); });
+    return true;
+}
+
+std::vector<std::string> ModelLibrary::LoadPaths(const std::filesystem::path& file) {
+    std::vector<std::string> errors;
+    try {
+        YAML::Node models = YAML::LoadFile(file.string())["models"];
+        for (const auto& entry : models) {
+            const std::string path = entry.first.as<std::string>();
+            const std::string name = entry.second.as<std::string>();
+            if (!AddPath(path, name))
+                errors.push_back(fmt::format("{}: {}: no model named '{}'", file.filename().string(), path, name));
+        }
+    } catch (const YAML::Exception& e) {
+        errors.push_back(fmt::format("{}: {}", file.filename().string(), e.what()));
+    }
+    for (const auto& error : errors) Log::Error("{}", error);
+    return errors;
 }
 
 std::shared_ptr<const Model> ModelLibrary::Find(std::string_view name) {

@@ -18,6 +18,11 @@ class ModelLibrary {
     static std::vector<std::string> LoadFolder(const std::filesystem::path& folder);
     // Adds or replaces a model and its template.
     static void Add(std::shared_ptr<const Model> model);
+    // Registers the template `path` as the model `name` too, for the paths that stored items name.
+    static bool AddPath(std::string_view path, std::string_view name);
+    // Reads the section "models" (path: model name) of a resource-path file and registers each; returns the
+    // problems (a model that is not there, a file that does not parse), each also logged.
+    static std::vector<std::string> LoadPaths(const std::filesystem::path& file);
 
     static std::shared_ptr<const Model> Find(std::string_view name);
     static std::vector<std::string> Names();

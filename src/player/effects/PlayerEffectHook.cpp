@@ -107,7 +107,7 @@ void PlayerEffectHook::ReadUnlockedSkills() {
     Engine::Object* manager = Utility::GetManager();
     auto* skills = manager ? manager->GetComponent<Quarn::Skill::SkillManager>() : nullptr;
     if (!skills) {
-        Engine::Log::Info("the scene has no skill manager to read the learned skills from");
+        Engine::Log::Info("player effect holder: no skill manager on the Manager object");
         return;
     }
     skills->UnlockSKillDict();

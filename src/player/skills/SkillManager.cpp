@@ -16,6 +16,7 @@
 #include "player/PlayerManager.h"
 #include "player/effects/AbstractPlayerEffect2.h"
 #include "player/effects/IPlayerEffectHook.h"
+#include "player/effects/StatusEffect.h"
 #include "player/effects/skill/SkillEffects.h"
 #include "player/skills/SkillDBAccess.h"
 #include "player/skills/SkillFactory.h"
@@ -222,7 +223,7 @@ void SkillManager::ForgetAllSkill() {
         hook->RemoveAllPassiveSkillEffect();
         hook->RemoveAllActiveSkillEffect();
     }
-    // TODO(player effects): delete the stored status effects named "long_sight".
+    StatusEffect::DelEffectByNameList({"long_sight"});
     if (PlayerManager* player = Locator::GetPlayerManager()) player->UpdateStatusEffect(true);
     // TODO(player): recompute the skill part of the attribute resistances.
     // TODO(worldmap): re-read the shadow correction of the enemy disturb ring.

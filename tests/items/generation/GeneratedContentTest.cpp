@@ -25,6 +25,7 @@ class GeneratedContentTest : public GenerationTest {
         if (withBuiltCatalogue_) {
             std::filesystem::copy_file(BuiltCatalogue(), data_ / "item_catalog.sqlite");
             Engine::ModelLibrary::LoadFolder(BuiltGameContent() / "models");
+            Engine::ModelLibrary::LoadPaths(BuiltGameContent() / "resource_paths.yaml");
         } else {
             MakeCatalogue();
         }

@@ -171,3 +171,28 @@ TEST_F(ContentBuildTest, HelpPagesKeepTheirLinksInsideTheHelpFolderAndGetTheirIc
                               "content/help/en/help/map.html:5: unknown icon 'shield'",
                           }));
 }
+
+namespace {
+
+TEST_F(ContentBuildTest, ResourcePathsStandForIconsAndModelsThatExist) {
+    Put("icons.yaml", "ring:\n  icon: mono:gem\n");
+    Put("resource_paths.yaml",
+        "models:\n"                           // 1
+        "  ItemModels/ring/ring1: no_such\n"  // 2
+        "  ../outside: ring\n"                // 3
+        "icons:\n"                            // 4
+        "  Icons/Accessory_08: ring\n"        // 5
+        "  Icons/Accessory_08: ring\n"        // 6
+        "sounds:\n"                           // 7
+        "  x: y\n");
+    EXPECT_EQ(BuildAll(), (std::vector<std::string>{
+                              "content/resource_paths.yaml:3: '../outside': not a plain path under the content folder",
+                              "content/resource_paths.yaml:6: 'Icons/Accessory_08': given twice",
+                              "content/resource_paths.yaml:7: 'sounds': unknown section (models, icons)",
+                              "content/resource_paths.yaml:2: 'ItemModels/ring/ring1': unknown model 'no_such'",
+                          }));
+    EXPECT_EQ(Read(output() / "Icons/Accessory_08.svg"), Read(output() / "Icons/ring.svg"))
+        << "an icon path gets its icon's picture";
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include "app/registry/Locator.h"
 #include "items/Storage.h"
+#include "items/gems/Gem.h"
 #include "items/weapons/domain/IEquipSlotSetRepo.h"
 #include "items/weapons/usecase/WeaponSlotSetFactory.h"
 
@@ -20,6 +21,8 @@ WeaponSlotAccess::WeaponSlotAccess() : set_(LoadOrCreate()) {}
 
 void WeaponSlotAccess::Save() {
     Locator::GetWeaponEquipSlotRepo().Save(set_);
+    // Every weapon in a slot gives its gems, the current one or not, so the effects follow every change.
+    Gems::Gem::UpdateGemHook();
 }
 
 void WeaponSlotAccess::SetItem(int itemID, int slotNum) {

@@ -5,6 +5,8 @@
 #include "app/registry/Locator.h"
 #include "app/util/Utility.h"
 #include "field/FieldPlayer.h"
+#include "items/gems/GemEffectHook.h"
+#include "items/gems/GemEffects.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "player/PlayerManager.h"
@@ -79,7 +81,9 @@ int AbstractPlayerIceEffect::CalcLevel(int degree) {
 
 int AbstractPlayerIceEffect::GetColdResistance() {
     int resistance = 0;
-    // TODO(items): 100 for each snow-mountain protection gem effect on the gem-effect holder.
+    // Every snow-mountain gem of the gear counts.
+    const auto gems = GemEffectHook::Instance().Owner().GetComponents<GemSnowmountainProtection>();
+    resistance += GemSnowmountainProtection::Reistance * static_cast<int>(gems.size());
     IPlayerEffectHook* hook = Locator::GetPlayerEffectHook();
     if (hook && hook->HasEffect<PlayerEffect::Food::HotPotAuFeuEffect>())
         resistance += PlayerEffect::Food::HotPotAuFeuEffect::DefaultResistanceDegree;
