@@ -39,12 +39,6 @@ class FieldManager : public Engine::Component {
     FieldState State() const { return state_; }
     void SetState(FieldState state) { state_ = state; }
 
-    // Dungeon, castle, cave, snow or forest.
-    bool IsDungeon() const {
-        return fieldType_ == FieldType::dungeon || fieldType_ == FieldType::castle_dungeon ||
-               fieldType_ == FieldType::cave_dungeon || fieldType_ == FieldType::snow_dungeon ||
-               fieldType_ == FieldType::forest_dungeon;
-    }
     // What is got in such a dungeon stays in the field's storage unless it is a quest reward.
     bool IsNotOwnDungeon() const { return IsDungeon() && state_ != FieldState::own; }
 

@@ -18,18 +18,16 @@ namespace Quarn {
 using AF = ArtifactUtil::AF;
 
 const std::vector<AF> ArtifactUtil::T1Artifacts{AF::no_lock_key, AF::horn_of_red_ancient_dragon};
-const std::vector<AF> ArtifactUtil::T2Artifacts{AF::glasses_of_misayairu, AF::revive_potion,
-                                                AF::grimoire_of_oblivion, AF::multidimensional_pot,
-                                                AF::gem_remover,          AF::snow_mountain_orb,
-                                                AF::plain_orb};
+const std::vector<AF> ArtifactUtil::T2Artifacts{
+    AF::glasses_of_misayairu, AF::revive_potion, AF::grimoire_of_oblivion, AF::multidimensional_pot, AF::gem_remover,
+    AF::snow_mountain_orb,    AF::plain_orb};
 const std::vector<AF> ArtifactUtil::T3Artifacts{AF::spoon_of_full, AF::noisy_bird};
 const std::vector<AF> ArtifactUtil::T4Artifacts{AF::gold_generator, AF::finite_infinite_torch,
                                                 AF::whetstone_of_kugamikibu, AF::ivy_of_guidance,
                                                 AF::bell_of_botanizer};
 const std::vector<AF> ArtifactUtil::T5Artifacts{};
-const std::vector<AF> ArtifactUtil::TierVariableArtifacts{AF::avoid_trap_necklace, AF::escape_necklace,
-                                                          AF::charm_of_good_sleep, AF::charm_of_hiding,
-                                                          AF::purse_of_kogasily};
+const std::vector<AF> ArtifactUtil::TierVariableArtifacts{
+    AF::avoid_trap_necklace, AF::escape_necklace, AF::charm_of_good_sleep, AF::charm_of_hiding, AF::purse_of_kogasily};
 const std::vector<AF> ArtifactUtil::AttributeResistanceAF{AF::horn_of_red_ancient_dragon};
 
 Item::ItemDict ArtifactUtil::GenRandomArtifact(std::int32_t seed, bool noSeed) {

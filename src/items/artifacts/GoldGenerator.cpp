@@ -20,8 +20,7 @@ constexpr std::int64_t kFirstWaitSec = 1'800'000;
 }  // namespace
 
 ItemDict GoldGenerator::GenItemAsItemDict() {
-    if (!Flag::Check(FlagName))
-        Flag::CreateFlag(FlagName, static_cast<int>(UnixTime::Now() - kFirstWaitSec));
+    if (!Flag::Check(FlagName)) Flag::CreateFlag(FlagName, static_cast<int>(UnixTime::Now() - kFirstWaitSec));
     return ItemDict{{"rarity", "100"},
                     {"type", "gold_generator"},
                     {"name", std::string(ItemName)},

@@ -39,8 +39,10 @@ void Whetstone::Use(std::int64_t itemID) {
     if (weaponID != -1) {
         if (auto row = Storage::GetSQLDataByID(weaponID)) {
             auto dict = ItemDict::parse(row->Json, nullptr, false);
-            if (dict.is_object()) weapon = std::move(dict);
-            else Engine::Log::Error("The weapon of row {} has damaged JSON and was left as it is", weaponID);
+            if (dict.is_object())
+                weapon = std::move(dict);
+            else
+                Engine::Log::Error("The weapon of row {} has damaged JSON and was left as it is", weaponID);
         }
     }
     const int level = weapon ? std::stoi(Item::TextOf(*weapon, "level").value_or("0")) : 0;
@@ -59,8 +61,7 @@ void Whetstone::Use(std::int64_t itemID) {
     Storage::UpdateItemJsonByID(weaponID, weapon->dump());
     Locator::GetSpeaker().PlaySound(SpeakerPaths::magicStatusUPSE, 0.4f);
     Utility::Toast(Utility::Translate("etc/increased_weapon_level") + "\nLV." + std::to_string(level) + " -> LV." +
-                   std::to_string(level + 1) + "\n" + std::to_string(oldAttack) + " -> " +
-                   std::to_string(newAttack));
+                   std::to_string(level + 1) + "\n" + std::to_string(oldAttack) + " -> " + std::to_string(newAttack));
     ItemUseWindow::CloseInventoryOnUseItem();
 }
 

@@ -71,8 +71,8 @@ void TreasureChestItem::Use(std::int64_t itemID) {
         Quarn::Sound::SEPlayer::PlayCannotSound();
         return;
     }
-    const auto rewards =
-        GenItemDicts(MaxDropDict.at(type), [] { return Artifacts::MultidimensionalPot::GenMultidimensionalPotItemDict(); });
+    const auto rewards = GenItemDicts(MaxDropDict.at(type),
+                                      [] { return Artifacts::MultidimensionalPot::GenMultidimensionalPotItemDict(); });
     if (loot->GetSpecificItems(rewards, HowGot::quest_reward, true)) Artifacts::MultidimensionalPot::SetCoolTime();
 }
 

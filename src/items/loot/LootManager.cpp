@@ -51,8 +51,8 @@ DirectLootPresenter& DirectPresenter() {
 ILootPresenter* gPresenter = nullptr;
 
 // The catalogue items that a rare chest may give in place of its item.
-constexpr std::string_view kRareChestBonus[] = {"paddler_elixir", "amnesia_potion", "gem_critical_damage_up",
-                                                "gem_critical_rate_up", "gem_damage_up", "hp_potion_lv2",
+constexpr std::string_view kRareChestBonus[] = {"paddler_elixir",       "amnesia_potion", "gem_critical_damage_up",
+                                                "gem_critical_rate_up", "gem_damage_up",  "hp_potion_lv2",
                                                 "perception_potion"};
 
 std::string_view RandomRewardName(int d) {
@@ -167,8 +167,7 @@ ItemDict LootManager::GenSeedItem(int level, int rarity) {
 
 // ---- one item ----
 
-ItemDict LootManager::GetItem(bool insertDB, int rarity, LootType lootType, int maxItemLevel,
-                              G::EnemyType enemyType) {
+ItemDict LootManager::GetItem(bool insertDB, int rarity, LootType lootType, int maxItemLevel, G::EnemyType enemyType) {
     using T = G::ItemType;
     const T type = ChoseItemType(lootType);
     const int r = RandomChoseItemRarityByRarity(rarity);

@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "app/sound/SpeakerPaths.h"
+#include "app/util/Utility.h"
 #include "field/FieldManager.h"
 #include "items/artifacts/ArtifactUtil.h"
 #include "items/loot/LootTest.h"
-#include "app/sound/SpeakerPaths.h"
-#include "app/util/Utility.h"
 #include "worldmap/MapChest.h"
 
 namespace {
@@ -32,19 +32,20 @@ class LootManagerTest : public LootTest {
 
 TEST_F(LootManagerTest, ItemTypeTablesByLootType) {
     const std::pair<int, ItemType> chest[] = {
-        {0, ItemType::food},      {9, ItemType::food},     {10, ItemType::crop_checker}, {11, ItemType::crop_checker},
-        {12, ItemType::hp_potion}, {19, ItemType::hp_potion}, {20, ItemType::money},      {39, ItemType::money},
-        {40, ItemType::lockpick}, {42, ItemType::lockpick}, {43, ItemType::weapon},       {96, ItemType::weapon},
-        {97, ItemType::ring},     {98, ItemType::ring},     {99, ItemType::rare_stone}};
+        {0, ItemType::food},          {9, ItemType::food},       {10, ItemType::crop_checker},
+        {11, ItemType::crop_checker}, {12, ItemType::hp_potion}, {19, ItemType::hp_potion},
+        {20, ItemType::money},        {39, ItemType::money},     {40, ItemType::lockpick},
+        {42, ItemType::lockpick},     {43, ItemType::weapon},    {96, ItemType::weapon},
+        {97, ItemType::ring},         {98, ItemType::ring},      {99, ItemType::rare_stone}};
     for (auto [d, type] : chest) {
         NextIntIs(d, 99);
         EXPECT_EQ(LootManager::ChoseItemType(LootManager::LootType::chest), type) << "chest " << d;
     }
     const std::pair<int, ItemType> enemy[] = {
-        {0, ItemType::conquest},  {1, ItemType::hp_potion},  {14, ItemType::hp_potion}, {15, ItemType::material},
-        {44, ItemType::material}, {45, ItemType::lockpick},  {69, ItemType::lockpick},  {70, ItemType::fertilizer},
-        {74, ItemType::fertilizer}, {75, ItemType::seed},    {94, ItemType::seed},      {95, ItemType::weapon},
-        {98, ItemType::weapon},   {99, ItemType::ring}};
+        {0, ItemType::conquest},    {1, ItemType::hp_potion}, {14, ItemType::hp_potion}, {15, ItemType::material},
+        {44, ItemType::material},   {45, ItemType::lockpick}, {69, ItemType::lockpick},  {70, ItemType::fertilizer},
+        {74, ItemType::fertilizer}, {75, ItemType::seed},     {94, ItemType::seed},      {95, ItemType::weapon},
+        {98, ItemType::weapon},     {99, ItemType::ring}};
     for (auto [d, type] : enemy) {
         NextIntIs(d, 99);
         EXPECT_EQ(LootManager::ChoseItemType(LootManager::LootType::enemy), type) << "enemy " << d;
@@ -56,10 +57,9 @@ TEST_F(LootManagerTest, ItemRarityBySourceRarity) {
     struct Case {
         int source, d, rarity;
     };
-    for (auto c : {Case{3, 0, 3}, Case{3, 490, 3}, Case{3, 491, 1}, Case{0, 600, 1}, Case{-2, 601, 2},
-                   Case{1, 700, 2}, Case{3, 701, 4}, Case{3, 950, 4}, Case{3, 951, 5}, Case{4, 500, 3},
-                   Case{4, 501, 4}, Case{4, 850, 4}, Case{4, 851, 5}, Case{5, 500, 4}, Case{5, 501, 5},
-                   Case{5, 999, 5}}) {
+    for (auto c : {Case{3, 0, 3}, Case{3, 490, 3}, Case{3, 491, 1}, Case{0, 600, 1}, Case{-2, 601, 2}, Case{1, 700, 2},
+                   Case{3, 701, 4}, Case{3, 950, 4}, Case{3, 951, 5}, Case{4, 500, 3}, Case{4, 501, 4}, Case{4, 850, 4},
+                   Case{4, 851, 5}, Case{5, 500, 4}, Case{5, 501, 5}, Case{5, 999, 5}}) {
         NextIntIs(c.d, 999);
         EXPECT_EQ(LootManager::RandomChoseItemRarityByRarity(c.source), c.rarity) << c.source << " " << c.d;
     }
@@ -193,14 +193,12 @@ TEST_F(LootManagerTest, RewardsAreRefusedWithoutRoomAndDrawFromTheirTable) {
     DBHelper::ExeQuery(DBHelper::StorageDBPath(), "delete from storage");
 
     LootManager::SetPresenter(&presenter_);
-    const std::pair<int, const char*> table[] = {{0, "amnesia_potion"},       {4, "amnesia_potion"},
-                                                 {5, "hp_potion_lv2"},        {7, "hp_potion_lv2"},
-                                                 {8, "paddler_elixir"},       {9, "paddler_elixir"},
-                                                 {10, "gem_critical_damage_up"}, {11, "gem_critical_damage_up"},
-                                                 {12, "gem_critical_rate_up"}, {13, "gem_critical_rate_up"},
-                                                 {14, "gem_damage_up"},       {15, "gem_damage_up"},
-                                                 {16, "gem_drain_hp"},        {17, "gem_specific_killer"},
-                                                 {19, "gem_specific_killer"}};
+    const std::pair<int, const char*> table[] = {
+        {0, "amnesia_potion"},          {4, "amnesia_potion"},          {5, "hp_potion_lv2"},
+        {7, "hp_potion_lv2"},           {8, "paddler_elixir"},          {9, "paddler_elixir"},
+        {10, "gem_critical_damage_up"}, {11, "gem_critical_damage_up"}, {12, "gem_critical_rate_up"},
+        {13, "gem_critical_rate_up"},   {14, "gem_damage_up"},          {15, "gem_damage_up"},
+        {16, "gem_drain_hp"},           {17, "gem_specific_killer"},    {19, "gem_specific_killer"}};
     for (auto [d, name] : table) {
         presenter_.shown.clear();
         NextIntIs(d, 19);
@@ -251,10 +249,10 @@ TEST_F(LootManagerTest, ThePresentationWaitsForTheViewAndShowsTheNextHalfASecond
 }
 
 TEST_F(LootManagerTest, TheTakeStepStoresEachKindWhereItBelongs) {
-    ASSERT_TRUE(loot_->GetSpecificItems({ItemGen::GenMoney(120, 1.0f), ItemGen::GenRareStone(4),
-                                         ItemGen::GenItemDictByName("charm_of_hiding"),
-                                         ItemGen::GenItemDictByName("ration")},
-                                        HowGot::chest, false));
+    ASSERT_TRUE(
+        loot_->GetSpecificItems({ItemGen::GenMoney(120, 1.0f), ItemGen::GenRareStone(4),
+                                 ItemGen::GenItemDictByName("charm_of_hiding"), ItemGen::GenItemDictByName("ration")},
+                                HowGot::chest, false));
     Run(5);
     EXPECT_EQ(player_->Money(), 120);
     EXPECT_EQ(player_->RareStone(), 4);

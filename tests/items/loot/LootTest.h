@@ -15,6 +15,7 @@
 #include "app/sound/ISpeaker.h"
 #include "app/sound/Speaker.h"
 #include "app/status/RepositoryLocator.h"
+#include "app/status/SQLiteIntStatusRepository.h"
 #include "items/Storage.h"
 #include "items/generation/GenerationTest.h"
 #include "items/loot/LootConfirmSkipper.h"
@@ -88,6 +89,8 @@ class LootTest : public GenerationTest {
         Locator::Reset();
         Speaker::SetTestInstance(&speaker_);
         DBHelper::ExeQuery(DBHelper::StatusDBPath(), Flag::CreateTableQuery);
+        Quarn::ServiceLocator::RepositoryLocator::RegisterIntStatusRepository(
+            std::make_unique<Quarn::Models::IntStatus::SQLiteIntStatusRepository>());
         Quarn::ServiceLocator::RepositoryLocator::GetIntStatusRepository().PrepareForFirstUse();
         Storage::CreateStorageTable();
         Storage::AdditionalHouseStorage = 0;
