@@ -10,6 +10,7 @@
 #include "app/util/Utility.h"
 #include "field/FieldPlayer.h"
 #include "items/Storage.h"
+#include "items/artifacts/NoisyBird.h"
 #include "items/gems/Gem.h"
 #include "items/gems/GemEffects.h"
 #include "platform/core/Log.h"
@@ -235,7 +236,13 @@ void PlayerManager::AddStun(int amount, bool applyStunEffect) {
     SetStun(SaturatingAdd(Stun(), amount));
     signals_.stun();
     if (stun_ > 0 || !applyStunEffect) return;
-    // TODO(items): a noisy bird that can act refills the gauge instead.
+    if (Quarn::Item::Artifacts::NoisyBird::CanTrigger()) {
+        // The bird wakes the player: the gauge is full again and no stun follows.
+        Quarn::Item::Artifacts::NoisyBird::OnTrigger();
+        stun_ = DefaultMaxStun;
+        signals_.stun();
+        return;
+    }
     if (IPlayerEffectHook* hook = Locator::GetPlayerEffectHook())
         hook->MySceneObject().AddComponent<StunEffect>().Init(100, StunEffect::DefaultRemainTurn);
     stun_ = DefaultMaxStun;
