@@ -45,6 +45,16 @@ TEST_F(PassiveSkillTest, LearnedLevelsGiveTheirFactors) {
     EXPECT_EQ(WithShadow::GetCorrectionValue(skills), -60.0f);
 }
 
+TEST_F(PassiveSkillTest, TheToughnessSkillsRaiseTheMaximaOnceLearnedAndUntilForgotten) {
+    EXPECT_EQ(skills->LearnSkill(SkillType::physical_toughness), SkillManager::LearnResult::learned);
+    EXPECT_EQ(skills->LearnSkill(SkillType::mind_toughness), SkillManager::LearnResult::learned);
+    EXPECT_EQ(player->MaxHP(), 120);
+    EXPECT_EQ(player->MaxWP(), 12);
+    SkillManager::ForgetAllSkill();
+    EXPECT_EQ(player->MaxHP(), 100);
+    EXPECT_EQ(player->MaxWP(), 10);
+}
+
 TEST_F(PassiveSkillTest, WithShadowShrinksTheDisturbRingOnceLearnedAndNeverBelowNothing) {
     using Quarn::WorldMap::EnemyDisturbRingSizer;
     EnemyDisturbRingSizer::UpdateSkillCorrectionValue();
