@@ -23,6 +23,8 @@
 #include "player/effects/battle/BattleStatusEffects.h"
 #include "player/effects/food/DishEffects.h"
 #include "player/effects/food/HungryEffect.h"
+#include "player/features/FeatureUtil.h"
+#include "player/timers/PlayerMapRoutines.h"
 #include "worldmap/EnemyMapObject.h"
 
 using Quarn::Models::IntStatus::KeyName;
@@ -61,7 +63,10 @@ void PlayerManager::Awake() {
 
 void PlayerManager::OnEnable() {
     UpdateAdditionalInventoryNum();
-    // TODO(player): the area and disturbing-enemy routines of the world map.
+    if (Utility::SceneName() == G::MapSceneName) {
+        StartRoutine(MapRoutines().Area());
+        StartRoutine(MapRoutines().DisturbingEnemies());
+    }
 }
 
 void PlayerManager::Start() {
@@ -74,7 +79,10 @@ void PlayerManager::Start() {
     Quarn::Item::Gems::Gem::UpdateGemHook();
     SyncHungerEffect();
     signals_.allStatus();
-    // TODO(player): the walked-distance and quest-distance routines of the world map.
+    if (Utility::SceneName() == G::MapSceneName) {
+        StartRoutine(MapRoutines().Walking());
+        StartRoutine(MapRoutines().QuestDistance());
+    }
 }
 
 // ---- loading and saving ----
@@ -98,7 +106,7 @@ void PlayerManager::LoadStatus() {
     lastSleepUnixTime_ = Repo().Load(KeyName::last_sleep_unixtime, 0);
     weight_ = static_cast<float>(Repo().Load(KeyName::weight, kDefaultWeight));
     isLoadStatus_ = true;
-    // TODO(player features): rebuild the features that follow the player level.
+    Quarn::Feature::FeatureUtil::ReLoadOnlyPlayerStatusFeatures();
 }
 
 void PlayerManager::UpdateVirtureRecord() {

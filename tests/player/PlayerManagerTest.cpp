@@ -32,6 +32,9 @@ TEST_F(PlayerManagerTest, ANewPlayerStartsWithFullStatusAndHealAndASecondStartGi
     EXPECT_THAT(Stored("init_game"), ElementsAre("1"));
     EXPECT_EQ(skills_->GetSkillLevel(Quarn::Skill::AbstractSkill::SkillType::heal), 1);
     EXPECT_EQ(player.GetRemainSkillPoint(), 1);
+    // 10 potions, 10 rations, 5 amnesia potions, 5 lockpicks, a house seed and the sword and the wand.
+    EXPECT_EQ(Storage::SumAllItem(Storage::DefaultStoragePlace), 33);
+    EXPECT_EQ(Storage::CountItemByName("lockpick", Storage::DefaultStoragePlace), 1) << "no catalogue: one row a piece";
 
     // The next scene's manager loads the same player and gives nothing more.
     Engine::Object::DestroyImmediate(player.Owner());
@@ -40,6 +43,7 @@ TEST_F(PlayerManagerTest, ANewPlayerStartsWithFullStatusAndHealAndASecondStartGi
     EXPECT_EQ(again.HP(), 100);
     EXPECT_THAT(SkillRows(), ElementsAre("heal", "1"));
     EXPECT_THAT(Stored("init_game"), ElementsAre("1"));
+    EXPECT_EQ(Storage::SumAllItem(Storage::DefaultStoragePlace), 33);
 }
 
 TEST_F(PlayerManagerTest, AFirstStartCutShortAfterTheSkillGivesTheRestOnce) {

@@ -21,8 +21,10 @@
 #include "player/effects/IPlayerEffectHook.h"
 #include "player/effects/StatusEffect.h"
 #include "player/effects/skill/SkillEffects.h"
+#include "player/resistance/PlayerAttributeResistance.h"
 #include "player/skills/SkillDBAccess.h"
 #include "player/skills/SkillFactory.h"
+#include "worldmap/EnemyDisturbRingSizer.h"
 
 namespace Quarn::Skill {
 
@@ -264,8 +266,8 @@ void SkillManager::ForgetAllSkill() {
     }
     StatusEffect::DelEffectByNameList({"long_sight"});
     if (PlayerManager* player = Locator::GetPlayerManager()) player->UpdateStatusEffect(true);
-    // TODO(player): recompute the skill part of the attribute resistances.
-    // TODO(worldmap): re-read the shadow correction of the enemy disturb ring.
+    PlayerAttributeResistance::UpdateSkill(true);
+    Quarn::WorldMap::EnemyDisturbRingSizer::UpdateSkillCorrectionValue();
 }
 
 void SkillManager::GenPassiveSkillStatusEffectFromDB() {
