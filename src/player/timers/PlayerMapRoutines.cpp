@@ -22,6 +22,7 @@
 #include "worldmap/WalkingLoggerComp.h"
 #include "worldmap/areas/AreaType.h"
 #include "worldmap/areas/MapAreaQueryService.h"
+#include "worldmap/areas/MapAreaUtil.h"
 
 namespace Quarn::Player {
 
@@ -111,8 +112,7 @@ void PlayerMapRoutines::AreaStep() {
     const std::optional<Engine::GeoPosition> position = Engine::PositionOverride::Get();
     if (!position) return;
     currentArea =
-        Quarn::WorldMap::Areas::MapAreaQueryService::Instance().GetAreaType(position->latitude, position->longitude);
-    // TODO(worldmap): the area's ground plane, made once per area (MapAreaUtil::TryCreateAreaPlane).
+        Quarn::WorldMap::Areas::MapAreaUtil::GetAreaTypeAndTryCreateAreaPlane(position->latitude, position->longitude);
     if (currentArea != lastArea) {
         OnAreaChanged(currentArea);
         lastArea = currentArea;

@@ -193,9 +193,10 @@ void MapAreaUtil::TryCreateAreaPlane(const MapArea& mapArea) {
 }
 
 AreaType MapAreaUtil::GetAreaTypeAndTryCreateAreaPlane(double lat, double lon) {
-    MapArea area = MapAreaQueryService::Instance().GetMapArea(lat, lon);
-    TryCreateAreaPlane(area);
-    return area.GetAreaType();
+    MapAreaQueryService& service = MapAreaQueryService::Instance();
+    TryCreateAreaPlane(service.GetMapArea(lat, lon));
+    // Asked again, through the service in use: the area is cached by now.
+    return service.GetAreaType(lat, lon);
 }
 
 void MapAreaUtil::DestroyFarPlanes(double x, double z) {
