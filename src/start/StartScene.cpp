@@ -17,6 +17,7 @@
 #include "start/InitApp.h"
 #include "start/Shapes.h"
 #include "windows/title/TitleScreen.h"
+#include "worldmap/spawner/MapItemGen.h"
 
 namespace Hollowmere {
 namespace {
@@ -101,6 +102,8 @@ void BuildMainScene(Engine::Scene&) {
     Object& manager = Object::Create("Manager");
     manager.AddComponent<PlayerManager>();
     manager.AddComponent<Quarn::Skill::SkillManager>();
+    // Spawns the seeded world around the player into the map database.
+    manager.AddComponent<MapItemGen>();
     // Its first enabling on the map offers the first tutorial.
     manager.AddComponent<PlayerActivityManager>();
     // The first scene that applies effects carries the holder; it stays for the rest of the run.

@@ -178,6 +178,14 @@ void MapAreaUtil::SetWorldConverter(WorldConverter converter) {
     Converter() = std::move(converter);
 }
 
+bool MapAreaUtil::HasWorldConverter() {
+    return static_cast<bool>(Converter());
+}
+
+glm::dvec2 MapAreaUtil::ToWorld(double latitude, double longitude) {
+    return Converter() ? Converter()(latitude, longitude) : glm::dvec2(0.0);
+}
+
 void MapAreaUtil::TryCreateAreaPlane(const MapArea& mapArea) {
     auto& planes = Planes();
     if (planes.count(mapArea.MapAreaKey())) return;

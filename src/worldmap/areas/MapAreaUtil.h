@@ -32,6 +32,8 @@ class MapAreaUtil {
     using WorldConverter = std::function<glm::dvec2(double latitude, double longitude)>;
     // TODO(map kit): the map scene installs the map kit's conversion; until then no plane is laid.
     static void SetWorldConverter(WorldConverter converter);
+    static bool HasWorldConverter();
+    static glm::dvec2 ToWorld(double latitude, double longitude);
 
     // Lays the area's ground plane when it has none yet.
     static void TryCreateAreaPlane(const MapArea& mapArea);

@@ -384,12 +384,25 @@ void MapItemGen::MapLoadNotify() {
 }
 
 void MapItemGen::Start() {
+    static bool sceneWatchAdded = false;
+    if (!sceneWatchAdded) {
+        sceneWatchAdded = true;
+        // The planes belong to the map: once another scene replaces it, they go.
+        Engine::World::Get().SceneLoaded.Add([previous = std::string()](Engine::Scene& scene) mutable {
+            if (previous == G::MapSceneName) {
+                Engine::Log::Warning("on scene~");
+                MapAreaUtil::ClearAllAreaPlane();
+            }
+            previous = scene.Name();
+        });
+    }
     GameSeedGetter::Instance();
     StartRoutine(RefreshSeeds());
     StartRoutine(DeleteExpiredRoutine());
     StartRoutine(ReloadRoutine());
     StartRoutine(TrySpawnMapObject());
     StartRoutine(MapLoadingCountdown());
+    StartRoutine(DestroyFarPlanesRoutine());
 }
 
 Engine::Routine MapItemGen::RefreshSeeds() {
@@ -426,6 +439,17 @@ Engine::Routine MapItemGen::TrySpawnMapObject() {
         if (std::optional<Engine::GeoPosition> here = MapPosition::Current())
             SpawnPass(seeds, *here, Engine::Clock::UnixTime(), PlayerLevel());
         co_await Engine::Seconds{kTrySpawnMapObjectSecond};
+    }
+}
+
+Engine::Routine MapItemGen::DestroyFarPlanesRoutine() {
+    for (;;) {
+        co_await Engine::Seconds{30.0};
+        std::optional<Engine::GeoPosition> here = MapPosition::Current();
+        if (here && MapAreaUtil::HasWorldConverter()) {
+            glm::dvec2 at = MapAreaUtil::ToWorld(here->latitude, here->longitude);
+            MapAreaUtil::DestroyFarPlanes(at.x, at.y);
+        }
     }
 }
 

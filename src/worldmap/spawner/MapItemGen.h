@@ -128,6 +128,7 @@ class MapItemGen : public Engine::Component {
     Engine::Routine DeleteExpiredRoutine();
     Engine::Routine ReloadRoutine();
     Engine::Routine MapLoadingCountdown();
+    Engine::Routine DestroyFarPlanesRoutine();
     Engine::Object* Create(G::MapObjectType kind, float lat, float lon, const std::string& json, std::int32_t seed,
                            std::int32_t expireTime);
     static int PlayerLevel();

@@ -111,3 +111,40 @@ TEST(MapAreaUtil, TablesFollowTheirBounds) {
 }
 
 }  // namespace
+
+#include "platform/core/Templates.h"
+#include "platform/core/World.h"
+
+namespace {
+
+// Planes on a flat frame of 100,000 units a degree, from one registered template for every type.
+TEST(MapAreaUtil, PlanesAreLaidOncePerAreaAndLeaveWhenFar) {
+    Engine::World::Get().Reset();
+    for (const char* path :
+         {"Prefabs/Area/Village", "Prefabs/Area/Forest", "Prefabs/Area/Mountain", "Prefabs/Area/Swamp",
+          "Prefabs/Area/AncientRuin", "Prefabs/Area/Snowfield", "Prefabs/Area/Shoal", "Prefabs/Area/Plane"})
+        Engine::Templates::Register(path, [](Engine::Object&) {});
+    MapAreaUtil::SetWorldConverter([](double lat, double lon) { return glm::dvec2(lon * 1e5, lat * 1e5); });
+    MapAreaUtil::ClearAllAreaPlane();
+    MapAreaQueryService service(std::make_unique<DummyAreaOverwritterRepository>());
+    MapAreaQueryService::SetInstance(&service);
+
+    MapAreaUtil::GetAreaTypeAndTryCreateAreaPlane(0.001, 0.001);
+    MapAreaUtil::GetAreaTypeAndTryCreateAreaPlane(0.004, 0.008);
+    EXPECT_EQ(MapAreaUtil::PlaneCount(), 1u);
+    MapAreaUtil::GetAreaTypeAndTryCreateAreaPlane(0.001, 0.021);
+    ASSERT_EQ(MapAreaUtil::PlaneCount(), 2u);
+    // The first plane's centre is at x 500; the second at x 2500.
+    MapAreaUtil::DestroyFarPlanes(500.0 + 1499.0, 500.0);
+    EXPECT_EQ(MapAreaUtil::PlaneCount(), 2u);
+    MapAreaUtil::DestroyFarPlanes(2500.0 - 1500.0 - 1000.0, 500.0);
+    EXPECT_EQ(MapAreaUtil::PlaneCount(), 1u) << "1500 away or more goes";
+    MapAreaUtil::ClearAllAreaPlane();
+    EXPECT_EQ(MapAreaUtil::PlaneCount(), 0u);
+
+    MapAreaQueryService::SetInstance(nullptr);
+    MapAreaUtil::SetWorldConverter({});
+    Engine::World::Get().Reset();
+}
+
+}  // namespace
