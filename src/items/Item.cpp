@@ -110,8 +110,8 @@ Item::ItemInfo Item::FromRow(int id, const std::string& dbFullPath, bool ignoreC
 }
 
 Item::ItemInfo Item::GetOwnItemInfoByName(std::string_view name, std::string_view place) {
-    auto ids = DBHelper::Read(DBHelper::StorageDBPath(), "select id from storage where name = ? and place = ? limit 1",
-                              {name, place});
+    auto ids = DBHelper::Read(DBHelper::StorageDBPath(),
+                              "select id from storage where name = ? and place = ? order by id limit 1", {name, place});
     if (ids.empty()) return {};
     return GetOwnItemInfoByID(Text::ParseInt64(ids.front(), "storage id"));
 }

@@ -20,9 +20,12 @@
 #include "player/effects/IPlayerEffectHook.h"
 #include "player/effects/PlayerEffectBuffs.h"
 #include "player/effects/PlayerEffectHook.h"
+#include "player/effects/StatusEffect.h"
 #include "player/effects/battle/BattleStatusEffects.h"
 #include "player/effects/food/DishEffects.h"
 #include "player/effects/food/HungryEffect.h"
+#include "player/features/FeatureUtil.h"
+#include "player/timers/PlayerMapRoutines.h"
 #include "worldmap/EnemyMapObject.h"
 
 using Quarn::Models::IntStatus::KeyName;
@@ -61,19 +64,26 @@ void PlayerManager::Awake() {
 
 void PlayerManager::OnEnable() {
     UpdateAdditionalInventoryNum();
-    // TODO(player): the area and disturbing-enemy routines of the world map.
+    if (Utility::SceneName() == G::MapSceneName) {
+        StartRoutine(MapRoutines().Area());
+        StartRoutine(MapRoutines().DisturbingEnemies());
+    }
 }
 
 void PlayerManager::Start() {
     Repo().PrepareForFirstUse();
     DBHelper::ExeQuery(DBHelper::StatusDBPath(), DBHelper::CreatePrayProgressTableQuery);
     GiveFirstStartKitIfNew();
-    // TODO(player effects): load the stored status effects.
+    StatusEffect::MakeTable();
+    StatusEffect::LoadAll();
     LoadStatus();
     Quarn::Item::Gems::Gem::UpdateGemHook();
     SyncHungerEffect();
     signals_.allStatus();
-    // TODO(player): the walked-distance and quest-distance routines of the world map.
+    if (Utility::SceneName() == G::MapSceneName) {
+        StartRoutine(MapRoutines().Walking());
+        StartRoutine(MapRoutines().QuestDistance());
+    }
 }
 
 // ---- loading and saving ----
@@ -97,7 +107,7 @@ void PlayerManager::LoadStatus() {
     lastSleepUnixTime_ = Repo().Load(KeyName::last_sleep_unixtime, 0);
     weight_ = static_cast<float>(Repo().Load(KeyName::weight, kDefaultWeight));
     isLoadStatus_ = true;
-    // TODO(player features): rebuild the features that follow the player level.
+    Quarn::Feature::FeatureUtil::ReLoadOnlyPlayerStatusFeatures();
 }
 
 void PlayerManager::UpdateVirtureRecord() {

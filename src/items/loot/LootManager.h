@@ -74,7 +74,9 @@ class LootManager : public Engine::Component {
 
     // The got item now presented.
     const GotItemLootInfo& GetGotItemLootInfo() const { return gotItemLootInfo_; }
+    // True while the presentation routine runs; the routine raises and lowers it (a test may stand in for it).
     bool OnCheckItemDictList() const { return onCheckItemDictList_; }
+    void SetOnCheckItemDictList(bool running) { onCheckItemDictList_ = running; }
     // The last item made or presented.
     const ItemDict& LastItemDict() const { return itemDict_; }
     int QueuedCount() const { return gotItemInfoQueue_.Count(); }

@@ -14,6 +14,7 @@
 #include "app/registry/Locator.h"
 #include "app/sound/ISpeaker.h"
 #include "app/sound/Speaker.h"
+#include "app/status/IntStatusTable.h"
 #include "app/status/RepositoryLocator.h"
 #include "app/status/SQLiteIntStatusRepository.h"
 #include "items/Storage.h"
@@ -99,6 +100,8 @@ class LootTest : public GenerationTest {
         achievements_ = &services.AddComponent<LootTestAchievements>();
         Locator::ProvideItoast(toast_);
         Locator::ProvideIPushAchieve(achievements_);
+        // A player who has had the first kit, so that the inventory holds only what a test gives.
+        IntStatusTable::Insert("init_game", 1);
         Engine::Object& manager = Engine::Object::Create("Manager");
         player_ = &manager.AddComponent<PlayerManager>();
         SetPlayerLevel(10);
