@@ -7,6 +7,7 @@
 #include "items/CoolTimeUtil.h"
 #include "items/kinds/ConquestItemService.h"
 #include "items/kinds/ItemUseWindow.h"
+#include "items/kinds/MMEProvider.h"
 #include "items/kinds/Potion.h"
 #include "items/loot/LootTest.h"
 #include "player/effects/PlayerEffectHook.h"
@@ -134,8 +135,8 @@ TEST_F(ItemUseTest, PotionsActAndAreTakenOnlyWhenTheyDid) {
 }
 
 TEST_F(ItemUseTest, ConquestItems) {
-    for (auto [d, name] : {std::pair{81, "conquest_flag"}, {98, "conquest_flag"}, {80, "field_renamer"},
-                           {0, "field_renamer"}}) {
+    for (auto [d, name] :
+         {std::pair{81, "conquest_flag"}, {98, "conquest_flag"}, {80, "field_renamer"}, {0, "field_renamer"}}) {
         NextIntIs(d, 98);
         EXPECT_EQ(Quarn::Item::ConquestItemService::GenRandomConquestItem()["name"], name) << d;
     }
@@ -152,6 +153,41 @@ TEST_F(ItemUseTest, ConquestItems) {
     Quarn::Item::ConquestItemService::Use(flag);
     EXPECT_EQ(Count(flag), 1);
     EXPECT_EQ(toast_->texts.back(), Utility::Translate("Field/cannot_conquer_or_already", true));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MMEProvider, CapacityCollectionAndConversionInSinglePrecision) {
+    Engine::Clock::Reset();
+    Engine::Clock::SetVirtual(true);
+    Engine::Clock::SetUnixTime(1'700'000'000);
+    EXPECT_EQ(MMEProvider::ClacMaxMME(0), 1000);
+    EXPECT_EQ(MMEProvider::ClacMaxMME(3), 4000);
+    const std::int64_t hourAgo = 1'700'000'000 - 3600;
+    EXPECT_EQ(MMEProvider::CalcAutoCollectedMME(hourAgo, 0), 0);
+    EXPECT_EQ(MMEProvider::CalcAutoCollectedMME(hourAgo, 1), 180);
+    EXPECT_EQ(MMEProvider::CalcAutoCollectedMME(hourAgo, 3), 216);
+    Quarn::Item::Item::ItemInfo item;
+    item.name = "stone";
+    item.type = "material";
+    Quarn::Item::Item::ItemInfo weapon;
+    weapon.name = "Blade";
+    weapon.type = "weapon";
+    weapon.json = R"({"socket0":"empty"})";
+    Quarn::Item::Item::ItemInfo gemmed = weapon;
+    gemmed.json = R"({"socket0":"damage_up","socket1":"death","socket2":"empty"})";
+    // (95 + 5 x level) / 100: 0.95, 1.0, 1.05. 0.95 x 20 rounds to 19 in single precision; wider arithmetic would
+    // truncate it to 18.
+    for (auto [level, plain, bare, two] : {std::tuple{0, 19, 1, 7}, {1, 20, 2, 8}, {2, 21, 2, 8}}) {
+        EXPECT_EQ(MMEProvider::CalcItemMME(item, level), plain) << level;
+        EXPECT_EQ(MMEProvider::CalcItemMME(weapon, level), bare) << level;
+        EXPECT_EQ(MMEProvider::CalcItemMME(gemmed, level), two) << level;
+    }
+    item.name = "1000_mme_capsule";
+    EXPECT_EQ(MMEProvider::CalcItemMME(item, 2), 1000);
+    EXPECT_EQ(MMEProvider::CalcAutoChargeMME(3, 250.0f), 6);
 }
 
 }  // namespace
