@@ -19,5 +19,16 @@ class ItemPack {
     static std::pair<std::string, int> GetPackedIteminfoFromItemInfo(const Quarn::Item::Item::ItemInfo& itemInfo);
     static std::string GetPackedItemNameFromitemInfo(const Quarn::Item::Item::ItemInfo& itemInfo, bool localize = true);
     static std::string GenItemDetail(const Quarn::Item::ItemDict& itemD);
-    // TODO(loot presentation): Use, which asks for the amount with the slider dialog of the item viewer.
+
+    // The pack being opened while its amount dialog is up.
+    static inline std::int64_t targetItemID = -1;
+    static inline std::string targetItemName;
+    static inline int targetItemNum = 0;
+
+    // Asks how many to take out.
+    static void Use(std::int64_t itemID);
+    // The count at a slider position from 0 to 1.
+    static std::string GenInfoText(float value);
+    // Takes that share of the pack out, when it is more than none and fits the inventory.
+    static void GetInputValue(float value);
 };

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "app/sound/SpeakerPaths.h"
 #include "app/util/Utility.h"
 #include "field/FieldDB.h"
 #include "items/CoolTimeUtil.h"
@@ -124,6 +125,37 @@ TEST_F(ItemDetailGeneratorTest, AMagicMapLosesACharge) {
     const auto lastID = Storage::AddItem2Inventory("magick_map", last.dump());
     MagickMap::Consume(lastID);
     EXPECT_FALSE(Storage::GetSQLDataByID(lastID));
+}
+
+}  // namespace
+
+namespace {
+
+class ItemPackTest : public LootTest {};
+
+TEST_F(ItemPackTest, UnpackingTakesTheSliderShareAndEmptiesThePackAtTheEnd) {
+    const auto pack = Storage::AddItem2Inventory("pack_of_x", ItemPack::GenItemDict("ration", 7).dump());
+    ItemPack::targetItemID = pack;
+    ItemPack::targetItemName = "ration";
+    ItemPack::targetItemNum = 7;
+    EXPECT_EQ(ItemPack::GenInfoText(0.5f), "3");
+    ItemPack::GetInputValue(0.1f);
+    EXPECT_THAT(speaker_.sounds, testing::ElementsAre(SpeakerPaths::ngSE1)) << "none taken";
+    ItemPack::GetInputValue(0.5f);
+    EXPECT_EQ(Storage::CountItemByName("ration", "inventory"), 3);
+    EXPECT_EQ(Json::parse(Storage::GetSQLDataByID(pack)->Json)["packed_item_num"], "4");
+    ItemPack::targetItemNum = 4;
+    ItemPack::GetInputValue(1.0f);
+    EXPECT_EQ(Storage::CountItemByName("ration", "inventory"), 7);
+    EXPECT_FALSE(Storage::GetSQLDataByID(pack));
+
+    // An artifact's pack fills the artifact place, still within the inventory's room.
+    const auto charms = Storage::AddItem2Inventory("pack_of_x", ItemPack::GenItemDict("charm_of_hiding", 2).dump());
+    ItemPack::targetItemID = charms;
+    ItemPack::targetItemName = "charm_of_hiding";
+    ItemPack::targetItemNum = 2;
+    ItemPack::GetInputValue(1.0f);
+    EXPECT_EQ(Storage::CountArtifact("charm_of_hiding"), 2);
 }
 
 }  // namespace
