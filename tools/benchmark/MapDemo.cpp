@@ -1,0 +1,70 @@
+// Draws the sample map from the tilted play view into a PNG: hm-map-demo CONTENT_DIR [OUT.png] [DISTANCE]
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <thread>
+
+#include "DemoScene.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Object.h"
+#include "platform/core/Paths.h"
+#include "platform/core/World.h"
+#include "platform/map/TileMap.h"
+#include "platform/map/TileSource.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/OrbitCamera.h"
+#include "platform/render/RenderTarget.h"
+#include "platform/render/Renderer.h"
+#include "platform/window/Window.h"
+
+using namespace Engine;
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: hm-map-demo CONTENT_DIR [OUT.png] [DISTANCE]\n");
+        return 2;
+    }
+    Paths::SetContentRoot(argv[1]);
+    const char* out = argc > 2 ? argv[2] : "map.png";
+    const float distance = argc > 3 ? static_cast<float>(std::atof(argv[3])) : 140.0f;
+    auto graphics = Demo::OpenGraphics();
+    if (!graphics) return 1;
+
+    Atmosphere& air = Atmosphere::Current();
+    air = Atmosphere{};
+    air.fogStart = distance * 1.2f;
+    air.fogEnd = distance * 4.0f;
+    Object& sun = Object::Create("Sun");
+    sun.SetEulerAngles({55.0f, -35.0f, 0.0f});
+    sun.AddComponent<Light>();
+
+    Object& root = Object::Create("Map");
+    auto& map = root.AddComponent<Map::TileMap>();
+    std::string error;
+    map.SetSource(Map::SourceFromSetting("", error));
+
+    Object& eye = Object::Create("Camera");
+    auto& camera = eye.AddComponent<Camera>();
+    camera.SetClipPlanes(1.0f, distance * 6.0f);
+    auto& orbit = eye.AddComponent<OrbitCamera>();
+    orbit.SetDistanceLimits(10, 2000);
+    orbit.SetDistance(distance);
+    orbit.SetPitch(45.0f);
+    orbit.SetYaw(20.0f);
+    orbit.SetTarget({0, 0, 0});
+
+    for (int frame = 0; frame < 3000 && (frame < 2 || map.Pending() > 0); ++frame) {
+        World::Get().Frame(1.0 / 30);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    World::Get().Frame(1.0 / 30);
+    graphics->renderer->RenderFrame(World::Get(), graphics->window->Target(), {});
+    if (!graphics->window->Target().SavePng(out)) {
+        std::fprintf(stderr, "could not write %s\n", out);
+        return 1;
+    }
+    std::printf("%s: %d tiles, attribution \"%s\"\n", out, map.LoadedCount(), map.Attribution().c_str());
+    World::Get().Reset();
+    return 0;
+}
