@@ -1,0 +1,161 @@
+#include "platform/location/LocationManager.h"
+
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cmath>
+#include <deque>
+#include <thread>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Object.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/location/GeoMath.h"
+#include "platform/location/GpsdLocationSource.h"
+#include "platform/location/SimulatedLocationSource.h"
+
+namespace Engine {
+namespace {
+
+class ScriptedSource final : public ILocationSource {
+  public:
+    std::deque<Coordinates> fixes;
+    void Start() override { running = true; }
+    void Stop() override { running = false; }
+    LocationStatus Status() const override { return running ? LocationStatus::Running : LocationStatus::Stopped; }
+    std::optional<Coordinates> Poll() override {
+        if (fixes.empty()) return std::nullopt;
+        Coordinates c = fixes.front();
+        fixes.pop_front();
+        return c;
+    }
+    std::optional<double> Heading() const override { return 123.0; }
+    bool running = false;
+};
+
+class LocationTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        World::Get().Reset();
+        Clock::Reset();
+        Clock::SetVirtual(true);
+        Input::Reset();
+        PositionOverride::Clear();
+    }
+    void TearDown() override {
+        World::Get().Reset();
+        Input::Reset();
+        PositionOverride::Clear();
+    }
+    LocationManager& Manager(std::unique_ptr<ILocationSource> source) {
+        auto& m = Object::Create("LocationManager").AddComponent<LocationManager>();
+        m.SetSource(std::move(source));
+        m.StartService();
+        m.LocationChanged.Add([this](const Coordinates& c) { seen.push_back(c); });
+        return m;
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) {
+            Input::Dispatch();  // as the main loop does before each frame
+            World::Get().Frame(1.0 / 30);
+        }
+    }
+    std::vector<Coordinates> seen;
+};
+
+TEST_F(LocationTest, EachFixIsCurrentAndToldAndOutOfRangeOnesAreIgnored) {
+    auto source = std::make_unique<ScriptedSource>();
+    auto* s = source.get();
+    s->fixes = {{-34.6, -58.4, 25, 1000}, {91.0, 0, 0, 1001}, {0, 181.0, 0, 1002}, {std::nan(""), 0, 0, 1003},
+                {0.0, 180.0, 0, 1004}};
+    LocationManager& m = Manager(std::move(source));
+    EXPECT_FALSE(m.HasLocation());
+    Frames(5);
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], (Coordinates{-34.6, -58.4, 25, 1000}));
+    EXPECT_EQ(m.CurrentLocation(), (Coordinates{0.0, 180.0, 0, 1004}));
+    EXPECT_EQ(m.Status(), LocationStatus::Running);
+
+    EXPECT_FALSE(m.TrueHeading());  // the compass is off until asked for
+    m.SetCompassEnabled(true);
+    EXPECT_EQ(m.TrueHeading(), 123.0);
+
+    m.SetCurrentLocation({10, 20, 0, 0});  // as a step of a walk tester: stamped with the clock
+    EXPECT_EQ(seen.size(), 3u);
+    EXPECT_NE(m.CurrentLocation().timestampLastUpdate, 0.0);
+    m.StopService();
+    EXPECT_EQ(m.Status(), LocationStatus::Stopped);
+    EXPECT_FALSE(s->running);
+}
+
+TEST_F(LocationTest, SimulatedWalkFollowsTheKeysAndThePositionSetFromOutside) {
+    GeoPosition start{-33.8688, 151.2093};
+    LocationManager& m = Manager(std::make_unique<SimulatedLocationSource>(start));
+    m.SetCompassEnabled(true);
+    Frames(1);
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(m.CurrentLocation().Position().latitude, start.latitude);
+
+    // Standing still: one fix a second, here for 2.5 s.
+    Frames(75);
+    EXPECT_EQ(seen.size(), 3u);
+
+    // A second of the up key: kMetresPerSecond to the north, one fix a frame.
+    Input::Push(InputEvent::KeyEvent(InputEventType::KeyDown, Key::Up));
+    seen.clear();
+    Frames(30);
+    Input::Push(InputEvent::KeyEvent(InputEventType::KeyUp, Key::Up));
+    Frames(1);
+    EXPECT_GE(seen.size(), 29u);
+    GeoPosition walked = m.CurrentLocation().Position();
+    EXPECT_NEAR(Geo::DistanceMetres(start, walked), SimulatedLocationSource::kMetresPerSecond, 0.5);
+    EXPECT_GT(walked.latitude, start.latitude);
+    EXPECT_EQ(m.TrueHeading(), 0.0);
+
+    Input::Push(InputEvent::KeyEvent(InputEventType::KeyDown, Key::A));
+    Frames(3);
+    EXPECT_EQ(m.TrueHeading(), 270.0);
+    Input::Push(InputEvent::KeyEvent(InputEventType::KeyUp, Key::A));
+    Frames(1);
+
+    // The driver's position wins as soon as it changes; one out of range is ignored.
+    PositionOverride::Set({0.0, 180.0});
+    Frames(1);
+    EXPECT_EQ(m.CurrentLocation().Position().longitude, 180.0);
+    PositionOverride::Set({95.0, 0.0});
+    Frames(1);
+    EXPECT_EQ(m.CurrentLocation().Position().longitude, 180.0);
+}
+
+// A port on loopback that nothing listens on.
+std::string ClosedPort() {
+    int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+    socklen_t len = sizeof addr;
+    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
+    close(fd);
+    return std::to_string(ntohs(addr.sin_port));
+}
+
+TEST_F(LocationTest, WithoutAGpsDaemonTheServiceSaysItHasNoFix) {
+    LocationManager& m = Manager(std::make_unique<GpsdLocationSource>("127.0.0.1", ClosedPort()));
+    // The reader tries on its own thread; wait for its first answer.
+    for (int i = 0; i < 500 && m.Status() == LocationStatus::Initializing; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    Frames(3);
+    EXPECT_EQ(m.Status(), LocationStatus::NoFix);
+    EXPECT_FALSE(m.HasLocation());
+    EXPECT_TRUE(seen.empty());
+    m.StopService();
+    EXPECT_EQ(m.Status(), LocationStatus::Stopped);
+}
+
+}  // namespace
+}  // namespace Engine
