@@ -18,12 +18,12 @@ TEST(GeoDistance, LawOfCosinesInEveryQuarterOfTheWorld) {
         double km;
     };
     for (auto [a, b, km] : {
-             Case{{37.7664, -122.4481}, {37.7664, -122.4481}, 0.0},       // one place: 0, never NaN
-             Case{{37.0, -122.0}, {38.0, -122.0}, kKmPerDegree},          // a degree north
+             Case{{37.7664, -122.4481}, {37.7664, -122.4481}, 0.0},  // one place: 0, never NaN
+             Case{{37.0, -122.0}, {38.0, -122.0}, kKmPerDegree},     // a degree north
              Case{{-33.8688, 151.2093}, {-34.8688, 151.2093}, kKmPerDegree},
-             Case{{0.0, 179.5}, {0.0, -179.5}, kKmPerDegree},             // across the 180th meridian
-             Case{{0.0, -0.5}, {0.0, 0.5}, kKmPerDegree},                 // across the prime meridian
-             Case{{90.0, 0.0}, {-90.0, 0.0}, 180.0 * kKmPerDegree},       // pole to pole
+             Case{{0.0, 179.5}, {0.0, -179.5}, kKmPerDegree},        // across the 180th meridian
+             Case{{0.0, -0.5}, {0.0, 0.5}, kKmPerDegree},            // across the prime meridian
+             Case{{90.0, 0.0}, {-90.0, 0.0}, 180.0 * kKmPerDegree},  // pole to pole
          }) {
         EXPECT_NEAR(Geo::DistanceKm(a, b), km, 1e-6) << a.latitude << "," << a.longitude;
         EXPECT_NEAR(Geo::DistanceMetres(a, b), km * 1000.0, 1e-3);
@@ -39,9 +39,9 @@ TEST(GeoDistance, SpeedIsThePathOverTheTime) {
 }
 
 TEST(GeoFrame, MetresEastAndNorthAndBackAnywhere) {
-    for (GeoPosition origin : {GeoPosition{37.7664, -122.4481}, GeoPosition{-33.8688, 151.2093},
-                               GeoPosition{-34.6, -58.4}, GeoPosition{0.0, 0.0}, GeoPosition{0.0, 180.0},
-                               GeoPosition{0.0, -180.0}, GeoPosition{64.1, -21.9}}) {
+    for (GeoPosition origin :
+         {GeoPosition{37.7664, -122.4481}, GeoPosition{-33.8688, 151.2093}, GeoPosition{-34.6, -58.4},
+          GeoPosition{0.0, 0.0}, GeoPosition{0.0, 180.0}, GeoPosition{0.0, -180.0}, GeoPosition{64.1, -21.9}}) {
         SCOPED_TRACE(testing::Message() << origin.latitude << "," << origin.longitude);
         GeoFrame frame(origin);
         glm::dvec3 o = frame.ToWorld(origin);
@@ -70,7 +70,8 @@ TEST(GeoFrame, TheMapIsOnePieceAcrossTheDateLine) {
 TEST(Coordinates, JsonKeepsItsKeysInOrderAndReadsLeniently) {
     Coordinates c{-33.8688, 151.2093, 12.5, 1766000000.25};
     std::string text = CoordinatesToJson(c);
-    EXPECT_EQ(text, R"({"latitude":-33.8688,"longitude":151.2093,"altitude":12.5,"timestampLastUpdate":1766000000.25})");
+    EXPECT_EQ(text,
+              R"({"latitude":-33.8688,"longitude":151.2093,"altitude":12.5,"timestampLastUpdate":1766000000.25})");
     EXPECT_EQ(CoordinatesFromJson(text), c);
     EXPECT_EQ(CoordinatesFromJson(R"({"longitude":2,"extra":"x"})"), (Coordinates{0, 2, 0, 0}));
     for (const char* bad : {"", "not json", "[1,2]", R"({"latitude":"north"})"})

@@ -1,9 +1,4 @@
-#include "platform/location/LocationManager.h"
-
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
@@ -16,7 +11,9 @@
 #include "platform/input/Input.h"
 #include "platform/location/GeoMath.h"
 #include "platform/location/GpsdLocationSource.h"
+#include "platform/location/LocationManager.h"
 #include "platform/location/SimulatedLocationSource.h"
+#include "support/LoopbackServer.h"
 
 namespace Engine {
 namespace {
@@ -70,7 +67,10 @@ class LocationTest : public testing::Test {
 TEST_F(LocationTest, EachFixIsCurrentAndToldAndOutOfRangeOnesAreIgnored) {
     auto source = std::make_unique<ScriptedSource>();
     auto* s = source.get();
-    s->fixes = {{-34.6, -58.4, 25, 1000}, {91.0, 0, 0, 1001}, {0, 181.0, 0, 1002}, {std::nan(""), 0, 0, 1003},
+    s->fixes = {{-34.6, -58.4, 25, 1000},
+                {91.0, 0, 0, 1001},
+                {0, 181.0, 0, 1002},
+                {std::nan(""), 0, 0, 1003},
                 {0.0, 180.0, 0, 1004}};
     LocationManager& m = Manager(std::move(source));
     EXPECT_FALSE(m.HasLocation());
@@ -131,21 +131,9 @@ TEST_F(LocationTest, SimulatedWalkFollowsTheKeysAndThePositionSetFromOutside) {
     EXPECT_EQ(m.CurrentLocation().Position().longitude, 180.0);
 }
 
-// A port on loopback that nothing listens on.
-std::string ClosedPort() {
-    int fd = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-    socklen_t len = sizeof addr;
-    getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len);
-    close(fd);
-    return std::to_string(ntohs(addr.sin_port));
-}
-
 TEST_F(LocationTest, WithoutAGpsDaemonTheServiceSaysItHasNoFix) {
-    LocationManager& m = Manager(std::make_unique<GpsdLocationSource>("127.0.0.1", ClosedPort()));
+    LocationManager& m =
+        Manager(std::make_unique<GpsdLocationSource>("127.0.0.1", std::to_string(UnusedLoopbackPort())));
     // The reader tries on its own thread; wait for its first answer.
     for (int i = 0; i < 500 && m.Status() == LocationStatus::Initializing; ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));

@@ -1,15 +1,14 @@
-#include "platform/map/VectorTile.h"
-
 #include <gtest/gtest.h>
 #include <zlib.h>
 
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "MapFixtures.h"
 #include "platform/location/GeoFrame.h"
 #include "platform/map/Tessellator.h"
 #include "platform/map/TileMesher.h"
-#include "MapFixtures.h"
+#include "platform/map/VectorTile.h"
 
 namespace Engine::Map {
 namespace {
@@ -64,8 +63,8 @@ TEST(VectorTile, EveryFixtureIsReadOrRefusedAndLeavesGround) {
         if (!decoded.Ok()) {
             EXPECT_TRUE(decoded.tile.layers.empty());
         }
-        TileMeshes meshes = BuildTileMeshes({14, 8192, 8192}, decoded.Ok() ? &decoded.tile : nullptr, frame,
-                                            tessellator);
+        TileMeshes meshes =
+            BuildTileMeshes({14, 8192, 8192}, decoded.Ok() ? &decoded.tile : nullptr, frame, tessellator);
         EXPECT_EQ(Triangles(meshes, FeatureGroup::Ground), 2u);
     }
 }
