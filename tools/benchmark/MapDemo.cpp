@@ -9,6 +9,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Paths.h"
 #include "platform/core/World.h"
+#include "platform/map/AttributionLabel.h"
 #include "platform/map/TileMap.h"
 #include "platform/map/TileSource.h"
 #include "platform/render/Camera.h"
@@ -16,6 +17,9 @@
 #include "platform/render/OrbitCamera.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Renderer.h"
+#include "platform/text/Font.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/WidgetTree.h"
 #include "platform/window/Window.h"
 
 using namespace Engine;
@@ -58,8 +62,12 @@ int main(int argc, char** argv) {
         World::Get().Frame(1.0 / 30);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    Object& canvas = Object::Create("Canvas");
+    canvas.AddComponent<Ui::Canvas>();
+    Map::MakeAttributionLabel(canvas, map);
     World::Get().Frame(1.0 / 30);
-    graphics->renderer->RenderFrame(World::Get(), graphics->window->Target(), {});
+    graphics->renderer->RenderFrame(World::Get(), graphics->window->Target(),
+                                    [](Painter& painter) { Ui::DrawCanvases(painter); });
     if (!graphics->window->Target().SavePng(out)) {
         std::fprintf(stderr, "could not write %s\n", out);
         return 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
@@ -16,6 +17,9 @@ namespace Engine::Map {
 namespace {
 
 int inFlight = 0;
+
+// A scene without a location manager is searched again this often, in frames.
+constexpr std::int64_t kLocationLookUpFrames = 30;
 
 // The centre may drift this far, metres, before the wanted tiles are worked out again.
 constexpr double kRefreshStep = 40.0;
@@ -69,9 +73,18 @@ Object* TileMap::TileObject(const TileId& id) const {
     return it == loaded_.end() ? nullptr : it->second.Get();
 }
 
+LocationManager* TileMap::Location() const {
+    if (auto* found = location_.Get()) return found;
+    std::int64_t frame = Clock::FrameCount();
+    if (frame - locationLookedUp_ < kLocationLookUpFrames) return nullptr;
+    locationLookedUp_ = frame;
+    location_ = World::Get().FindObjectOfType<LocationManager>();
+    return location_.Get();
+}
+
 std::optional<GeoPosition> TileMap::FollowedCenter() const {
     if (followLocation_)
-        if (auto* location = World::Get().FindObjectOfType<LocationManager>())
+        if (auto* location = Location())
             if (location->HasLocation()) return location->CurrentLocation().Position();
     return std::nullopt;
 }

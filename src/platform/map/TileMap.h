@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
@@ -15,7 +16,8 @@
 
 namespace Engine {
 class Object;
-}
+class LocationManager;
+}  // namespace Engine
 
 namespace Engine::Map {
 
@@ -76,12 +78,16 @@ class TileMap : public Component {
 
   private:
     std::optional<GeoPosition> FollowedCenter() const;
+    // The scene's location manager, looked up once a second until there is one.
+    LocationManager* Location() const;
     void Refresh(GeoPosition center);
     void Place(TileLoader::Result result);
     void Forget(const TileId& id);
     // The nearest distance, metres on the ground, from the point to the tile's square.
     double DistanceTo(const TileId& id, const glm::dvec3& point) const;
 
+    mutable Handle<LocationManager> location_;
+    mutable std::int64_t locationLookedUp_ = -1000;
     std::shared_ptr<ITileSource> source_;
     std::unique_ptr<TileLoader> loader_;
     std::optional<GeoPosition> center_;
