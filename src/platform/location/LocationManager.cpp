@@ -1,6 +1,8 @@
 #include "platform/location/LocationManager.h"
 
 #include "platform/core/Clock.h"
+#include "platform/core/Object.h"
+#include "platform/core/World.h"
 #include "platform/io/Settings.h"
 #include "platform/location/GeoFrame.h"
 #include "platform/location/GpsdLocationSource.h"
@@ -17,6 +19,21 @@ std::unique_ptr<ILocationSource> LocationManager::SourceFromSettings(GeoPosition
     if (settings.IsDeclared("location.source") && settings.String("location.source") == "gpsd")
         return std::make_unique<GpsdLocationSource>();
     return std::make_unique<SimulatedLocationSource>(start);
+}
+
+LocationManager* LocationManager::Find() {
+    Object* o = World::Get().Find(kObjectName);
+    return o ? o->GetComponent<LocationManager>() : nullptr;
+}
+
+LocationManager& LocationManager::FindOrStart(GeoPosition start) {
+    if (auto* found = Find()) return *found;
+    Object& o = Object::Create(kObjectName);
+    Object::DontDestroyOnLoad(o);
+    auto& manager = o.AddComponent<LocationManager>();
+    manager.SetSource(SourceFromSettings(start));
+    manager.StartService();
+    return manager;
 }
 
 void LocationManager::SetSource(std::unique_ptr<ILocationSource> source) {

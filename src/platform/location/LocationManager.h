@@ -18,8 +18,14 @@ class LocationManager : public Component {
     LocationManager();
     ~LocationManager() override;
 
+    static constexpr const char* kObjectName = "LocationManager";
+
     // The source of `location.source`: `simulated` walks from `start`, `gpsd` reads the GPS daemon.
     static std::unique_ptr<ILocationSource> SourceFromSettings(GeoPosition start);
+    // The manager on the object named "LocationManager", in the scene or among the objects that outlive it.
+    static LocationManager* Find();
+    // That one, or a new one on an object that outlives scene loads, with the source of the settings, started.
+    static LocationManager& FindOrStart(GeoPosition start);
 
     void SetSource(std::unique_ptr<ILocationSource> source);
     ILocationSource* Source() const { return source_.get(); }
