@@ -1,4 +1,6 @@
-// Draws the sample map from the tilted play view into a PNG: hm-map-demo CONTENT_DIR [OUT.png] [DISTANCE]
+// Draws a map from the tilted play view into a PNG:
+//   hm-map-demo CONTENT_DIR [OUT.png] [DISTANCE] [TILES [LATITUDE LONGITUDE]]
+// TILES is a `map.tiles` value (the sample map when left out); the view looks at the middle of the map or the point.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -26,7 +28,7 @@ using namespace Engine;
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: hm-map-demo CONTENT_DIR [OUT.png] [DISTANCE]\n");
+        std::fprintf(stderr, "usage: hm-map-demo CONTENT_DIR [OUT.png] [DISTANCE] [TILES [LATITUDE LONGITUDE]]\n");
         return 2;
     }
     Paths::SetContentRoot(argv[1]);
@@ -46,7 +48,12 @@ int main(int argc, char** argv) {
     Object& root = Object::Create("Map");
     auto& map = root.AddComponent<Map::TileMap>();
     std::string error;
-    map.SetSource(Map::SourceFromSetting("", error));
+    map.SetSource(Map::SourceFromSetting(argc > 4 ? argv[4] : "", error));
+    if (!error.empty()) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 1;
+    }
+    if (argc > 6) map.SetCenter({std::atof(argv[5]), std::atof(argv[6])});
 
     Object& eye = Object::Create("Camera");
     auto& camera = eye.AddComponent<Camera>();

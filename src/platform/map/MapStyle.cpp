@@ -7,6 +7,37 @@
 namespace Engine::Map {
 namespace {
 
+// Which features of a layer a rule takes: every one, those of a green class, or those of a road class.
+enum class Classes { Any, Green, Road };
+enum class Shapes { Areas, Lines, Both };
+
+struct LayerRule {
+    std::string_view layer;
+    Shapes shapes;
+    Classes classes;
+    FeatureGroup group;
+};
+
+// The one table of layers: the OpenMapTiles names and those of the sample map side by side. Layers not named here
+// (labels, borders, contours, railways, places) are left out.
+constexpr std::array kLayers{
+    LayerRule{"water", Shapes::Areas, Classes::Any, FeatureGroup::Water},
+    LayerRule{"waterway", Shapes::Lines, Classes::Any, FeatureGroup::Water},
+    LayerRule{"park", Shapes::Areas, Classes::Any, FeatureGroup::Green},               // OpenMapTiles
+    LayerRule{"landcover", Shapes::Areas, Classes::Green, FeatureGroup::Green},        // both
+    LayerRule{"landuse", Shapes::Areas, Classes::Green, FeatureGroup::Green},          // both
+    LayerRule{"landuse_overlay", Shapes::Areas, Classes::Green, FeatureGroup::Green},  // the sample map
+    LayerRule{"transportation", Shapes::Both, Classes::Road, FeatureGroup::Roads},     // OpenMapTiles
+    LayerRule{"road", Shapes::Both, Classes::Road, FeatureGroup::Roads},               // the sample map
+    LayerRule{"building", Shapes::Areas, Classes::Any, FeatureGroup::Buildings},
+};
+
+constexpr std::string_view kGreenClasses[] = {
+    "park",   "grass",       "wood",          "forest",        "scrub",         "cemetery",          "pitch",
+    "garden", "golf_course", "agriculture",   "farmland",      "crop",          "recreation_ground", "playground",
+    "meadow", "wetland",     "wetland_noveg", "national_park", "village_green", "nature_reserve",
+};
+
 // Road widths by class, metres; classes not named here are not drawn (railways, ferries, lifts).
 struct RoadWidth {
     std::string_view roadClass;
@@ -21,13 +52,9 @@ constexpr std::array kRoadWidths{
     RoadWidth{"track", 2.5f},       RoadWidth{"path", 1.6f},
 };
 
-bool IsGreen(std::string_view kind) {
-    static constexpr std::string_view kinds[] = {
-        "park",   "grass",       "wood",          "forest",        "scrub",         "cemetery",          "pitch",
-        "garden", "golf_course", "agriculture",   "farmland",      "crop",          "recreation_ground", "playground",
-        "meadow", "wetland",     "wetland_noveg", "national_park", "village_green", "nature_reserve",
-    };
-    return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds);
+// Rivers and canals are wide, streams and ditches narrow.
+float WaterwayWidth(std::string_view kind) {
+    return kind == "river" || kind == "canal" ? 12.0f : 4.0f;
 }
 
 }  // namespace
@@ -38,35 +65,31 @@ std::string_view KindOf(std::string_view layer, const TileFeature& feature) {
 }
 
 std::optional<FeatureStyle> StyleOf(std::string_view layer, const TileFeature& feature) {
+    auto rule = std::find_if(kLayers.begin(), kLayers.end(), [&](const LayerRule& r) { return r.layer == layer; });
+    if (rule == kLayers.end()) return std::nullopt;
     const bool line = feature.type == GeometryType::LineString;
     const bool area = feature.type == GeometryType::Polygon;
+    if (!(area && rule->shapes != Shapes::Lines) && !(line && rule->shapes != Shapes::Areas)) return std::nullopt;
     std::string_view kind = feature.Property("class");
-    if (layer == "water") {
-        if (area) return FeatureStyle{FeatureGroup::Water, 0.0f};
-        return std::nullopt;
+    float width = 0.0f;
+    switch (rule->classes) {
+        case Classes::Any:
+            break;
+        case Classes::Green:
+            if (std::find(std::begin(kGreenClasses), std::end(kGreenClasses), kind) == std::end(kGreenClasses))
+                return std::nullopt;
+            break;
+        case Classes::Road: {
+            auto road = std::find_if(kRoadWidths.begin(), kRoadWidths.end(),
+                                     [&](const RoadWidth& r) { return r.roadClass == kind; });
+            if (road == kRoadWidths.end()) return std::nullopt;
+            width = road->width;
+            break;
+        }
     }
-    if (layer == "waterway") {
-        if (!line) return std::nullopt;
-        return FeatureStyle{FeatureGroup::Water, kind == "river" || kind == "canal" ? 12.0f : 4.0f};
-    }
-    if (layer == "park") return area ? std::optional{FeatureStyle{FeatureGroup::Green, 0.0f}} : std::nullopt;
-    if (layer == "landcover" || layer == "landuse" || layer == "landuse_overlay") {
-        if (area && IsGreen(kind)) return FeatureStyle{FeatureGroup::Green, 0.0f};
-        return std::nullopt;
-    }
-    if (layer == "road" || layer == "transportation") {
-        auto it = std::find_if(kRoadWidths.begin(), kRoadWidths.end(),
-                               [&](const RoadWidth& r) { return r.roadClass == kind; });
-        if (it == kRoadWidths.end()) return std::nullopt;
-        if (line) return FeatureStyle{FeatureGroup::Roads, it->width};
-        if (area) return FeatureStyle{FeatureGroup::Roads, 0.0f};
-        return std::nullopt;
-    }
-    if (layer == "building") {
-        if (!area || feature.Property("underground") == "true") return std::nullopt;
-        return FeatureStyle{FeatureGroup::Buildings, 0.0f};
-    }
-    return std::nullopt;
+    if (rule->group == FeatureGroup::Water && line) width = WaterwayWidth(kind);
+    if (rule->group == FeatureGroup::Buildings && feature.Property("underground") == "true") return std::nullopt;
+    return FeatureStyle{rule->group, line ? width : 0.0f};
 }
 
 glm::vec4 GroupColor(FeatureGroup group) {
