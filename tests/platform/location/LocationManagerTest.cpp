@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <deque>
@@ -143,6 +147,81 @@ TEST_F(LocationTest, WithoutAGpsDaemonTheServiceSaysItHasNoFix) {
     EXPECT_TRUE(seen.empty());
     m.StopService();
     EXPECT_EQ(m.Status(), LocationStatus::Stopped);
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+// A GPS daemon's side of the conversation, on loopback: a greeting, then the reports it is given, one a line.
+class FakeGpsDaemon {
+  public:
+    explicit FakeGpsDaemon(std::vector<std::string> reports) : reports_(std::move(reports)) {
+        listener_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(listener_, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        socklen_t len = sizeof addr;
+        getsockname(listener_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+        listen(listener_, 1);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~FakeGpsDaemon() {
+        // Ends the conversation too, should the reader still be connected.
+        if (int c = client_.load(); c >= 0) shutdown(c, SHUT_RDWR);
+        shutdown(listener_, SHUT_RDWR);
+        close(listener_);
+        thread_.join();
+    }
+    std::string Port() const { return std::to_string(port_); }
+
+  private:
+    void Serve() {
+        int client = accept(listener_, nullptr, nullptr);
+        if (client < 0) return;
+        client_ = client;
+        auto send = [&](const std::string& line) { (void)::write(client, (line + "\r\n").data(), line.size() + 2); };
+        send(R"({"class":"VERSION","release":"3.22","rev":"3.22","proto_major":3,"proto_minor":14})");
+        char buffer[512];
+        (void)::read(client, buffer, sizeof buffer);  // the watch request
+        for (const auto& r : reports_) send(r);
+        // Stay connected until the reader leaves.
+        while (::read(client, buffer, sizeof buffer) > 0) {
+        }
+        close(client);
+    }
+    std::vector<std::string> reports_;
+    int listener_ = -1;
+    std::atomic<int> client_{-1};
+    int port_ = 0;
+    std::thread thread_;
+};
+
+TEST_F(LocationTest, GpsDaemonFixesArriveOnTheMainLoopAndThoseWithoutAFixDoNot) {
+    FakeGpsDaemon daemon({
+        R"({"class":"TPV","device":"/dev/ttyACM0","mode":1,"time":"2026-12-29T03:00:00.000Z"})",
+        R"({"class":"TPV","device":"/dev/ttyACM0","mode":2,"time":"2026-12-29T03:00:01.000Z","lat":95.0,"lon":9.5})",
+        R"({"class":"TPV","device":"/dev/ttyACM0","mode":3,"time":"2026-12-29T03:00:02.000Z","lat":47.13742,)"
+        R"("lon":9.52515,"altMSL":455.5,"track":271.5})",
+    });
+    LocationManager& m = Manager(std::make_unique<GpsdLocationSource>("127.0.0.1", daemon.Port()));
+    m.SetCompassEnabled(true);
+    for (int i = 0; i < 500 && !m.HasLocation(); ++i) {
+        Frames(1);
+        if (!m.HasLocation()) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].latitude, 47.13742);
+    EXPECT_EQ(seen[0].longitude, 9.52515);
+    EXPECT_EQ(seen[0].altitude, 455.5);
+    EXPECT_EQ(seen[0].timestampLastUpdate, 1798513202.0);  // 2026-12-29 03:00:02 UTC
+    EXPECT_EQ(m.TrueHeading(), 271.5);
+    EXPECT_EQ(m.Status(), LocationStatus::Running);
+    m.StopService();
 }
 
 }  // namespace
