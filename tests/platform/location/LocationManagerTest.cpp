@@ -192,6 +192,7 @@ class FakeGpsDaemon {
         // Stay connected until the reader leaves.
         while (::read(client, buffer, sizeof buffer) > 0) {
         }
+        client_ = -1;
         close(client);
     }
     std::vector<std::string> reports_;
