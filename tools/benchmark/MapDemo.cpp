@@ -1,9 +1,11 @@
 // Draws a map from the tilted play view into a PNG:
 //   hm-map-demo CONTENT_DIR [OUT.png] [DISTANCE] [TILES [LATITUDE LONGITUDE]]
 // TILES is a `map.tiles` value (the sample map when left out); the view looks at the middle of the map or the point.
+// Prints the triangles of each group and the time a frame takes to draw, for a look; nothing is asserted.
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <thread>
 
 #include "DemoScene.h"
@@ -16,6 +18,7 @@
 #include "platform/map/TileSource.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/OrbitCamera.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Renderer.h"
@@ -69,6 +72,15 @@ int main(int argc, char** argv) {
         World::Get().Frame(1.0 / 30);
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
+    std::map<std::string, std::size_t> byGroup;
+    for (MeshRenderer* r : World::Get().FindObjectsOfType<MeshRenderer>())
+        if (r->Mesh()) byGroup[r->Owner().Name()] += r->Mesh()->TriangleCount();
+    for (auto& [group, count] : byGroup) std::printf("  %s: %zu triangles\n", group.c_str(), count);
+    auto start = std::chrono::steady_clock::now();
+    for (int i = 0; i < 10; ++i) graphics->renderer->RenderFrame(World::Get(), graphics->window->Target(), {});
+    graphics->window->Target().ReadPixels();
+    std::printf("  %.1f ms a frame drawn\n",
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / 10);
     Object& canvas = Object::Create("Canvas");
     canvas.AddComponent<Ui::Canvas>();
     Map::MakeAttributionLabel(canvas, map);
@@ -79,7 +91,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "could not write %s\n", out);
         return 1;
     }
-    std::printf("%s: %d tiles, attribution \"%s\"\n", out, map.LoadedCount(), map.Attribution().c_str());
+    std::size_t triangles = 0;
+    for (MeshRenderer* r : World::Get().FindObjectsOfType<MeshRenderer>())
+        if (r->Mesh()) triangles += r->Mesh()->TriangleCount();
+    std::printf("%s: %d tiles, %zu triangles, %zu water features, attribution \"%s\"\n", out, map.LoadedCount(),
+                triangles, World::Get().FindAllWithTag(Map::TileMap::kWaterTag).size(), map.Attribution().c_str());
     World::Get().Reset();
     return 0;
 }
