@@ -42,6 +42,7 @@ void TileMap::SetSource(std::unique_ptr<ITileSource> source) {
     loaded_.clear();
     inFlight -= static_cast<int>(pending_.size());
     pending_.clear();
+    for (auto& [id, request] : downloads_) request.Cancel();
     downloads_.clear();
     loader_.reset();
     source_ = std::move(source);
@@ -151,7 +152,10 @@ void TileMap::Refresh(GeoPosition center) {
             ++it;
             continue;
         }
-        downloads_.erase(it->first);
+        if (auto d = downloads_.find(it->first); d != downloads_.end()) {
+            d->second.Cancel();
+            downloads_.erase(d);
+        }
         --inFlight;
         it = pending_.erase(it);
     }
@@ -236,6 +240,10 @@ void TileMap::Place(TileLoader::Result result) {
 }
 
 void TileMap::OnDestroy() {
+    for (auto& [id, request] : downloads_) request.Cancel();
+    downloads_.clear();
+    inFlight -= static_cast<int>(pending_.size());
+    pending_.clear();
     loader_.reset();
 }
 
