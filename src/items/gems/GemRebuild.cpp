@@ -103,7 +103,7 @@ void Gem::UpdateGemHook() {
         Json dictionary = row ? Json::parse(row->Json, nullptr, false) : Json();
         if (!dictionary.is_object()) {
             Engine::Log::Warning(
-                "装備品情報の取得に失敗しました。装備情報が過去のアイテムを参照している可能性があります");
+                "装備品情報の取得に失敗しました。装備情報が過去のアイテムを参照している可能性があります (item {})", id);
             continue;
         }
         // A damaged item gives none of its gems and is named; the rest of the gear still counts.

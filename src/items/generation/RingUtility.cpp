@@ -178,9 +178,19 @@ std::vector<RingUtility::EffectType> RingUtility::GetEffectTypes(int itemID) {
 }
 
 bool RingUtility::IsEquipedSpecificEffectRing(EffectType effectType) {
-    for (int id : Storage::GetEquipRingIDList())
-        for (EffectType effect : GetEffectTypes(id))
+    for (int id : Storage::GetEquipRingIDList()) {
+        // A slot may still name a ring that is gone, or whose stored JSON is damaged: that ring is left as it is and
+        // passed over, and the other ring still counts.
+        std::vector<EffectType> effects;
+        try {
+            effects = GetEffectTypes(id);
+        } catch (const std::exception& e) {
+            Engine::Log::Warning("the equipped ring {} cannot be read and is passed over: {}", id, e.what());
+            continue;
+        }
+        for (EffectType effect : effects)
             if (effect == effectType) return true;
+    }
     return false;
 }
 

@@ -6,6 +6,7 @@
 #include "app/db/DBHelper.h"
 #include "app/random/RandomFunctions.h"
 #include "app/registry/Locator.h"
+#include "items/Item.h"
 #include "items/ItemGen.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -117,7 +118,7 @@ std::vector<std::string> NPCInventoryManager::GenNPCItems(NPCPlace npcPlace, std
             const int r = Draw(0, 99);
             item = r < 80 ? NormalItem() : r < 95 ? RareItem() : VeryRareItem();
         }
-        std::string json = item.dump();
+        std::string json = Quarn::Item::Item::GenJsonFromitemDict(item);
         Engine::Log::Info("{}", json);
         jsons.push_back(std::move(json));
     }

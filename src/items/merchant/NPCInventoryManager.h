@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/config/G.h"
+#include "platform/core/Component.h"
 #include "platform/core/Enum.h"
 
 // A merchant's stock: made once from the merchant's seed, stored one row per item in the table npc_inventory, and
@@ -54,4 +55,4 @@ class NPCInventoryManager {
 };
 
 // A scene marker without behaviour.
-class NPCInventoryManagerTester {};
+class NPCInventoryManagerTester : public Engine::Component {};

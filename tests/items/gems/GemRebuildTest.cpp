@@ -75,7 +75,8 @@ TEST_F(GemRebuildTest, AGoneOrDamagedItemIsSkippedAndTheRestStillCount) {
     EXPECT_FALSE(Gem::HasGemEfefct<GemAntiHeal>());
     EXPECT_TRUE(Gem::HasGemEfefct<GemCriticalRateUP>());
     EXPECT_TRUE(Gem::HasGemEfefct<GemFullStomach>());
-    EXPECT_TRUE(Logged("装備品情報の取得に失敗しました"));
+    EXPECT_TRUE(Logged("装備品情報の取得に失敗しました。装備情報が過去のアイテムを参照している可能性があります (item " +
+                       std::to_string(gone) + ")"));
     EXPECT_TRUE(Logged("item " + std::to_string(damaged)));
 }
 

@@ -110,6 +110,17 @@ TEST_F(GeneratedContentTest, EveryGeneratorYieldsWhatTheContentHolds) {
     EXPECT_GT(checked_, 40000);
 }
 
+// A row would replace the stored dictionary of a generated item when it is read back, so none may have one.
+TEST_F(GeneratedContentTest, GeneratedItemsHaveNoCatalogueRow) {
+    if (!withBuiltCatalogue_) GTEST_SKIP() << "the content has no item catalogue";
+    for (const char* name :
+         {"chest_seed", "dungeon_seed",    "house_seed",   "carrot_seed", "water_melon_seed", "broccoli_seed",
+          "corn_seed",  "sun_flower_seed", "pumpkin_seed", "carrot",      "water_melon",      "broccoli",
+          "corn",       "sun_flower",      "pumpkin",      "magick_map",  "melody_apple",     "mme_provider",
+          "pack_of_x",  "first_sword",     "first_wand",   "money",       "rare_stone"})
+        EXPECT_FALSE(ItemGen::QueryItemDictFromDB(name)) << name;
+}
+
 // Names are made of enough words that a player's pieces seldom share one.
 TEST_F(GeneratedContentTest, GeneratedNamesSeldomRepeat) {
     for (Language language : {Language::English, Language::Japanese}) {

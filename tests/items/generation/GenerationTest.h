@@ -19,6 +19,8 @@
 #include "platform/core/World.h"
 #include "platform/io/TempFolder.h"
 #include "platform/text/Localization.h"
+#include "player/PlayerEXP.h"
+#include "player/PlayerManager.h"
 
 // The game's content as the build writes it, beside the test program's folder.
 inline std::filesystem::path BuiltGameContent() {
@@ -112,6 +114,19 @@ class GenerationTest : public testing::Test {
     // Game days start every 3600 s of Unix time, and the week repeats every seven of them.
     static void SetWeekday(GameTime::Week day) {
         Engine::Clock::SetUnixTime(static_cast<std::int64_t>(day) * GameTime::OneDaySec + 7 * 3600 * 1000);
+    }
+
+    // The scene's player status, held at a level.
+    static PlayerManager& PlayerAtLevel(int level) {
+        struct FixedLevel : Quarn::Player::PlayerEXP {
+            explicit FixedLevel(int l) : level(l) {}
+            int Level() override { return level; }
+            int CalcPlayerLevel() override { return level; }
+            int level;
+        };
+        auto& player = Engine::Object::Create("Manager").AddComponent<PlayerManager>();
+        player.SetTestPlayerEXP(std::make_unique<FixedLevel>(level));
+        return player;
     }
 
     void MakeCatalogue(const std::vector<std::string>& names = kGeneratedCatalogueNames) {

@@ -2,6 +2,7 @@
 
 #include "items/generation/GenerationTest.h"
 #include "items/kinds/MMEProvider.h"
+#include "platform/core/Object.h"
 
 namespace {
 
@@ -133,6 +134,16 @@ TEST_F(ItemGenTest, NamedItemsComeFromTheCatalogue) {
     } catch (const std::invalid_argument& e) {
         EXPECT_STREQ(e.what(), "item:it's-no-item はていぎされていません");
     }
+}
+
+TEST_F(ItemGenTest, TheSceneFactoryIsFoundAgainAfterItsScene) {
+    EXPECT_EQ(ItemGen::Instance(), nullptr);
+    auto& first = Engine::Object::Create("Manager").AddComponent<ItemGen>();
+    EXPECT_EQ(ItemGen::Instance(), &first);
+    Engine::World::Get().Reset();
+    EXPECT_EQ(ItemGen::Instance(), nullptr) << "the cached factory went with its scene";
+    auto& second = Engine::Object::Create("Manager").AddComponent<ItemGen>();
+    EXPECT_EQ(ItemGen::Instance(), &second);
 }
 
 TEST_F(ItemGenTest, SeedsAndCrops) {

@@ -119,4 +119,21 @@ TEST_F(RingUtilityTest, StoredRingsReadBackAndTellTheirGems) {
     EXPECT_FALSE(RingUtility::IsEquipedSpecificEffectRing(RingUtility::EffectType::scouter));
 }
 
+// A slot that names a ring which is gone, or whose JSON is damaged, is passed over; the other ring still counts.
+TEST_F(RingUtilityTest, AnUnreadableRingInASlotIsPassedOver) {
+    Storage::CreateStorageTable();
+    DBHelper::ExeQuery(DBHelper::StatusDBPath(), Flag::CreateTableQuery);
+    const auto damaged = static_cast<int>(Storage::AddItem2Inventory("Bent Band", "{\"socket0\": 5"));
+    Json ring = Json::parse(R"({"fire":"3","attribute_list":["fire"],"level":"1","rarity":"5","name":"Band",
+        "type":"ring","socket0":"scouter"})");
+    const auto good = static_cast<int>(Storage::AddItem2Inventory("Band", ring.dump()));
+    Flag::UpdateOrInsertValue("ring1", damaged);
+    Flag::UpdateOrInsertValue("ring2", good);
+    PlayerAtLevel(12);
+    EXPECT_TRUE(RingUtility::IsEquipedSpecificEffectRing(RingUtility::EffectType::scouter));
+    Flag::UpdateOrInsertValue("ring1", 999);
+    EXPECT_TRUE(RingUtility::IsEquipedSpecificEffectRing(RingUtility::EffectType::scouter));
+    EXPECT_EQ(Storage::GetSQLDataByID(damaged)->Json, "{\"socket0\": 5") << "left as it is";
+}
+
 }  // namespace

@@ -46,6 +46,19 @@ TEST_F(NPCInventoryManagerTest, OneSeedOneStockStoredInOrder) {
     EXPECT_TRUE(NPCInventoryManager::ExistInventory(Place::map, 13));
 }
 
+TEST_F(NPCInventoryManagerTest, WeaponsTakeThePlayersLevel) {
+    PlayerAtLevel(17);
+    int weapons = 0;
+    for (std::int32_t seed = 0; seed < 40; ++seed)
+        for (const auto& json : NPCInventoryManager::GenNPCItems(Place::map, seed, seed, 8, 8)) {
+            Json item = Json::parse(json);
+            if (item["type"] != "weapon") continue;
+            ++weapons;
+            EXPECT_EQ(item["level"], "17");
+        }
+    EXPECT_GT(weapons, 0);
+}
+
 TEST_F(NPCInventoryManagerTest, CountsReachBothEnds) {
     std::set<std::size_t> counts;
     for (std::int32_t seed = 0; seed < 120; ++seed)
