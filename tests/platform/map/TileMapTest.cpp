@@ -11,6 +11,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/World.h"
 #include "platform/io/Files.h"
+#include "platform/io/TempFolder.h"  // tests/platform/io
 #include "platform/location/GeoFrame.h"
 #include "platform/location/LocationManager.h"
 #include "platform/map/MapFeature.h"
@@ -34,15 +35,11 @@ class TileMapTest : public testing::Test {
         Clock::Reset();
         Clock::SetVirtual(true);
         MapOrigin::Reset();
-        dir_ = std::filesystem::temp_directory_path() /
-               ("hm-tilemap-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        dir_ = folder_.Path();
     }
     void TearDown() override {
         World::Get().Reset();
         MapOrigin::Reset();
-        std::filesystem::remove_all(dir_);
     }
 
     TileMap& MakeMap(std::unique_ptr<ITileSource> source) {
@@ -70,6 +67,7 @@ class TileMapTest : public testing::Test {
     }
     std::unique_ptr<ITileSource> Sample() { return MakeFolderSource(Testing::SampleTiles(), kOpenStreetMapCredit); }
 
+    TempFolder folder_;
     std::filesystem::path dir_;
     int tileEvents = 0;
     int featureEvents = 0;
