@@ -59,6 +59,12 @@ LocationStatus LocationManager::Status() const {
 
 void LocationManager::SetCurrentLocation(Coordinates location) {
     if (!IsValidPosition(location.latitude, location.longitude)) return;
+    if (source_) source_->MovedTo(location.Position());
+    Take(location);
+}
+
+void LocationManager::Take(Coordinates location) {
+    if (!IsValidPosition(location.latitude, location.longitude)) return;
     if (location.timestampLastUpdate == 0.0) location.timestampLastUpdate = Clock::UnixTimeExact();
     current_ = location;
     LocationChanged.Raise(current_);
@@ -75,7 +81,7 @@ std::optional<double> LocationManager::TrueHeading() const {
 
 void LocationManager::Update() {
     if (!running_ || !source_) return;
-    if (auto fix = source_->Poll()) SetCurrentLocation(*fix);
+    if (auto fix = source_->Poll()) Take(*fix);
 }
 
 void LocationManager::OnDestroy() {

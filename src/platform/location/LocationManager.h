@@ -42,7 +42,7 @@ class LocationManager : public Component {
     // All zero before the first fix.
     const Coordinates& CurrentLocation() const { return current_; }
     // Makes the coordinates current and raises LocationChanged, as a fix of the source would; ignored when out of
-    // range. A timestamp of 0 is stamped with the clock.
+    // range. A timestamp of 0 is stamped with the clock. A simulated walk goes on from there.
     void SetCurrentLocation(Coordinates location);
     Signal<const Coordinates&> LocationChanged;
 
@@ -61,6 +61,8 @@ class LocationManager : public Component {
     void OnDestroy() override;
 
   private:
+    void Take(Coordinates location);
+
     std::unique_ptr<ILocationSource> source_;
     Coordinates current_;
     bool running_ = false;

@@ -24,6 +24,9 @@ class ILocationSource {
     virtual std::optional<Coordinates> Poll() = 0;
     // Degrees clockwise from true north that the device faces (or last moved), when it knows.
     virtual std::optional<double> Heading() const = 0;
+    // The game moved the position itself (a walk tester, a restored position): a source that makes positions up
+    // goes on from there.
+    virtual void MovedTo(GeoPosition) {}
 };
 
 }  // namespace Engine

@@ -20,6 +20,7 @@ class SimulatedLocationSource final : public ILocationSource {
     LocationStatus Status() const override { return running_ ? LocationStatus::Running : LocationStatus::Stopped; }
     std::optional<Coordinates> Poll() override;
     std::optional<double> Heading() const override { return heading_; }
+    void MovedTo(GeoPosition position) override { position_ = position; }
 
   private:
     GeoPosition position_;

@@ -126,6 +126,11 @@ TEST_F(LocationTest, SimulatedWalkFollowsTheKeysAndThePositionSetFromOutside) {
     Input::Push(InputEvent::KeyEvent(InputEventType::KeyUp, Key::A));
     Frames(1);
 
+    // A step set by the game (a walk tester) is where the walk goes on from.
+    m.SetCurrentLocation({-33.0, 151.0, 0, 0});
+    Frames(45);
+    EXPECT_EQ(m.CurrentLocation().Position().latitude, -33.0);
+
     // The driver's position wins as soon as it changes; one out of range is ignored.
     PositionOverride::Set({0.0, 180.0});
     Frames(1);
