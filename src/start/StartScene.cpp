@@ -1,5 +1,7 @@
 #include "start/StartScene.h"
 
+#include "ui/UIManager.h"
+
 #include "dialogs/Toast.h"
 #include "online/ErrorReporter.h"
 #include "online/dlc/DLCManager.h"
@@ -104,6 +106,7 @@ void BuildMainScene(Engine::Scene&) {
     Object& effects = Object::Create(PlayerEffectHook::kTag);
     effects.SetTag(PlayerEffectHook::kTag);
     effects.AddComponent<PlayerEffectHook>();
+    Object::Create("UIManager").AddComponent<UIManager>();
 }
 
 }  // namespace Hollowmere
