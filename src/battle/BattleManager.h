@@ -1,9 +1,12 @@
 #pragma once
 
 #include <map>
+#include <memory>
 
 #include "app/config/G.h"
 #include "app/registry/Locator.h"
+#include "battle/BattleTurn.h"
+#include "battle/moves/AbstractAttackMove.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "worldmap/EnemyMapObject.h"
@@ -25,6 +28,20 @@ class BattleManager : public Engine::Component {
         (void)attributes;
     }
 
+    // TODO(battle): runs the phase's handler at once; action runs the chosen move, end hands the turn on.
+    void SetPhase(BattleTurn::Phase phase) { phase_ = phase; }
+    BattleTurn::Phase Phase() const { return phase_; }
+    // Set when a battle's flags are made ready; the first normal attack or surprise attack clears it.
+    bool IsFirstAction() const { return isFirstAction_; }
+    void SetIsFirstAction(bool value) { isFirstAction_ = value; }
+    // TODO(battle): starts the move's timed run through the attack pipeline; until then the move waits here.
+    void RunPlayerMove(std::unique_ptr<Quarn::Battle::Move::AbstractAttackMove> move) { playerMove_ = std::move(move); }
+    Quarn::Battle::Move::AbstractAttackMove* PlayerMove() const { return playerMove_.get(); }
+    // TODO(battle): reveals every attribute name of the current target part, or of the enemy without parts.
+    virtual void OpenAllAttributeNames() {}
+    // TODO(battle): the enemy information text: the revealed attributes, a line break and the enemy's effects.
+    virtual void UpdateOpenEnemyBattleInfo() {}
+
     // TODO(battle): set by the battle's start and end; until the driver exists only its callers' tests set them.
     void SetBattleMode(bool battleMode) { battleMode_ = battleMode; }
     void SetEnemy(EnemyMapObject* enemy) { enemy_ = Engine::Handle<EnemyMapObject>(enemy); }
@@ -35,5 +52,8 @@ class BattleManager : public Engine::Component {
 
   private:
     bool battleMode_ = false;
+    bool isFirstAction_ = false;
+    BattleTurn::Phase phase_ = BattleTurn::Phase::none;
+    std::unique_ptr<Quarn::Battle::Move::AbstractAttackMove> playerMove_;
     Engine::Handle<EnemyMapObject> enemy_;
 };

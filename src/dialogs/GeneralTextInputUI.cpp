@@ -8,7 +8,7 @@
 #include "platform/ui/Builder.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
-#include "player/PlayerActivityState.h"
+#include "player/activity/PlayerActivityState.h"
 
 namespace Build = Engine::Build;
 namespace Dialogs = Quarn::Dialogs;

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "app/registry/Locator.h"
 #include "field/FieldPlayer.h"
 #include "platform/core/Component.h"
@@ -30,12 +33,43 @@ class FieldManager : public Engine::Component {
     // TODO(fields): read from the field record the manager holds; until then set by its callers' tests.
     void SetCurrentFieldType(FieldType type) { fieldType_ = type; }
 
+    ENGINE_NESTED_ENUM(FieldState, int, none, share, own, cleared, abandon_by_player)
+
+    // TODO(fields): the state of the field record; until then set by its callers' tests.
+    FieldState State() const { return state_; }
+    void SetState(FieldState state) { state_ = state; }
+
+    // What is got in such a dungeon stays in the field's storage unless it is a quest reward.
+    bool IsNotOwnDungeon() const { return IsDungeon() && state_ != FieldState::own; }
+
+    // The connection text of a field's storage database: the current field's when no name is given.
+    // TODO(fields): the storage database of a named field; until then the current field's, set when it starts.
+    static std::string GetFullPath4AccessFieldStorageDB(bool getFilePath,
+                                                        const std::optional<std::string>& fieldName = std::nullopt) {
+        (void)getFilePath;
+        (void)fieldName;
+        auto* manager = Locator::GetFieldManager();
+        return manager ? manager->storageDBFullPath_ : std::string{};
+    }
+    void SetStorageDBFullPath(std::string path) { storageDBFullPath_ = std::move(path); }
+
+    bool IsOwnDungeon() const { return IsDungeon() && state_ == FieldState::own; }
+    // TODO(fields): conquering by the field's own rule; until then a dungeon that is shared and not yet conquered.
+    bool IsConquerable() const { return IsDungeon() && state_ == FieldState::share; }
+    void OnConquer() { state_ = FieldState::own; }
+    // TODO(fields): the field record's readable name.
+    const std::string& ReadableName() const { return readableName_; }
+    void ChangeReadableName(std::string newName) { readableName_ = std::move(newName); }
+
   protected:
     void Awake() override { Locator::ProvideFieldManager(this); }
     // TODO(fields): the field's record, placement, conquest and leaving.
 
   private:
     FieldType fieldType_ = FieldType::none;
+    FieldState state_ = FieldState::none;
+    std::string storageDBFullPath_;
+    std::string readableName_;
 };
 
 }  // namespace Quarn::Field

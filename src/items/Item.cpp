@@ -24,8 +24,10 @@ void TakeStandardKeys(const ItemDict& dict, Item::ItemInfo& info) {
     if (auto rarity = Item::TextOf(dict, "rarity")) info.rarity = Text::ParseInt(*rarity, "rarity");
     if (auto model = Item::TextOf(dict, "model")) info.modelPath = *model;
     if (auto icon = Item::TextOf(dict, "icon")) info.iconPath = *icon;
-    if (auto fov = Item::TextOf(dict, "view_fov")) info.viewFOV = Text::ParseFloat(*fov, "view_fov");
-    if (auto x = Item::TextOf(dict, "view_rot_x")) {
+    // A catalogue row without view settings hands them on as empty texts: the viewer's defaults.
+    if (auto fov = Item::TextOf(dict, "view_fov"); fov && !fov->empty())
+        info.viewFOV = Text::ParseFloat(*fov, "view_fov");
+    if (auto x = Item::TextOf(dict, "view_rot_x"); x && !x->empty()) {
         info.viewRot.x = Text::ParseFloat(*x, "view_rot_x");
         info.viewRot.y = Text::ParseFloat(Item::TextOf(dict, "view_rot_y").value_or(""), "view_rot_y");
         info.viewRot.z = Text::ParseFloat(Item::TextOf(dict, "view_rot_z").value_or(""), "view_rot_z");
@@ -108,8 +110,8 @@ Item::ItemInfo Item::FromRow(int id, const std::string& dbFullPath, bool ignoreC
 }
 
 Item::ItemInfo Item::GetOwnItemInfoByName(std::string_view name, std::string_view place) {
-    auto ids = DBHelper::Read(DBHelper::StorageDBPath(), "select id from storage where name = ? and place = ? limit 1",
-                              {name, place});
+    auto ids = DBHelper::Read(DBHelper::StorageDBPath(),
+                              "select id from storage where name = ? and place = ? order by id limit 1", {name, place});
     if (ids.empty()) return {};
     return GetOwnItemInfoByID(Text::ParseInt64(ids.front(), "storage id"));
 }

@@ -6,6 +6,9 @@
 #include "app/util/Utility.h"
 #include "items/ItemNodeTextColor.h"
 #include "items/ItemText.h"
+#include "platform/core/Paths.h"
+#include "platform/core/Templates.h"
+#include "platform/io/Files.h"
 #include "platform/render/TextureLoader.h"
 
 namespace Quarn::Item {
@@ -68,7 +71,11 @@ glm::vec4 ItemDictExtractService::GetItemTextColor() const {
     return ItemNodeTextColor::GetColor(GetRarity());
 }
 
-Engine::Sprite ItemIconLoader::Load() const {
+std::optional<Engine::Sprite> ItemIconLoader::Load() const {
+    if (_resourcePath.empty() || !Engine::Files::Exists(Engine::Paths::ContentRoot() / (_resourcePath + ".svg"))) {
+        Engine::ReportMissing("icon", _resourcePath);
+        return std::nullopt;
+    }
     Engine::Sprite sprite;
     sprite.texture = Engine::LoadSvgTexture(_resourcePath + ".svg", kIconTexels, kIconTexels);
     sprite.region = {0, 0, static_cast<float>(kIconTexels), static_cast<float>(kIconTexels)};

@@ -35,8 +35,8 @@ class ItemIconLoader {
   public:
     explicit ItemIconLoader(const Item::ItemInfo& itemInfo) : _resourcePath(itemInfo.iconPath) {}
     explicit ItemIconLoader(std::string resourcePath) : _resourcePath(std::move(resourcePath)) {}
-    // A missing picture is reported and shows as the placeholder.
-    Engine::Sprite Load() const;
+    // Nothing, with the missing resource reported, when there is no picture at the path.
+    std::optional<Engine::Sprite> Load() const;
 
   private:
     std::string _resourcePath;

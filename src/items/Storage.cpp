@@ -11,6 +11,7 @@
 #include "app/flags/Flag.h"
 #include "app/random/RandomFunctions.h"
 #include "app/registry/Locator.h"
+#include "app/util/Utility.h"
 #include "items/ItemCatalog.h"
 #include "items/ItemText.h"
 #include "items/generation/RingUtility.h"

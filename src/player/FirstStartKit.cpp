@@ -1,8 +1,16 @@
 // The first-start kit of a new player: the heal skill, the starting items and the marker that they were given.
+#include <nlohmann/json.hpp>
+#include <string>
+#include <utility>
+
+#include "app/config/G.h"
 #include "app/db/DBHelper.h"
 #include "app/db/DBTransaction.h"
 #include "app/flags/Flag.h"
+#include "app/startup/GameStartWeaponGen.h"
 #include "app/status/RepositoryLocator.h"
+#include "items/ItemGen.h"
+#include "items/Storage.h"
 #include "platform/core/Log.h"
 #include "player/PlayerManager.h"
 #include "player/skills/SkillManager.h"
@@ -27,9 +35,15 @@ int HighestStorageId() {
     return static_cast<int>(DBHelper::Count(DBHelper::StorageDBPath(), "select coalesce(max(id), 0) from storage"));
 }
 
+// What a new player carries: potions, rations, amnesia potions and lockpicks from the catalogue, a house seed and the
+// two starting weapons.
 void GiveKitItems() {
-    // TODO(item storage): 10 hp_potion, 10 ration, 5 amnesia_potion and 5 lockpick into the inventory, a house seed
-    // (level 1, rarity 0), then the two starting weapons.
+    Storage::CreateStorageTable();
+    for (auto [name, count] : {std::pair{"hp_potion", 10}, {"ration", 10}, {"amnesia_potion", 5}, {"lockpick", 5}})
+        Storage::AddItem2Inventory(name, "", count, false);
+    const ItemGen::ItemDict seed = ItemGen::GenSeed(1, 0, G::AttributeType::wind, G::SeedType::house);
+    Storage::AddItem2Inventory(seed["name"].get<std::string>(), seed.dump(), 1, false);
+    Quarn::QuarnPrevious::GameStartWeaponGen::AddFirstWeapons();
 }
 
 }  // namespace

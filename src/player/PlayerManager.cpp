@@ -10,6 +10,7 @@
 #include "app/util/Utility.h"
 #include "field/FieldPlayer.h"
 #include "items/Storage.h"
+#include "items/artifacts/NoisyBird.h"
 #include "items/gems/Gem.h"
 #include "items/gems/GemEffects.h"
 #include "platform/core/Log.h"
@@ -19,9 +20,12 @@
 #include "player/effects/IPlayerEffectHook.h"
 #include "player/effects/PlayerEffectBuffs.h"
 #include "player/effects/PlayerEffectHook.h"
+#include "player/effects/StatusEffect.h"
 #include "player/effects/battle/BattleStatusEffects.h"
 #include "player/effects/food/DishEffects.h"
 #include "player/effects/food/HungryEffect.h"
+#include "player/features/FeatureUtil.h"
+#include "player/timers/PlayerMapRoutines.h"
 #include "worldmap/EnemyMapObject.h"
 
 using Quarn::Models::IntStatus::KeyName;
@@ -60,19 +64,26 @@ void PlayerManager::Awake() {
 
 void PlayerManager::OnEnable() {
     UpdateAdditionalInventoryNum();
-    // TODO(player): the area and disturbing-enemy routines of the world map.
+    if (Utility::SceneName() == G::MapSceneName) {
+        StartRoutine(MapRoutines().Area());
+        StartRoutine(MapRoutines().DisturbingEnemies());
+    }
 }
 
 void PlayerManager::Start() {
     Repo().PrepareForFirstUse();
     DBHelper::ExeQuery(DBHelper::StatusDBPath(), DBHelper::CreatePrayProgressTableQuery);
     GiveFirstStartKitIfNew();
-    // TODO(player effects): load the stored status effects.
+    StatusEffect::MakeTable();
+    StatusEffect::LoadAll();
     LoadStatus();
     Quarn::Item::Gems::Gem::UpdateGemHook();
     SyncHungerEffect();
     signals_.allStatus();
-    // TODO(player): the walked-distance and quest-distance routines of the world map.
+    if (Utility::SceneName() == G::MapSceneName) {
+        StartRoutine(MapRoutines().Walking());
+        StartRoutine(MapRoutines().QuestDistance());
+    }
 }
 
 // ---- loading and saving ----
@@ -96,7 +107,7 @@ void PlayerManager::LoadStatus() {
     lastSleepUnixTime_ = Repo().Load(KeyName::last_sleep_unixtime, 0);
     weight_ = static_cast<float>(Repo().Load(KeyName::weight, kDefaultWeight));
     isLoadStatus_ = true;
-    // TODO(player features): rebuild the features that follow the player level.
+    Quarn::Feature::FeatureUtil::ReLoadOnlyPlayerStatusFeatures();
 }
 
 void PlayerManager::UpdateVirtureRecord() {
@@ -225,7 +236,13 @@ void PlayerManager::AddStun(int amount, bool applyStunEffect) {
     SetStun(SaturatingAdd(Stun(), amount));
     signals_.stun();
     if (stun_ > 0 || !applyStunEffect) return;
-    // TODO(items): a noisy bird that can act refills the gauge instead.
+    if (Quarn::Item::Artifacts::NoisyBird::CanTrigger()) {
+        // The bird wakes the player: the gauge is full again and no stun follows.
+        Quarn::Item::Artifacts::NoisyBird::OnTrigger();
+        stun_ = DefaultMaxStun;
+        signals_.stun();
+        return;
+    }
     if (IPlayerEffectHook* hook = Locator::GetPlayerEffectHook())
         hook->MySceneObject().AddComponent<StunEffect>().Init(100, StunEffect::DefaultRemainTurn);
     stun_ = DefaultMaxStun;

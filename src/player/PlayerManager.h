@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -14,7 +17,15 @@
 
 namespace Engine {
 class Object;
+class Collider;
+}  // namespace Engine
+namespace Quarn::Player {
+class PlayerMapRoutines;
 }
+namespace Quarn::WorldMap::Areas {
+enum class AreaType : int;
+}
+class EnemyMapObject;
 
 // The holder of the player's saved status in the current scene, on the scene's "Manager" object: HP, WP, fullness,
 // the stun gauge, money, rare stones, virtue, body weight and the last sleep, with the limits that follow from them.
@@ -127,6 +138,25 @@ class PlayerManager : public Engine::Component, public IPlayerParam {
     void UpdatePraySkillPointRecord();
     void AddVirture(int amount, bool withToast);
 
+    // ---- the world map: walking, areas and nearby enemies (player/timers/) ----
+    // Metres walked today.
+    float Movedistance() const;
+    void SetMovedistance(float value);
+    void ResetMoveDistance() { SetMovedistance(0.0f); }
+    float KCal() const;
+    static float MovedDistanceFromSceneStart();
+    Quarn::WorldMap::Areas::AreaType LastArea() const;
+    Quarn::WorldMap::Areas::AreaType CurrentArea() const;
+    // A noticing enemy holds the player up: map objects refuse to be used.
+    bool IsDisturbed() const;
+    // Around the avatar; nothing without one.
+    std::vector<Engine::Collider*> GetNearColliders(const glm::vec3& boxHalfSize);
+    std::vector<EnemyMapObject*> GetNearEnemies(const glm::vec3& boxHalfSize);
+    std::vector<EnemyMapObject*> GetDisturbingEnemies(float bHarfSize);
+    void AddRandomNoticeGauge2NearEnemies(int min, int max, const glm::vec3& boxHarfSize);
+    int CountAroundObjects(const std::string& tagName, float radius);
+    Quarn::Player::PlayerMapRoutines& MapRoutines();
+
     // The first-start kit, unless the store says it was given; safe to call again after a start cut short.
     void GiveFirstStartKitIfNew();
 
@@ -164,4 +194,5 @@ class PlayerManager : public Engine::Component, public IPlayerParam {
     Engine::Handle<Engine::Object> avatar_;
     Engine::Handle<Engine::Object> model_;
     PlayerStatusSignals signals_;
+    std::unique_ptr<Quarn::Player::PlayerMapRoutines> mapRoutines_;
 };

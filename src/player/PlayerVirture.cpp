@@ -6,6 +6,7 @@
 #include "app/registry/Locator.h"
 #include "app/util/Utility.h"
 #include "platform/core/Log.h"
+#include "player/activity/PlayerActivityManager.h"
 
 void PlayerVirture::Add(int x, bool withToast) {
     const std::int64_t sum = static_cast<std::int64_t>(value_) + x;
@@ -15,7 +16,7 @@ void PlayerVirture::Add(int x, bool withToast) {
     }
     value_ = static_cast<int>(sum);
     if (!withToast) return;
-    // TODO(player): offer the virtue tutorial once before the first of these toasts.
+    PlayerActivityManager::Instance()->TryTutorial(PlayerActivityManager::Tutorial::virtue, "virtue");
     const std::string text =
         x <= 0 ? Utility::Translate("etc/you_ware_blamed", true) : Utility::Translate("etc/you_ware_praised", false);
     Locator::GetToast().AddText(text);

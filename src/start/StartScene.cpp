@@ -13,6 +13,7 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OrbitCamera.h"
 #include "player/PlayerManager.h"
+#include "player/activity/PlayerActivityManager.h"
 #include "player/effects/PlayerEffectHook.h"
 #include "player/skills/SkillManager.h"
 #include "start/InitApp.h"
@@ -102,6 +103,8 @@ void BuildMainScene(Engine::Scene&) {
     Object& manager = Object::Create("Manager");
     manager.AddComponent<PlayerManager>();
     manager.AddComponent<Quarn::Skill::SkillManager>();
+    // Its first enabling on the map offers the first tutorial.
+    manager.AddComponent<PlayerActivityManager>();
     // The first scene that applies effects carries the holder; it stays for the rest of the run.
     Object& effects = Object::Create(PlayerEffectHook::kTag);
     effects.SetTag(PlayerEffectHook::kTag);

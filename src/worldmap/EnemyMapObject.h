@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
+
 #include "app/config/G.h"
 #include "platform/core/Component.h"
 
@@ -11,5 +14,21 @@ class EnemyMapObject : public Engine::Component {
     int level = 1;
     int attack = 0;
     G::EnemyType enemyType = G::EnemyType::none;
-    // TODO(worldmap): the other parameters, the notice gauge and its ring.
+    // The HP left in the running battle.
+    int hp = 0;
+    // The distance within which an enemy that has noticed the player holds the player up.
+    float disturbRange = 0.0f;
+    bool isNoticed = false;
+    std::uint8_t noticeGauge = 0;
+
+    // For an enemy that has noticed the player, whether it is close enough to hold the player up; otherwise its
+    // disturb timer starts again.
+    // TODO(worldmap): the disturb timer and the ring's colour.
+    bool CheckInDisturbRangeFromPlayerManager(float distance) { return isNoticed && distance <= disturbRange; }
+    // TODO(worldmap): halved under the silent-move gem, capped at the maximum, which marks the player noticed and
+    // shows the ring.
+    void AddNoticeGauge(std::uint8_t value) {
+        noticeGauge = static_cast<std::uint8_t>(std::min(255, noticeGauge + value));
+    }
+    // TODO(worldmap): the other parameters and the ring.
 };

@@ -14,6 +14,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/core/World.h"
 #include "player/PlayerEXP.h"
 #include "player/PlayerManager.h"
 
@@ -26,6 +27,7 @@ class ItemFixture : public TempDataFolderTest {
   protected:
     void SetUp() override {
         TempDataFolderTest::SetUp();
+        Engine::World::Get().Reset();
         Engine::Clock::Reset();
         Engine::Clock::SetVirtual(true);
         Engine::Clock::SetUnixTime(1'700'000'000);
@@ -41,6 +43,7 @@ class ItemFixture : public TempDataFolderTest {
     }
     void TearDown() override {
         Engine::Log::RemoveListener(logToken_);
+        Engine::World::Get().Reset();
         Locator::Reset();
         Engine::Clock::Reset();
     }

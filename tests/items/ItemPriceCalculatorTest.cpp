@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <nlohmann/json.hpp>
 
 #include "items/ItemFixture.h"
 #include "items/ItemPriceCalculator.h"
+#include "platform/core/Object.h"
+#include "player/effects/PlayerEffectHook.h"
+#include "player/effects/timed/EventEffects.h"
 
 using Quarn::Item::Item;
 using Quarn::Item::ItemDict;
@@ -90,6 +94,21 @@ TEST_F(ItemPriceCalculatorTest, CropValuesInSinglePrecision) {
                                                {2, 85.0f, "sun_flower", 233},
                                                {1, 100.0f, "none", 1}})
         EXPECT_EQ(ItemPriceCalculator::GetCropValue(level, quality, crop), worth) << crop;
+}
+
+TEST_F(ItemPriceCalculatorTest, ACropPriceRiseRaisesOnlyItsCrop) {
+    auto& holder = Engine::Object::Create("PlayerEffectHook");
+    holder.AddComponent<PlayerEffectHook>();
+    holder.AddComponent<CropPriceRise>().Init(CropPriceRise::CropType::carrot, 600);
+    const ItemDict carrot =
+        ItemDict::parse(R"({"name":"carrot","type":"crop","rarity":"1","level":"1","quality":"100"})");
+    const ItemDict corn =
+        ItemDict::parse(R"({"name":"c","type":"crop","rarity":"1","level":"1","quality":"100","crop-type":"corn"})");
+    const ItemDict seed = ItemDict::parse(
+        R"({"name":"s","type":"seed","rarity":"1","level":"1","seed-type":"crop","quality":"100","crop-type":"carrot"})");
+    EXPECT_EQ(ItemPriceCalculator::CalcPrice(carrot, Trade::buy, 1.0f), 562) << "worth 250 x 1.5 = 375";
+    EXPECT_EQ(ItemPriceCalculator::CalcPrice(corn, Trade::buy, 1.0f), 937) << "worth 625 stays";
+    EXPECT_EQ(ItemPriceCalculator::CalcPrice(seed, Trade::buy, 1.0f), 37) << "seeds are not crops: worth 25";
 }
 
 }  // namespace

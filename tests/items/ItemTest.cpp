@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -12,6 +14,7 @@
 #include "items/ItemResourcePath.h"
 #include "items/LoadErrorDummyItemCreator.h"
 #include "platform/core/Object.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Random.h"
 #include "platform/core/Templates.h"
 #include "platform/text/Localization.h"
@@ -222,6 +225,22 @@ TEST_F(ItemTest, AFailedModelLoadLeavesAnObjectThatShowsWhy) {
     ASSERT_NE(placeholder.GetComponentInChildren<Quarn::Asset::LoadErrorText>(true), nullptr);
     EXPECT_EQ(placeholder.GetComponentInChildren<Quarn::Asset::LoadErrorText>(true)->text, "Models/unknown");
     Engine::Templates::Clear();
+}
+
+TEST_F(ItemTest, AnIconIsLoadedFromItsPictureOrReportedMissing) {
+    const auto content = Engine::Paths::ContentRoot();
+    Engine::Paths::SetContentRoot(dir_.Path());
+    std::filesystem::create_directories(dir_.Path() / "Icons");
+    std::ofstream(dir_.Path() / "Icons" / "ration.svg")
+        << R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="8"><rect width="8" height="8"/></svg>)";
+    const int missingBefore = Engine::MissingCount();
+    EXPECT_TRUE(Quarn::Item::ItemIconLoader("Icons/ration").Load().has_value());
+    EXPECT_EQ(Engine::MissingCount(), missingBefore);
+    Item::ItemInfo info;
+    info.iconPath = "Icons/no_such_icon";
+    EXPECT_FALSE(Quarn::Item::ItemIconLoader(info).Load().has_value());
+    EXPECT_EQ(Engine::MissingCount(), missingBefore + 1);
+    Engine::Paths::SetContentRoot(content);
 }
 
 }  // namespace

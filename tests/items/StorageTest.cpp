@@ -15,6 +15,8 @@
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
 #include "player/PlayerManager.h"
+#include "player/effects/PlayerEffectHook.h"
+#include "player/effects/timed/EventEffects.h"
 
 using Quarn::Item::InventoryCounter;
 using Quarn::Item::Item;
@@ -88,6 +90,15 @@ TEST_F(StorageTest, AddingKeepsTheCatalogueJsonUnlessToldAndNeverOverflows) {
 
     for (int num : {0, -2}) EXPECT_THROW(Storage::AddItem2Inventory("stone", "", num), std::invalid_argument);
     EXPECT_EQ(Storage::CountItemByName("stone", "inventory"), 0);
+}
+
+TEST_F(StorageTest, PiecesAddedTogetherLandTogether) {
+    // The disk gives out at the third row.
+    DBHelper::ExeQuery(DBHelper::StorageDBPath(),
+                       "create trigger third before insert on storage when (select count(*) from storage) >= 2 begin "
+                       "select raise(abort, 'disk full'); end");
+    EXPECT_THROW(Storage::AddItem2Inventory("finite_infinite_torch", "", 3), DBError);
+    EXPECT_EQ(Rows("inventory"), 0);
 }
 
 TEST_F(StorageTest, TakingMoreThanARowHoldsChangesNothing) {
@@ -222,6 +233,12 @@ TEST_F(StorageTest, CapacitiesGrowWithTheirFlags) {
     EXPECT_EQ(Storage::GetAdditionalInventory(), 10);
     InventoryCounter counter;
     EXPECT_EQ(counter.Max(), 110);
+
+    auto& holder = Engine::Object::Create("PlayerEffectHook");
+    holder.AddComponent<PlayerEffectHook>();
+    holder.AddComponent<InventoryLimitUP>().Init(50, InventoryLimitUP::How::event_cart_of_peddler, 600);
+    EXPECT_EQ(Storage::GetAdditionalInventory(), 60) << "the peddler's cart adds its room while it lasts";
+    Engine::Object::DestroyImmediate(holder);
 
     EXPECT_EQ(Storage::GetMaxHouseStorage(), 50) << "the bonus is recomputed only when asked";
     EXPECT_EQ(Storage::GetMaxHouseStorage(true), 125);

@@ -1,6 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "player/PlayerTest.h"
 #include "player/effects/battle/BattleStatusEffects.h"
 #include "player/effects/food/HungryEffect.h"
+#include "player/effects/timed/PotionEffects.h"
+#include "worldmap/EnemyMapObject.h"
 
 namespace {
 
@@ -51,6 +55,31 @@ TEST_F(StatusAndEffectsTest, AnEmptyStunGaugeStunsThePlayerAndRefills) {
     player.AddStun(-10, true);
     EXPECT_EQ(hook.CountEffect<StunEffect>(), 1u);
     EXPECT_EQ(player.Stun(), 1000);
+}
+
+TEST_F(StatusAndEffectsTest, ALearnedToughnessCountsAtOnce) {
+    Store("exp", 10);  // level 2: three points free beside heal
+    AddEffectHolder();
+    PlayerManager& player = NewManager();
+    NextFrame();
+    EXPECT_EQ(player.MaxWP(), 11);
+    ASSERT_EQ(skills_->LearnSkill(Quarn::Skill::AbstractSkill::SkillType::mind_toughness),
+              Quarn::Skill::SkillManager::LearnResult::learned);
+    EXPECT_EQ(player.MaxWP(), 13);
+    ASSERT_EQ(skills_->LearnSkill(Quarn::Skill::AbstractSkill::SkillType::mind_toughness),
+              Quarn::Skill::SkillManager::LearnResult::learned);
+    EXPECT_EQ(player.MaxWP(), 15);
+}
+
+TEST_F(StatusAndEffectsTest, TheExtraExperienceEffectDoublesWhatAnEnemyIsWorth) {
+    PlayerEffectHook& hook = AddEffectHolder();
+    PlayerManager& player = NewManager();
+    EnemyMapObject& enemy = Engine::Object::Create("Wolf").AddComponent<EnemyMapObject>();
+    player.AddEXPByEnemy(enemy);
+    EXPECT_THAT(Stored("exp"), testing::ElementsAre("3"));
+    hook.MySceneObject().AddComponent<ExtraEXPEffect>();
+    player.AddEXPByEnemy(enemy);
+    EXPECT_THAT(Stored("exp"), testing::ElementsAre("9")) << "3 more, doubled; level 1 holds up to 9";
 }
 
 }  // namespace

@@ -1,7 +1,12 @@
 #include <gmock/gmock.h>
 
 #include <climits>
+#include <map>
+#include <nlohmann/json.hpp>
 
+#include "items/Storage.h"
+#include "items/gems/GemEffectHook.h"
+#include "items/gems/GemEffects.h"
 #include "player/PlayerTest.h"
 
 using testing::ElementsAre;
@@ -27,6 +32,9 @@ TEST_F(PlayerManagerTest, ANewPlayerStartsWithFullStatusAndHealAndASecondStartGi
     EXPECT_THAT(Stored("init_game"), ElementsAre("1"));
     EXPECT_EQ(skills_->GetSkillLevel(Quarn::Skill::AbstractSkill::SkillType::heal), 1);
     EXPECT_EQ(player.GetRemainSkillPoint(), 1);
+    // 10 potions, 10 rations, 5 amnesia potions, 5 lockpicks, a house seed and the sword and the wand.
+    EXPECT_EQ(Storage::SumAllItem(Storage::DefaultStoragePlace), 33);
+    EXPECT_EQ(Storage::CountItemByName("lockpick", Storage::DefaultStoragePlace), 1) << "no catalogue: one row a piece";
 
     // The next scene's manager loads the same player and gives nothing more.
     Engine::Object::DestroyImmediate(player.Owner());
@@ -35,6 +43,7 @@ TEST_F(PlayerManagerTest, ANewPlayerStartsWithFullStatusAndHealAndASecondStartGi
     EXPECT_EQ(again.HP(), 100);
     EXPECT_THAT(SkillRows(), ElementsAre("heal", "1"));
     EXPECT_THAT(Stored("init_game"), ElementsAre("1"));
+    EXPECT_EQ(Storage::SumAllItem(Storage::DefaultStoragePlace), 33);
 }
 
 TEST_F(PlayerManagerTest, AFirstStartCutShortAfterTheSkillGivesTheRestOnce) {
@@ -124,6 +133,15 @@ TEST_F(PlayerManagerTest, FullnessAndTheStunGaugeStayWithinTheirLimits) {
     player.AddHunger(2000, true);
     EXPECT_THAT(Stored("hunger"), ElementsAre("1000"));
 
+    player.SetHunger(500);
+    GemEffectHook::Instance().Owner().AddComponent<GemFullStomach>();
+    player.AddHunger(-3);
+    EXPECT_EQ(player.Hunger(), 499) << "the full-stomach gem halves a loss, toward zero";
+    player.AddHunger(-3, true);
+    EXPECT_EQ(player.Hunger(), 496);
+    player.AddHunger(4);
+    EXPECT_EQ(player.Hunger(), 500) << "gains are whole";
+
     player.AddStun(-1500, false);
     EXPECT_EQ(player.Stun(), 0);
     player.SetStun(1000);
@@ -184,6 +202,59 @@ TEST_F(PlayerManagerTest, EachInventoryExtensionAddsFiveSlots) {
     EXPECT_EQ(player.MaxInventory(), 110) << "until recounted";
     player.UpdateAdditionalInventoryNum();
     EXPECT_EQ(player.MaxInventory(), 115);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> KitNames() {
+    std::vector<std::string> names;
+    for (const std::string& name :
+         DBHelper::Read(DBHelper::StorageDBPath(), "select distinct name from storage where place = 'inventory'"))
+        names.push_back(name);
+    return names;
+}
+
+TEST_F(PlayerManagerTest, ANewPlayerCarriesExactlyTheFirstKit) {
+    NewManager().GiveFirstStartKitIfNew();
+    std::map<std::string, int> counts;
+    for (const auto& row :
+         DBHelper::Read(DBHelper::StorageDBPath(), "select name, num from storage where place = 'inventory'", {}, 2))
+        counts[row[0]] += std::stoi(row[1]);
+    EXPECT_EQ(counts, (std::map<std::string, int>{{"hp_potion", 10},
+                                                  {"ration", 10},
+                                                  {"amnesia_potion", 5},
+                                                  {"lockpick", 5},
+                                                  {"house_seed", 1},
+                                                  {"Item/first_sword", 1},
+                                                  {"Item/first_wand", 1}}));
+    const auto seed = DBHelper::Read(DBHelper::StorageDBPath(), "select json from storage where name = 'house_seed'");
+    ASSERT_EQ(seed.size(), 1u);
+    const auto dict = nlohmann::ordered_json::parse(seed[0]);
+    EXPECT_EQ(dict.value("level", ""), "1");
+    EXPECT_EQ(dict.value("rarity", ""), "0");
+    EXPECT_EQ(dict.value("seed-type", ""), "house");
+}
+
+TEST_F(PlayerManagerTest, AFirstStartCutShortAfterTheItemsGivesThemNoMore) {
+    Quarn::DB::SkillDBAccess::LearnFirstSkillSet();
+    Flag::InsertValue("_first_kit_storage_mark", 0);
+    Storage::CreateStorageTable();
+    Storage::AddItem2Inventory("ration", "", 1, false);  // the items' transaction landed
+    NewManager().GiveFirstStartKitIfNew();
+    EXPECT_THAT(KitNames(), ElementsAre("ration"));
+    EXPECT_THAT(Stored("init_game"), ElementsAre("1"));
+}
+
+TEST_F(PlayerManagerTest, AFirstStartCutShortBeforeTheItemsGivesThem) {
+    Storage::CreateStorageTable();
+    Storage::AddItem2Inventory("lockpick", "", 2, false);  // kept from before the status was lost
+    const int before = static_cast<int>(DBHelper::Count(DBHelper::StorageDBPath(), "select max(id) from storage"));
+    Quarn::DB::SkillDBAccess::LearnFirstSkillSet();
+    Flag::InsertValue("_first_kit_storage_mark", before);
+    NewManager().GiveFirstStartKitIfNew();
+    EXPECT_EQ(KitNames().size(), 7u);
 }
 
 }  // namespace

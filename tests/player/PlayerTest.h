@@ -13,6 +13,7 @@
 #include "app/sound/ISpeaker.h"
 #include "app/sound/Speaker.h"
 #include "app/status/RepositoryLocator.h"
+#include "items/Storage.h"
 #include "online/IPushAchieve.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Object.h"
@@ -70,6 +71,7 @@ class PlayerTest : public TempDataFolderTest {
         Locator::Reset();
         Speaker::SetTestInstance(&speaker_);
         DBHelper::ExeQuery(DBHelper::StatusDBPath(), Flag::CreateTableQuery);
+        Storage::CreateStorageTable();
         Quarn::DB::SkillDBAccess::CreatePlayerSkillTable();
         StatusEffect::MakeTable();
         Quarn::ServiceLocator::RepositoryLocator::GetIntStatusRepository().PrepareForFirstUse();

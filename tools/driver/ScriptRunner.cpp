@@ -199,7 +199,13 @@ std::string ScriptRunner::Expect(const Command& c) {
         return !WidgetsShowing(Engine::Ui::VisibleWidgets(), c.text).empty();
     };
     for (int frame = 0; frame <= kExpectFrames; ++frame) {
-        if (seen()) return OkAnswer(json{{"seconds", static_cast<double>(frame) / kFramesPerSecond}});
+        if (seen()) {
+            // A scene that has just become active has not run a frame yet: its objects have not started and its
+            // cameras stand where they were made. One frame lets them settle, so that what follows sees the scene as
+            // a person would, however long the load took.
+            if (c.kind == CommandKind::ExpectScene) Advance(1);
+            return OkAnswer(json{{"seconds", static_cast<double>(frame) / kFramesPerSecond}});
+        }
         if (frame < kExpectFrames) Advance(1);
     }
     if (c.kind == CommandKind::ExpectScene)

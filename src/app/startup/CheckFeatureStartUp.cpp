@@ -5,6 +5,7 @@
 #include "app/db/DBHelper.h"
 #include "app/flags/Flag.h"
 #include "platform/core/Log.h"
+#include "player/features/FeatureUtil.h"
 
 namespace Quarn::Start {
 
@@ -19,15 +20,13 @@ constexpr std::string_view kDragonHunterFeature = "_feature_dragon_hunter";
 void CheckFeatureStartUp::DoStartUp() {
     Engine::Log::Warning("RunFeatreuStartUp");
     DragonHunterStartUp();
-    // TODO(player features): reattach every feature to the effect holder (FeatureUtil::ReLoadFeatures).
+    Quarn::Feature::FeatureUtil::ReLoadFeatures();
 }
 
 void CheckFeatureStartUp::DragonHunterStartUp() {
     if (!Flag::Check(kDragonRaidProgress)) return;
     if (Flag::TryGetValue(kDragonHunterFeature, 0) > 0) return;
-    // TODO(player features): this is FeatureUtil::SetFeature2DB("dragon_hunter", 1, false), which also reloads.
-    if (!DBHelper::HasTable(DBHelper::StatusDBPath(), "flag")) throw std::runtime_error("No flag table!");
-    Flag::UpdateOrInsertValue(kDragonHunterFeature, 1);
+    Quarn::Feature::FeatureUtil::SetFeature2DB("dragon_hunter", 1, false);
 }
 
 }  // namespace Quarn::Start

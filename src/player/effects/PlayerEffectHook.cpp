@@ -13,6 +13,7 @@
 #include "player/effects/AbstractPlayerEffect.h"
 #include "player/effects/AbstractPlayerEffect2.h"
 #include "player/effects/PlayerEffectBuffs.h"
+#include "player/features/FeatureUtil.h"
 #include "player/skills/SkillManager.h"
 
 namespace {
@@ -118,7 +119,7 @@ void PlayerEffectHook::Awake() {
     if (Cached()) return;  // a copy: it goes when enabled
     Locator::ProvidePlayerEffectHook(this);
     ReloadPassiveSkillEffect();
-    // TODO(player features): Quarn::Feature::FeatureUtil::ReLoadFeatures reattaches every feature effect.
+    Quarn::Feature::FeatureUtil::ReLoadFeatures();
 }
 
 void PlayerEffectHook::OnEnable() {

@@ -1,11 +1,18 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
+#include "app/config/G.h"
 #include "player/skills/AbstractSkill.h"
 
+class BattleManager;
+class EnemyMapObject;
+
 namespace Quarn::Skill {
+
+class ISkillManager;
 
 // The fixed data of one skill: class, activation, cost, maximum level, the class level needed to learn it and its
 // icon path.
@@ -73,118 +80,208 @@ inline constexpr SkillData fire_saving{T::fire_saving, C::seeker, A::passive, K:
 // clang-format on
 }  // namespace SkillTable
 
-// TODO(skills): the uses of the active skills and what the passive skills change.
+// ---- active skills: used from the skill menu, after the skill manager has checked the WP and the turn ----
+
+// Heals (0.25 + 0.05 a level) of max HP through the heal modifiers, anywhere; in a battle it takes the turn.
 class Heal final : public FixedSkill<SkillTable::heal> {
   public:
     using FixedSkill::FixedSkill;
+    void UseSkill() override;
+    static int HealAmount(int level, int maxHP);
 };
+// Every name label of the map shows at any distance for two minutes; takes no turn.
 class LongSight final : public FixedSkill<SkillTable::long_sight> {
   public:
     using FixedSkill::FixedSkill;
+    void UseSkill() override;
 };
 class TwiceAttack final : public FixedSkill<SkillTable::twice_attack> {
   public:
     using FixedSkill::FixedSkill;
+    void UseSkill() override;
 };
+// The next hits dealt grow; using it again refreshes the hits and keeps the first level.
 class IncreaseFightSpirit final : public FixedSkill<SkillTable::increase_fight_spirit> {
   public:
     using FixedSkill::FixedSkill;
+    void UseSkill() override;
 };
+// A free action: the enemy's attributes, from level 2 its HP too.
 class Observe final : public FixedSkill<SkillTable::observe> {
   public:
     using FixedSkill::FixedSkill;
+    void UseSkill() override;
+    static void ObserveEnemy(BattleManager& battleManager);
+    static void ShowEnemyHPText();
 };
+// Only before the battle's first attack.
 class SurpriseAttack final : public FixedSkill<SkillTable::surprise_attack> {
   public:
     using FixedSkill::FixedSkill;
+    void UseSkill() override;
 };
+// The next hits taken shrink; using it again refreshes the hits and keeps the first level.
+class SaintShield final : public FixedSkill<SkillTable::saint_shield> {
+  public:
+    using FixedSkill::FixedSkill;
+    void UseSkill() override;
+};
+// The cleric's top skill: a full heal no curse can lessen and a shield a level above the skill, once in a while.
+class MiracleHeal final : public FixedSkill<SkillTable::miracle_heal> {
+  public:
+    using FixedSkill::FixedSkill;
+    void UseSkill() override;
+    // Refuses, with its toast, without class rank 1 or during the cool time.
+    bool CanUse();
+    // (5 − level) hours plus one.
+    int CalcCoolTime() const;
+};
+// Ends a weaker normal or rare enemy outright, by the assassin's rank.
+class Reset2Weak final : public FixedSkill<SkillTable::rest_to_weak> {
+  public:
+    using FixedSkill::FixedSkill;
+    void UseSkill() override;
+    static bool CheckEnemyLevel(int enemyLevel, int playerLevel) { return enemyLevel < playerLevel; }
+    static bool CheckEnemyRarity(int rarity) { return rarity == 1 || rarity == 5; }
+    // Rank 1 always; otherwise one draw of the shared generator from 0 to 99: at most 60 at rank 2, 10 below.
+    static bool CheckClassRankSuccess(int classRank);
+};
+
+// ---- passive skills: the effect holder, the hooks below or a plain read of the learned level ----
+
+// Max HP + 20 a level, through its effect on the holder.
 class PhysicalToughness final : public FixedSkill<SkillTable::physical_toughness> {
   public:
     using FixedSkill::FixedSkill;
 };
+// Max WP + 2 a level, through its effect on the holder.
 class MindToughness final : public FixedSkill<SkillTable::mind_toughness> {
   public:
     using FixedSkill::FixedSkill;
 };
-class SaintShield final : public FixedSkill<SkillTable::saint_shield> {
-  public:
-    using FixedSkill::FixedSkill;
-};
+// Trap resistance + 10 a level; read by the battle's resistance table.
 class TrapKnowledge final : public FixedSkill<SkillTable::trap_knowledge> {
   public:
     using FixedSkill::FixedSkill;
 };
+// Faster walking in dungeons.
 class DungeonRunner final : public FixedSkill<SkillTable::dungeon_runner> {
   public:
     using FixedSkill::FixedSkill;
+    static inline float RatePerLevel = 0.06f;
+    static float GetSpeedRate(int level) { return 1.0f + RatePerLevel * static_cast<float>(level); }
+    // The learned level of the scene's skill manager.
+    static float GetSpeedRate();
 };
+// More money in dungeons (SeekerClass::CalcRichmanRate).
 class DungeonRichman final : public FixedSkill<SkillTable::dungeon_richman> {
   public:
     using FixedSkill::FixedSkill;
 };
+// A harder weapon in dungeons (SeekerClass::CalcDungeonCombatRate).
 class DungeonCombatStyle final : public FixedSkill<SkillTable::dungeon_combat_style> {
   public:
     using FixedSkill::FixedSkill;
 };
+// Artifact cubes come more often (SeekerClass::CalcArtifactSeekerSkillRate).
 class ArtifactSeeker final : public FixedSkill<SkillTable::artifact_seeker> {
   public:
     using FixedSkill::FixedSkill;
 };
+// More stun with an axe; read by the battle.
 class HeavyImpact final : public FixedSkill<SkillTable::heavy_impact> {
   public:
     using FixedSkill::FixedSkill;
 };
+// More criticals with a sword; read by the battle.
 class SharpEdge final : public FixedSkill<SkillTable::sharp_edge> {
   public:
     using FixedSkill::FixedSkill;
 };
+// Stronger elements with a wand; read by the battle.
 class ElementMaster final : public FixedSkill<SkillTable::element_master> {
   public:
     using FixedSkill::FixedSkill;
 };
+// The lockpicks of a successful unlock may come back.
 class ThiefSaving final : public FixedSkill<SkillTable::thief_saving> {
   public:
     using FixedSkill::FixedSkill;
+    // Chance 0.05 a level, on a private stream.
+    bool CanSave() const;
+    static void ReturnLockpick(int num);
 };
+// Forgives the first wrong answers of one lock-picking game; one object lives for one game.
 class UnlockTrick final : public FixedSkill<SkillTable::unlock_trick> {
   public:
     using FixedSkill::FixedSkill;
+    // Whether this wrong answer is forgiven.
+    bool TryCancelUnlockFail();
+    // By the thief class rank: 3, 2, then 1.
+    static int GetInbokableNum(int classRank);
+    const std::optional<int>& RemainCount() const { return remainCount_; }
+
+  private:
+    std::optional<int> remainCount_;
 };
+// The trap of a failed unlock may not go off.
 class CarefulUnlock final : public FixedSkill<SkillTable::careful_unlock> {
   public:
     using FixedSkill::FixedSkill;
+    // Chance 0.1, 0.07 or 0.05 a level by the thief class rank, on a private stream.
+    bool IsSuccess() const;
+    static float Chance(int level, int classRank);
 };
+// Blow, slash and thrust resistance + 1 a level.
 class SteelBody final : public FixedSkill<SkillTable::steel_body> {
   public:
     using FixedSkill::FixedSkill;
+    void OnLearn() override;
+    // Empty while not learned.
+    static std::map<G::AttributeType, int> GetAttribute(ISkillManager* skillManager);
 };
+// Once a battle, a fall to 0 HP leaves 1 HP: always at warrior rank 1, seven times in ten at rank 2.
 class Fortitude final : public FixedSkill<SkillTable::fortitude> {
   public:
     using FixedSkill::FixedSkill;
+    // Whether the revive has fired in the running battle.
+    static inline bool SkillTriggered = false;
+    static void CheckTrigger();
+    static void ResetTrigger() { SkillTriggered = false; }
+    // Draws only at rank 2.
+    static bool ClassRankCheck(int skillRank);
 };
+// Fire, water, ground, wind, electro and ice resistance + 1 a level.
 class ElementalProtection final : public FixedSkill<SkillTable::elemental_protection> {
   public:
     using FixedSkill::FixedSkill;
+    void OnLearn() override;
+    static std::map<G::AttributeType, int> GetAttribute(ISkillManager* skillManager);
 };
-class MiracleHeal final : public FixedSkill<SkillTable::miracle_heal> {
-  public:
-    using FixedSkill::FixedSkill;
-};
+// A smaller ring in which a noticing enemy holds the player up.
 class WithShadow final : public FixedSkill<SkillTable::with_shadow> {
   public:
     using FixedSkill::FixedSkill;
+    static constexpr float CorrectionValueRate = 2.0f;
+    void OnLearn() override;
+    // Added to the ring's base size: 0, or −2 a level.
+    static float GetCorrectionValue(ISkillManager* skillManager);
 };
-class Reset2Weak final : public FixedSkill<SkillTable::rest_to_weak> {
-  public:
-    using FixedSkill::FixedSkill;
-};
+// A cheaper continue after losing to a unique boss.
 class IndomitableSpirit final : public FixedSkill<SkillTable::indomitable_spirit> {
   public:
     using FixedSkill::FixedSkill;
+    static int GetContinueRSCost(int baseCost, BattleManager* battleManager);
+    // A unique boss, but not the slime of level 15.
+    static bool IsValidEnemy(const EnemyMapObject& enemy);
 };
+// Torches burn longer.
 class FireSaving final : public FixedSkill<SkillTable::fire_saving> {
   public:
     using FixedSkill::FixedSkill;
+    static constexpr float CorrectionValueRate = 0.5f;
+    // The factor of a torch's life time: 1 + 0.5 a level.
+    static float GetCorrectionValue(ISkillManager* skillManager);
 };
 
 }  // namespace Quarn::Skill

@@ -10,16 +10,21 @@
 #include "app/sound/SpeakerPaths.h"
 #include "app/util/Utility.h"
 #include "battle/BattleManager.h"
+#include "field/FieldManager.h"
+#include "field/FieldPlayer.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
+#include "platform/text/RichText.h"
 #include "player/PlayerManager.h"
 #include "player/effects/AbstractPlayerEffect2.h"
 #include "player/effects/IPlayerEffectHook.h"
 #include "player/effects/StatusEffect.h"
 #include "player/effects/skill/SkillEffects.h"
+#include "player/resistance/PlayerAttributeResistance.h"
 #include "player/skills/SkillDBAccess.h"
 #include "player/skills/SkillFactory.h"
+#include "worldmap/EnemyDisturbRingSizer.h"
 
 namespace Quarn::Skill {
 
@@ -142,7 +147,43 @@ SkillInfo SkillManager::GetSkillInfo(AbstractSkill::SkillType type) {
 
 void SkillManager::StartSkillEffect(AbstractSkill::SkillType type) {
     if (type != AbstractSkill::SkillType::dungeon_runner) return;
-    // TODO(fields): in a dungeon, the field player's walking speed is recomputed at once.
+    Field::FieldManager* field = Locator::GetFieldManager();
+    if (!field || !field->IsDungeon()) return;
+    if (Field::FieldPlayer* player = Locator::GetFieldPlayer()) player->UpdateSpeed();
+}
+
+namespace {
+std::optional<Engine::Sprite> CachedIcon(const std::string& path) {
+    static std::map<std::string, std::optional<Engine::Sprite>> cache;
+    auto it = cache.find(path);
+    if (it == cache.end()) it = cache.emplace(path, Engine::FindInlineSprite(path)).first;
+    return it->second;
+}
+}  // namespace
+
+std::optional<Engine::Sprite> SkillManager::FireRingSprite() {
+    return CachedIcon("Icons/FireRingIcon");
+}
+std::optional<Engine::Sprite> SkillManager::DungeonRunnerSprite() {
+    return CachedIcon("Icons/DungeonRunnerIcon");
+}
+std::optional<Engine::Sprite> SkillManager::DungeonRichmanSprite() {
+    return CachedIcon("Icons/DungeonRichmanIcon");
+}
+std::optional<Engine::Sprite> SkillManager::DungeonCombatSprite() {
+    return CachedIcon("Icons/DungeonCombatIcon");
+}
+std::optional<Engine::Sprite> SkillManager::ArtifactSeekerSprite() {
+    return CachedIcon("Icons/ArtifactSeekerIcon");
+}
+std::optional<Engine::Sprite> SkillManager::HeavyImpactSprite() {
+    return CachedIcon("Icons/HeavyImpactIcon");
+}
+std::optional<Engine::Sprite> SkillManager::SharpEdgeSprite() {
+    return CachedIcon("Icons/ShapeEdgeIcon");
+}
+std::optional<Engine::Sprite> SkillManager::ElementMasterSprite() {
+    return CachedIcon("Icons/ElementMasterIcon");
 }
 
 int SkillManager::GetClassLevel(SkillClass::SkillClassType type) {
@@ -225,8 +266,8 @@ void SkillManager::ForgetAllSkill() {
     }
     StatusEffect::DelEffectByNameList({"long_sight"});
     if (PlayerManager* player = Locator::GetPlayerManager()) player->UpdateStatusEffect(true);
-    // TODO(player): recompute the skill part of the attribute resistances.
-    // TODO(worldmap): re-read the shadow correction of the enemy disturb ring.
+    PlayerAttributeResistance::UpdateSkill(true);
+    Quarn::WorldMap::EnemyDisturbRingSizer::UpdateSkillCorrectionValue();
 }
 
 void SkillManager::GenPassiveSkillStatusEffectFromDB() {

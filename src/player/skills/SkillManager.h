@@ -48,6 +48,16 @@ class SkillManager : public Engine::Component, public ISkillManager {
     static void CreatePlayerSkillTable();
     static bool HasTable();
 
+    // The icons of eight passive skills, looked up on first request and then reused.
+    static std::optional<Engine::Sprite> FireRingSprite();
+    static std::optional<Engine::Sprite> DungeonRunnerSprite();
+    static std::optional<Engine::Sprite> DungeonRichmanSprite();
+    static std::optional<Engine::Sprite> DungeonCombatSprite();
+    static std::optional<Engine::Sprite> ArtifactSeekerSprite();
+    static std::optional<Engine::Sprite> HeavyImpactSprite();
+    static std::optional<Engine::Sprite> SharpEdgeSprite();
+    static std::optional<Engine::Sprite> ElementMasterSprite();
+
     // The class ranks of six class levels in class order: 1 plus the number of other classes at least as high.
     static int RankAmong(const std::vector<int>& classLevels, int index);
 

@@ -9,6 +9,7 @@
 #include "app/flags/Flag.h"
 #include "app/registry/Locator.h"
 #include "app/status/SQLiteIntStatusRepository.h"
+#include "items/Storage.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/core/Templates.h"
@@ -38,6 +39,7 @@ class EffectTest : public TempDataFolderTest {
         // The tables the start makes.
         DBHelper::ExeQuery(DBHelper::StatusDBPath(), Models::IntStatus::SQLiteIntStatusRepository::CreateTableQuery);
         DBHelper::ExeQuery(DBHelper::StatusDBPath(), Flag::CreateTableQuery);
+        Storage::CreateStorageTable();
         Quarn::Skill::SkillManager::CreatePlayerSkillTable();
         StatusEffect::MakeTable();
         player = &Engine::Object::Create("Manager").AddComponent<PlayerManager>();

@@ -1,0 +1,49 @@
+#include "items/loot/LootTaker.h"
+
+#include <string>
+
+#include "app/registry/Locator.h"
+#include "field/FieldManager.h"
+#include "items/Storage.h"
+#include "platform/core/Log.h"
+#include "player/PlayerManager.h"
+
+namespace Quarn::Item::Loot {
+
+namespace {
+
+int AmountOf(const ItemDict& dict) {
+    auto amount = Item::TextOf(dict, "amount");
+    return amount ? std::stoi(*amount) : 0;
+}
+
+}  // namespace
+
+void LootTaker::Take(const GotItemLootInfo& gotItemLootInfo) {
+    const auto info = Item::GenItemInfoFromItemDict(gotItemLootInfo.itemInfo);
+    if (info.type == "money" || info.type == "rare_stone") {
+        auto* player = Locator::GetPlayerManager();
+        if (!player) {
+            Engine::Log::Error("A got {} was lost: the scene has no player status", info.type);
+            return;
+        }
+        if (info.type == "money")
+            player->AddMoney(AmountOf(gotItemLootInfo.itemInfo), false);
+        else
+            player->AddRareStone(AmountOf(gotItemLootInfo.itemInfo));
+        return;
+    }
+    if (info.rarity == 100) {
+        Storage::AddArtifact(info.name, info.json);
+        return;
+    }
+    auto* field = Locator::GetFieldManager();
+    if (field && field->IsNotOwnDungeon() && !gotItemLootInfo.CanOwnInUnsafeDungeon()) {
+        Storage::AddItem(info.name, info.json, 1, false, Storage::DefaultStoragePlace,
+                         Quarn::Field::FieldManager::GetFullPath4AccessFieldStorageDB(false));
+        return;
+    }
+    Storage::AddItem2Inventory(info.name, info.json);
+}
+
+}  // namespace Quarn::Item::Loot

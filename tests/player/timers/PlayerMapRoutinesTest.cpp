@@ -1,0 +1,149 @@
+#include <gtest/gtest.h>
+
+#include "app/config/G.h"
+#include "platform/app/PositionOverride.h"
+#include "platform/physics/SphereCollider.h"
+#include "player/PlayerSceneTest.h"
+#include "player/timers/PlayerMapRoutines.h"
+#include "story/quests/QuestManager.h"
+#include "ui/GameLog.h"
+#include "worldmap/AbstractLightManager.h"
+#include "worldmap/EnemyMapObject.h"
+#include "worldmap/WalkingLoggerComp.h"
+#include "worldmap/areas/MapAreaQueryService.h"
+
+using Quarn::WorldMap::Areas::AreaType;
+using Quarn::WorldMap::Areas::MapAreaQueryService;
+
+namespace {
+
+// Areas by latitude: below 1 a forest, from 1 a swamp.
+struct TwoAreas final : MapAreaQueryService {
+    AreaType GetAreaType(double latitude, double) override { return latitude < 1 ? AreaType::forest : AreaType::swamp; }
+};
+
+// The world map with its player status and an avatar at the origin.
+class PlayerMapRoutinesTest : public PlayerScene::Test {
+  protected:
+    void SetUp() override {
+        PlayerScene::Test::SetUp();
+        MapAreaQueryService::SetInstance(&areas_);
+        Engine::PositionOverride::Set({0.5, 0.0});
+        GameLog::messages.clear();
+        Engine::World::Get().RegisterScene(std::string(G::MapSceneName), [](Engine::Scene&) {
+            Engine::Object& manager = Engine::Object::Create("Manager");
+            manager.AddComponent<Quarn::Skill::SkillManager>();
+            manager.AddComponent<PlayerManager>();
+            manager.AddComponent<PlayerScene::Battle>();
+            Engine::Object::Create("Avatar");
+            Engine::Object::Create("Logger").AddComponent<WalkingLoggerComp>().SetMeter(95);
+        });
+        Engine::World::Get().LoadSceneNow(std::string(G::MapSceneName));
+        map = Locator::GetPlayerManager();
+        avatar = Engine::World::Get().Find("Avatar");
+        Frame();
+    }
+    void TearDown() override {
+        MapAreaQueryService::SetInstance(nullptr);
+        Engine::PositionOverride::Clear();
+        PlayerScene::Test::TearDown();
+    }
+
+  public:
+    // Moves the avatar and lets the next walking tick see it.
+    void WalkTo(float x, float z) {
+        avatar->SetPosition({x, 0.0f, z});
+        Run(1.0);
+        Frame();
+    }
+    EnemyMapObject& Enemy(const glm::vec3& at, bool noticed, float range) {
+        Engine::Object& object = Engine::Object::Create("Enemy");
+        object.SetPosition(at);
+        object.AddComponent<Engine::SphereCollider>(glm::vec3(0.0f), 1.0f);
+        EnemyMapObject& enemy = object.AddComponent<EnemyMapObject>();
+        enemy.isNoticed = noticed;
+        enemy.disturbRange = range;
+        return enemy;
+    }
+
+    TwoAreas areas_;
+    PlayerManager* map = nullptr;
+    Engine::Object* avatar = nullptr;
+};
+
+TEST_F(PlayerMapRoutinesTest, EveryHundredMetresWalkedGivesOneWP) {
+    EXPECT_EQ(map->Movedistance(), 95.0f) << "today's metres of the walking log";
+    map->SetWP(5);
+    map->UpdateWPRecord();
+    WalkTo(1000, 0);
+    EXPECT_EQ(map->Movedistance(), 95.0f) << "the avatar had not left the origin yet";
+    struct Step {
+        float x;
+        float metres;
+        int wp;
+    };
+    // 95 → 105 m earns 1; to 199 nothing; to 401 three.
+    for (Step s : {Step{1010, 105, 6}, {1104, 199, 6}, {1306, 401, 9}}) {
+        WalkTo(s.x, 0);
+        EXPECT_FLOAT_EQ(map->Movedistance(), s.metres);
+        EXPECT_EQ(map->WP(), s.wp) << s.metres;
+    }
+    WalkTo(1306, 300);
+    EXPECT_EQ(map->WP(), 10) << "kept at max WP";
+    EXPECT_FLOAT_EQ(map->KCal(), 60 * 0.0007875f * 701);
+    EXPECT_EQ(Stored("wp"), "5") << "walking does not save WP";
+    Run(5);
+    EXPECT_FLOAT_EQ(Quarn::Quest::QuestManager::lastDistance, PlayerManager::MovedDistanceFromSceneStart());
+}
+
+TEST_F(PlayerMapRoutinesTest, TheFirstAreaPlaysItsMusicQuietlyAndLaterAreasAreLogged) {
+    EXPECT_EQ(map->CurrentArea(), AreaType::forest);
+    EXPECT_TRUE(GameLog::messages.empty());
+    EXPECT_EQ(speaker.areas, (std::vector<AreaType>{AreaType::forest}));
+    EXPECT_FLOAT_EQ(AbstractLightManager::skyExposure, 0.9f);
+
+    Engine::PositionOverride::Set({1.5, 0.0});
+    Run(1.0);
+    EXPECT_EQ(map->CurrentArea(), AreaType::swamp);
+    EXPECT_EQ(map->LastArea(), AreaType::swamp);
+    ASSERT_EQ(GameLog::messages.size(), 1u);
+    EXPECT_EQ(speaker.areas.back(), AreaType::swamp);
+    EXPECT_FLOAT_EQ(AbstractLightManager::skyExposure, 0.3f);
+
+    Locator::GetBattleManager()->SetBattleMode(true);
+    Engine::PositionOverride::Set({0.5, 0.0});
+    Run(1.0);
+    EXPECT_EQ(speaker.areas.size(), 2u) << "the battle keeps its music";
+    EXPECT_EQ(GameLog::messages.size(), 2u);
+}
+
+TEST_F(PlayerMapRoutinesTest, ANoticingEnemyCloseEnoughHoldsThePlayerUp) {
+    Engine::Object& text = Engine::Object::Create("DisturbInfoText");
+    Engine::Object::Destroy(map->Owner());
+    Frame();
+    Engine::Object& manager = Engine::Object::Create("Manager");
+    manager.AddComponent<Quarn::Skill::SkillManager>();
+    map = &manager.AddComponent<PlayerManager>();
+    Frame();
+
+    EnemyMapObject& ignoring = Enemy({200, 0, 0}, false, 250);
+    Run(0.5);
+    EXPECT_FALSE(map->IsDisturbed()) << "an enemy that has not noticed the player";
+    EnemyMapObject& noticing = Enemy({0, 0, 200}, true, 250);
+    (void)ignoring;
+    Run(0.5);
+    EXPECT_TRUE(map->IsDisturbed());
+    EXPECT_TRUE(text.ActiveSelf());
+
+    // At height 100 the same enemy is 223.6 away.
+    noticing.disturbRange = 223.0f;
+    avatar->SetPosition({0, 100, 0});
+    Run(0.5);
+    EXPECT_FALSE(map->IsDisturbed());
+    EXPECT_FALSE(text.ActiveSelf());
+    noticing.disturbRange = 224.0f;
+    Run(0.5);
+    EXPECT_TRUE(map->IsDisturbed());
+}
+
+}  // namespace
