@@ -1,7 +1,5 @@
 #include "start/StartScene.h"
 
-#include "ui/UIManager.h"
-
 #include "dialogs/Toast.h"
 #include "online/ErrorReporter.h"
 #include "online/dlc/DLCManager.h"
@@ -18,6 +16,7 @@
 #include "player/skills/SkillManager.h"
 #include "start/InitApp.h"
 #include "start/Shapes.h"
+#include "ui/UIManager.h"
 #include "windows/title/TitleScreen.h"
 
 namespace Hollowmere {

@@ -11,7 +11,7 @@
 #include "platform/ui/Builder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "ui/itemviewer/IVCanvas.h"
+#include "ui/IVCanvas.h"
 
 namespace Build = Engine::Build;
 namespace Ui = Engine::Ui;
@@ -38,26 +38,28 @@ void UIManager::RegisterTemplates() {
         kMainButtonsPath,
         Build::Empty("MainButtonsCanvas")
             .With([](Object& o) { o.AddComponent<Ui::Canvas>().SetSortOrder(20); })
-            .Child(Build::SecondaryButton("InventoryButton", "")
-                       .Size(176, 176)
-                       .Dock(Ui::Align::BottomRight, 32)
-                       .After([](Object& o) {
-                           Ui::Widget::Of(*o.Find("Text")).Stretch(4, 8, 4, 120);
-                           o.Find("Text")->GetComponent<Ui::Label>()->SetTerm("inventory/button");
-                           o.GetComponent<Ui::Button>()->Clicked.Add([] {
-                               if (auto* ui = UIManager::Instance()) ui->OnInventoryButton(true);
-                           });
-                       })
-                       .Child(Build::Image("Icon")
-                                  .Sprite(Quarn::Item::ItemIconLoader("Icons/backpack").Load())
-                                  .Size(96, 96)
-                                  .Dock(Ui::Align::Top, 16)
-                                  .PassPointers())));
+            .Child(
+                Build::SecondaryButton("InventoryButton", "")
+                    .Size(176, 176)
+                    .Dock(Ui::Align::BottomRight, 32)
+                    .After([](Object& o) {
+                        Ui::Widget::Of(*o.Find("Text")).Stretch(4, 8, 4, 120);
+                        o.Find("Text")->GetComponent<Ui::Label>()->SetTerm("inventory/button");
+                        o.GetComponent<Ui::Button>()->Clicked.Add([] {
+                            if (auto* ui = UIManager::Instance()) ui->OnInventoryButton(true);
+                        });
+                    })
+                    .Child(Build::Image("Icon")
+                               .Sprite(Quarn::Item::ItemIconLoader("Icons/backpack").Load().value_or(Engine::Sprite{}))
+                               .Size(96, 96)
+                               .Dock(Ui::Align::Top, 16)
+                               .PassPointers())));
 }
 
 void UIManager::Awake() {
     gInstance = Engine::Handle<UIManager>(*this);
-    if (Object* buttons = Engine::Templates::Instantiate(kMainButtonsPath)) mainButtons_ = Engine::Handle<Object>(*buttons);
+    if (Object* buttons = Engine::Templates::Instantiate(kMainButtonsPath))
+        mainButtons_ = Engine::Handle<Object>(*buttons);
 }
 
 void UIManager::OnDestroy() {

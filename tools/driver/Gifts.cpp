@@ -8,8 +8,8 @@
 #include "items/Storage.h"
 #include "tools/driver/Answer.h"
 #include "tools/driver/ScriptRunner.h"
+#include "ui/IVCanvas.h"
 #include "ui/UIManager.h"
-#include "ui/itemviewer/IVCanvas.h"
 
 namespace Driver {
 

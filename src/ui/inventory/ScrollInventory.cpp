@@ -1,8 +1,8 @@
 #include "ui/inventory/ScrollInventory.h"
 
 #include <algorithm>
-#include <nlohmann/json.hpp>
 #include <array>
+#include <nlohmann/json.hpp>
 #include <string_view>
 
 #include "app/registry/Locator.h"
@@ -12,7 +12,6 @@
 #include "battle/BattleManager.h"
 #include "field/FieldManager.h"
 #include "items/ItemDictExtractService.h"
-#include "items/ItemNodeTextColor.h"
 #include "items/Storage.h"
 #include "items/generation/RingUtility.h"
 #include "items/weapons/usecase/WeaponSlotAccess.h"
@@ -23,7 +22,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "ui/itemviewer/IVCanvas.h"
+#include "ui/IVCanvas.h"
 #include "ui/weaponslot/WeaponSlotSelectUI.h"
 
 namespace Quarn::UI {
@@ -52,11 +51,16 @@ bool InBattle() {
 glm::vec4 FrameColour(int rarity) {
     const Ui::Theme& theme = Ui::Theme::Get();
     switch (rarity) {
-        case 0: return {1.0f, 0.5f, 0.0f, 1.0f};
-        case 4: return {0.35f, 0.55f, 1.0f, 1.0f};
-        case 5: return {1.0f, 0.3f, 1.0f, 1.0f};
-        case 100: return theme.Color("goldLight");
-        default: return theme.Color("slateEdge");
+        case 0:
+            return {1.0f, 0.5f, 0.0f, 1.0f};
+        case 4:
+            return {0.35f, 0.55f, 1.0f, 1.0f};
+        case 5:
+            return {1.0f, 0.3f, 1.0f, 1.0f};
+        case 100:
+            return theme.Color("goldLight");
+        default:
+            return theme.Color("slateEdge");
     }
 }
 
@@ -92,8 +96,8 @@ void ScrollInventory::RegisterTemplates() {
 }
 
 std::string ScrollInventory::AttributeIconText(std::string_view attribute) {
-    static constexpr std::array<std::string_view, 11> kNamed{"fire",  "wind", "water", "dark",  "light", "ground",
-                                                             "ice",   "slash", "blow", "thrust", "electro"};
+    static constexpr std::array<std::string_view, 11> kNamed{"fire", "wind",  "water", "dark",   "light",  "ground",
+                                                             "ice",  "slash", "blow",  "thrust", "electro"};
     std::string_view sprite = "question";
     if (attribute == "electro")
         sprite = "thunder";
@@ -103,9 +107,8 @@ std::string ScrollInventory::AttributeIconText(std::string_view attribute) {
 }
 
 std::string ScrollInventory::RowLabel(const ItemInfo& info) {
-    std::string name = Utility::Translate("Item/" + info.name);
     // TODO(items): an item pack shows "a pack of" its packed item's name.
-    if (name.empty()) name = info.name;
+    std::string name = Item::GetTransLatedName(info.name);
     std::string text = info.num > 1 ? name + " (" + std::to_string(info.num) + ")" : name;
     if (info.type == "weapon") {
         auto dict = Item::GenItemDictFromItemInfo(info);
@@ -123,6 +126,19 @@ std::string ScrollInventory::RowLabel(const ItemInfo& info) {
         text += RingUtility::GenRingAdditionalInfo4ItemNode(info);
     }
     return text;
+}
+
+glm::vec4 ScrollInventory::RarityTextColour(int rarity) {
+    switch (rarity) {
+        case 0:
+            return {1.0f, 0.5f, 0.0f, 1.0f};
+        case 4:
+            return {0.45f, 0.62f, 1.0f, 1.0f};
+        case 5:
+            return {1.0f, 0.42f, 1.0f, 1.0f};
+        default:
+            return Ui::Theme::Get().Color("parchment");
+    }
 }
 
 bool ScrollInventory::UsableInBattle(const ItemInfo& info, const std::vector<int>& slottedWeapons) {
@@ -173,18 +189,23 @@ Engine::Routine ScrollInventory::Build(G::ItemType incItemType, Predicate predic
     ClearRows();
     std::vector<ItemInfo> infos;
     switch (mode) {
-        case GenItemNodeMode::inventory: infos = Item::GetAllOwnItemInfo(Storage::DefaultStoragePlace); break;
+        case GenItemNodeMode::inventory:
+            infos = Item::GetAllOwnItemInfo(Storage::DefaultStoragePlace);
+            break;
         case GenItemNodeMode::dungeon:
             // TODO(fields): the items carried in this dungeon, from the field's storage database.
             infos = {};
             break;
-        case GenItemNodeMode::artifact: infos = Item::GetAllOwnItemInfo(Storage::ArtifactPlace); break;
+        case GenItemNodeMode::artifact:
+            infos = Item::GetAllOwnItemInfo(Storage::ArtifactPlace);
+            break;
     }
     const std::vector<int> equipped = Storage::GetAllEquipedItemIDs();
     const WeaponSlot::WeaponSlotLabelService labels;
     if (sortFunc) infos = sortFunc(std::move(infos));
     const bool battle = InBattle();
-    const std::vector<int> slotted = battle ? ::Quarn::Item::Weapons::usecase::WeaponSlotAccess().GetItemIDs() : std::vector<int>{};
+    const std::vector<int> slotted =
+        battle ? ::Quarn::Item::Weapons::usecase::WeaponSlotAccess().GetItemIDs() : std::vector<int>{};
     const std::string typeName = incItemType == G::ItemType::none ? "" : std::string(Engine::EnumName(incItemType));
     for (const ItemInfo& info : infos) {
         if (info.num == 0) continue;
@@ -195,8 +216,11 @@ Engine::Routine ScrollInventory::Build(G::ItemType incItemType, Predicate predic
         if (!row) co_return;
         row->GetComponent<IVItemNode>()->ID = info.id;
         auto* label = row->Find("Text")->GetComponent<Ui::Label>();
-        label->SetText(RowLabel(info));
-        label->SetColor(ItemNodeTextColor::GetColor(info.rarity));
+        std::string text = RowLabel(info);
+        // A weapon's attack and attributes take a line of their own under the name.
+        if (auto stats = text.find("<color=white>"); stats != std::string::npos) text.insert(stats, "<br>");
+        label->SetText(std::move(text));
+        label->SetColor(RarityTextColour(info.rarity));
         nodeObjList_.emplace_back(*row);
         auto* icon = row->Find("IconFrame/IVItemIcon")->GetComponent<Ui::Image>();
         auto* frame = row->Find("IconFrame")->GetComponent<Ui::Image>();
@@ -209,10 +233,9 @@ Engine::Routine ScrollInventory::Build(G::ItemType incItemType, Predicate predic
         } else if (info.type == "seed") {
             iconPath = "Icons/seed";
         }
-        if (!iconPath.empty()) icon->SetSprite(Quarn::Item::ItemIconLoader(iconPath).Load());
+        if (!iconPath.empty()) icon->SetSprite(Quarn::Item::ItemIconLoader(iconPath).Load().value_or(Engine::Sprite{}));
         if (info.type == "weapon") labels.TryCreateLabel(*row, info.id);
-        if (info.type == RingUtility::RingItemTypeString &&
-            std::ranges::count(equipped, info.id) > 0)
+        if (info.type == RingUtility::RingItemTypeString && std::ranges::count(equipped, info.id) > 0)
             row->GetComponent<Ui::Image>()->SetColor({0.0f, 1.0f, 0.0f, 1.0f});
         co_await Engine::NextFrame{};
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <glm/vec4.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -35,6 +36,9 @@ class ScrollInventory final : public Engine::Component {
     static std::string RowLabel(const ItemInfo& info);
     // " <sprite name=…>     " of an attribute; thunder stands for electro, the question mark for any other.
     static std::string AttributeIconText(std::string_view attribute);
+    // The colour of a name by rarity: orange for 0, blue for 4, magenta for 5, parchment otherwise. Blue and magenta
+    // are lightened so that they read on the dark panels.
+    static glm::vec4 RarityTextColour(int rarity);
     // Whether a battle's list offers the item: slotted weapons, the battle potions and smoke.
     static bool UsableInBattle(const ItemInfo& info, const std::vector<int>& slottedWeapons);
 

@@ -1,4 +1,4 @@
-#include "ui/itemviewer/IVCanvas.h"
+#include "ui/IVCanvas.h"
 
 #include <algorithm>
 #include <cctype>
@@ -12,12 +12,14 @@
 #include "field/FieldManager.h"
 #include "items/ItemDictExtractService.h"
 #include "items/Storage.h"
+#include "items/loot/LootManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTarget.h"  // the model view holds one
+#include "platform/text/Localization.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -25,11 +27,12 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ModelView.h"
 #include "platform/ui/ScrollView.h"
-#include "player/PlayerActivityState.h"
 #include "player/PlayerManager.h"
+#include "player/activity/PlayerActivityState.h"
 #include "ui/UIManager.h"
 #include "ui/inventory/ScrollInventory.h"
 #include "ui/itemviewer/ItemPreview.h"
+#include "ui/itemviewer/ItemViewerLootPresenter.h"
 #include "ui/weaponslot/WeaponSlotSelectUI.h"
 
 namespace Build = Engine::Build;
@@ -56,7 +59,7 @@ Build::Node FilterButton(const char* name, const char* icon, const char* term, v
             Ui::Widget::Of(*o.Find("Text")).Stretch(4, 6, 4, 84);
         })
         .Child(Build::Image("Icon")
-                   .Sprite(Quarn::Item::ItemIconLoader(std::string("Icons/") + icon).Load())
+                   .Sprite(Quarn::Item::ItemIconLoader(std::string("Icons/") + icon).Load().value_or(Engine::Sprite{}))
                    .Size(64, 64)
                    .Dock(Ui::Align::Top, 14)
                    .PassPointers())
@@ -93,9 +96,19 @@ void RegisterListScreen() {
                     .Size(-48, 128)
                     .Position(0, -24)
                     .Children({
-                        Build::Image("BagIcon").Sprite(Quarn::Item::ItemIconLoader("Icons/backpack").Load()).Size(72, 72),
-                        Build::Label("Title").Term("inventory/title").Style(theme.title).Flexible(1, 0).PreferredWidth(0),
-                        Build::Label("InventoryCount").Color("parchmentDim").Align(Ui::Align::Right).Wrap(false).PreferredWidth(220),
+                        Build::Image("BagIcon")
+                            .Sprite(Quarn::Item::ItemIconLoader("Icons/backpack").Load().value_or(Engine::Sprite{}))
+                            .Size(72, 72),
+                        Build::Label("Title")
+                            .Term("inventory/title")
+                            .Style(theme.title)
+                            .Flexible(1, 0)
+                            .PreferredWidth(0),
+                        Build::Label("InventoryCount")
+                            .Color("parchmentDim")
+                            .Align(Ui::Align::Right)
+                            .Wrap(false)
+                            .PreferredWidth(220),
                         Build::CloseButton("IVCloseButton").OnClick(&IVCanvas::OnIVCloseButton),
                     }),
                 Build::ScrollView("ivScrollView", Build::Column().Spacing(12).Padding(12).StretchChildren())
@@ -110,8 +123,10 @@ void RegisterListScreen() {
                     .Position(0, 32)
                     .Children({
                         FilterButton("AllButton", "filter_all", "inventory/all", &ScrollInventory::OnAllSelectButton),
-                        FilterButton("WeaponButton", "sword", "inventory/weapon", &ScrollInventory::OnWeaponSelectButton),
-                        FilterButton("RingButton", "filter_ring", "inventory/ring", &ScrollInventory::OnRingSelectButton),
+                        FilterButton("WeaponButton", "sword", "inventory/weapon",
+                                     &ScrollInventory::OnWeaponSelectButton),
+                        FilterButton("RingButton", "filter_ring", "inventory/ring",
+                                     &ScrollInventory::OnRingSelectButton),
                         FilterButton("PotionButton", "potion", "inventory/potion", &ScrollInventory::OnPotionButton),
                         FilterButton("FoodButton", "apple", "inventory/food", &ScrollInventory::OnFoodSelectButton),
                         FilterButton("AgricultureButton", "seed", "inventory/agriculture",
@@ -140,7 +155,7 @@ void RegisterItemWindow() {
         IVCanvas::kItemWindowPath,
         Build::Window("ItemWindowCanvas")
             .SortOrder(kItemWindowSortOrder)
-            .PanelSize(960, 1560)
+            .PanelSize(960, 0)
             .Title("")
             .Closable([](Object&) {
                 if (auto* canvas = IVCanvas::Instance()) canvas->CloseItemWindow(true);
@@ -148,7 +163,7 @@ void RegisterItemWindow() {
             .Children({
                 Build::Image("PreviewFrame")
                     .Box(Ui::BoxStyle{theme.Color("slate"), theme.Color("goldDark"), 4, theme.cornerRadius})
-                    .PreferredHeight(660)
+                    .PreferredHeight(640)
                     .Children({
                         Build::Empty("item3DImage").Stretch(8, 8, 8, 8),
                         Build::Image("item2DImage").Size(360, 360).Dock(Ui::Align::Center).PassPointers(),
@@ -160,10 +175,11 @@ void RegisterItemWindow() {
                             .Size(600, 40),
                     }),
                 Build::ScrollView("itemInfoWindow",
-                                  Build::Column().Padding(Ui::Padding{24, 24, 16, 16}).StretchChildren().Child(
-                                      Build::Label("itemDetailText").Rich(true).Align(Ui::Align::TopLeft)))
-                    .Flexible(1, 1)
-                    .PreferredHeight(0),
+                                  Build::Column()
+                                      .Padding(Ui::Padding{24, 24, 16, 16})
+                                      .StretchChildren()
+                                      .Child(Build::Label("itemDetailText").Rich(true).Align(Ui::Align::TopLeft)))
+                    .PreferredHeight(440),
                 Build::Row("Buttons")
                     .Spacing(theme.spacing)
                     .Fit(false, true)
@@ -193,13 +209,12 @@ void RegisterItemWindow() {
 // The translated name as the window and the list show it.
 std::string DisplayName(const Item::ItemInfo& info) {
     // TODO(items): an item pack shows "a pack of" its packed item's name.
-    std::string name = Utility::Translate("Item/" + info.name);
-    return name.empty() ? info.name : name;
+    return Item::GetTransLatedName(info.name);
 }
 
 std::string DetailText(const Item::ItemInfo& info) {
     // TODO(items): the item kinds' own detail text (ItemDetailGenerator) with stats, gems and uses.
-    std::string text = Utility::Translate("ItemDesc/" + info.name);
+    std::string text = Engine::Localization::Find("ItemDesc/" + info.name).value_or("");
     if (text.empty())
         if (auto description = Item::GetFieldFromItemInfoJson(info, "description")) text = *description;
     if (info.type == "weapon") {
@@ -222,12 +237,16 @@ void IVCanvas::RegisterTemplates() {
 
 IVCanvas* IVCanvas::Instance() {
     if (gInstance) return gInstance.Get();
-    if (auto* found = Engine::World::Get().FindObjectOfType<IVCanvas>(true)) gInstance = Engine::Handle<IVCanvas>(*found);
+    if (auto* found = Engine::World::Get().FindObjectOfType<IVCanvas>(true))
+        gInstance = Engine::Handle<IVCanvas>(*found);
     return gInstance.Get();
 }
 
 void IVCanvas::Awake() {
     gInstance = Engine::Handle<IVCanvas>(*this);
+    // From now on got items wait on this screen to be taken.
+    Quarn::Item::Loot::LootManager::SetPresenter(&Quarn::UI::ItemViewerLootPresenter::Get());
+    if (!Engine::Templates::Has(kItemWindowPath)) return;
     if (Object* window = Engine::Templates::Instantiate(kItemWindowPath)) itemWindow_ = Engine::Handle<Object>(*window);
     if (Object* view = WindowPart("PreviewFrame/item3DImage")) {
         auto& modelView = view->AddComponent<Ui::ModelView>();
@@ -249,6 +268,7 @@ void IVCanvas::OnDisable() {
 }
 
 void IVCanvas::OnDestroy() {
+    if (gInstance.Get() == this) Quarn::Item::Loot::LootManager::SetPresenter(nullptr);
     if (itemWindow_) Object::Destroy(*itemWindow_);
     DestroyPreview();
 }
@@ -267,7 +287,9 @@ Quarn::UI::ScrollInventory* IVCanvas::List() const {
 ItemWindowButton* IVCanvas::Button(std::string_view btnName) const {
     std::string lower(btnName);
     std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    const char* path = lower == "a" ? "Buttons/itemWindowButtonA" : lower == "b" ? "Buttons/itemWindowButtonB" : nullptr;
+    const char* path = lower == "a"   ? "Buttons/itemWindowButtonA"
+                       : lower == "b" ? "Buttons/itemWindowButtonB"
+                                      : nullptr;
     if (!path) return nullptr;
     Object* o = WindowPart(path);
     return o ? o->GetComponent<ItemWindowButton>() : nullptr;
@@ -281,7 +303,8 @@ void IVCanvas::RefreshCount() {
     Object* count = Owner().Find("Header/InventoryCount");
     if (!count) return;
     const int used = Storage::SumCountableItem(Storage::DefaultStoragePlace);
-    const int max = PlayerManager::Instance() ? PlayerManager::Instance()->MaxInventory() : PlayerManager::DefaultMAXInventory;
+    const int max =
+        PlayerManager::Instance() ? PlayerManager::Instance()->MaxInventory() : PlayerManager::DefaultMAXInventory;
     count->GetComponent<Ui::Label>()->SetText(std::to_string(used) + " / " + std::to_string(max));
 }
 
@@ -294,9 +317,9 @@ void IVCanvas::ShowItemWindow2(std::int64_t id, ItemViewerMode mode, const std::
     ShowItemWindow2(Item::GetOwnItemInfoByID(id, dbFullPath), mode);
 }
 
-void IVCanvas::StartShowingLootItemViewer(const Quarn::Item::ItemDict& itemDict, bool canOwnInUnsafeDungeon) {
+void IVCanvas::StartShowingLootItemViewer(const Quarn::Item::ItemDict& itemDict, Quarn::Item::Loot::HowGot howGot) {
     gotItemJson_ = itemDict.dump();
-    gotCanOwnInUnsafeDungeon_ = canOwnInUnsafeDungeon;
+    gotHowGot_ = howGot;
     ShowItemWindow2(Item::GenItemInfoFromItemDict(itemDict), ItemViewerMode::pick);
 }
 
@@ -334,15 +357,22 @@ void IVCanvas::ShowItemWindow2(const Item::ItemInfo& itemInfo, ItemViewerMode mo
 
     glm::vec4 nameColour = theme.Color("parchment");
     switch (itemInfo.rarity) {
-        case 5: nameColour = {1, 0, 1, 1}; break;
-        case 4: nameColour = {0.45f, 0.6f, 1, 1}; break;
+        case 5:
+            nameColour = Quarn::UI::ScrollInventory::RarityTextColour(5);
+            break;
+        case 4:
+            nameColour = Quarn::UI::ScrollInventory::RarityTextColour(4);
+            break;
         case 0:
             nameColour = {1, 0.5f, 0, 1};
             // An item that is never lost cannot be thrown away.
             if (auto* a = Button("A")) a->Owner().SetActive(false);
             break;
-        case 100: nameColour = theme.Color("goldLight"); break;
-        default: break;
+        case 100:
+            nameColour = theme.Color("goldLight");
+            break;
+        default:
+            break;
     }
     title->SetColor(nameColour);
     ShowPreview();
@@ -389,7 +419,8 @@ void IVCanvas::ConfigureButtons() {
             break;
         case ItemViewerMode::use:
             ConfigureUseButtons();
-            if (PlayerActivityState::IsBattle()) SetItemWindowButton("A", false, id, std::nullopt, Mode::none, Close::none);
+            if (PlayerActivityState::IsBattle())
+                SetItemWindowButton("A", false, id, std::nullopt, Mode::none, Close::none);
             break;
     }
 }
@@ -411,18 +442,30 @@ void IVCanvas::ConfigureUseButtons() {
             if (!seedType) throw std::runtime_error("seed-typeが設定されていません");
             const bool onMap = Engine::World::Get().ActiveScene().Name() == G::MapSceneName;
             auto* field = Locator::GetFieldManager();
-            const bool plantable =
-                ((*seedType == "chest" || *seedType == "house") && onMap) ||
-                (*seedType == "crop" && field && field->CurrentFieldType() == Quarn::Field::FieldManager::FieldType::farm);
+            const bool plantable = ((*seedType == "chest" || *seedType == "house") && onMap) ||
+                                   (*seedType == "crop" && field &&
+                                    field->CurrentFieldType() == Quarn::Field::FieldManager::FieldType::farm);
             b(plantable, "ItemBtn/plant", Mode::seed);
             break;
         }
-        case T::hp_potion: a(Mode::discard_stack), b(true, "ItemBtn/use", Mode::use_hp_potion); break;
-        case T::food: a(Mode::discard_stack), b(true, "ItemBtn/use", Mode::use_food); break;
-        case T::lockpick: a(Mode::discard_stack), hideB(); break;
-        case T::amnesia_potion: a(Mode::discard), b(true, "ItemBtn/use", Mode::use_amnesia_potion); break;
-        case T::perception_potion: a(Mode::discard), b(true, "ItemBtn/use", Mode::use_perception_potion); break;
-        case T::watch: a(Mode::discard), b(true, "ItemBtn/use", Mode::use_watch); break;
+        case T::hp_potion:
+            a(Mode::discard_stack), b(true, "ItemBtn/use", Mode::use_hp_potion);
+            break;
+        case T::food:
+            a(Mode::discard_stack), b(true, "ItemBtn/use", Mode::use_food);
+            break;
+        case T::lockpick:
+            a(Mode::discard_stack), hideB();
+            break;
+        case T::amnesia_potion:
+            a(Mode::discard), b(true, "ItemBtn/use", Mode::use_amnesia_potion);
+            break;
+        case T::perception_potion:
+            a(Mode::discard), b(true, "ItemBtn/use", Mode::use_perception_potion);
+            break;
+        case T::watch:
+            a(Mode::discard), b(true, "ItemBtn/use", Mode::use_watch);
+            break;
         case T::fertilizer: {
             a(Mode::discard);
             auto* field = Locator::GetFieldManager();
@@ -430,10 +473,14 @@ void IVCanvas::ConfigureUseButtons() {
               Mode::fertilize);
             break;
         }
-        case T::crop_checker: a(Mode::discard_stack), b(true, "ItemBtn/use", Mode::crop_checker); break;
+        case T::crop_checker:
+            a(Mode::discard_stack), b(true, "ItemBtn/use", Mode::crop_checker);
+            break;
         case T::magick_device:
         case T::storage:
-        case T::device: a(Mode::discard), b(true, "ItemBtn/put", Mode::put_device); break;
+        case T::device:
+            a(Mode::discard), b(true, "ItemBtn/put", Mode::put_device);
+            break;
         case T::ring: {
             const auto worn = Storage::GetAllEquipedItemIDs();
             if (std::ranges::count(worn, static_cast<int>(id)) > 0) {
@@ -444,10 +491,14 @@ void IVCanvas::ConfigureUseButtons() {
             }
             break;
         }
-        case T::weapon: a(Mode::discard), b(true, "ItemBtn/equip", Mode::equip); break;
+        case T::weapon:
+            a(Mode::discard), b(true, "ItemBtn/equip", Mode::equip);
+            break;
         // TODO(items): the kinds whose use lives with the kind (magic maps, torches, packs, chests and the rest)
         // hand their use operation to button B.
-        default: a(Mode::discard), hideB(); break;
+        default:
+            a(Mode::discard), hideB();
+            break;
     }
 }
 
@@ -495,7 +546,8 @@ void IVCanvas::ShowPreview() {
     if (path.starts_with("Sprite")) {
         view3D->SetActive(false);
         view2D->SetActive(true);
-        view2D->GetComponent<Ui::Image>()->SetSprite(Quarn::Item::ItemIconLoader(path).Load());
+        view2D->GetComponent<Ui::Image>()->SetSprite(
+            Quarn::Item::ItemIconLoader(path).Load().value_or(Engine::Sprite{}));
         if (Object* hint = frame->Find("DragHint")) hint->SetActive(false);
         return;
     }

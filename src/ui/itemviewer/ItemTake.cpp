@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
-
 #include <string>
 
 #include "app/registry/Locator.h"
@@ -12,60 +11,39 @@
 #include "app/util/Utility.h"
 #include "dialogs/GameLog.h"
 #include "field/FieldManager.h"
-#include "items/ItemText.h"
 #include "items/Storage.h"
+#include "items/artifacts/ArtifactUtil.h"
+#include "items/loot/LootTaker.h"
 #include "platform/core/Enum.h"
-#include "platform/core/Log.h"
 #include "player/PlayerManager.h"
+#include "player/resistance/PlayerAttributeResistance.h"
 
 namespace Quarn::UI {
 
 using Quarn::Item::Item;
 
-namespace {
-
-int Amount(const Quarn::Item::ItemDict& dict) {
-    auto amount = Item::TextOf(dict, "amount");
-    return amount ? Quarn::Item::Text::ParseInt(*amount, "amount") : 0;
-}
-
-}  // namespace
-
-ItemTake::Result ItemTake::Take(const Quarn::Item::ItemDict& itemDict, bool canOwnInUnsafeDungeon) {
+ItemTake::Result ItemTake::Take(const Quarn::Item::ItemDict& itemDict, Quarn::Item::Loot::HowGot howGot) {
     const Item::ItemInfo info = Item::GenItemInfoFromItemDict(itemDict);
     const auto type = Engine::ParseEnum<G::ItemType>(info.type, true).value_or(G::ItemType::none);
-    PlayerManager* player = PlayerManager::Instance();
-    std::string logged;
-    if (type == G::ItemType::rare_stone || type == G::ItemType::money) {
-        Locator::GetSpeaker().PlaySound(SpeakerPaths::pickUpSE);
-        const int amount = Amount(itemDict);
-        if (!player) {
-            Engine::Log::Error("a got {} was lost: the scene has no player status", info.type);
-        } else if (type == G::ItemType::rare_stone) {
-            player->AddRareStone(amount);
-        } else {
-            player->AddMoney(amount, true);
-        }
-        logged = fmt::format("{}{}", amount, type == G::ItemType::rare_stone ? "RS" : "G");
-    } else {
+    const bool resource = type == G::ItemType::rare_stone || type == G::ItemType::money;
+    if (!resource && info.rarity != 100 && Storage::IsCountableItemType(type)) {
         auto* field = Locator::GetFieldManager();
-        // TODO(fields): the player's own dungeon counts as safe; until fields know their owner every dungeon is
-        // another's.
-        const bool unsafeDungeon = field && field->IsDungeon();
+        // Inside another's dungeon what is got is carried in the field, not in the bag.
+        const bool unsafeDungeon = field && field->IsNotOwnDungeon();
         const int count = unsafeDungeon ? 0 : Storage::SumCountableItem(Storage::DefaultStoragePlace);
+        PlayerManager* player = PlayerManager::Instance();
         const int max = player ? player->MaxInventory() : PlayerManager::DefaultMAXInventory;
-        if (info.rarity != 100 && Storage::IsCountableItemType(type) && count >= max) return Result::no_space;
-        Locator::GetSpeaker().PlaySound(SpeakerPaths::pickUpSE);
-        if (info.rarity == 100) {
-            Storage::AddArtifact(info.name, Item::GenJsonFromitemDict(itemDict));
-            // TODO(player effects): an attribute-resistance artifact updates the player's resistances.
-        } else if (!unsafeDungeon || canOwnInUnsafeDungeon) {
-            Storage::AddItem2Inventory(info.name, Item::GenJsonFromitemDict(itemDict));
-            // TODO(story): the quests that count held items hear of one more.
-        } else {
-            // TODO(fields): into the field's own storage database, where a lost battle takes it.
-            Storage::AddItem2Inventory(info.name, Item::GenJsonFromitemDict(itemDict));
-        }
+        if (count >= max) return Result::no_space;
+    }
+    Locator::GetSpeaker().PlaySound(SpeakerPaths::pickUpSE);
+    Quarn::Item::Loot::LootTaker::Take(Quarn::Item::Loot::GotItemLootInfo(itemDict, howGot));
+    if (info.rarity == 100 && Quarn::ArtifactUtil::IsAttributeResistanceAF(info.name))
+        PlayerAttributeResistance::UpdateItem(true);
+    // TODO(story): the quests that count held items hear of one more.
+    std::string logged;
+    if (resource) {
+        logged = Item::TextOf(itemDict, "amount").value_or("0") + (type == G::ItemType::rare_stone ? "RS" : "G");
+    } else {
         logged = Item::GetTransLatedName(info.name);
     }
     GameLog::AddMessage(fmt::format("{}: {}", Utility::Translate("etc/log_got", true), logged));

@@ -3,9 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <string>
-
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "app/db/DBHelper.h"
 #include "app/db/DBTransaction.h"
@@ -32,14 +31,14 @@
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
 #include "platform/text/TextFormat.h"
-#include "player/PlayerActivityState.h"
 #include "player/PlayerManager.h"
+#include "player/activity/PlayerActivityState.h"
 #include "player/effects/PlayerEffectHook.h"
 #include "player/effects/battle/BattleStatusEffects.h"
 #include "player/effects/timed/PotionEffects.h"
 #include "player/skills/SkillManager.h"
+#include "ui/IVCanvas.h"
 #include "ui/UIManager.h"
-#include "ui/itemviewer/IVCanvas.h"
 #include "ui/itemviewer/ItemTake.h"
 #include "ui/weaponslot/WeaponSlotSelectUI.h"
 
@@ -136,24 +135,39 @@ void ItemWindowButton::Click() {
         }
     }
     switch (mode_) {
-        case Mode::seed: return UseSeed();
+        case Mode::seed:
+            return UseSeed();
         case Mode::discard:
-        case Mode::discard_stack: return DiscardItem();
-        case Mode::equip: return Equip();
-        case Mode::use_hp_potion: return UseHPPotoin();
-        case Mode::use_amnesia_potion: return UseAmnesiaPotion();
-        case Mode::use_perception_potion: return UsePerceptionPotion();
-        case Mode::use_food: return UseFood();
-        case Mode::use_watch: return UseWatch();
-        case Mode::fertilize: return UseFarmTool(true);
-        case Mode::crop_checker: return UseFarmTool(false);
-        case Mode::get: return GetItem();
-        case Mode::noget: return NoGetItem();
-        case Mode::put_device: return PutDevice();
-        case Mode::unequip: return Unequip();
+        case Mode::discard_stack:
+            return DiscardItem();
+        case Mode::equip:
+            return Equip();
+        case Mode::use_hp_potion:
+            return UseHPPotoin();
+        case Mode::use_amnesia_potion:
+            return UseAmnesiaPotion();
+        case Mode::use_perception_potion:
+            return UsePerceptionPotion();
+        case Mode::use_food:
+            return UseFood();
+        case Mode::use_watch:
+            return UseWatch();
+        case Mode::fertilize:
+            return UseFarmTool(true);
+        case Mode::crop_checker:
+            return UseFarmTool(false);
+        case Mode::get:
+            return GetItem();
+        case Mode::noget:
+            return NoGetItem();
+        case Mode::put_device:
+            return PutDevice();
+        case Mode::unequip:
+            return Unequip();
         case Mode::none:
         case Mode::nouse:
-        case Mode::use_potion: break;
+        case Mode::use_potion:
+            break;
     }
     throw std::logic_error("想定外のbutton modeです");
 }
@@ -161,8 +175,7 @@ void ItemWindowButton::Click() {
 void ItemWindowButton::GetItem() {
     auto* canvas = IVCanvas::Instance();
     if (!canvas) return;
-    Quarn::UI::ItemTake::Result result =
-        Quarn::UI::ItemTake::Take(canvas->GotItemDict(), canvas->GotItemCanOwnInUnsafeDungeon());
+    Quarn::UI::ItemTake::Result result = Quarn::UI::ItemTake::Take(canvas->GotItemDict(), canvas->GotItemHowGot());
     if (result == Quarn::UI::ItemTake::Result::no_space) {
         // The window stays open, so the player can decline the item or make room first.
         Refuse("etc/no_inventory_space");
@@ -291,14 +304,13 @@ void ItemWindowButton::ShowWeaponSlotSelectUI(std::int64_t itemID) {
             // Whatever the slot held before is off the player now, so its gems stop counting at once.
             Quarn::UI::ItemActions::UpdateEquipEffects();
             if (auto* ui = UIManager::Instance())
-                ui->ConfirmCanvas().Init(
-                    Utility::Translate("etc/equip_confirm", true),
-                    [slot] {
-                        Engine::Log::Info("Equip!");
-                        WeaponSlotAccess().ChangeCurrentEquipSlot(slot);
-                        Quarn::UI::ItemActions::UpdateEquipEffects();
-                    },
-                    {});
+                ui->ConfirmCanvas().Init(Utility::Translate("etc/equip_confirm", true),
+                                         [slot] {
+                                             Engine::Log::Info("Equip!");
+                                             WeaponSlotAccess().ChangeCurrentEquipSlot(slot);
+                                             Quarn::UI::ItemActions::UpdateEquipEffects();
+                                         },
+                                         {});
             Quarn::Sound::SEPlayer::PlayEquipWeapon();
         },
         [id] {
@@ -337,11 +349,11 @@ void ItemWindowButton::UseHPPotoin() {
     if (info.num > 1 && heal < missing && batch > 1 && !battleWhenEnabled_ && info.name == "hp_potion") {
         const std::int64_t id = itemID_;
         if (auto* ui = UIManager::Instance())
-            ui->ConfirmCanvas().Init(Utility::Translate("etc/confirm_use_potions", true) + "\n" +
-                                         Engine::FormatText(Utility::Translate("etc/x_posion_will_be_consumed", true),
-                                                            batch),
-                                     [id, batch] { Quarn::UI::ItemActions::UsePotions(id, batch); },
-                                     [id] { Quarn::UI::ItemActions::UsePotions(id, 1); });
+            ui->ConfirmCanvas().Init(
+                Utility::Translate("etc/confirm_use_potions", true) + "\n" +
+                    Engine::FormatText(Utility::Translate("etc/x_posion_will_be_consumed", true), batch),
+                [id, batch] { Quarn::UI::ItemActions::UsePotions(id, batch); },
+                [id] { Quarn::UI::ItemActions::UsePotions(id, 1); });
         CloseBoth();
         return;
     }
@@ -377,9 +389,9 @@ void ItemWindowButton::UseFood() {
 }
 
 void ItemWindowButton::UseWatch() {
-    Utility::Toast(fmt::format("{}    <{}>", GameTime::GetTimeStr(),
-                               Utility::Translate("time/" + std::string(Engine::EnumName(GameTime::GetTimePeriod())),
-                                                  true)));
+    Utility::Toast(
+        fmt::format("{}    <{}>", GameTime::GetTimeStr(),
+                    Utility::Translate("time/" + std::string(Engine::EnumName(GameTime::GetTimePeriod())), true)));
 }
 
 void ItemWindowButton::UseFarmTool(bool) {
@@ -408,17 +420,16 @@ void ItemWindowButton::DiscardItem() {
         reopen();
         return;
     }
-    auto* canvas = IVCanvas::Instance();
-    Engine::Object* panel =
-        Engine::Templates::Instantiate(GeneralSliderInputPanel::PrefabPath, canvas ? canvas->ItemWindow() : nullptr);
+    // A dialog of its own over the item window, so that it takes the drags over the model beneath.
+    Engine::Object* panel = Engine::Templates::Instantiate(GeneralSliderInputPanel::PrefabPath);
     if (!panel) return;
     // TODO(world map): the slider goes when a battle starts (UIManager.RegisterOnBattleDestroy).
     const int stack = info.num;
     // The slider runs from 0 to 1, so no amount outside the stack can be chosen.
     auto pieces = [stack](float value) { return std::clamp(static_cast<int>(stack * value), 0, stack); };
     panel->GetComponent<GeneralSliderInputPanel>()->Init(
-        Utility::Translate("etc/how_many_items_do_you_want2discard", true), "0",
-        Utility::Translate("UI/confirm", true), [pieces](float v) { return std::to_string(pieces(v)); },
+        Utility::Translate("etc/how_many_items_do_you_want2discard", true), "0", Utility::Translate("UI/confirm", true),
+        [pieces](float v) { return std::to_string(pieces(v)); },
         [id, pieces, reopen](float v) {
             const int n = pieces(v);
             if (n > 0) {
@@ -454,7 +465,8 @@ void ItemActions::Discard(std::int64_t id, int n) {
     if (worn && Storage::CountItemByID(id) <= 0) {
         // The piece the player wore is gone: its slot frees and its gems stop counting.
         WeaponSlotAccess access;
-        if (access.GetWeaponIDSlotNum().contains(static_cast<int>(id))) access.UnSlotAndEquipOther(static_cast<int>(id));
+        if (access.GetWeaponIDSlotNum().contains(static_cast<int>(id)))
+            access.UnSlotAndEquipOther(static_cast<int>(id));
         for (int ring : Storage::GetEquipRingIDList())
             if (ring == id) Storage::UnequipRing(ring);
         if (Storage::GetWeaponID() == id) Storage::ReplaceEquip(-1);

@@ -21,22 +21,22 @@ namespace Ui = Engine::Ui;
 using Quarn::Item::Weapons::domain::EquipSlot;
 
 void WeaponSlotSelectUI::RegisterTemplate() {
-    Engine::Templates::Register(
-        kTemplatePath, Build::Window("WeaponSlotSelectCanvas")
-                           .SortOrder(130)
-                           .PanelSize(840, 0)
-                           .Title("")
-                           .Children({
-                               Build::Label("Hint").Term("ItemBtn/choose_slot_hint").Color("parchmentDim"),
-                               Build::Column("Slots").Spacing(16).StretchChildren(),
-                               Build::SecondaryButton("UnEquipButton", "")
-                                   .Term("ItemBtn/take_out_of_slot")
-                                   .OnClick(&WeaponSlotSelectUI::OnUnEquipBtn),
-                           })
-                           .After([](Engine::Object& o) {
-                               o.FindDeep("Title")->GetComponent<Ui::Label>()->SetTerm("ItemBtn/choose_slot");
-                               o.AddComponent<WeaponSlotSelectUI>();
-                           }));
+    Engine::Templates::Register(kTemplatePath,
+                                Build::Window("WeaponSlotSelectCanvas")
+                                    .SortOrder(130)
+                                    .PanelSize(840, 0)
+                                    .Title("")
+                                    .Children({
+                                        Build::Label("Hint").Term("ItemBtn/choose_slot_hint").Color("parchmentDim"),
+                                        Build::Column("Slots").Spacing(16).StretchChildren(),
+                                        Build::SecondaryButton("UnEquipButton", "")
+                                            .Term("ItemBtn/take_out_of_slot")
+                                            .OnClick(&WeaponSlotSelectUI::OnUnEquipBtn),
+                                    })
+                                    .After([](Engine::Object& o) {
+                                        o.FindDeep("Title")->GetComponent<Ui::Label>()->SetTerm("ItemBtn/choose_slot");
+                                        o.AddComponent<WeaponSlotSelectUI>();
+                                    }));
 }
 
 void WeaponSlotSelectUI::Init(std::function<void(int)> slotNumCallback, std::function<void()> unEquipCallback) {
@@ -80,8 +80,8 @@ void WeaponSlotSelectUI::Start() {
     Engine::Object* slots = Owner().FindDeep("Slots");
     for (int i = 0; i < set->Size(); ++i) {
         EquipSlot slot = set->GetSlot(i).value_or(EquipSlot());
-        Engine::Object& button = Build::SecondaryButton("Slot" + std::to_string(i), WeaponSlotSelectBtn::LabelFor(i, slot))
-                                     .Make(slots);
+        Engine::Object& button =
+            Build::SecondaryButton("Slot" + std::to_string(i), WeaponSlotSelectBtn::LabelFor(i, slot)).Make(slots);
         auto& selectBtn = button.AddComponent<WeaponSlotSelectBtn>();
         selectBtn.Init(i, slot, [this](int n) {
             if (slotAction_) slotAction_(n);
