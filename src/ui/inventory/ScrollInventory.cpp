@@ -103,7 +103,7 @@ std::string ScrollInventory::AttributeIconText(std::string_view attribute) {
         sprite = "thunder";
     else if (std::ranges::count(kNamed, attribute) > 0)
         sprite = attribute;
-    return " <sprite name=" + std::string(sprite) + ">     ";
+    return "   <sprite name=" + std::string(sprite) + ">";
 }
 
 std::string ScrollInventory::RowLabel(const ItemInfo& info) {

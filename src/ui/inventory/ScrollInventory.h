@@ -34,7 +34,8 @@ class ScrollInventory final : public Engine::Component {
 
     // The row's words: the name (with the count above one), a weapon's attack and attributes, a ring's values.
     static std::string RowLabel(const ItemInfo& info);
-    // " <sprite name=…>     " of an attribute; thunder stands for electro, the question mark for any other.
+    // The inline sign of an attribute, set off from what comes before; thunder stands for electro, the question
+    // mark for any other.
     static std::string AttributeIconText(std::string_view attribute);
     // The colour of a name by rarity: orange for 0, blue for 4, magenta for 5, parchment otherwise. Blue and magenta
     // are lightened so that they read on the dark panels.

@@ -101,7 +101,13 @@ void WeaponSlotSelectBtn::OnClick() {
 
 std::string WeaponSlotSelectBtn::LabelFor(int slotNum, const EquipSlot& equipSlot) {
     if (equipSlot.IsEmpty()) return "-----";
-    auto weapon = Quarn::Item::Weapons::infra::SQLiteWeaponModelRepo().Load(*equipSlot.ItemID());
+    std::optional<Quarn::Item::Weapons::Weapon> weapon;
+    try {
+        weapon = Quarn::Item::Weapons::infra::SQLiteWeaponModelRepo().Load(*equipSlot.ItemID());
+    } catch (const std::exception& e) {
+        // A damaged weapon row still leaves its slot to be chosen.
+        Engine::Log::Exception("reading the weapon of slot " + std::to_string(slotNum), e);
+    }
     if (!weapon) return "-----";
     return fmt::format("SLOT{}  {}", slotNum + 1, Quarn::Item::Item::GetTransLatedName(weapon->Name()));
 }
