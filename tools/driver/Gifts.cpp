@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/db/DBHelper.h"
+#include "app/db/DBTransaction.h"
 #include "items/Item.h"
 #include "items/ItemCatalog.h"
 #include "items/ItemGen.h"
@@ -32,8 +34,19 @@ std::string ScriptRunner::Give(const Command& c) {
     if (!dict) return ErrorAnswer(fmt::format("no item is called \"{}\"", c.text));
     const auto info = Quarn::Item::Item::GenItemInfoFromItemDict(*dict);
     if (c.kind == CommandKind::Give) {
-        Storage::AddItem2Inventory(info.name, Quarn::Item::Item::GenJsonFromitemDict(*dict),
-                                   static_cast<int>(c.numbers[0]));
+        const int count = static_cast<int>(c.numbers[0]);
+        if (c.text == "weapon") {
+            // Weapons are one row each, every one made afresh.
+            DBTransaction tx(DBHelper::StorageDBPath());
+            for (int i = 0; i < count; ++i) {
+                if (i > 0) dict = DictNamed(c.text);
+                const auto weapon = Quarn::Item::Item::GenItemInfoFromItemDict(*dict);
+                Storage::AddItem2Inventory(weapon.name, Quarn::Item::Item::GenJsonFromitemDict(*dict), 1);
+            }
+            tx.Commit();
+        } else {
+            Storage::AddItem2Inventory(info.name, Quarn::Item::Item::GenJsonFromitemDict(*dict), count);
+        }
         return OkAnswer({{"name", info.name}});
     }
     // As the loot queue hands a got item over: the inventory screen opens with the item on view.

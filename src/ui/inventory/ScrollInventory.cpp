@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string_view>
 
@@ -73,12 +74,11 @@ void ScrollInventory::RegisterTemplates() {
         Build::Row("IVItemNode")
             .Box(theme.listRow.box)
             .Padding(Ui::Padding{16, 24, 12, 12})
-            .Fit(false, true)
+            .Fit(false, false)
             .With([](Engine::Object& o) {
                 o.AddComponent<Ui::Button>();
                 o.AddComponent<IVItemNode>();
             })
-            .MinSize(0, 120)
             .Children({
                 Build::Image("IconFrame")
                     .Box(Ui::BoxStyle{theme.Color("slateDark"), theme.Color("slateEdge"), 4, 16})
@@ -169,10 +169,43 @@ void ScrollInventory::OnDisable() {
     building_ = false;
 }
 
+void ScrollInventory::PlaceRow(Engine::Object& row, std::size_t index) {
+    auto& w = Ui::Widget::Of(row);
+    w.SetAnchors({0, 1}, {1, 1});
+    w.SetPivot({0.5f, 1});
+    w.SetAnchoredPosition({0, -(kListPadding + static_cast<float>(index) * (kRowHeight + kRowGap))});
+    w.SetSize({-2 * kListPadding, kRowHeight});
+    if (Engine::Object* content = Content()) {
+        auto& c = Ui::Widget::Of(*content);
+        c.SetSize({c.Size().x, 2 * kListPadding + static_cast<float>(index + 1) * (kRowHeight + kRowGap) - kRowGap});
+    }
+}
+
+void ScrollInventory::LateUpdate() {
+    ShowRowsInView();
+}
+
+void ScrollInventory::ShowRowsInView() {
+    Engine::Object* content = Content();
+    if (!content || nodeObjList_.empty()) return;
+    const float offset = Ui::Widget::Of(*content).AnchoredPosition().y;
+    const float viewport = Ui::Widget::Of(Owner()).CanvasRect().h;
+    const float pitch = kRowHeight + kRowGap;
+    const auto first = static_cast<long>(std::floor((offset - kListPadding) / pitch)) - 2;
+    const auto last = static_cast<long>(std::ceil((offset + viewport) / pitch)) + 2;
+    for (std::size_t i = 0; i < nodeObjList_.size(); ++i) {
+        Engine::Object* row = nodeObjList_[i].Get();
+        if (!row) continue;
+        const bool inView = static_cast<long>(i) >= first && static_cast<long>(i) <= last;
+        if (row->ActiveSelf() != inView) row->SetActive(inView);
+    }
+}
+
 void ScrollInventory::ClearRows() {
     for (auto& h : nodeObjList_)
         if (h) Engine::Object::DestroyImmediate(*h);
     nodeObjList_.clear();
+    if (Engine::Object* content = Content()) Ui::Widget::Of(*content).SetSize({0, 0});
 }
 
 void ScrollInventory::GenItemNodes(G::ItemType incItemType, Predicate predicate, GenItemNodeMode mode,
@@ -221,6 +254,7 @@ Engine::Routine ScrollInventory::Build(G::ItemType incItemType, Predicate predic
         if (auto stats = text.find("<color=white>"); stats != std::string::npos) text.insert(stats, "<br>");
         label->SetText(std::move(text));
         label->SetColor(RarityTextColour(info.rarity));
+        PlaceRow(*row, nodeObjList_.size());
         nodeObjList_.emplace_back(*row);
         auto* icon = row->Find("IconFrame/IVItemIcon")->GetComponent<Ui::Image>();
         auto* frame = row->Find("IconFrame")->GetComponent<Ui::Image>();

@@ -30,6 +30,11 @@ class ScrollInventory final : public Engine::Component {
     using SortFunc = std::function<std::vector<ItemInfo>(std::vector<ItemInfo>)>;
 
     static constexpr const char* kRowTemplatePath = "Prefabs/UI/IVItemNode";
+    // Rows are of one height, placed by the list itself, and only those in view (and a few around) are active: a bag
+    // of hundreds scrolls as lightly as one of ten.
+    static constexpr float kRowHeight = 132;
+    static constexpr float kRowGap = 12;
+    static constexpr float kListPadding = 12;
     static void RegisterTemplates();
 
     // The row's words: the name (with the count above one), a weapon's attack and attributes, a ring's values.
@@ -72,11 +77,15 @@ class ScrollInventory final : public Engine::Component {
   protected:
     void OnEnable() override;
     void OnDisable() override;
+    void LateUpdate() override;
 
   private:
     Engine::Routine Build(G::ItemType incItemType, Predicate predicate, GenItemNodeMode mode, SortFunc sortFunc);
     void Restart(G::ItemType type, Predicate predicate, GenItemNodeMode mode, SortFunc sortFunc, bool withSound);
     void ClearRows();
+    void PlaceRow(Engine::Object& row, std::size_t index);
+    // Activates the rows in view and a few around, and rests the others.
+    void ShowRowsInView();
     Engine::Object* Content() const;
 
     std::vector<Engine::Handle<Engine::Object>> nodeObjList_;

@@ -111,7 +111,7 @@ void RegisterListScreen() {
                             .PreferredWidth(220),
                         Build::CloseButton("IVCloseButton").OnClick(&IVCanvas::OnIVCloseButton),
                     }),
-                Build::ScrollView("ivScrollView", Build::Column().Spacing(12).Padding(12).StretchChildren())
+                Build::ScrollView("ivScrollView", Build::Empty("Rows"))
                     .Stretch(24, 24 + 2 * 132 + 16 + 32, 24, 24 + 128 + 16),
                 Build::Grid("belowButtons")
                     .Columns(6)
