@@ -18,6 +18,7 @@ class FieldDB {
     static constexpr std::string_view CreateIndexQuery =
         "create index if not exists field_name_index on field(field_name)";
     static constexpr std::string_view CurrentVersion = "2.0.0";
+    using FieldState = Quarn::Field::FieldState;
 
     // A field's record. Its JSON has one key per member, in this order; enumerations as numbers.
     struct FieldParam {
@@ -41,19 +42,22 @@ class FieldDB {
         std::int32_t lastSpawnTime = 0;
 
         std::string ToJson() const;
-        // Throws on a record that cannot be read.
+        // A key that is missing reads as its member's default; a text that is no JSON throws.
         static FieldParam FromJson(std::string_view json);
         bool operator==(const FieldParam&) const = default;
+        // Expiring, and no longer ahead of the time given.
+        bool IsExpiredAt(std::int64_t unixTime) const { return expireTime > 0 && expireTime <= unixTime; }
     };
 
     // Creates the table and its name index when the table is missing, whether or not the file exists: a file
     // without the table (left by a start that stopped half way) would otherwise never get one.
     static void CreateTable();
 
-    static bool HasRecord(const std::string& fieldName);
-    // The record must exist: callers ask HasRecord first.
-    static FieldParam Load(const std::string& fieldName);
-    static std::optional<FieldParam> TryLoad(const std::string& fieldName);
+    // False also while the table is missing.
+    static bool HasRecord(std::string_view fieldName);
+    // The first row of that name; a name without a row is std::out_of_range (callers ask HasRecord first).
+    static FieldParam Load(std::string_view fieldName);
+    static std::optional<FieldParam> TryLoad(std::string_view fieldName);
     static std::vector<FieldParam> LoadAll();
     // Rewrites the record when there is one, else inserts it.
     static void Save(const std::string& fieldName, const FieldParam& param);

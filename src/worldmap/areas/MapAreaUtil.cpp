@@ -5,6 +5,7 @@
 #include "app/config/G.h"
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"
+#include "platform/location/GeoFrame.h"
 #include "worldmap/areas/MapAreaQueryService.h"
 #include "worldmap/areas/RollTable.h"
 
@@ -178,18 +179,15 @@ void MapAreaUtil::SetWorldConverter(WorldConverter converter) {
     Converter() = std::move(converter);
 }
 
-bool MapAreaUtil::HasWorldConverter() {
-    return static_cast<bool>(Converter());
-}
-
 glm::dvec2 MapAreaUtil::ToWorld(double latitude, double longitude) {
-    return Converter() ? Converter()(latitude, longitude) : glm::dvec2(0.0);
+    if (Converter()) return Converter()(latitude, longitude);
+    glm::dvec3 world = Engine::MapOrigin::ToWorld(latitude, longitude);
+    return {world.x, world.z};
 }
 
 void MapAreaUtil::TryCreateAreaPlane(const MapArea& mapArea) {
     auto& planes = Planes();
     if (planes.count(mapArea.MapAreaKey())) return;
-    if (!Converter()) return;
     Engine::Object* plane = Engine::Templates::Instantiate(mapArea.AreaPrefabPath());
     if (!plane) return;
     const AreaUnitLocation& unit = mapArea.Unit();

@@ -446,7 +446,7 @@ Engine::Routine MapItemGen::DestroyFarPlanesRoutine() {
     for (;;) {
         co_await Engine::Seconds{30.0};
         std::optional<Engine::GeoPosition> here = MapPosition::Current();
-        if (here && MapAreaUtil::HasWorldConverter()) {
+        if (here) {
             glm::dvec2 at = MapAreaUtil::ToWorld(here->latitude, here->longitude);
             MapAreaUtil::DestroyFarPlanes(at.x, at.y);
         }

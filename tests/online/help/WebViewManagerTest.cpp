@@ -13,6 +13,7 @@
 #include "platform/core/World.h"
 #include "platform/html/Browser.h"
 #include "platform/html/HtmlView.h"
+#include "platform/io/TempFolder.h"  // tests/platform/io
 #include "platform/text/Localization.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/Widget.h"
@@ -33,9 +34,8 @@ class WebViewManagerTest : public testing::Test {
         Browser::ClearRecorded();
         PopUPWebViewUI::sURL.clear();
         G::SetBuiltInServerDomain("127.0.0.1:40123");
-        root_ = std::filesystem::temp_directory_path() /
-                ("hm-webview-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
-        std::filesystem::remove_all(root_);
+        // A folder of its own, so that runs side by side never share one.
+        root_ = folder_.Path();
         for (const char* page : {"en/help/index.html", "ja/help/index.html", "en/tutorial/my page.html",
                                  "en/tutorial/first.html", "en/tutorial/goal.html", "en/tutorial/quest1.html"}) {
             std::filesystem::create_directories((root_ / "help" / page).parent_path());
@@ -64,6 +64,7 @@ class WebViewManagerTest : public testing::Test {
         Frames(1);
     }
 
+    TempFolder folder_;
     std::filesystem::path root_;
 };
 

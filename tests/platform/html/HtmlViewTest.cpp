@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -23,7 +24,8 @@ class HtmlViewTest : public UiTest {
         Browser::SetRecording(true);
         Browser::ClearRecorded();
         folder_ = std::filesystem::temp_directory_path() /
-                  ("hm-htmlview-" + std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("hm-htmlview-" + std::to_string(::getpid()) + "-" +
+                   std::string(testing::UnitTest::GetInstance()->current_test_info()->name()));
         std::filesystem::remove_all(folder_);
         std::filesystem::create_directories(folder_ / "en");
         Write("en/index.html", R"(<body style="padding:0"><p style="margin:0"><a href="map.html">Map</a></p>

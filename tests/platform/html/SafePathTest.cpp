@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -11,7 +12,8 @@ namespace {
 
 std::filesystem::path FreshFolder() {
     auto folder = std::filesystem::temp_directory_path() /
-                  ("hm-safepath-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ("hm-safepath-" + std::to_string(::getpid()) + "-" +
+                   std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder / "help" / "en");

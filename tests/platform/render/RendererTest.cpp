@@ -176,8 +176,9 @@ TEST_F(SceneTest, FogFadesByDepthTowardsItsColour) {
 
 TEST_F(SceneTest, ScrollingTextureMovesWithTime) {
     // Left half red, right half blue; scrolled by half its width a second, the halves trade places.
-    const auto folder = std::filesystem::temp_directory_path() /
-                        ("hm-scroll-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    const auto folder =
+        std::filesystem::temp_directory_path() / ("hm-scroll-" + std::to_string(::getpid()) + "-" +
+                                                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::create_directories(folder);
     ASSERT_TRUE(SavePng(Image{2, 1, {255, 0, 0, 255, 0, 0, 255, 255}}, folder / "water.png"));
     auto& quad = Add("water", Square(2.0f), {0, 0, 0});

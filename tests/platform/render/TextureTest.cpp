@@ -1,6 +1,7 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -20,7 +21,8 @@ namespace {
 
 std::filesystem::path FreshFolder() {
     auto folder = std::filesystem::temp_directory_path() /
-                  ("hm-render-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ("hm-render-" + std::to_string(::getpid()) + "-" +
+                   std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
