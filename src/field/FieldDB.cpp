@@ -28,24 +28,24 @@ std::string FieldDB::FieldParam::ToJson() const {
 }
 
 FieldDB::FieldParam FieldDB::FieldParam::FromJson(std::string_view json) {
-    const nlohmann::json j = nlohmann::json::parse(json);
+    nlohmann::json j = nlohmann::json::parse(json);
     FieldParam p;
-    p.version = j.value("version", "");
-    p.type = static_cast<Quarn::Field::FieldType>(j.value("type", 0));
-    p.state = static_cast<Quarn::Field::FieldState>(j.value("state", 0));
-    p.genType = static_cast<Quarn::Field::GenType>(j.value("genType", 0));
-    p.sceneName = j.value("sceneName", "");
-    p.fieldName = j.value("fieldName", "");
-    p.readableName = j.value("readableName", "");
-    p.mapObjID = j.value("mapObjID", std::int64_t{-1});
-    p.seed = j.value("seed", std::int32_t{0});
-    p.expireTime = j.value("expireTime", std::int32_t{0});
-    p.level = j.value("level", std::int32_t{0});
-    p.rarity = j.value("rarity", std::int32_t{0});
-    p.difficulty = j.value("difficulty", std::int32_t{0});
-    p.canEnterTime = j.value("canEnterTime", std::int32_t{0});
-    p.unstable = j.value("unstable", false);
-    p.lastSpawnTime = j.value("lastSpawnTime", std::int32_t{0});
+    p.version = j.at("version").get<std::string>();
+    p.type = static_cast<Quarn::Field::FieldType>(j.at("type").get<int>());
+    p.state = static_cast<Quarn::Field::FieldState>(j.at("state").get<int>());
+    p.genType = static_cast<Quarn::Field::GenType>(j.at("genType").get<int>());
+    p.sceneName = j.at("sceneName").get<std::string>();
+    p.fieldName = j.at("fieldName").get<std::string>();
+    p.readableName = j.at("readableName").get<std::string>();
+    p.mapObjID = j.at("mapObjID").get<std::int64_t>();
+    p.seed = j.at("seed").get<std::int32_t>();
+    p.expireTime = j.at("expireTime").get<std::int32_t>();
+    p.level = j.at("level").get<std::int32_t>();
+    p.rarity = j.at("rarity").get<std::int32_t>();
+    p.difficulty = j.at("difficulty").get<std::int32_t>();
+    p.canEnterTime = j.at("canEnterTime").get<std::int32_t>();
+    p.unstable = j.at("unstable").get<bool>();
+    p.lastSpawnTime = j.at("lastSpawnTime").get<std::int32_t>();
     return p;
 }
 
@@ -58,19 +58,19 @@ void FieldDB::CreateTable() {
     transaction.Commit();
 }
 
-bool FieldDB::HasRecord(std::string_view fieldName) {
-    const std::string db = DBHelper::FieldDBPath();
-    if (!DBHelper::HasTable(db, "field")) return false;
-    return DBHelper::Count(db, "select count(*) from field where field_name = ?", {fieldName}) > 0;
+bool FieldDB::HasRecord(const std::string& fieldName) {
+    // Before the first start has made the table there is no field to have.
+    if (!DBHelper::HasTable(DBHelper::FieldDBPath(), "field")) return false;
+    return !DBHelper::Read(DBHelper::FieldDBPath(), "select id from field where field_name = ?", {fieldName}).empty();
 }
 
-FieldDB::FieldParam FieldDB::Load(std::string_view fieldName) {
+FieldDB::FieldParam FieldDB::Load(const std::string& fieldName) {
     std::optional<FieldParam> param = TryLoad(fieldName);
-    if (!param) throw std::out_of_range("no field record named " + std::string(fieldName));
+    if (!param) throw std::logic_error("FieldDB dose not have " + fieldName);
     return *param;
 }
 
-std::optional<FieldDB::FieldParam> FieldDB::TryLoad(std::string_view fieldName) {
+std::optional<FieldDB::FieldParam> FieldDB::TryLoad(const std::string& fieldName) {
     if (!DBHelper::HasTable(DBHelper::FieldDBPath(), "field")) return std::nullopt;
     auto cells =
         DBHelper::Read(DBHelper::FieldDBPath(), "select json from field where field_name = ? order by id", {fieldName});

@@ -42,7 +42,7 @@ class FieldDB {
         std::int32_t lastSpawnTime = 0;
 
         std::string ToJson() const;
-        // A key that is missing reads as its member's default; a text that is no JSON throws.
+        // Throws on a record that cannot be read.
         static FieldParam FromJson(std::string_view json);
         bool operator==(const FieldParam&) const = default;
         // Expiring, and no longer ahead of the time given.
@@ -53,11 +53,10 @@ class FieldDB {
     // without the table (left by a start that stopped half way) would otherwise never get one.
     static void CreateTable();
 
-    // False also while the table is missing.
-    static bool HasRecord(std::string_view fieldName);
-    // The first row of that name; a name without a row is std::out_of_range (callers ask HasRecord first).
-    static FieldParam Load(std::string_view fieldName);
-    static std::optional<FieldParam> TryLoad(std::string_view fieldName);
+    static bool HasRecord(const std::string& fieldName);
+    // The record must exist: callers ask HasRecord first.
+    static FieldParam Load(const std::string& fieldName);
+    static std::optional<FieldParam> TryLoad(const std::string& fieldName);
     static std::vector<FieldParam> LoadAll();
     // Rewrites the record when there is one, else inserts it.
     static void Save(const std::string& fieldName, const FieldParam& param);

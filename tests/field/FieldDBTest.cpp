@@ -46,7 +46,7 @@ TEST_F(FieldDBTest, RecordsRoundTripInTheirKeyOrder) {
     p.level = 3;
     FieldDB::Save(p.fieldName, p);
     EXPECT_EQ(FieldDB::LoadAll(), std::vector<FieldDB::FieldParam>{p}) << "a second save rewrites the one row";
-    EXPECT_THROW(FieldDB::Load("farm"), std::out_of_range);
+    EXPECT_THROW(FieldDB::Load("farm"), std::logic_error);
 }
 
 }  // namespace

@@ -192,7 +192,7 @@ void MapAreaUtil::TryCreateAreaPlane(const MapArea& mapArea) {
     if (!plane) return;
     const AreaUnitLocation& unit = mapArea.Unit();
     glm::dvec2 centre =
-        Converter()(static_cast<double>(unit.Latitude() + 0.005f), static_cast<double>(unit.Longitude() + 0.005f));
+        ToWorld(static_cast<double>(unit.Latitude() + 0.005f), static_cast<double>(unit.Longitude() + 0.005f));
     plane->SetLocalScale({92.8f, 1.0f, 111.0f});
     plane->SetPosition({static_cast<float>(centre.x), mapArea.ChooseAreaYPos(), static_cast<float>(centre.y)});
     planes[mapArea.MapAreaKey()] = Engine::Handle<Engine::Object>(plane);

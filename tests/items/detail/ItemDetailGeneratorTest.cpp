@@ -102,8 +102,11 @@ TEST_F(ItemDetailGeneratorTest, SeedsMapsAndPacks) {
                   T("etc/remain") + " 10 " + T("etc/times"));
     EXPECT_FALSE(MagickMap::IsAvailableMap(map));
     FieldDB::CreateTable();
-    DBHelper::ExeQuery(DBHelper::FieldDBPath(), "insert into field (field_name, json) values ('cave_1', ?)",
-                       {R"({"fieldName":"cave_1","state":4,"expireTime":0,"mapObjID":0,"level":7})"});
+    FieldDB::FieldParam abandoned;
+    abandoned.fieldName = "cave_1";
+    abandoned.state = Quarn::Field::FieldState::abandon_by_player;
+    abandoned.level = 7;
+    FieldDB::Save("cave_1", abandoned);
     EXPECT_FALSE(MagickMap::IsAvailableMap(map)) << "abandoned";
     EXPECT_EQ(MagickMap::GenItemDetail(map), T("ItemDesc/magick_map") + "\nLV. 7\n<color=red>" + T("Field/abandoned") +
                                                  "</color>\n" + T("etc/remain") + " 10 " + T("etc/times"));
