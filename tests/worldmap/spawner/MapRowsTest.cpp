@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "app/db/DBHelper.h"
@@ -73,6 +74,30 @@ TEST_F(MapRowsTest, ChestsRollTheirLockAndTrap) {
     }
     EXPECT_EQ(MapItemGen::GenMapChestParamJSON(4, 1, 1, "disapear"),
               R"({"open":"0","rarity":"4","difficulty":"1","trap":"disapear"})");
+}
+
+}  // namespace
+
+#include "worldmap/spawner/MapPosition.h"
+
+namespace {
+
+TEST_F(MapRowsTest, ANewUniqueBossReplacesTheOldOne) {
+    EXPECT_EQ(Gen().TryCreateUniqBoss(G::UniqBoss::boss_tree_guard), nullptr) << "no position, no boss";
+    EXPECT_EQ(DBHelper::Count(DBHelper::MapDBPath(), "select count(*) from map_object"), 0);
+    MapPosition::SetProvider([] { return std::optional<Engine::GeoPosition>({-33.8688, 151.2093}); });
+    Gen().TryCreateUniqBoss(G::UniqBoss::boss_tree_guard);
+    Gen().TryCreateUniqBoss(G::UniqBoss::boss_small_dragon);
+    MapPosition::SetProvider({});
+    auto rows =
+        DBHelper::Read(DBHelper::MapDBPath(), "select type, json, lon, seed, expire_time from map_object", {}, 5);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][0], "level_boss");
+    EXPECT_EQ(nlohmann::json::parse(rows[0][1])["name"], "boss_small_dragon");
+    // 75 m east, never expiring, seeded by the second it was called.
+    EXPECT_NEAR(std::stod(rows[0][2]), 151.2093 + 75.0 / (111'195.0 * std::cos(33.8688 * M_PI / 180)), 2e-5);
+    EXPECT_EQ(rows[0][3], std::to_string(kNow));
+    EXPECT_EQ(rows[0][4], "2147483647");
 }
 
 }  // namespace
