@@ -123,3 +123,34 @@ TEST_F(GameSeedGetterTest, AServerErrorIsRetriedUntilTheListComes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(GameSeedGetterTest, WithoutAnAnswerItRetriesForEverSlowerAfterTen) {
+    server_.Stop();  // nothing listens on the port any more
+    GameSeedGetter* getter = GameSeedGetter::Instance();
+    getter->QueryUpdateSeedInfo(true);
+    std::vector<double> starts{Engine::Clock::Time()};
+    int seen = getter->RetryCount();
+    for (int i = 0; i < 200000 && getter->RetryCount() < 13; ++i) {
+        Engine::World::Get().Frame(1.0 / 30);
+        if (getter->RetryCount() != seen) {
+            seen = getter->RetryCount();
+            starts.push_back(Engine::Clock::Time());
+        }
+        if (Engine::Net::Http::InFlight() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_GE(starts.size(), 13u);
+    for (std::size_t k = 1; k < starts.size(); ++k) {
+        double pause = starts[k] - starts[k - 1];
+        if (k <= 10) {
+            EXPECT_TRUE(pause >= 2.0 && pause <= 8.5) << "attempt " << k << " waited " << pause;
+        } else {
+            EXPECT_TRUE(pause >= 20.0 && pause <= 30.5) << "attempt " << k << " waited " << pause;
+        }
+    }
+    EXPECT_TRUE(getter->IsBusy()) << "it never gives up";
+    EXPECT_TRUE(getter->SeedInfoList().empty());
+}
+
+}  // namespace
