@@ -17,6 +17,10 @@
 #include "start/InitApp.h"
 #include "start/Shapes.h"
 #include "ui/UIManager.h"
+#include "ui/hud/MapCanvas.h"
+#include "ui/hud/PlayerStatusUI.h"
+#include "ui/hud/UITemplates.h"
+#include "ui/widgets/GameTimeUI.h"
 #include "windows/title/TitleScreen.h"
 
 namespace Hollowmere {
@@ -88,7 +92,7 @@ void BuildStartScene(Engine::Scene&) {
 }
 
 void BuildMainScene(Engine::Scene&) {
-    Object& eye = Object::Create("MainCamera");
+    Object& eye = Object::Create("Main Camera");
     eye.AddComponent<Engine::Camera>();
     auto& orbit = eye.AddComponent<Engine::OrbitCamera>();
     // Tilted over the land with the sky along the top, as the map will be seen.
@@ -108,6 +112,12 @@ void BuildMainScene(Engine::Scene&) {
     Object& effects = Object::Create(PlayerEffectHook::kTag);
     effects.SetTag(PlayerEffectHook::kTag);
     effects.AddComponent<PlayerEffectHook>();
+    // The HUD: the floating labels lowest, then the map's panel and buttons, then the player's panel; the registry
+    // finds them all and sets them to rest when it wakes.
+    Engine::Templates::Instantiate(Quarn::UI::kEntityHUDCanvasPath);
+    Engine::Templates::Instantiate(MapCanvas::kTemplatePath);
+    Engine::Templates::Instantiate(PlayerStatusUI::kTemplatePath);
+    Object::Create("TouchManager").AddComponent<TouchManager>();
     Object::Create("UIManager").AddComponent<UIManager>();
 }
 
