@@ -1,6 +1,8 @@
 #include "start/StartScene.h"
 
 #include "dialogs/Toast.h"
+#include "items/ItemGen.h"
+#include "items/loot/LootManager.h"
 #include "online/ErrorReporter.h"
 #include "online/dlc/DLCManager.h"
 #include "platform/core/Object.h"
@@ -106,6 +108,8 @@ void BuildMainScene(Engine::Scene&) {
     Object& manager = Object::Create("Manager");
     manager.AddComponent<PlayerManager>();
     manager.AddComponent<Quarn::Skill::SkillManager>();
+    manager.AddComponent<ItemGen>();
+    manager.AddComponent<Quarn::Item::Loot::LootManager>();
     // Its first enabling on the map offers the first tutorial.
     manager.AddComponent<PlayerActivityManager>();
     // The first scene that applies effects carries the holder; it stays for the rest of the run.
