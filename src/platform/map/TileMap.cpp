@@ -1,5 +1,7 @@
 #include "platform/map/TileMap.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -213,11 +215,14 @@ void TileMap::Place(TileLoader::Result result) {
         tile->SetLocalPosition(glm::vec3(meshes.origin));
         for (std::size_t g = 0; g < meshes.groups.size(); ++g) {
             auto group = static_cast<FeatureGroup>(g);
+            const auto& pieces = meshes.groups[g];
             bool water = group == FeatureGroup::Water && !meshes.water.empty();
-            if (!meshes.groups[g] && !water) continue;
+            if (pieces.empty() && !water) continue;
             Object& holder = Object::Create(std::string(EnumName(group)), tile);
-            if (meshes.groups[g]) {
-                auto& renderer = holder.AddComponent<MeshRenderer>(meshes.groups[g]);
+            // One piece is drawn by the group itself, several by a child each.
+            for (std::size_t i = 0; i < pieces.size(); ++i) {
+                Object& drawn = pieces.size() == 1 ? holder : Object::Create(fmt::format("Piece {}", i), &holder);
+                auto& renderer = drawn.AddComponent<MeshRenderer>(pieces[i]);
                 renderer.Material().castsShadow = false;
             }
             if (group != FeatureGroup::Water) continue;
