@@ -102,7 +102,7 @@ glm::vec4 GroupColor(FeatureGroup group) {
         case FeatureGroup::Water:
             return rgb(0x6f, 0x97, 0xb3);
         case FeatureGroup::Roads:
-            return rgb(0xcf, 0xc2, 0x9f);
+            return rgb(0xc6, 0xb9, 0x96);
         case FeatureGroup::Buildings:
             return rgb(0xc8, 0xb8, 0x9a);
     }
