@@ -20,6 +20,9 @@ namespace {
 
 int inFlight = 0;
 
+// A download larger than this is no tile: plain ground.
+constexpr std::size_t kLargestDownload = 8u << 20;
+
 // A scene without a location manager is searched again this often, in frames.
 constexpr std::int64_t kLocationLookUpFrames = 30;
 
@@ -112,7 +115,7 @@ void TileMap::Update() {
             continue;
         }
         std::optional<std::string> bytes;
-        if (it->second.Succeeded()) bytes = it->second.Body();
+        if (it->second.Succeeded() && it->second.Body().size() <= kLargestDownload) bytes = it->second.Body();
         loader_->Provide(it->first, std::move(bytes));
         it = downloads_.erase(it);
     }
