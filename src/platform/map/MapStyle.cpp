@@ -118,11 +118,11 @@ float GroupHeight(FeatureGroup group) {
         case FeatureGroup::Ground:
             return 0.0f;
         case FeatureGroup::Green:
-            return 0.06f;
+            return 0.1f;
         case FeatureGroup::Water:
-            return 0.12f;
-        case FeatureGroup::Roads:
             return 0.2f;
+        case FeatureGroup::Roads:
+            return 0.3f;
         case FeatureGroup::Buildings:
             return 0.0f;
     }
