@@ -34,6 +34,7 @@
 #include "player/skills/SkillManager.h"
 #include "windows/notebook/NicknameUI.h"
 #include "windows/title/StartUI.h"
+#include "worldmap/spawner/MapItemGen.h"
 
 namespace Quarn::Start {
 namespace {
@@ -203,7 +204,8 @@ void InitApp::TryCreateDB() {
     DBHelper::ExeQuery(DBHelper::InventoryDBPath(), kCreateNpcInventoryTable);
     DBHelper::ExeQuery(DBHelper::StatusDBPath(), Flag::CreateTableQuery);
     Storage::CreateStorageTable();
-    // TODO(worldmap): the tables map_object and plant with their indexes.
+    MapItemGen::InitMapObjectTable();
+    MapItemGen::InitPlantTable();
     // TODO(story): the quest table.
     Quarn::Skill::SkillManager::CreatePlayerSkillTable();
     StatusEffect::MakeTable();
