@@ -3,6 +3,7 @@
 #include "dialogs/ConfirmUI.h"
 #include "dialogs/Dialogs.h"
 #include "dialogs/gauges/AbstractImageGaugeAnimator.h"
+#include "platform/render/OrbitCamera.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -208,6 +209,15 @@ TEST_F(HudTest, WallClockRunsOnlyWithItsLabel) {
     const Engine::LocalDateTime now = Engine::Clock::Local();
     EXPECT_EQ(clock->GetComponent<Engine::Ui::Label>()->GetText(),
               UIManager::WallClockText(now.hour, now.minute, now.second));
+}
+
+TEST_F(HudTest, OpenWindowsLockTheMapCameraAgainstDragsOverThem) {
+    UIManager::LockMapOrbit(true);  // no camera: nothing happens
+    auto& orbit = Object::Create("MapCamera").AddComponent<Engine::OrbitCamera>();
+    UIManager::LockMapOrbit(true);
+    EXPECT_TRUE(orbit.LockOverInterface());
+    UIManager::LockMapOrbit(false);
+    EXPECT_FALSE(orbit.LockOverInterface());
 }
 
 }  // namespace

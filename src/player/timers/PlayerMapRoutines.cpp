@@ -10,6 +10,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
+#include "platform/location/LocationManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/text/TextFormat.h"
@@ -108,8 +109,10 @@ void PlayerMapRoutines::WalkStep() {
 }
 
 void PlayerMapRoutines::AreaStep() {
-    // TODO(location): the position of the map kit's location service; the driver's position stands in.
-    const std::optional<Engine::GeoPosition> position = Engine::PositionOverride::Get();
+    // The location service's position; before its first fix the driver's.
+    std::optional<Engine::GeoPosition> position = Engine::PositionOverride::Get();
+    if (auto* location = Engine::LocationManager::Find())
+        if (location->HasLocation()) position = location->CurrentLocation().Position();
     if (!position) return;
     currentArea =
         Quarn::WorldMap::Areas::MapAreaUtil::GetAreaTypeAndTryCreateAreaPlane(position->latitude, position->longitude);
