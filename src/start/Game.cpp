@@ -23,6 +23,7 @@
 #include "start/Icons.h"
 #include "start/StartScene.h"
 #include "start/TestScene.h"
+#include "ui/UIManager.h"
 #include "windows/config/ConfigUI.h"
 #include "windows/notebook/NicknameUI.h"
 
@@ -62,6 +63,7 @@ Engine::Game MakeGame() {
         Quarn::QuarnDLC::RegisterDlcWindows();
         RegisterNicknameWindow();
         RegisterConfigWindow();
+        UIManager::RegisterTemplates();
         auto& world = Engine::World::Get();
         world.RegisterScene(Utility::kStartSceneName, BuildStartScene);
         world.RegisterScene(std::string(G::MapSceneName), BuildMainScene);

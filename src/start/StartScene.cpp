@@ -16,6 +16,7 @@
 #include "player/skills/SkillManager.h"
 #include "start/InitApp.h"
 #include "start/Shapes.h"
+#include "ui/UIManager.h"
 #include "windows/title/TitleScreen.h"
 
 namespace Hollowmere {
@@ -107,6 +108,7 @@ void BuildMainScene(Engine::Scene&) {
     Object& effects = Object::Create(PlayerEffectHook::kTag);
     effects.SetTag(PlayerEffectHook::kTag);
     effects.AddComponent<PlayerEffectHook>();
+    Object::Create("UIManager").AddComponent<UIManager>();
 }
 
 }  // namespace Hollowmere

@@ -345,6 +345,9 @@ std::string ScriptRunner::Run(const Command& c) {
             return LoadScene(c.text);
         case CommandKind::Player:
             return Player(c);
+        case CommandKind::Give:
+        case CommandKind::Loot:
+            return Give(c);
         case CommandKind::Monkey:
             return Monkey(static_cast<int>(c.numbers[0]), static_cast<int>(c.numbers[1]));
         case CommandKind::Restart:
