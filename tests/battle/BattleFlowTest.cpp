@@ -4,10 +4,13 @@
 
 #include "app/flags/Flag.h"
 #include "battle/BattleManager.h"
+#include "battle/WeaponAttackRegulator.h"
+#include "battle/damage/PlayerAttackDamageCalc.h"
 #include "battle/effects/EnemyStunEffect.h"
 #include "battle/enemies/EnemyBattleLogic.h"
 #include "battle/moves/SkillMoves.h"
 #include "items/Storage.h"
+#include "items/weapons/usecase/WeaponSlotAccess.h"
 #include "player/PlayerSceneTest.h"
 
 using Phase = BattleTurn::Phase;
@@ -33,6 +36,14 @@ class BattleFlowTest : public PlayerScene::Test {
         e.expireTime = static_cast<std::int32_t>(Now() + 10);
         object.AddComponent<EnemyBattleLogic>();
         return e;
+    }
+    // A sword of attack 20 with slash 40, in the current slot.
+    static int EquipSword() {
+        const std::string json = R"({"slash":"40","attribute_list":["slash"],"level":"4","rarity":"3",)"
+                                 R"("name":"Ember Edge","type":"weapon","weapon-type":"sword","attack":"20"})";
+        const int id = static_cast<int>(Storage::AddItem2Inventory("Ember Edge", json, 1, true));
+        Quarn::Item::Weapons::usecase::WeaponSlotAccess().SetItem(id, 0);
+        return id;
     }
     bool Start(EnemyMapObject& e) {
         battle->SetEnemy(&e);
@@ -149,6 +160,50 @@ TEST_F(BattleFlowTest, AStunnedPlayerLosesTheTurnForTwoSeconds) {
     battle->GuardButton();
     Run(2.0);
     EXPECT_FALSE(battle->IsPlayerTurn()) << "the enemy acts again";
+}
+
+// The hit's draws: reseeded from the frame, six discarded, the critical roll, then the spread.
+TEST_F(BattleFlowTest, AHitDrawsItsCriticalAndSpreadFromTheFrameSeed) {
+    EquipSword();
+    EnemyMapObject& enemy = MakeEnemy(500);
+    enemy.attributeCoeff = {{"slash", "150"}};
+    ASSERT_TRUE(Start(enemy));
+    EXPECT_EQ(battle->BestAttributeTypeName(), "slash");
+    EXPECT_FLOAT_EQ(battle->DamageCalc().BestWeaponAndTargetCoeff(), 0.6f);
+    EXPECT_EQ(battle->EquippedWeapon().CorrectedAttack, 20);
+
+    std::vector<std::string> popUps;
+    battle->View().popUp.Add([&](const std::string& text, auto, Engine::Object*) { popUps.push_back(text); });
+    Engine::Random expected(static_cast<std::int32_t>(Engine::Clock::FrameCount()));
+    for (int i = 0; i < 6; ++i) expected.Value();
+    const bool critical = expected.Range(0, 100) < 10;
+    const float r = expected.Range(0.85f, 1.15f);
+    const int damage = Quarn::Battle::PlayerAttackDamageCalc::CalcBaseDamage(0.6f, 20, r, critical ? 2.0f : 1.0f);
+
+    battle->Attack2EnemyButton();
+    EXPECT_FALSE(battle->IsFirstAction());
+    Run(0.3);
+    EXPECT_EQ(enemy.hp, 500 - damage);
+    ASSERT_EQ(popUps.size(), 1u);
+    EXPECT_EQ(popUps[0], std::string(critical ? "<color=\"yellow\">CRITICAL</color>\n" : "") +
+                             "<sprite name=slash>     " + std::to_string(damage));
+    EXPECT_TRUE(speaker.Played("Sounds/SE/slash"));
+    EXPECT_EQ(battle->EnemyStun(), 900);
+    EXPECT_FALSE(battle->IsPlayerTurn());
+}
+
+TEST_F(BattleFlowTest, TheWeaponCapLastsOneBattle) {
+    const int id = EquipSword();
+    EnemyMapObject& enemy = MakeEnemy();
+    auto& regulator = battle->Owner().AddComponent<Quarn::Battle::WeaponAttackRegulator>();
+    regulator.maxAttack = 7;
+    Frame();
+    ASSERT_TRUE(Start(enemy));
+    EXPECT_EQ(battle->EquippedWeapon().CorrectedAttack, 7);
+    battle->EndBattle();
+    Frame();
+    EXPECT_EQ(battle->Owner().GetComponent<Quarn::Battle::WeaponAttackRegulator>(), nullptr);
+    EXPECT_EQ(WeaponUtility::CalcWeaponAttack(id), 20);
 }
 
 }  // namespace
