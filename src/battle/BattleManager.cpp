@@ -1,9 +1,11 @@
 #include "battle/BattleManager.h"
 
 #include <climits>
+#include <stdexcept>
 
 #include "app/flags/Flag.h"
 #include "app/registry/Locator.h"
+#include "app/sound/ContextBGM.h"
 #include "app/sound/ISpeaker.h"
 #include "app/sound/SpeakerPaths.h"
 #include "app/util/Utility.h"
@@ -16,7 +18,9 @@
 #include "items/gems/GemEffects.h"
 #include "items/weapons/WeaponGrowth.h"
 #include "online/AchievementManager.h"
+#include "online/help/WebViewManager.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/model/Animator.h"
 #include "platform/tween/Tween.h"
@@ -92,7 +96,20 @@ BattleTurn::Phase BattleManager::Phase() const {
 void BattleManager::RunPlayerMove(std::unique_ptr<Move::AbstractAttackMove> move) {
     playerMove_ = std::move(move);
     // Without a turn machine (a battle set up by hand) the move is only kept.
-    if (Turn() && playerMove_) StartRoutine(playerMove_->Run());
+    if (Turn() && playerMove_) StartRoutine(RunGuarded(*playerMove_));
+}
+
+Engine::Routine BattleManager::RunGuarded(Move::AbstractAttackMove& move) {
+    bool failed = false;
+    try {
+        co_await move.Run();
+    } catch (const std::exception& e) {
+        Engine::Log::Error("the player's move failed: {}", e.what());
+        failed = true;
+    }
+    // A move that broke off still hands the turn on, so that no battle hangs.
+    if (failed && battleMode_ && IsPlayerTurn() && Phase() == BattleTurn::Phase::action)
+        SetPhase(BattleTurn::Phase::end);
 }
 
 // ---- damage and stun ----
@@ -299,9 +316,18 @@ void BattleManager::OnEnemyTurnStart() {
 Engine::Routine BattleManager::EnemyThink() {
     co_await Engine::Seconds(EnemyAttackWait);
     SetPhase(BattleTurn::Phase::action);
-    if (EnemyBattleLogic* logic = MyEnemyBattleLogic())
-        StartRoutine(logic->DoAttack());
-    else
+    EnemyBattleLogic* logic = MyEnemyBattleLogic();
+    bool failed = !logic;
+    if (logic) {
+        try {
+            co_await logic->DoAttack();
+        } catch (const std::exception& e) {
+            Engine::Log::Error("the enemy's turn failed: {}", e.what());
+            failed = true;
+        }
+    }
+    // An enemy without a behaviour, or whose move broke off, still ends its turn, so that no battle hangs.
+    if (failed && battleMode_ && !IsPlayerTurn() && Phase() == BattleTurn::Phase::action)
         SetPhase(BattleTurn::Phase::end);
 }
 
@@ -439,7 +465,9 @@ void BattleManager::OnStartBattle(bool generalFieldMode) {
     Locator::GetSpeaker().PlaySound(SpeakerPaths::encountSE, 0.4f);
     if (PlayerActivityManager* tutorials = PlayerActivityManager::Instance())
         tutorials->TryTutorial(PlayerActivityManager::Tutorial::battle, "battle");
-    // TODO(battle): the screen registry's battle layout and the unique boss's help page.
+    // TODO(battle): the screen registry's battle layout.
+    if (enemy->rarity == 0 && enemy->enemyName == Engine::EnumName(G::UniqBoss::boss_tree_guard))
+        WebViewManager::ShowHTMLWithLangPrefix("tutorial/uniqboss.html");
     DamageCalc::UpdatePlayerResist();
 
     EnemyTurnCount = 0;
@@ -460,7 +488,7 @@ void BattleManager::OnStartBattle(bool generalFieldMode) {
     player->AddHunger(-defaultBattleHungerCost);
     enemyExpireTimeBuff_ = enemy->expireTime;
     enemy->expireTime = kFrozenExpiry;
-    // TODO(battle): the battle music by the enemy's rarity.
+    ContextBGM::Play();
     if (logic) logic->StartBattle();
 
     CheckBestWeaponAndEnemyCoeff();
@@ -587,5 +615,11 @@ void BattleManager::EndBattle() {
         enemy->expireTime = static_cast<std::int32_t>(later);
     }
     DamageCalc::UpdatePlayerResist();
-    // TODO(world map): the place's music and the rings again.
+    // A scene without music of its own keeps what plays: the battle is over either way.
+    try {
+        Locator::GetSpeaker().PlayBGM(ContextBGM::GetBGMPath(true), true, true, 0.05f);
+    } catch (const std::logic_error& e) {
+        Engine::Log::Warning("no music for this place after the battle: {}", e.what());
+    }
+    // TODO(world map): the access ring and the noticing enemies' rings again.
 }

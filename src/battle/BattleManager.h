@@ -154,6 +154,7 @@ class BattleManager : public Engine::Component {
   private:
     void OnStartBattle(bool generalFieldMode);
     Engine::Routine Guard();
+    Engine::Routine RunGuarded(Quarn::Battle::Move::AbstractAttackMove& move);
     void NormalWin();
     void NormalLose();
     void NormalEscape();

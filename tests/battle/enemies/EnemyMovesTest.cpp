@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <functional>
+#include <stdexcept>
 
 #include "app/flags/Flag.h"
 #include "battle/BattleManager.h"
@@ -166,6 +167,16 @@ TEST_F(EnemyMovesTest, CrownFireBurnsWithoutTouchingTheSharedGenerator) {
     EXPECT_THAT(toast->texts, testing::Contains("etc/fire_damage_you"));
     EXPECT_EQ(player->HP(), 0) << "705 x 0.17 = 119";
     EXPECT_FALSE(battle->BattleMode()) << "the enemy was beaten first";
+}
+
+TEST_F(EnemyMovesTest, AMoveThatBreaksOffStillEndsTheEnemyTurn) {
+    player->SetHP(100);
+    ScriptedLogic& logic = StartAgainst(1);
+    logic.move = [](ScriptedLogic&) -> Engine::Routine { throw std::runtime_error("a broken move"); };
+    EnemyTurn(false);
+    EXPECT_TRUE(battle->IsPlayerTurn());
+    EXPECT_EQ(battle->Phase(), BattleTurn::Phase::think);
+    EXPECT_TRUE(battle->BattleMode());
 }
 
 }  // namespace
