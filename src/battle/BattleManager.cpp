@@ -460,6 +460,7 @@ void BattleManager::OnStartBattle(bool generalFieldMode) {
     extraBattleRule_.reset();
     targetController_.reset();
     enemyOpenAttributeNames_ = TargetPart("", std::nullopt);
+    OnStartBattleNotify.Notify();
     if (enemy->rarity == 100) DungeonMasterBattleHandler::DungeonMasterSetting(*enemy, DungeonCrystalCount());
     // TODO(world map): hide the access ring and the enemies' rings.
     Locator::GetSpeaker().PlaySound(SpeakerPaths::encountSE, 0.4f);

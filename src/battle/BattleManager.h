@@ -140,6 +140,8 @@ class BattleManager : public Engine::Component {
     Quarn::Battle::BattleStunController& StunController() { return stunController_; }
     Quarn::Battle::EnemyBattleMotionController* MyEnemyBattleMotionController() const { return motion_.get(); }
     BattleTurn* Turn() const { return battleTurn_.Get(); }
+    // Told early in every set-up, before the enemy is scaled or the turns begin.
+    Quarn::Battle::BattleEventNotifier::Event<> OnStartBattleNotify;
     // The player's HP and WP when the battle started.
     std::optional<std::pair<int, int>> PreBattleStatus() const { return preBattleStatus_; }
 

@@ -206,4 +206,33 @@ TEST_F(BattleFlowTest, TheWeaponCapLastsOneBattle) {
     EXPECT_EQ(WeaponUtility::CalcWeaponAttack(id), 20);
 }
 
+TEST_F(BattleFlowTest, ASubscriberAddedTwiceIsToldOncePerBattleEnd) {
+    int ends = 0;
+    int key = 0;
+    for (int i = 0; i < 2; ++i) battle->Notifier().OnEndBattleNotify.Add(&key, [&] { ++ends; });
+    ASSERT_TRUE(Start(MakeEnemy()));
+    battle->EndBattle();
+    battle->EndBattle();
+    EXPECT_EQ(ends, 1) << "and a battle ends once";
+    battle->Notifier().OnEndBattleNotify.Remove(&key);
+    ASSERT_TRUE(Start(MakeEnemy()));
+    battle->EndBattle();
+    EXPECT_EQ(ends, 1);
+}
+
+TEST_F(BattleFlowTest, ANegativeAmountHealsWithoutTheEffectsOrResistances) {
+    player->SetHP(40);
+    ASSERT_TRUE(Start(MakeEnemy()));
+    std::vector<Quarn::Battle::FinalDamage> shown;
+    battle->View().playerDamage.Add([&](const Quarn::Battle::FinalDamage& d) { shown.push_back(d); });
+    battle->Damage2Player(-15, {{G::AttributeType::fire, 0}});
+    EXPECT_EQ(player->HP(), 55);
+    battle->Damage2Player(20, {{G::AttributeType::fire, 50}});
+    EXPECT_EQ(player->HP(), 45) << "fire at 50 percent";
+    ASSERT_EQ(shown.size(), 2u);
+    EXPECT_EQ(shown[0].Damage, -15);
+    EXPECT_EQ(shown[0].MyTargetEntity, Quarn::Battle::FinalDamage::TargetEntity::Ally);
+    EXPECT_EQ(shown[1].MyAttributeType, G::AttributeType::fire);
+}
+
 }  // namespace
