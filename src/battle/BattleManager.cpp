@@ -13,6 +13,7 @@
 #include "battle/effects/EnemyEffectInterfaces.h"
 #include "battle/enemies/EnemyBattleLogic.h"
 #include "battle/rules/CrownEnemyAbility.h"
+#include "field/FieldPlayer.h"
 #include "items/Storage.h"
 #include "items/gems/Gem.h"
 #include "items/gems/GemEffects.h"
@@ -23,6 +24,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/model/Animator.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/tween/Tween.h"
 #include "player/PlayerManager.h"
 #include "player/activity/PlayerActivityManager.h"
@@ -53,6 +55,13 @@ template <class F>
 void ForEachCrownAbility(EnemyMapObject* enemy, F&& f) {
     if (!enemy) return;
     for (AbstractCrownEnemyAbirity* ability : enemy->Owner().GetComponents<AbstractCrownEnemyAbirity>()) f(*ability);
+}
+
+// The player's own model is hidden while the battle camera looks out of the player's eyes.
+void ShowPlayerModel(bool shown) {
+    Engine::Object* knight = Engine::World::Get().Find("Knight");
+    if (!knight) return;
+    for (auto* mesh : knight->GetComponentsInChildren<Engine::MeshRenderer>(true)) mesh->SetEnabled(shown);
 }
 
 std::int32_t ClockSeed() {
@@ -444,7 +453,6 @@ bool BattleManager::TryStartBattle(bool generalFieldMode) {
 }
 
 void BattleManager::OnStartBattle(bool generalFieldMode) {
-    (void)generalFieldMode;
     PlayerManager* player = Locator::GetPlayerManager();
     EnemyMapObject* enemy = Enemy();
     // Stored as nearly beaten until the battle ends, so that closing the app is no way to flee.
@@ -486,6 +494,14 @@ void BattleManager::OnStartBattle(bool generalFieldMode) {
     UpdateOpenEnemyBattleInfo();
     ForEachEnemyEffect(enemy, [](IEnemyEffect& effect) { effect.OnBattleStart(); });
 
+    ShowPlayerModel(false);
+    Quarn::Field::FieldPlayer* fieldPlayer = Locator::GetFieldPlayer();
+    Engine::Object* playerModel =
+        generalFieldMode ? (fieldPlayer ? &fieldPlayer->Owner() : nullptr) : player->ModelTransform();
+    if (playerModel) {
+        const glm::vec3 at = enemy->Owner().Position();
+        playerModel->LookAt({at.x, playerModel->Position().y, at.z});
+    }
     player->AddHunger(-defaultBattleHungerCost);
     enemyExpireTimeBuff_ = enemy->expireTime;
     enemy->expireTime = kFrozenExpiry;
@@ -606,6 +622,7 @@ void BattleManager::EndBattle() {
     if (EnemyBattleLogic* logic = MyEnemyBattleLogic()) logic->BattleEnd();
     view_.enemyInfo("");
     if (motion_) motion_->Forget();
+    ShowPlayerModel(true);
     if (PlayerManager* player = Locator::GetPlayerManager()) {
         player->UpdateIntStatusRecords();
         player->SetStun(player->MaxStun());

@@ -48,6 +48,8 @@ class BattleManager : public Engine::Component {
     void LosePlayer();
     void Escape();
 
+    // A battle inside a field rather than on the world map.
+    static bool IsFieldBattle() { return Locator::GetFieldManager() != nullptr; }
     // True while a battle runs.
     bool BattleMode() const { return battleMode_; }
     // The player's think phase: the only time a command is taken.
