@@ -1,6 +1,8 @@
 #include "battle/BattleManager.h"
 
 #include <climits>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "app/flags/Flag.h"
@@ -14,6 +16,7 @@
 #include "battle/enemies/EnemyBattleLogic.h"
 #include "battle/rules/CrownEnemyAbility.h"
 #include "field/FieldPlayer.h"
+#include "items/Item.h"
 #include "items/Storage.h"
 #include "items/gems/Gem.h"
 #include "items/gems/GemEffects.h"
@@ -240,13 +243,23 @@ void BattleManager::CheckBestWeaponAndEnemyCoeff() {
     Quarn::Skill::ISkillManager* skills = Locator::GetSkillManager();
     const int elementMaster =
         skills ? skills->GetSkillLevel(Quarn::Skill::AbstractSkill::SkillType::element_master) : 0;
-    const WeaponUtility::WeaponInfo& weapon = *equippedWeapon_.WeaponInfo;
+    const bool isWand = equippedWeapon_.WeaponInfo->weaponType == G::WeaponType::wand;
+    // The stored order of the weapon's attributes decides a tie.
+    const auto dict =
+        nlohmann::ordered_json::parse(Quarn::Item::Item::GetOwnItemInfoByID(equippedWeapon_.ID).json, nullptr, false);
+    if (!dict.is_object() || !dict.contains("attribute_list") || !dict["attribute_list"].is_array()) return;
     float best = 0.0f;
-    for (const auto& [attribute, baseValue] : weapon.attribute) {
-        int value = baseValue;
-        if (weapon.weaponType == G::WeaponType::wand && WeaponUtility::IsElementAttribute(attribute))
-            value += 3 * elementMaster;
-        const std::string name(Engine::EnumName(attribute));
+    for (const auto& entry : dict["attribute_list"]) {
+        if (!entry.is_string()) continue;
+        const std::string name = entry.get<std::string>();
+        const auto type = Engine::ParseEnum<G::AttributeType>(name);
+        int value = 0;
+        if (dict.contains(name)) {
+            const auto& stored = dict[name];
+            if (stored.is_number_integer()) value = stored.get<int>();
+            if (stored.is_string()) value = std::atoi(stored.get<std::string>().c_str());
+        }
+        if (isWand && type && WeaponUtility::IsElementAttribute(*type)) value += 3 * elementMaster;
         float candidate = static_cast<float>(value) * static_cast<float>(GetEnemyDefenceCoeff(name));
         candidate *= 0.0001f;
         if (candidate > best) {
