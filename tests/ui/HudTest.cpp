@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "player/PlayerTest.h"
+#include "player/effects/AbstractPlayerEffect2.h"
 #include "ui/IVCanvas.h"
 #include "ui/UIManager.h"
 #include "ui/hud/MapCanvas.h"
@@ -16,6 +17,14 @@
 using Engine::Object;
 
 namespace {
+
+// A status effect that only shows its name.
+struct NamedEffect final : AbstractPlayerEffect2 {
+    std::string name;
+    std::string IconPath() const override { return "Icons/hud_hp"; }
+    std::string GetLocalizedName() override { return name; }
+    std::string GetLocalizedDesc() override { return {}; }
+};
 
 // The world map's HUD as the Main scene has it: the player's panel, the map's panel and the registry, over a new
 // player's status.
@@ -202,12 +211,50 @@ TEST_F(HudTest, InformationWindowsReplaceEachOtherAndGoAfterThreeSeconds) {
     EXPECT_EQ(map.ShownInfoWindow(), nullptr);
 }
 
-TEST_F(HudTest, WallClockRunsOnlyWithItsLabel) {
+TEST_F(HudTest, WallClockFollowsTheDevicesTime) {
     Object* clock = Engine::World::Get().Find(UIManager::kClockTextName);
     ASSERT_NE(clock, nullptr);
-    const Engine::LocalDateTime now = Engine::Clock::Local();
-    EXPECT_EQ(clock->GetComponent<Engine::Ui::Label>()->GetText(),
-              UIManager::WallClockText(now.hour, now.minute, now.second));
+    // Written once a second: this second's time or the last one's.
+    auto text = [](std::int64_t unix) {
+        const Engine::LocalDateTime t = Engine::Clock::LocalAt(unix);
+        return UIManager::WallClockText(t.hour, t.minute, t.second);
+    };
+    for (int i = 0; i < 3; ++i) {
+        const std::string shown = clock->GetComponent<Engine::Ui::Label>()->GetText();
+        const std::int64_t now = Engine::Clock::UnixTime();
+        EXPECT_TRUE(shown == text(now) || shown == text(now - 1)) << shown;
+        Run(1);
+    }
+}
+
+TEST_F(HudTest, EffectSlotShowsTheTimedEffectsInTurnEveryTwoSeconds) {
+    PlayerEffectHook& holder = AddEffectHolder();
+    Locator::ProvidePlayerEffectHook(&holder);
+    auto add = [&](const char* name, AbstractPlayerEffect2::TagSet tags = {}) -> NamedEffect& {
+        auto& e = holder.Owner().AddComponent<NamedEffect>();
+        e.name = name;
+        e.SetTags(std::move(tags));
+        return e;
+    };
+    add("Runner", {AbstractPlayerEffect2::Tag::passive_skill});
+    Run(2.1);
+    Object* window = status_->FindDeep("StatusEffectWindow");
+    EXPECT_FALSE(window->ActiveSelf()) << "passive skills are not shown";
+
+    add("A");
+    NamedEffect& b = add("B");
+    add("C");
+    std::vector<std::string> shown;
+    for (int i = 0; i < 3; ++i) {
+        Run(2);
+        shown.push_back(TextOf(*status_, "EffectName"));
+    }
+    EXPECT_TRUE(window->ActiveSelf());
+    EXPECT_EQ(shown, (std::vector<std::string>{"A", "B", "C"}));
+    // B ends while C shows: the index runs past the two that are left and starts again.
+    Object::DestroyImmediate(b);
+    Run(2);
+    EXPECT_EQ(TextOf(*status_, "EffectName"), "A");
 }
 
 }  // namespace
