@@ -1,22 +1,106 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <glm/vec2.hpp>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "app/config/G.h"
+#include "items/Item.h"
+#include "items/loot/HowGot.h"
 #include "platform/core/Component.h"
 #include "platform/core/Enum.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Object.h"
-#include "platform/core/World.h"
+#include "ui/itemviewer/ItemWindowButton.h"
 
-// The item viewer: the inventory list and the window that shows one item.
-class IVCanvas : public Engine::Component {
+namespace Engine {
+class Object;
+namespace Ui {
+class Label;
+class ModelView;
+}  // namespace Ui
+}  // namespace Engine
+
+namespace Quarn::UI {
+class ScrollInventory;
+}
+
+// The inventory screen of a scene: the item list with its filter buttons, and the item window that opens over it for
+// one item. The same window shows an owned item with its actions, a got item to take or decline, and a plain detail
+// view for shops and crafting. One screen lives per scene; it is shown and hidden, never rebuilt.
+class IVCanvas final : public Engine::Component {
   public:
-    // use: the player's own item; pick: a got item offered; look: shown only.
-    ENGINE_NESTED_ENUM(ItemViewerMode, int, use = 0, pick = 1, look = 2)
+    ENGINE_NESTED_ENUM(ItemViewerMode, int, use, pick, look)
 
-    // The scene's item viewer, or nothing.
-    static IVCanvas* Instance() { return Engine::World::Get().FindObjectOfType<IVCanvas>(); }
+    static constexpr const char* kTemplatePath = "Prefabs/UI/IVCanvas";
+    static constexpr const char* kItemWindowPath = "Prefabs/UI/ItemWindowCanvas";
+    static void RegisterTemplates();
 
-    // The window of one item; active while it shows.
-    Engine::Handle<Engine::Object> itemWindow;
-    ItemViewerMode currentItemViewMode = ItemViewerMode::use;
-    // TODO(loot presentation): the list, the window's buttons and opening a got item in pick mode.
+    // The scene's screen, found again once the cached one has gone with its scene; nothing without one.
+    static IVCanvas* Instance();
+
+    // The owned item of that storage row (an empty path: the main storage database).
+    void ShowItemWindow2(std::int64_t id, ItemViewerMode mode, const std::string& dbFullPath = {});
+    void ShowItemWindow2(const Quarn::Item::Item::ItemInfo& itemInfo, ItemViewerMode mode);
+    // A got item, to be taken or declined. The list beneath cannot be tapped until it is.
+    void StartShowingLootItemViewer(const Quarn::Item::ItemDict& itemDict,
+                                    Quarn::Item::Loot::HowGot howGot = Quarn::Item::Loot::HowGot::none);
+    void CloseItemWindow(bool withSound);
+    void SetActiveItemListUI(bool active);
+
+    // "A" or "B", in any case; any other name is a programming error.
+    void SetItemWindowButton(std::string_view btnName, bool isActive, std::int64_t id,
+                             const std::optional<std::string>& label, G::ItemWindowButtonMode mode,
+                             ItemWindowButton::OnClickoMode onClickMode);
+    // Other names are ignored.
+    void SetCallBack(std::string_view btnName, ItemWindowButton::ClickAction action);
+    void SetItemButtonsAsDisposeUseCall(ItemWindowButton::ClickAction action, std::int64_t id);
+
+    ItemViewerMode CurrentItemViewerMode() const { return mode_; }
+    const Quarn::Item::Item::ItemInfo& ShownItemInfo() const { return shownItemInfo_; }
+    Engine::Object* ItemWindow() const { return itemWindow_.Get(); }
+    // For a screen built by hand: the window and the mode it shows in.
+    void SetItemWindow(Engine::Object* window) {
+        itemWindow_ = window ? Engine::Handle<Engine::Object>(*window) : Engine::Handle<Engine::Object>();
+    }
+    void SetCurrentItemViewerMode(ItemViewerMode mode) { mode_ = mode; }
+    bool IsViewingItem() const;
+    // A got item is on view: the map's enemies wait and the loot queue holds the next one back.
+    bool IsViewingGotItem() const { return IsViewingItem() && mode_ == ItemViewerMode::pick; }
+    // The got item on view, as it was handed over.
+    Quarn::Item::ItemDict GotItemDict() const;
+    Quarn::Item::Loot::HowGot GotItemHowGot() const { return gotHowGot_; }
+
+    Quarn::UI::ScrollInventory* List() const;
+    ItemWindowButton* Button(std::string_view btnName) const;
+
+    void OnIVCloseButton();
+    void OnPutItemButton();
+    // The inventory's fill in the header.
+    void RefreshCount();
+    // Rotates and zooms the preview: the horizontal move turns the model against it, the vertical one zooms.
+    void OnPreviewDragged(glm::vec2 delta);
+
+  protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+  private:
+    void ConfigureButtons();
+    void ConfigureUseButtons();
+    void ShowPreview();
+    void DestroyPreview();
+    Engine::Object* WindowPart(std::string_view path) const;
+
+    Engine::Handle<Engine::Object> itemWindow_;
+    Engine::Handle<Engine::Object> previewRig_;
+    Quarn::Item::Item::ItemInfo shownItemInfo_;
+    ItemViewerMode mode_ = ItemViewerMode::use;
+    std::string gotItemJson_ = "{}";
+    Quarn::Item::Loot::HowGot gotHowGot_ = Quarn::Item::Loot::HowGot::none;
 };

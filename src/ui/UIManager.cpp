@@ -72,6 +72,7 @@ UIManager* UIManager::Instance() {
 
 void UIManager::RegisterTemplates() {
     Quarn::UI::RegisterHudTemplates();
+    IVCanvas::RegisterTemplates();
     Engine::Templates::Register(kIVCameraPath, [](Object& root) {
         root.SetName("IVCamera");
         // Renders the turning model of the item window; on only while an item shows.
@@ -90,9 +91,7 @@ Object* UIManager::IVCamera() {
 
 Object& UIManager::InventoryCanvas() {
     if (Object* found = ByComponent<IVCanvas>(inventory_)) return *found;
-    // TODO(inventory): the item viewer's own template; until it lands the screen is an empty holder.
-    Object& canvas = Object::Create("InventoryCanvas");
-    canvas.AddComponent<IVCanvas>();
+    Object& canvas = *Engine::Templates::Instantiate(IVCanvas::kTemplatePath);
     canvas.SetActive(false);
     inventory_ = Engine::Handle<Object>(canvas);
     return canvas;
@@ -287,7 +286,7 @@ void UIManager::OnCloseInventoryButton(bool withSound) {
 }
 
 void UIManager::CloseInventoryOnUseItem() {
-    // TODO(inventory): IVCanvas.CloseItemWindow(false) closes the item window first.
+    if (auto* iv = IVCanvas::Instance()) iv->CloseItemWindow(false);
     OnCloseInventoryButton(false);
 }
 
@@ -305,8 +304,10 @@ void UIManager::OnInventoryButton(bool withSound) {
     if (IsStoryTalking) return;
     if (withSound) Quarn::Sound::SEPlayer::PlayOpenInventory();
     Object& canvas = InventoryCanvas();
+    // Shown again, the list builds afresh.
+    if (canvas.ActiveSelf()) canvas.SetActive(false);
     canvas.SetActive(true);
-    // TODO(inventory): IVCanvas.SetActiveItemListUI(true) switches on the list, its buttons and background.
+    if (auto* iv = canvas.GetComponent<IVCanvas>()) iv->SetActiveItemListUI(true);
 }
 
 void UIManager::OnSkillButton() {

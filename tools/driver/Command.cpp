@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 
 #include "tools/driver/Picture.h"
 
@@ -196,6 +197,23 @@ ParsedLine ParseCommand(std::string_view line) {
             }
             c.checks.emplace_back(t.text.substr(0, eq), t.text.substr(eq + 1));
         }
+    } else if (name == "give" || name == "loot") {
+        // Sets up a situation: an item of the catalogue (or "weapon", "house_seed") put into the inventory, or
+        // shown as got loot to take or leave.
+        c.kind = name == "give" ? CommandKind::Give : CommandKind::Loot;
+        ok = !args.empty() && !args[0].quoted && args.size() <= (name == "give" ? 2u : 1u);
+        if (ok) {
+            c.text = args[0].text;
+            c.numbers.push_back(1);
+            if (args.size() == 2) {
+                char* end = nullptr;
+                const long n = std::strtol(args[1].text.c_str(), &end, 10);
+                ok = end && *end == '\0' && n >= 1 && n <= 999;
+                c.numbers[0] = static_cast<double>(n);
+            }
+        }
+        if (!ok)
+            r.error = name == "give" ? "give takes an item NAME and a COUNT from 1 to 999" : "loot takes an item NAME";
     } else if (name == "monkey") {
         c.kind = CommandKind::Monkey;
         ok = r.Count(2, "COUNT SEED") && r.Numbers(c, "COUNT SEED");

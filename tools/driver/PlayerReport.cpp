@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/db/DBHelper.h"
+#include "items/Storage.h"
 #include "player/PlayerManager.h"
 #include "tools/driver/Answer.h"
 #include "tools/driver/ScriptRunner.h"
@@ -23,6 +24,21 @@ json Place(std::string_view place) {
                                           {place}, 2))
         items[row[0]] = std::stoi(row[1]);
     return items;
+}
+
+// The name of the weapon in hand, or nothing.
+std::string WeaponName() {
+    const int id = Storage::GetWeaponID();
+    if (id < 0 || !DBHelper::HasTable(DBHelper::StorageDBPath(), "storage")) return "";
+    auto rows = DBHelper::Read(DBHelper::StorageDBPath(), "select name from storage where id = ?", {id}, 1);
+    return rows.empty() ? "" : rows[0][0];
+}
+
+// Planted seeds of a kind on the map.
+int Plants(std::string_view seedType) {
+    if (!DBHelper::HasTable(DBHelper::PlantDBPath(), "plant")) return 0;
+    return static_cast<int>(
+        DBHelper::Count(DBHelper::PlantDBPath(), "select count(*) from plant where seed_type = ?", {seedType}));
 }
 
 json Skills() {
@@ -54,7 +70,9 @@ std::string ScriptRunner::Player(const Command& c) {
                 {"rare_stone", player->RareStone()},
                 {"virtue", player->VirtureValue()},
                 {"weight", player->Weight()},
-                {"skill_points", player->GetRemainSkillPoint()}};
+                {"skill_points", player->GetRemainSkillPoint()},
+                {"weapon", WeaponName()},
+                {"house_plants", Plants("house")}};
     json fields{{"status", status}, {"skills", Skills()}, {"inventory", Place("inventory")}};
     // A check names a status, "skill.NAME" or "item.NAME" (a skill or item that is not there counts as 0), or "skills"
     // or "items", the number of learned skills or of different items in the inventory.

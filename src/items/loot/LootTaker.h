@@ -14,7 +14,7 @@ class LootTaker {
 };
 
 // Takes every got item at once, without a window.
-// TODO(loot presentation): the item window shows each got item in pick mode and takes it (or leaves it) there.
+// A scene without an inventory screen has no item window to show got items in.
 class DirectLootPresenter final : public ILootPresenter {
   public:
     void Show(const GotItemLootInfo& gotItemLootInfo) override { LootTaker::Take(gotItemLootInfo); }

@@ -13,9 +13,7 @@ namespace {
 // The item window while it shows.
 IVCanvas* ShownItemWindow() {
     IVCanvas* viewer = IVCanvas::Instance();
-    if (!viewer) return nullptr;
-    Engine::Object* window = viewer->itemWindow.Get();
-    return window && window->ActiveInHierarchy() ? viewer : nullptr;
+    return viewer && viewer->IsViewingItem() ? viewer : nullptr;
 }
 
 }  // namespace
@@ -37,7 +35,7 @@ bool PlayerActivityState::IsGettingItem() {
 
 bool PlayerActivityState::IsViewingGotItem() {
     IVCanvas* viewer = ShownItemWindow();
-    return viewer && viewer->currentItemViewMode == IVCanvas::ItemViewerMode::pick;
+    return viewer && viewer->CurrentItemViewerMode() == IVCanvas::ItemViewerMode::pick;
 }
 
 bool PlayerActivityState::IsViewingItem() {

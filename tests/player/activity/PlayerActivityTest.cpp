@@ -62,12 +62,12 @@ TEST_F(PlayerActivityTest, TheStatesFollowTheBattleTheHPTheItemWindowAndMiniEven
     auto& loot = Engine::Object::Create("Loot").AddComponent<Quarn::Item::Loot::LootManager>();
     auto& viewer = Engine::Object::Create("IVCanvas").AddComponent<IVCanvas>();
     Engine::Object& window = Engine::Object::Create("ItemWindow");
-    viewer.itemWindow = Engine::Handle<Engine::Object>(&window);
+    viewer.SetItemWindow(&window);
     EXPECT_TRUE(PlayerActivityState::IsViewingItem());
     EXPECT_FALSE(PlayerActivityState::IsGettingItem()) << "use mode";
-    viewer.currentItemViewMode = IVCanvas::ItemViewerMode::pick;
+    viewer.SetCurrentItemViewerMode(IVCanvas::ItemViewerMode::pick);
     EXPECT_TRUE(PlayerActivityState::IsGettingItem()) << "a got item offered, the queue done";
-    viewer.currentItemViewMode = IVCanvas::ItemViewerMode::look;
+    viewer.SetCurrentItemViewerMode(IVCanvas::ItemViewerMode::look);
     EXPECT_FALSE(PlayerActivityState::IsGettingItem());
     loot.SetOnCheckItemDictList(true);
     EXPECT_TRUE(PlayerActivityState::IsGettingItem());

@@ -1,0 +1,566 @@
+#include "ui/IVCanvas.h"
+
+#include <algorithm>
+#include <cctype>
+#include <glm/gtc/quaternion.hpp>
+#include <nlohmann/json.hpp>
+
+#include "app/registry/Locator.h"
+#include "app/sound/ISpeaker.h"
+#include "app/sound/SpeakerPaths.h"
+#include "app/util/Utility.h"
+#include "field/FieldManager.h"
+#include "items/ItemDictExtractService.h"
+#include "items/Storage.h"
+#include "items/loot/LootManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/Templates.h"
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderTarget.h"  // the model view holds one
+#include "platform/text/Localization.h"
+#include "platform/ui/Builder.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ModelView.h"
+#include "platform/ui/ScrollView.h"
+#include "player/PlayerManager.h"
+#include "player/activity/PlayerActivityState.h"
+#include "ui/UIManager.h"
+#include "ui/inventory/ScrollInventory.h"
+#include "ui/itemviewer/ItemPreview.h"
+#include "ui/itemviewer/ItemViewerLootPresenter.h"
+#include "ui/weaponslot/WeaponSlotSelectUI.h"
+
+namespace Build = Engine::Build;
+namespace Ui = Engine::Ui;
+using Engine::Object;
+using Mode = G::ItemWindowButtonMode;
+using Quarn::Item::Item;
+using Quarn::UI::ScrollInventory;
+
+namespace {
+
+constexpr int kListSortOrder = 40;
+constexpr int kItemWindowSortOrder = 60;
+
+Engine::Handle<IVCanvas> gInstance;
+
+// One filter button under the list: its icon above a short caption.
+Build::Node FilterButton(const char* name, const char* icon, const char* term, void (ScrollInventory::*filter)()) {
+    const Ui::Theme& theme = Ui::Theme::Get();
+    return Build::SecondaryButton(name, "")
+        .Preferred(160, 132)
+        .After([](Object& o) {
+            // The caption sits under the icon instead of across the button.
+            Ui::Widget::Of(*o.Find("Text")).Stretch(4, 6, 4, 84);
+        })
+        .Child(Build::Image("Icon")
+                   .Sprite(Quarn::Item::ItemIconLoader(std::string("Icons/") + icon).Load().value_or(Engine::Sprite{}))
+                   .Size(64, 64)
+                   .Dock(Ui::Align::Top, 14)
+                   .PassPointers())
+        .After([term, filter, &theme](Object& o) {
+            auto* label = o.Find("Text")->GetComponent<Ui::Label>();
+            label->SetTerm(term);
+            label->SetFontSize(28);
+            label->SetColor(theme.Color("parchment"));
+            o.GetComponent<Ui::Button>()->Clicked.Add([filter] {
+                if (auto* canvas = IVCanvas::Instance())
+                    if (auto* list = canvas->List()) (list->*filter)();
+            });
+        });
+}
+
+void RegisterListScreen() {
+    const Ui::Theme& theme = Ui::Theme::Get();
+    Engine::Templates::Register(
+        IVCanvas::kTemplatePath,
+        Build::Empty("IVCanvas")
+            .With([](Object& o) {
+                auto& canvas = o.AddComponent<Ui::Canvas>();
+                canvas.SetSortOrder(kListSortOrder);
+                canvas.SetBlocksBelow(true);
+            })
+            .Children({
+                Build::Image("ivBackGround").Color("slateDark").Stretch(),
+                Build::Row("Header")
+                    .Box(theme.titleBar)
+                    .Padding(Ui::Padding{32, 12, 16, 12})
+                    .Fit(false, false)
+                    .Anchors({0, 1}, {1, 1})
+                    .Pivot({0.5f, 1})
+                    .Size(-48, 128)
+                    .Position(0, -24)
+                    .Children({
+                        Build::Image("BagIcon")
+                            .Sprite(Quarn::Item::ItemIconLoader("Icons/backpack").Load().value_or(Engine::Sprite{}))
+                            .Size(72, 72),
+                        Build::Label("Title")
+                            .Term("inventory/title")
+                            .Style(theme.title)
+                            .Flexible(1, 0)
+                            .PreferredWidth(0),
+                        Build::Label("InventoryCount")
+                            .Color("parchmentDim")
+                            .Align(Ui::Align::Right)
+                            .Wrap(false)
+                            .PreferredWidth(220),
+                        Build::CloseButton("IVCloseButton").OnClick(&IVCanvas::OnIVCloseButton),
+                    }),
+                Build::ScrollView("ivScrollView", Build::Empty("Rows"))
+                    .Stretch(24, 24 + 2 * 132 + 16 + 32, 24, 24 + 128 + 16),
+                Build::Grid("belowButtons")
+                    .Columns(6)
+                    .Cell(160, 132)
+                    .Spacing(12)
+                    .Anchors({0, 0}, {1, 0})
+                    .Pivot({0.5f, 0})
+                    .Size(-48, 2 * 132 + 12)
+                    .Position(0, 32)
+                    .Children({
+                        FilterButton("AllButton", "filter_all", "inventory/all", &ScrollInventory::OnAllSelectButton),
+                        FilterButton("WeaponButton", "sword", "inventory/weapon",
+                                     &ScrollInventory::OnWeaponSelectButton),
+                        FilterButton("RingButton", "filter_ring", "inventory/ring",
+                                     &ScrollInventory::OnRingSelectButton),
+                        FilterButton("PotionButton", "potion", "inventory/potion", &ScrollInventory::OnPotionButton),
+                        FilterButton("FoodButton", "apple", "inventory/food", &ScrollInventory::OnFoodSelectButton),
+                        FilterButton("AgricultureButton", "seed", "inventory/agriculture",
+                                     &ScrollInventory::OnAgricultureButton),
+                        FilterButton("MaterialButton", "filter_material", "inventory/material",
+                                     &ScrollInventory::OnMaterialSelectButton),
+                        FilterButton("UpgradeButton", "filter_upgrade", "inventory/upgrade",
+                                     &ScrollInventory::OnWeaponUpgradeItemButton),
+                        FilterButton("ToolButton", "filter_tool", "inventory/tool", &ScrollInventory::OnToolButton),
+                        FilterButton("PuttableButton", "filter_puttable", "inventory/puttable",
+                                     &ScrollInventory::OnPuttableItemButton),
+                        FilterButton("EtcButton", "filter_etc", "inventory/etc", &ScrollInventory::OnEtcItemButton),
+                        FilterButton("ArtifactButton", "filter_artifact", "inventory/artifact",
+                                     &ScrollInventory::OnArtifactButton),
+                    }),
+            })
+            .After([](Object& o) {
+                o.Find("ivScrollView")->AddComponent<ScrollInventory>();
+                o.AddComponent<IVCanvas>();
+            }));
+}
+
+void RegisterItemWindow() {
+    const Ui::Theme& theme = Ui::Theme::Get();
+    Engine::Templates::Register(
+        IVCanvas::kItemWindowPath,
+        Build::Window("ItemWindowCanvas")
+            .SortOrder(kItemWindowSortOrder)
+            .PanelSize(960, 0)
+            .Title("")
+            .Closable([](Object&) {
+                if (auto* canvas = IVCanvas::Instance()) canvas->CloseItemWindow(true);
+            })
+            .Children({
+                Build::Image("PreviewFrame")
+                    .Box(Ui::BoxStyle{theme.Color("slate"), theme.Color("goldDark"), 4, theme.cornerRadius})
+                    .PreferredHeight(640)
+                    .Children({
+                        Build::Empty("item3DImage").Stretch(8, 8, 8, 8),
+                        Build::Image("item2DImage").Size(360, 360).Dock(Ui::Align::Center).PassPointers(),
+                        Build::Label("DragHint")
+                            .Term("inventory/drag_to_turn")
+                            .Style(theme.caption)
+                            .Align(Ui::Align::Right)
+                            .Dock(Ui::Align::BottomRight, 20)
+                            .Size(600, 40),
+                    }),
+                Build::ScrollView("itemInfoWindow",
+                                  Build::Column()
+                                      .Padding(Ui::Padding{24, 24, 16, 16})
+                                      .StretchChildren()
+                                      .Child(Build::Label("itemDetailText").Rich(true).Align(Ui::Align::TopLeft)))
+                    .PreferredHeight(440),
+                Build::Row("Buttons")
+                    .Spacing(theme.spacing)
+                    .Fit(false, true)
+                    .Children({
+                        Build::Button("PutButton", "")
+                            .Term("ItemBtn/put_here")
+                            .Flexible(1, 0)
+                            .PreferredWidth(0)
+                            .OnClick(&IVCanvas::OnPutItemButton),
+                        Build::SecondaryButton("itemWindowButtonA", "").Flexible(1, 0).PreferredWidth(0),
+                        Build::Button("itemWindowButtonB", "").Flexible(1, 0).PreferredWidth(0),
+                    }),
+            })
+            .After([](Object& o) {
+                for (const char* name : {"itemWindowButtonA", "itemWindowButtonB"}) {
+                    Object* b = o.FindDeep(name);
+                    auto& button = b->AddComponent<ItemWindowButton>();
+                    b->GetComponent<Ui::Button>()->Clicked.Add([&button] { button.Click(); });
+                }
+                auto* title = o.FindDeep("Title")->GetComponent<Ui::Label>();
+                title->SetRichText(true);
+                title->SetWrap(true);
+                o.SetActive(false);
+            }));
+}
+
+// The translated name as the window and the list show it.
+std::string DisplayName(const Item::ItemInfo& info) {
+    // TODO(items): an item pack shows "a pack of" its packed item's name.
+    return Item::GetTransLatedName(info.name);
+}
+
+std::string DetailText(const Item::ItemInfo& info) {
+    // TODO(items): the item kinds' own detail text (ItemDetailGenerator) with stats, gems and uses.
+    std::string text = Engine::Localization::Find("ItemDesc/" + info.name).value_or("");
+    if (text.empty())
+        if (auto description = Item::GetFieldFromItemInfoJson(info, "description")) text = *description;
+    if (info.type == "weapon") {
+        if (auto attack = Item::GetFieldFromItemInfoJson(info, "attack"))
+            text += (text.empty() ? "" : "\n") + Utility::Translate("etc/atk", true) + *attack;
+        if (auto level = Item::GetFieldFromItemInfoJson(info, "level"))
+            text += "\n" + Utility::Translate("inventory/level", true) + " " + *level;
+    }
+    return text;
+}
+
+}  // namespace
+
+void IVCanvas::RegisterTemplates() {
+    ScrollInventory::RegisterTemplates();
+    Quarn::UI::WeaponSlot::WeaponSlotSelectUI::RegisterTemplate();
+    RegisterListScreen();
+    RegisterItemWindow();
+}
+
+IVCanvas* IVCanvas::Instance() {
+    if (gInstance) return gInstance.Get();
+    if (auto* found = Engine::World::Get().FindObjectOfType<IVCanvas>(true))
+        gInstance = Engine::Handle<IVCanvas>(*found);
+    return gInstance.Get();
+}
+
+void IVCanvas::Awake() {
+    gInstance = Engine::Handle<IVCanvas>(*this);
+    // From now on got items wait on this screen to be taken.
+    Quarn::Item::Loot::LootManager::SetPresenter(&Quarn::UI::ItemViewerLootPresenter::Get());
+    if (!Engine::Templates::Has(kItemWindowPath)) return;
+    if (Object* window = Engine::Templates::Instantiate(kItemWindowPath)) itemWindow_ = Engine::Handle<Object>(*window);
+    if (Object* view = WindowPart("PreviewFrame/item3DImage")) {
+        auto& modelView = view->AddComponent<Ui::ModelView>();
+        modelView.SetResolution(1.0f);
+        modelView.Dragged.Add([this](glm::vec2 delta) { OnPreviewDragged(delta); });
+    }
+}
+
+void IVCanvas::OnEnable() {
+    if (auto* ui = UIManager::Instance()) ui->LockMapOrbit(true);
+    DestroyPreview();
+    RefreshCount();
+}
+
+void IVCanvas::OnDisable() {
+    if (itemWindow_) itemWindow_->SetActive(false);
+    DestroyPreview();
+    if (auto* ui = UIManager::Instance()) ui->LockMapOrbit(false);
+}
+
+void IVCanvas::OnDestroy() {
+    if (gInstance.Get() == this) Quarn::Item::Loot::LootManager::SetPresenter(nullptr);
+    if (itemWindow_) Object::Destroy(*itemWindow_);
+    DestroyPreview();
+}
+
+Object* IVCanvas::WindowPart(std::string_view path) const {
+    if (!itemWindow_) return nullptr;
+    Object* body = itemWindow_->FindDeep("Body");
+    return body ? body->Find(path) : nullptr;
+}
+
+Quarn::UI::ScrollInventory* IVCanvas::List() const {
+    Object* view = Owner().Find("ivScrollView");
+    return view ? view->GetComponent<ScrollInventory>() : nullptr;
+}
+
+ItemWindowButton* IVCanvas::Button(std::string_view btnName) const {
+    std::string lower(btnName);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const char* path = lower == "a"   ? "Buttons/itemWindowButtonA"
+                       : lower == "b" ? "Buttons/itemWindowButtonB"
+                                      : nullptr;
+    if (!path) return nullptr;
+    Object* o = WindowPart(path);
+    return o ? o->GetComponent<ItemWindowButton>() : nullptr;
+}
+
+bool IVCanvas::IsViewingItem() const {
+    return itemWindow_ && itemWindow_->ActiveInHierarchy();
+}
+
+void IVCanvas::RefreshCount() {
+    Object* count = Owner().Find("Header/InventoryCount");
+    if (!count) return;
+    const int used = Storage::SumCountableItem(Storage::DefaultStoragePlace);
+    const int max =
+        PlayerManager::Instance() ? PlayerManager::Instance()->MaxInventory() : PlayerManager::DefaultMAXInventory;
+    count->GetComponent<Ui::Label>()->SetText(std::to_string(used) + " / " + std::to_string(max));
+}
+
+void IVCanvas::SetActiveItemListUI(bool active) {
+    for (const char* part : {"belowButtons", "ivBackGround", "ivScrollView", "Header"})
+        if (Object* o = Owner().Find(part)) o->SetActive(active);
+}
+
+void IVCanvas::ShowItemWindow2(std::int64_t id, ItemViewerMode mode, const std::string& dbFullPath) {
+    ShowItemWindow2(Item::GetOwnItemInfoByID(id, dbFullPath), mode);
+}
+
+void IVCanvas::StartShowingLootItemViewer(const Quarn::Item::ItemDict& itemDict, Quarn::Item::Loot::HowGot howGot) {
+    gotItemJson_ = itemDict.dump();
+    gotHowGot_ = howGot;
+    ShowItemWindow2(Item::GenItemInfoFromItemDict(itemDict), ItemViewerMode::pick);
+}
+
+Quarn::Item::ItemDict IVCanvas::GotItemDict() const {
+    return Quarn::Item::ItemDict::parse(gotItemJson_);
+}
+
+void IVCanvas::ShowItemWindow2(const Item::ItemInfo& itemInfo, ItemViewerMode mode) {
+    if (!itemWindow_) return;
+    mode_ = mode;
+    shownItemInfo_ = itemInfo;
+    Owner().SetActive(true);
+    itemWindow_->SetActive(true);
+    const bool artifact = itemInfo.rarity == 100;
+    const Ui::Theme& theme = Ui::Theme::Get();
+    if (auto* panel = itemWindow_->Find("Panel")->GetComponent<Ui::Image>())
+        panel->SetOutline(artifact ? theme.Color("goldLight") : theme.panel.outline,
+                          artifact ? 6.0f : theme.panel.outlineWidth);
+
+    // A got item must be taken or declined with the buttons.
+    if (Object* close = itemWindow_->FindDeep("CloseButton")) close->SetActive(mode != ItemViewerMode::pick);
+    // TODO(fields): the put button shows in a field that lets items stand, outside a battle.
+    if (Object* put = WindowPart("Buttons/PutButton")) put->SetActive(false);
+    if (Object* info = WindowPart("itemInfoWindow"))
+        info->GetComponent<Ui::ScrollView>()->SetVerticalNormalizedPosition(1);
+
+    ConfigureButtons();
+
+    auto* title = itemWindow_->FindDeep("Title")->GetComponent<Ui::Label>();
+    title->SetText(DisplayName(itemInfo));
+    auto* detail = WindowPart("itemInfoWindow/Content/itemDetailText")->GetComponent<Ui::Label>();
+    detail->SetText(DetailText(itemInfo));
+    // TODO(items): an artifact's detail takes the colours of its tier, and its tutorial opens once.
+    detail->SetColor(theme.Color("parchment"));
+
+    glm::vec4 nameColour = theme.Color("parchment");
+    switch (itemInfo.rarity) {
+        case 5:
+            nameColour = Quarn::UI::ScrollInventory::RarityTextColour(5);
+            break;
+        case 4:
+            nameColour = Quarn::UI::ScrollInventory::RarityTextColour(4);
+            break;
+        case 0:
+            nameColour = {1, 0.5f, 0, 1};
+            // An item that is never lost cannot be thrown away.
+            if (auto* a = Button("A")) a->Owner().SetActive(false);
+            break;
+        case 100:
+            nameColour = theme.Color("goldLight");
+            break;
+        default:
+            break;
+    }
+    title->SetColor(nameColour);
+    ShowPreview();
+}
+
+void IVCanvas::SetItemWindowButton(std::string_view btnName, bool isActive, std::int64_t id,
+                                   const std::optional<std::string>& label, G::ItemWindowButtonMode mode,
+                                   ItemWindowButton::OnClickoMode onClickMode) {
+    ItemWindowButton* button = Button(btnName);
+    if (!button) {
+        Engine::Log::Error("想定しないボタン名です:{}", btnName);
+        throw std::invalid_argument("想定しないボタン名です:" + std::string(btnName));
+    }
+    button->SetActiveWithItemID(isActive, id);
+    if (label) button->Owner().Find("Text")->GetComponent<Ui::Label>()->SetTerm(*label);
+    if (mode != Mode::none) button->SetItemWindowBtnMode(mode);
+    button->SetOnClickMode(onClickMode);
+}
+
+void IVCanvas::SetCallBack(std::string_view btnName, ItemWindowButton::ClickAction action) {
+    if (ItemWindowButton* button = Button(btnName)) button->SetClickCallBack(std::move(action));
+}
+
+void IVCanvas::SetItemButtonsAsDisposeUseCall(ItemWindowButton::ClickAction action, std::int64_t id) {
+    SetItemWindowButton("A", true, id, "ItemBtn/dispose", Mode::discard_stack, ItemWindowButton::OnClickoMode::none);
+    SetItemWindowButton("B", true, id, "ItemBtn/use", Mode::noget, ItemWindowButton::OnClickoMode::none);
+    SetCallBack("B", std::move(action));
+}
+
+void IVCanvas::ConfigureButtons() {
+    SetCallBack("A", {});
+    SetCallBack("B", {});
+    const std::int64_t id = shownItemInfo_.id;
+    using Close = ItemWindowButton::OnClickoMode;
+    switch (mode_) {
+        case ItemViewerMode::look:
+            SetItemWindowButton("A", false, id, std::nullopt, Mode::none, Close::none);
+            SetItemWindowButton("B", false, id, std::nullopt, Mode::none, Close::none);
+            break;
+        case ItemViewerMode::pick:
+            // An artifact cannot be declined.
+            SetItemWindowButton("A", shownItemInfo_.rarity != 100, id, "ItemBtn/dispose", Mode::noget, Close::none);
+            SetItemWindowButton("B", true, id, "ItemBtn/take", Mode::get, Close::none);
+            break;
+        case ItemViewerMode::use:
+            ConfigureUseButtons();
+            if (PlayerActivityState::IsBattle())
+                SetItemWindowButton("A", false, id, std::nullopt, Mode::none, Close::none);
+            break;
+    }
+}
+
+void IVCanvas::ConfigureUseButtons() {
+    using T = G::ItemType;
+    using Close = ItemWindowButton::OnClickoMode;
+    const std::int64_t id = shownItemInfo_.id;
+    const T type = Engine::ParseEnum<T>(shownItemInfo_.type, true).value_or(T::none);
+    auto a = [&](Mode mode) { SetItemWindowButton("A", true, id, "ItemBtn/dispose", mode, Close::none); };
+    auto b = [&](bool shown, const char* label, Mode mode) {
+        SetItemWindowButton("B", shown, id, std::string(label), mode, Close::none);
+    };
+    auto hideB = [&] { SetItemWindowButton("B", false, id, std::nullopt, Mode::none, Close::none); };
+    switch (type) {
+        case T::seed: {
+            a(Mode::discard);
+            auto seedType = Item::GetFieldFromItemInfoJson(shownItemInfo_, "seed-type");
+            if (!seedType) throw std::runtime_error("seed-typeが設定されていません");
+            const bool onMap = Engine::World::Get().ActiveScene().Name() == G::MapSceneName;
+            auto* field = Locator::GetFieldManager();
+            const bool plantable = ((*seedType == "chest" || *seedType == "house") && onMap) ||
+                                   (*seedType == "crop" && field &&
+                                    field->CurrentFieldType() == Quarn::Field::FieldManager::FieldType::farm);
+            b(plantable, "ItemBtn/plant", Mode::seed);
+            break;
+        }
+        case T::hp_potion:
+            a(Mode::discard_stack), b(true, "ItemBtn/use", Mode::use_hp_potion);
+            break;
+        case T::food:
+            a(Mode::discard_stack), b(true, "ItemBtn/use", Mode::use_food);
+            break;
+        case T::lockpick:
+            a(Mode::discard_stack), hideB();
+            break;
+        case T::amnesia_potion:
+            a(Mode::discard), b(true, "ItemBtn/use", Mode::use_amnesia_potion);
+            break;
+        case T::perception_potion:
+            a(Mode::discard), b(true, "ItemBtn/use", Mode::use_perception_potion);
+            break;
+        case T::watch:
+            a(Mode::discard), b(true, "ItemBtn/use", Mode::use_watch);
+            break;
+        case T::fertilizer: {
+            a(Mode::discard);
+            auto* field = Locator::GetFieldManager();
+            b(field && field->CurrentFieldType() == Quarn::Field::FieldManager::FieldType::farm, "ItemBtn/use",
+              Mode::fertilize);
+            break;
+        }
+        case T::crop_checker:
+            a(Mode::discard_stack), b(true, "ItemBtn/use", Mode::crop_checker);
+            break;
+        case T::magick_device:
+        case T::storage:
+        case T::device:
+            a(Mode::discard), b(true, "ItemBtn/put", Mode::put_device);
+            break;
+        case T::ring: {
+            const auto worn = Storage::GetAllEquipedItemIDs();
+            if (std::ranges::count(worn, static_cast<int>(id)) > 0) {
+                SetItemWindowButton("A", false, id, std::nullopt, Mode::none, Close::none);
+                b(true, "ItemBtn/unequip", Mode::unequip);
+            } else {
+                a(Mode::discard), b(true, "ItemBtn/equip", Mode::equip);
+            }
+            break;
+        }
+        case T::weapon:
+            a(Mode::discard), b(true, "ItemBtn/equip", Mode::equip);
+            break;
+        // TODO(items): the kinds whose use lives with the kind (magic maps, torches, packs, chests and the rest)
+        // hand their use operation to button B.
+        default:
+            a(Mode::discard), hideB();
+            break;
+    }
+}
+
+void IVCanvas::CloseItemWindow(bool withSound) {
+    if (withSound) Locator::GetSpeaker().PlaySound(SpeakerPaths::ngSE2);
+    DestroyPreview();
+    if (itemWindow_) itemWindow_->SetActive(false);
+    RefreshCount();
+}
+
+void IVCanvas::OnIVCloseButton() {
+    if (auto* ui = UIManager::Instance()) ui->OnCloseInventoryButton(true);
+}
+
+void IVCanvas::OnPutItemButton() {
+    // TODO(fields): putting the shown item into the field (its refusals and the placement window).
+    Utility::TransToast("Field/cannot_put_here", true, std::string(SpeakerPaths::ngSE1));
+}
+
+void IVCanvas::DestroyPreview() {
+    if (previewRig_) Object::DestroyImmediate(*previewRig_);
+    previewRig_ = {};
+    if (Object* view = WindowPart("PreviewFrame/item3DImage"))
+        if (auto* modelView = view->GetComponent<Ui::ModelView>()) {
+            modelView->SetModel(nullptr);
+            modelView->SetCamera(nullptr);
+        }
+}
+
+void IVCanvas::ShowPreview() {
+    DestroyPreview();
+    Object* frame = WindowPart("PreviewFrame");
+    Object* view3D = WindowPart("PreviewFrame/item3DImage");
+    Object* view2D = WindowPart("PreviewFrame/item2DImage");
+    if (!frame || !view3D || !view2D) return;
+    const std::string& path = shownItemInfo_.modelPath;
+    if (path.empty()) {
+        frame->SetActive(false);
+        return;
+    }
+    frame->SetActive(true);
+    const auto params = Quarn::UI::ItemPreview::ParamsFor(shownItemInfo_);
+    auto* modelView = view3D->GetComponent<Ui::ModelView>();
+    modelView->SetBackground(params.background);
+    if (path.starts_with("Sprite")) {
+        view3D->SetActive(false);
+        view2D->SetActive(true);
+        view2D->GetComponent<Ui::Image>()->SetSprite(
+            Quarn::Item::ItemIconLoader(path).Load().value_or(Engine::Sprite{}));
+        if (Object* hint = frame->Find("DragHint")) hint->SetActive(false);
+        return;
+    }
+    view3D->SetActive(true);
+    view2D->SetActive(false);
+    if (Object* hint = frame->Find("DragHint")) hint->SetActive(true);
+    Object& rig = Quarn::UI::ItemPreview::MakeRig(shownItemInfo_, params);
+    previewRig_ = Engine::Handle<Object>(rig);
+    modelView->SetModel(rig.Find("ItemParrent"));
+    modelView->SetCamera(rig.Find("ItemCamera")->GetComponent<Engine::Camera>());
+}
+
+void IVCanvas::OnPreviewDragged(glm::vec2 delta) {
+    if (!previewRig_) return;
+    Quarn::UI::ItemPreview::Drag(*previewRig_, delta);
+}

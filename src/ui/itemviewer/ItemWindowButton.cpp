@@ -1,0 +1,482 @@
+#include "ui/itemviewer/ItemWindowButton.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "app/db/DBHelper.h"
+#include "app/db/DBTransaction.h"
+#include "app/registry/Locator.h"
+#include "app/sound/ISpeaker.h"
+#include "app/sound/SEPlayer.h"
+#include "app/sound/SpeakerPaths.h"
+#include "app/time/GameTime.h"
+#include "app/time/UnixTime.h"
+#include "app/util/Utility.h"
+#include "battle/BattleManager.h"
+#include "dialogs/ConfirmUI.h"
+#include "dialogs/GameLog.h"
+#include "dialogs/GeneralSliderInputPanel.h"
+#include "field/FieldManager.h"
+#include "items/Item.h"
+#include "items/ItemText.h"
+#include "items/Storage.h"
+#include "items/gems/Gem.h"
+#include "items/weapons/usecase/WeaponSlotAccess.h"
+#include "items/weapons/usecase/WeaponSlotSizeCalc.h"
+#include "platform/app/PositionOverride.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/Templates.h"
+#include "platform/text/TextFormat.h"
+#include "player/PlayerManager.h"
+#include "player/activity/PlayerActivityState.h"
+#include "player/effects/PlayerEffectHook.h"
+#include "player/effects/battle/BattleStatusEffects.h"
+#include "player/effects/timed/PotionEffects.h"
+#include "player/skills/SkillManager.h"
+#include "ui/IVCanvas.h"
+#include "ui/UIManager.h"
+#include "ui/itemviewer/ItemTake.h"
+#include "ui/weaponslot/WeaponSlotSelectUI.h"
+
+using Mode = G::ItemWindowButtonMode;
+using Quarn::Item::Item;
+using Quarn::Item::Weapons::usecase::WeaponSlotAccess;
+
+namespace {
+
+void Play(const char* path, float volume = 0.4f) {
+    Locator::GetSpeaker().PlaySound(path, volume);
+}
+
+// A refusal: the translated toast and the refusal sound.
+void Refuse(std::string_view term) {
+    Utility::TransToast(term, true, std::string(SpeakerPaths::ngSE1));
+}
+
+void CloseBoth() {
+    if (auto* canvas = IVCanvas::Instance()) canvas->CloseItemWindow(false);
+    if (auto* ui = UIManager::Instance()) ui->OnCloseInventoryButton(false);
+}
+
+bool InBattle() {
+    auto* battle = Locator::GetBattleManager();
+    return battle && battle->BattleMode();
+}
+
+int JsonInt(const Item::ItemInfo& info, std::string_view key, int fallback) {
+    auto text = Item::GetFieldFromItemInfoJson(info, key);
+    return text ? Quarn::Item::Text::ParseInt(*text, key) : fallback;
+}
+
+// The heal percentage of an HP potion by name, replaced by its own "amount" when it has one.
+int PotionPercentage(const Item::ItemInfo& info) {
+    int percentage = info.name == "hp_potion" ? 25 : info.name == "hp_potion_lv2" ? 50 : 0;
+    return JsonInt(info, "amount", percentage);
+}
+
+int PotionResistanceValue(std::string_view name) {
+    return name == "hp_potion" ? 1 : name == "hp_potion_lv2" ? 2 : 0;
+}
+
+constexpr int kPotionHungerRecovery = 10;
+
+}  // namespace
+
+int ItemWindowButton::PotionHeal(int maxHP, int percentage) {
+    // In whole numbers, so that no rounding of a fraction of a percent creeps in.
+    return static_cast<int>(static_cast<long long>(maxHP) * percentage / 100);
+}
+
+int ItemWindowButton::BatchPotionCount(int missingHP, int healPerPotion, int stack) {
+    if (healPerPotion <= 0 || missingHP <= 0) return 0;
+    int count = missingHP / healPerPotion + (missingHP % healPerPotion != 0 ? 1 : 0);
+    return std::min(count, stack);
+}
+
+void ItemWindowButton::OnEnable() {
+    battleWhenEnabled_ = InBattle();
+}
+
+void ItemWindowButton::SetActiveWithItemID(bool active, std::int64_t id) {
+    itemID_ = id;
+    Owner().SetActive(active);
+}
+
+void ItemWindowButton::CloseDetailWindow(const std::string& sePath) {
+    if (!sePath.empty()) Play(sePath.c_str());
+    CloseBoth();
+}
+
+void ItemWindowButton::ApplyCloseMode() const {
+    switch (onClickMode_) {
+        case OnClickoMode::none:
+            CloseBoth();
+            break;
+        case OnClickoMode::only_close_itemwindow:
+            if (auto* canvas = IVCanvas::Instance()) canvas->CloseItemWindow(false);
+            break;
+        case OnClickoMode::no_close:
+            break;
+    }
+}
+
+void ItemWindowButton::Click() {
+    if (clickAction_) {
+        // The action may reconfigure this very button; a copy keeps it alive while it runs.
+        auto action = clickAction_;
+        action(itemID_);
+        if (clickAction_) {
+            ApplyCloseMode();
+            return;
+        }
+    }
+    switch (mode_) {
+        case Mode::seed:
+            return UseSeed();
+        case Mode::discard:
+        case Mode::discard_stack:
+            return DiscardItem();
+        case Mode::equip:
+            return Equip();
+        case Mode::use_hp_potion:
+            return UseHPPotoin();
+        case Mode::use_amnesia_potion:
+            return UseAmnesiaPotion();
+        case Mode::use_perception_potion:
+            return UsePerceptionPotion();
+        case Mode::use_food:
+            return UseFood();
+        case Mode::use_watch:
+            return UseWatch();
+        case Mode::fertilize:
+            return UseFarmTool(true);
+        case Mode::crop_checker:
+            return UseFarmTool(false);
+        case Mode::get:
+            return GetItem();
+        case Mode::noget:
+            return NoGetItem();
+        case Mode::put_device:
+            return PutDevice();
+        case Mode::unequip:
+            return Unequip();
+        case Mode::none:
+        case Mode::nouse:
+        case Mode::use_potion:
+            break;
+    }
+    throw std::logic_error("想定外のbutton modeです");
+}
+
+void ItemWindowButton::GetItem() {
+    auto* canvas = IVCanvas::Instance();
+    if (!canvas) return;
+    Quarn::UI::ItemTake::Result result = Quarn::UI::ItemTake::Take(canvas->GotItemDict(), canvas->GotItemHowGot());
+    if (result == Quarn::UI::ItemTake::Result::no_space) {
+        // The window stays open, so the player can decline the item or make room first.
+        Refuse("etc/no_inventory_space");
+        return;
+    }
+    CloseBoth();
+}
+
+void ItemWindowButton::NoGetItem() {
+    Play(SpeakerPaths::throwAwaySE);
+    CloseBoth();
+}
+
+void ItemWindowButton::UseSeed() {
+    // TODO(worldmap): a seed planted nearby, a disturbing enemy or another map object within reach refuses first.
+    // TODO(map kit): so does standing in water.
+    CloseBoth();
+    const Item::ItemInfo info = Item::GetOwnItemInfoByID(itemID_);
+    auto dict = Item::GenItemDictFromItemInfo(info);
+    if (!dict) {
+        Engine::Log::Error("seed {} has no item dictionary", itemID_);
+        return;
+    }
+    auto seedTypeText = Item::TextOf(*dict, "seed-type");
+    if (!seedTypeText) throw std::runtime_error("seed-typeが設定されていません");
+    const G::SeedType seedType = Engine::ParseEnumOrThrow<G::SeedType>(*seedTypeText);
+    const std::int64_t now = UnixTime::Now();
+    const auto growText = Item::TextOf(*dict, "grow-time");
+    const std::int64_t growTime = growText ? Quarn::Item::Text::ParseInt64(*growText, "grow-time") : 0;
+
+    if (seedType == G::SeedType::house) {
+        const auto lastText = Item::TextOf(*dict, "last-unixtime");
+        const std::int64_t last = lastText ? Quarn::Item::Text::ParseInt64(*lastText, "last-unixtime") : 0;
+        const std::int64_t remain = last + HouseSeedCoolTime - now;
+        if (remain > 0) {
+            Utility::Toast(Utility::Translate("etc/cannot_use_yet", true) + " " +
+                               Engine::FormatText(Utility::Translate("etc/remain_x_sec", true), remain),
+                           std::string(SpeakerPaths::ngSE1));
+            return;
+        }
+        (*dict)["last-unixtime"] = std::to_string(now);
+        Storage::UpdateItemJsonByID(itemID_, Item::GenJsonFromitemDict(*dict));
+    } else if (seedType == G::SeedType::crop) {
+        // TODO(fields): a crop seed goes into the farm's tapped plot.
+        Utility::TransToast("etc/cannot_use");
+        Play(SpeakerPaths::ngSE1);
+        return;
+    } else {
+        Storage::SubItemByID(itemID_, 1);
+    }
+
+    // TODO(location): the location service's position; the driver's and the simulated walk's stand in.
+    const Engine::GeoPosition at = Engine::PositionOverride::Get().value_or(Engine::GeoPosition{37.7664, -122.4481});
+    Play(SpeakerPaths::useSeedSE);
+    Quarn::Item::ItemDict planted = *dict;
+    planted["grow-time"] = std::to_string(now + growTime);
+    const std::string mapDB = DBHelper::MapDBPath();
+    // TODO(worldmap): the map's own start creates both tables; until then the planting does, as the map will.
+    DBHelper::ExeQuery(mapDB,
+                       "create table if not exists map_object (id integer primary key autoincrement, type text, json "
+                       "text, lat real, lon real, seed int, expire_time int)");
+    const std::string plantDB = DBHelper::PlantDBPath();
+    DBHelper::ExeQuery(plantDB,
+                       "create table if not exists plant (id integer primary key autoincrement, seed_type text, json "
+                       "text, lat real, lon real, mapobj_id int, expire_time int, mature int)");
+    const std::int64_t expire = now + PlantedSeedLifeSec;
+    const std::int64_t mapID = DBHelper::Insert(
+        mapDB, "insert into map_object (type, json, lat, lon, seed, expire_time) values (?, ?, ?, ?, ?, ?)",
+        {std::string(Engine::EnumName(G::MapObjectType::seed)), Item::GenJsonFromitemDict(planted),
+         static_cast<double>(static_cast<float>(at.latitude)), static_cast<double>(static_cast<float>(at.longitude)),
+         now, expire});
+    // TODO(worldmap): the map places the new seed at once (MapItemGen.AddLoadMapObject).
+    DBTransaction tx(plantDB);
+    // One house grows at a time.
+    if (seedType == G::SeedType::house) DBHelper::ExeQuery(plantDB, "delete from plant where seed_type = 'house'");
+    DBHelper::Insert(plantDB,
+                     "insert into plant (seed_type, json, lat, lon, mapobj_id, expire_time, mature) values (?, ?, ?, "
+                     "?, ?, ?, 0)",
+                     {std::string(Engine::EnumName(seedType)), Item::GenJsonFromitemDict(planted),
+                      static_cast<double>(static_cast<float>(at.latitude)),
+                      static_cast<double>(static_cast<float>(at.longitude)), mapID, expire});
+    tx.Commit();
+}
+
+void ItemWindowButton::Equip() {
+    const Item::ItemInfo info = Item::GetOwnItemInfoByID(itemID_);
+    const int id = static_cast<int>(itemID_);
+    if (info.type == "ring") {
+        if (auto flag = Storage::GetUnequipRingFlagname()) {
+            Storage::EquipRing(id, *flag);
+            Quarn::Sound::SEPlayer::PlayEquipWeapon();
+        } else {
+            // A refused ring plays the refusal alone.
+            Refuse("etc/cannot_equip_anymore");
+        }
+    } else if (PlayerActivityState::IsBattle()) {
+        WeaponSlotAccess access;
+        access.ChangeCurrentEquipSlot(Quarn::Item::Weapons::domain::EquipSlot(id));
+        // TODO(battle): the battle hears of the new weapon (BattleManager.OnChangeWeaponButton).
+        Quarn::Sound::SEPlayer::PlayEquipWeapon();
+        Storage::ReplaceEquip(id);
+    } else {
+        const int slots = Quarn::Item::Weapons::usecase::WeaponSlotSizeCalc(PlayerManager::Instance()).Calc();
+        if (slots < 2) {
+            WeaponSlotAccess access;
+            access.SetItem(id, 0);
+            access.ChangeCurrentEquipSlot(0);
+            Quarn::Sound::SEPlayer::PlayEquipWeapon();
+        } else {
+            ShowWeaponSlotSelectUI(itemID_);
+            Quarn::Sound::SEPlayer::PlaySelect();
+        }
+        Storage::ReplaceEquip(id);
+    }
+    Quarn::UI::ItemActions::UpdateEquipEffects();
+    CloseBoth();
+}
+
+void ItemWindowButton::ShowWeaponSlotSelectUI(std::int64_t itemID) {
+    Engine::Object* window = Engine::Templates::Instantiate(Quarn::UI::WeaponSlot::WeaponSlotSelectUI::kTemplatePath);
+    if (!window) return;
+    const int id = static_cast<int>(itemID);
+    window->GetComponent<Quarn::UI::WeaponSlot::WeaponSlotSelectUI>()->Init(
+        [id](int slot) {
+            WeaponSlotAccess().SetItem(id, slot);
+            // Whatever the slot held before is off the player now, so its gems stop counting at once.
+            Quarn::UI::ItemActions::UpdateEquipEffects();
+            if (auto* ui = UIManager::Instance())
+                ui->ConfirmCanvas().Init(Utility::Translate("etc/equip_confirm", true),
+                                         [slot] {
+                                             Engine::Log::Info("Equip!");
+                                             WeaponSlotAccess().ChangeCurrentEquipSlot(slot);
+                                             Quarn::UI::ItemActions::UpdateEquipEffects();
+                                         },
+                                         {});
+            Quarn::Sound::SEPlayer::PlayEquipWeapon();
+        },
+        [id] {
+            WeaponSlotAccess().UnSlotAndEquipOther(id);
+            Quarn::UI::ItemActions::UpdateEquipEffects();
+            Quarn::Sound::SEPlayer::PlayEquipWeapon();
+        });
+}
+
+void ItemWindowButton::Unequip() {
+    const Item::ItemInfo info = Item::GetOwnItemInfoByID(itemID_);
+    if (info.type == "ring")
+        Storage::UnequipRing(static_cast<int>(itemID_));
+    else
+        Storage::ReplaceEquip(-1);
+    Quarn::UI::ItemActions::UpdateEquipEffects();
+    CloseBoth();
+    Play(SpeakerPaths::equipWeaponSE, 1.0f);
+}
+
+void ItemWindowButton::UseHPPotoin() {
+    PlayerManager* player = PlayerManager::Instance();
+    if (!player) return;
+    if (InBattle()) {
+        auto* hook = PlayerEffectHook::Instance();
+        if (hook && hook->HasEffect<PotionResistanceEffect>()) {
+            Refuse("etc/cannot_use_cause_postion_resitance");
+            CloseBoth();
+            return;
+        }
+    }
+    const Item::ItemInfo info = Item::GetOwnItemInfoByID(itemID_);
+    const int heal = PotionHeal(player->MaxHP(), PotionPercentage(info));
+    const int missing = player->MaxHP() - player->HP();
+    const int batch = BatchPotionCount(missing, heal, info.num);
+    if (info.num > 1 && heal < missing && batch > 1 && !battleWhenEnabled_ && info.name == "hp_potion") {
+        const std::int64_t id = itemID_;
+        if (auto* ui = UIManager::Instance())
+            ui->ConfirmCanvas().Init(
+                Utility::Translate("etc/confirm_use_potions", true) + "\n" +
+                    Engine::FormatText(Utility::Translate("etc/x_posion_will_be_consumed", true), batch),
+                [id, batch] { Quarn::UI::ItemActions::UsePotions(id, batch); },
+                [id] { Quarn::UI::ItemActions::UsePotions(id, 1); });
+        CloseBoth();
+        return;
+    }
+    Quarn::UI::ItemActions::UsePotions(itemID_, 1);
+    if (InBattle()) {
+        // TODO(battle): the potion resistance grows by PotionResistanceValue(info.name) and the player's turn ends.
+        (void)PotionResistanceValue(info.name);
+    }
+    CloseBoth();
+}
+
+void ItemWindowButton::UseAmnesiaPotion() {
+    Play(SpeakerPaths::magickDrainSE);
+    Quarn::Skill::SkillManager::ForgetAllSkill();
+    Storage::SubItemByID(itemID_, 1);
+    // TODO(worldmap): the map screen's skill count follows.
+    CloseBoth();
+}
+
+void ItemWindowButton::UsePerceptionPotion() {
+    Play(SpeakerPaths::lightSE);
+    Storage::SubItemByID(itemID_, 1);
+    if (auto* hook = PlayerEffectHook::Instance())
+        hook->MySceneObject().AddComponent<PerceptionEffect>().Init(
+            100, static_cast<int>(UnixTime::Now() + PerceptionEffect::DefaultRemainTime));
+    CloseBoth();
+}
+
+void ItemWindowButton::UseFood() {
+    // TODO(items): eating (Food.UseFood) belongs to the food kind, which the game lacks yet.
+    Utility::TransToast("etc/cannot_use");
+    Play(SpeakerPaths::ngSE1);
+}
+
+void ItemWindowButton::UseWatch() {
+    Utility::Toast(
+        fmt::format("{}    <{}>", GameTime::GetTimeStr(),
+                    Utility::Translate("time/" + std::string(Engine::EnumName(GameTime::GetTimePeriod())), true)));
+}
+
+void ItemWindowButton::UseFarmTool(bool) {
+    // TODO(fields): the farm's tapped crop takes fertilizer and the crop checker.
+    Utility::TransToast("etc/cannot_use");
+    Play(SpeakerPaths::ngSE1);
+    CloseBoth();
+}
+
+void ItemWindowButton::PutDevice() {
+    Engine::Log::Info("Put {}", itemID_);
+    // TODO(fields): the field decides where a device may stand and puts it.
+    Refuse("Field/cannot_put_here");
+}
+
+void ItemWindowButton::DiscardItem() {
+    const Item::ItemInfo info = Item::GetOwnItemInfoByID(itemID_);
+    const std::int64_t id = itemID_;
+    auto reopen = [] {
+        CloseBoth();
+        if (auto* ui = UIManager::Instance()) ui->OnInventoryButton(false);
+    };
+    if (info.num <= 1) {
+        Play(SpeakerPaths::throwAwaySE);
+        Quarn::UI::ItemActions::Discard(id, 1);
+        reopen();
+        return;
+    }
+    // A dialog of its own over the item window, so that it takes the drags over the model beneath.
+    Engine::Object* panel = Engine::Templates::Instantiate(GeneralSliderInputPanel::PrefabPath);
+    if (!panel) return;
+    // TODO(world map): the slider goes when a battle starts (UIManager.RegisterOnBattleDestroy).
+    const int stack = info.num;
+    // The slider runs from 0 to 1, so no amount outside the stack can be chosen.
+    auto pieces = [stack](float value) { return std::clamp(static_cast<int>(stack * value), 0, stack); };
+    panel->GetComponent<GeneralSliderInputPanel>()->Init(
+        Utility::Translate("etc/how_many_items_do_you_want2discard", true), "0", Utility::Translate("UI/confirm", true),
+        [pieces](float v) { return std::to_string(pieces(v)); },
+        [id, pieces, reopen](float v) {
+            const int n = pieces(v);
+            if (n > 0) {
+                Play(SpeakerPaths::throwAwaySE);
+                Quarn::UI::ItemActions::Discard(id, n);
+            }
+            reopen();
+        });
+}
+
+namespace Quarn::UI {
+
+void ItemActions::UsePotions(std::int64_t id, int count) {
+    PlayerManager* player = PlayerManager::Instance();
+    if (!player || count <= 0) return;
+    Engine::Log::Info("In BatchUsePotions");
+    const ::Quarn::Item::Item::ItemInfo info = ::Quarn::Item::Item::GetOwnItemInfoByID(id);
+    const int heal = ItemWindowButton::PotionHeal(player->MaxHP(), PotionPercentage(info));
+    // The stack is read again here: a second tap must not drink what the first one already took.
+    const int have = Storage::CountItemByID(id);
+    count = std::min(count, have);
+    if (count <= 0 || !Storage::SubItemByID(id, count)) return;
+    // TODO(player effects): the heal passes through the player's heal buffs (HealHPService).
+    player->AddHP(heal * count);
+    player->AddHunger(kPotionHungerRecovery * count);
+    Play(SpeakerPaths::healSE);
+    // TODO(player effects): the heal particles on the player.
+}
+
+void ItemActions::Discard(std::int64_t id, int n) {
+    const bool worn = std::ranges::count(Storage::GetAllEquipedItemIDs(), static_cast<int>(id)) > 0;
+    if (!Storage::SubItemByID(id, n)) return;
+    if (worn && Storage::CountItemByID(id) <= 0) {
+        // The piece the player wore is gone: its slot frees and its gems stop counting.
+        WeaponSlotAccess access;
+        if (access.GetWeaponIDSlotNum().contains(static_cast<int>(id)))
+            access.UnSlotAndEquipOther(static_cast<int>(id));
+        for (int ring : Storage::GetEquipRingIDList())
+            if (ring == id) Storage::UnequipRing(ring);
+        if (Storage::GetWeaponID() == id) Storage::ReplaceEquip(-1);
+        UpdateEquipEffects();
+    }
+}
+
+void ItemActions::UpdateEquipEffects() {
+    Quarn::Item::Gems::Gem::UpdateGemHook();
+    // TODO(player effects): the attribute resistances of worn rings and artifacts follow.
+}
+
+}  // namespace Quarn::UI

@@ -1,0 +1,365 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/db/DBHelper.h"
+#include "app/sound/SpeakerPaths.h"
+#include "app/util/Utility.h"
+#include "dialogs/Dialogs.h"
+#include "items/Item.h"
+#include "items/Storage.h"
+#include "items/loot/LootTest.h"
+#include "items/weapons/usecase/WeaponSlotAccess.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Templates.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/InputEvent.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/WidgetTree.h"
+#include "ui/IVCanvas.h"
+#include "ui/UIManager.h"
+#include "ui/inventory/ScrollInventory.h"
+#include "ui/itemviewer/ItemPreview.h"
+#include "ui/itemviewer/ItemWindowButton.h"
+#include "ui/weaponslot/WeaponSlotSelectUI.h"
+
+using Engine::Object;
+using Quarn::Item::Item;
+using Quarn::UI::ScrollInventory;
+using Mode = IVCanvas::ItemViewerMode;
+
+namespace {
+
+// The inventory screen of a world-map scene over a fresh data folder with the built catalogue, driven by taps.
+class ItemViewerTest : public LootTest {
+  protected:
+    void SetUp() override {
+        LootTest::SetUp();
+        Engine::Clock::Reset();
+        Engine::Clock::SetVirtual(true);
+        Engine::Ui::EventSystem::Get().Reset();
+        Quarn::Dialogs::RegisterTemplates();
+        UIManager::RegisterTemplates();
+        ui_ = &Object::Create("UIManager").AddComponent<UIManager>();
+        Frame();
+    }
+    void TearDown() override {
+        Engine::Ui::EventSystem::Get().Reset();
+        LootTest::TearDown();
+    }
+
+    static void Frame() { Engine::World::Get().Frame(1.0 / 30); }
+    static IVCanvas& Canvas() { return *IVCanvas::Instance(); }
+
+    // Taps the middle of what shows that text (or the object of that name), as a finger would; false when the tap
+    // found nothing to take it.
+    static bool TapOn(Object& root, std::string_view name) {
+        Object* o = root.FindDeep(name);
+        EXPECT_NE(o, nullptr) << name;
+        if (!o) return false;
+        Engine::Ui::UpdateLayout();
+        glm::vec2 p = Engine::Ui::Widget::Of(*o).CanvasRect().Center();
+        Engine::Ui::InputEvent e;
+        e.position = p;
+        e.type = Engine::Ui::InputEventType::PointerDown;
+        bool taken = Engine::Ui::EventSystem::Get().Handle(e);
+        e.type = Engine::Ui::InputEventType::PointerUp;
+        Engine::Ui::EventSystem::Get().Handle(e);
+        Frame();
+        return taken;
+    }
+    static Object& Window() { return *Canvas().ItemWindow(); }
+    static bool Shown(std::string_view path) {
+        Object* o = Window().FindDeep(path);
+        return o && o->ActiveInHierarchy();
+    }
+    static std::string ButtonText(std::string_view name) {
+        return Window().FindDeep(name)->Find("Text")->GetComponent<Engine::Ui::Label>()->GetText();
+    }
+    // Opens the inventory and lets the list build all its rows.
+    void OpenList() {
+        ui_->OnInventoryButton(false);
+        for (int i = 0; i < 60 && List().IsBuilding(); ++i) Frame();
+    }
+    static ScrollInventory& List() { return *Canvas().List(); }
+    static std::vector<std::string> RowTexts() {
+        std::vector<std::string> texts;
+        for (Object* row : List().Rows())
+            texts.push_back(row->Find("Text")->GetComponent<Engine::Ui::Label>()->GetText());
+        return texts;
+    }
+
+    static std::int64_t Give(std::string_view name, int num = 1, const std::string& json = {}) {
+        return Storage::AddItem2Inventory(name, json, num);
+    }
+    static Json Weapon(std::string name, int rarity = 2) {
+        return Json{{"name", std::move(name)},
+                    {"type", "weapon"},
+                    {"rarity", std::to_string(rarity)},
+                    {"attack", "12"},
+                    {"level", "1"},
+                    {"weapon-type", "sword"},
+                    {"attribute_list", Json::array({"fire", "slash"})},
+                    {"fire", "30"},
+                    {"slash", "100"},
+                    {"description", ""}};
+    }
+    static Json HouseSeed() {
+        return Json{{"name", "house_seed"}, {"type", "seed"},       {"rarity", "0"},
+                    {"level", "1"},         {"seed-type", "house"}, {"grow-time", "600"}};
+    }
+
+    UIManager* ui_ = nullptr;
+};
+
+TEST_F(ItemViewerTest, AGotItemOffersTakeAndDeclineByRarity) {
+    struct Case {
+        const char* rarity;
+        bool declinable;
+    };
+    for (auto [rarity, declinable] : {Case{"2", true}, Case{"0", false}, Case{"100", false}}) {
+        Json dict{{"name", "hp_potion"}, {"type", "hp_potion"}, {"rarity", rarity}};
+        ui_->OnInventoryButton(false);
+        Canvas().StartShowingLootItemViewer(dict);
+        Frame();
+        EXPECT_TRUE(Canvas().IsViewingGotItem()) << rarity;
+        EXPECT_TRUE(Shown("itemWindowButtonB")) << rarity;
+        EXPECT_EQ(ButtonText("itemWindowButtonB"), "Take");
+        EXPECT_EQ(Shown("itemWindowButtonA"), declinable) << "rarity " << rarity;
+        EXPECT_FALSE(Shown("CloseButton")) << "a got item is taken or declined, never closed: rarity " << rarity;
+        Canvas().CloseItemWindow(false);
+    }
+}
+
+TEST_F(ItemViewerTest, AGotItemIsModalAndIsStoredOnlyWhenTaken) {
+    Give("ration", 3);
+    OpenList();
+    ASSERT_EQ(List().Rows().size(), 1u);
+    Canvas().StartShowingLootItemViewer(Json{{"name", "hp_potion"}, {"type", "hp_potion"}, {"rarity", "1"}});
+    Frame();
+    // The row beneath cannot replace the loot on view.
+    TapOn(*List().Rows()[0], "Text");
+    EXPECT_EQ(Canvas().ShownItemInfo().name, "hp_potion");
+    EXPECT_TRUE(Canvas().IsViewingGotItem());
+
+    ASSERT_TRUE(TapOn(Window(), "itemWindowButtonA")) << "decline";
+    EXPECT_FALSE(Canvas().IsViewingItem());
+    EXPECT_EQ(Place("inventory"), (std::vector<std::pair<std::string, int>>{{"ration", 3}}));
+
+    ui_->OnInventoryButton(false);
+    Canvas().StartShowingLootItemViewer(Json{{"name", "hp_potion"}, {"type", "hp_potion"}, {"rarity", "1"}});
+    Frame();
+    ASSERT_TRUE(TapOn(Window(), "itemWindowButtonB")) << "take";
+    EXPECT_EQ(Place("inventory"), (std::vector<std::pair<std::string, int>>{{"ration", 3}, {"hp_potion", 1}}));
+    EXPECT_FALSE(Canvas().Owner().ActiveSelf()) << "taking closes the window and the inventory";
+}
+
+TEST_F(ItemViewerTest, AFullBagRefusesACountableItemAndLosesNothing) {
+    Give("ration", player_->MaxInventory());
+    ui_->OnInventoryButton(false);
+    Canvas().StartShowingLootItemViewer(Json{{"name", "hp_potion"}, {"type", "hp_potion"}, {"rarity", "1"}});
+    Frame();
+    TapOn(Window(), "itemWindowButtonB");
+    EXPECT_TRUE(Canvas().IsViewingGotItem()) << "the window stays for the player to decline or make room";
+    EXPECT_EQ(Storage::CountItemByName("hp_potion", "inventory"), 0);
+    ASSERT_FALSE(toast_->texts.empty());
+    EXPECT_EQ(toast_->texts.back(), Utility::Translate("etc/no_inventory_space"));
+    EXPECT_EQ(speaker_.sounds.back(), SpeakerPaths::ngSE1);
+
+    // An artifact is taken whatever the count.
+    Canvas().CloseItemWindow(false);
+    Canvas().StartShowingLootItemViewer(Json{{"name", "noisy_bird"}, {"type", "flag_artifact"}, {"rarity", "100"}});
+    Frame();
+    TapOn(Window(), "itemWindowButtonB");
+    EXPECT_EQ(Storage::CountItemByName("noisy_bird", "artifact"), 1);
+}
+
+TEST_F(ItemViewerTest, OwnedItemsOfferTheActionsOfTheirType) {
+    struct Case {
+        const char* name;
+        std::string json;
+        const char* a;  // the discard button's label, or "" when hidden
+        const char* b;
+    };
+    const std::string weapon = Weapon("blade").dump();
+    const std::vector<Case> cases{
+        {"hp_potion", "", "Discard", "Use"},
+        {"lockpick", "", "Discard", ""},
+        {"blade", weapon, "Discard", "Equip"},
+        // Rarity 0: never thrown away; planted only on the world map, which this scene is not.
+        {"house_seed", HouseSeed().dump(), "", ""},
+    };
+    for (const auto& c : cases) {
+        const std::int64_t id = Give(c.name, 1, c.json);
+        ui_->OnInventoryButton(false);
+        Canvas().ShowItemWindow2(id, Mode::use);
+        Frame();
+        EXPECT_TRUE(Shown("CloseButton")) << c.name;
+        EXPECT_EQ(Shown("itemWindowButtonA") ? ButtonText("itemWindowButtonA") : "", c.a) << c.name;
+        EXPECT_EQ(Shown("itemWindowButtonB") ? ButtonText("itemWindowButtonB") : "", c.b) << c.name;
+        Canvas().CloseItemWindow(false);
+    }
+    const std::int64_t look = Give("ration");
+    Canvas().ShowItemWindow2(look, Mode::look);
+    Frame();
+    EXPECT_FALSE(Shown("itemWindowButtonA"));
+    EXPECT_FALSE(Shown("itemWindowButtonB"));
+
+    Json broken = HouseSeed();
+    broken.erase("seed-type");
+    const std::int64_t seed = Give("house_seed", 1, broken.dump());
+    EXPECT_THROW(Canvas().ShowItemWindow2(seed, Mode::use), std::runtime_error) << "a seed must say what it grows";
+}
+
+TEST_F(ItemViewerTest, AButtonNameOtherThanAOrBIsAProgrammingError) {
+    ui_->OnInventoryButton(false);
+    EXPECT_THROW(Canvas().SetItemWindowButton("C", true, 1, std::nullopt, G::ItemWindowButtonMode::discard,
+                                              ItemWindowButton::OnClickoMode::none),
+                 std::invalid_argument);
+    Canvas().SetCallBack("C", [](std::int64_t) {});  // ignored
+}
+
+TEST(ItemWindowButtonRules, APotionBatchFillsTheMissingHealthAndNeverDividesByNothing) {
+    struct Case {
+        int missing, heal, stack, count;
+    };
+    for (auto [missing, heal, stack, count] :
+         {Case{90, 25, 5, 4}, Case{100, 25, 5, 4}, Case{90, 25, 2, 2}, Case{90, 0, 5, 0}, Case{0, 25, 5, 0}})
+        EXPECT_EQ(ItemWindowButton::BatchPotionCount(missing, heal, stack), count)
+            << missing << " missing, " << heal << " a potion, " << stack << " held";
+    EXPECT_EQ(ItemWindowButton::PotionHeal(190, 25), 47);
+    EXPECT_EQ(ItemWindowButton::PotionHeal(3, 25), 0);
+}
+
+TEST_F(ItemViewerTest, ABatchOfPotionsIsOfferedWhenSeveralAreNeeded) {
+    const std::int64_t id = Give("hp_potion", 5, R"({"amount":"25"})");
+    player_->SetHP(player_->MaxHP() - 90);  // level 10: 190 HP, a potion heals 47
+    ui_->OnInventoryButton(false);
+    Canvas().ShowItemWindow2(id, Mode::use);
+    Frame();
+    TapOn(Window(), "itemWindowButtonB");
+    Object& confirm = *Engine::World::Get().Find("ConfirmCanvas");
+    ASSERT_TRUE(confirm.ActiveSelf());
+    EXPECT_NE(confirm.FindDeep("textObject")->GetComponent<Engine::Ui::Label>()->GetText().find("2 potions"),
+              std::string::npos);
+    TapOn(confirm, "NoButton");
+    EXPECT_EQ(Storage::CountItemByName("hp_potion", "inventory"), 4) << "no drinks exactly one";
+    EXPECT_EQ(player_->HP(), player_->MaxHP() - 90 + 47);
+}
+
+TEST_F(ItemViewerTest, DiscardingTheWornWeaponFreesItsSlot) {
+    const std::int64_t id = Give("blade", 1, Weapon("blade").dump());
+    Quarn::Item::Weapons::usecase::WeaponSlotAccess().SetItem(static_cast<int>(id), 0);
+    Storage::ReplaceEquip(static_cast<int>(id));
+    ui_->OnInventoryButton(false);
+    Canvas().ShowItemWindow2(id, Mode::use);
+    Frame();
+    TapOn(Window(), "itemWindowButtonA");
+    EXPECT_EQ(Storage::CountItemByName("blade", "inventory"), 0);
+    EXPECT_EQ(Quarn::Item::Weapons::usecase::WeaponSlotAccess().GetItemIDs()[0], -1);
+    EXPECT_LT(Storage::GetWeaponID(), 0);
+}
+
+TEST_F(ItemViewerTest, TheHouseSeedWaitsOutItsCoolTimeAndOneHouseGrowsAtATime) {
+    const std::int64_t id = Give("house_seed", 1, HouseSeed().dump());
+    auto plant = [&] {
+        ui_->OnInventoryButton(false);
+        Canvas().ShowItemWindow2(id, Mode::use);
+        // As the world map offers it.
+        Canvas().SetItemWindowButton("B", true, id, "ItemBtn/plant", G::ItemWindowButtonMode::seed,
+                                     ItemWindowButton::OnClickoMode::none);
+        Frame();
+        TapOn(Window(), "itemWindowButtonB");
+    };
+    auto plants = [] {
+        return DBHelper::Count(DBHelper::PlantDBPath(), "select count(*) from plant where seed_type = 'house'");
+    };
+    plant();
+    ASSERT_EQ(plants(), 1);
+    const std::string planted = Item::GetOwnItemInfoByID(id).json;
+    plant();
+    EXPECT_EQ(plants(), 1);
+    EXPECT_EQ(Item::GetOwnItemInfoByID(id).json, planted) << "a refused planting leaves the seed as it was";
+    EXPECT_NE(toast_->texts.back().find("Not ready yet"), std::string::npos);
+    Run(31);
+    plant();
+    EXPECT_EQ(plants(), 1) << "the old house plant gives way";
+    EXPECT_EQ(DBHelper::Count(DBHelper::MapDBPath(), "select count(*) from map_object where type = 'seed'"), 2);
+    EXPECT_EQ(Storage::CountItemByName("house_seed", "inventory"), 1) << "the house seed is kept";
+}
+
+TEST_F(ItemViewerTest, TheListSkipsEmptyRowsAndANewFilterReplacesTheOldRows) {
+    Give("hp_potion", 3);
+    Give("ration", 2);
+    DBHelper::ExeQuery(DBHelper::StorageDBPath(), "update storage set num = 0 where name = 'ration'");
+    Give("lockpick");
+    OpenList();
+    EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Healing Potion (3)", "Lockpick"}));
+
+    // A filter chosen while the build still runs leaves only its own rows.
+    for (int i = 0; i < 10; ++i) Give("blade" + std::to_string(i), 1, Weapon("blade" + std::to_string(i)).dump());
+    List().OnAllSelectButton();
+    Frame();
+    Frame();
+    List().OnPotionButton();
+    for (int i = 0; i < 30 && List().IsBuilding(); ++i) Frame();
+    EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Healing Potion (3)"}));
+}
+
+TEST(InventoryRowText, AttributesShowTheirSignsAndUntranslatedNamesShowAsTheyAre) {
+    for (auto [attribute, sprite] : {std::pair{"fire", "fire"},
+                                     {"ice", "ice"},
+                                     {"electro", "thunder"},
+                                     {"trap", "question"},
+                                     {"normal", "question"}})
+        EXPECT_EQ(ScrollInventory::AttributeIconText(attribute), std::string("   <sprite name=") + sprite + ">")
+            << attribute;
+    Item::ItemInfo info;
+    info.name = "no_such_item_word";
+    info.num = 3;
+    EXPECT_EQ(ScrollInventory::RowLabel(info), "no_such_item_word (3)");
+}
+
+TEST(ItemPreviewParams, TypesFixTheirAngleAndFieldOfView) {
+    Item::ItemInfo info;
+    info.type = "crop";
+    EXPECT_EQ(Quarn::UI::ItemPreview::ParamsFor(info).fieldOfView, 50);
+    info.type = "hp_potion";
+    EXPECT_EQ(Quarn::UI::ItemPreview::ParamsFor(info).fieldOfView, 60);
+    info.viewFOV = 33;
+    EXPECT_EQ(Quarn::UI::ItemPreview::ParamsFor(info).fieldOfView, 33);
+    info = {};
+    info.type = "magick_map";
+    EXPECT_EQ(Quarn::UI::ItemPreview::ParamsFor(info).rotation, glm::vec3(92, 126, 313));
+    info.viewRot = {1, 0, 0};
+    EXPECT_EQ(Quarn::UI::ItemPreview::ParamsFor(info).rotation, glm::vec3(1, 0, 0));
+    info.rarity = 100;
+    EXPECT_EQ(Quarn::UI::ItemPreview::ParamsFor(info).background.r, 0.8679245f);
+}
+
+}  // namespace
+
+namespace {
+
+using Quarn::UI::WeaponSlot::WeaponSlotLabelService;
+using Quarn::UI::WeaponSlot::WeaponSlotSelectBtn;
+using EquipSlot = Quarn::Item::Weapons::domain::EquipSlot;
+
+TEST_F(ItemViewerTest, SlotLabelsStarTheCurrentSlotAndEmptySlotsReadDashes) {
+    const auto a = static_cast<int>(Give("blade", 1, Weapon("blade").dump()));
+    const auto b = static_cast<int>(Give("edge", 1, Weapon("edge").dump()));
+    Quarn::Item::Weapons::usecase::WeaponSlotAccess access;  // level 10: two slots
+    access.SetItem(a, 0);
+    access.SetItem(b, 1);
+    access.ChangeCurrentEquipSlot(1);
+    WeaponSlotLabelService labels;
+    EXPECT_EQ(labels.GenLabelName(1), "\xE2\x98\x85SLOT2");
+    EXPECT_EQ(labels.GenLabelName(0), "SLOT1");
+    EXPECT_EQ(WeaponSlotSelectBtn::LabelFor(0, EquipSlot(a)), "SLOT1  blade");
+    EXPECT_EQ(WeaponSlotSelectBtn::LabelFor(0, EquipSlot()), "-----");
+    Storage::SubItemByID(a, 1);
+    EXPECT_EQ(WeaponSlotSelectBtn::LabelFor(0, EquipSlot(a)), "-----") << "a slot whose weapon has gone";
+}
+
+}  // namespace

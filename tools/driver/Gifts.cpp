@@ -1,0 +1,60 @@
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "app/db/DBHelper.h"
+#include "app/db/DBTransaction.h"
+#include "items/Item.h"
+#include "items/ItemCatalog.h"
+#include "items/ItemGen.h"
+#include "items/Storage.h"
+#include "tools/driver/Answer.h"
+#include "tools/driver/ScriptRunner.h"
+#include "ui/IVCanvas.h"
+#include "ui/UIManager.h"
+
+namespace Driver {
+
+namespace {
+
+using Quarn::Item::ItemDict;
+
+// The item dictionary a script names: a plain weapon, the house seed, or an item of the catalogue.
+std::optional<ItemDict> DictNamed(const std::string& name) {
+    if (name == "weapon") return ItemGen::GenWeapon(1, 2);
+    if (name == "house_seed") return ItemGen::GenSeed(1, 0, G::AttributeType::normal, G::SeedType::house);
+    if (!Quarn::Item::ItemCatalog::Has(name)) return std::nullopt;
+    return ItemGen::GenItemDictByName(name);
+}
+
+}  // namespace
+
+std::string ScriptRunner::Give(const Command& c) {
+    auto dict = DictNamed(c.text);
+    if (!dict) return ErrorAnswer(fmt::format("no item is called \"{}\"", c.text));
+    const auto info = Quarn::Item::Item::GenItemInfoFromItemDict(*dict);
+    if (c.kind == CommandKind::Give) {
+        const int count = static_cast<int>(c.numbers[0]);
+        if (c.text == "weapon") {
+            // Weapons are one row each, every one made afresh.
+            DBTransaction tx(DBHelper::StorageDBPath());
+            for (int i = 0; i < count; ++i) {
+                if (i > 0) dict = DictNamed(c.text);
+                const auto weapon = Quarn::Item::Item::GenItemInfoFromItemDict(*dict);
+                Storage::AddItem2Inventory(weapon.name, Quarn::Item::Item::GenJsonFromitemDict(*dict), 1);
+            }
+            tx.Commit();
+        } else {
+            Storage::AddItem2Inventory(info.name, Quarn::Item::Item::GenJsonFromitemDict(*dict), count);
+        }
+        return OkAnswer({{"name", info.name}});
+    }
+    // As the loot queue hands a got item over: the inventory screen opens with the item on view.
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return ErrorAnswer("the scene has no inventory screen");
+    ui->OnInventoryButton(false);
+    IVCanvas::Instance()->StartShowingLootItemViewer(*dict);
+    return OkAnswer({{"name", info.name}});
+}
+
+}  // namespace Driver
