@@ -267,10 +267,7 @@ void UIManager::SetActiveMapMainCanvas(bool b) {
 }
 
 void UIManager::LockMapOrbit(bool isLock) {
-    auto* orbit = World::Get().FindObjectOfType<Engine::OrbitCamera>();
-    if (!orbit) return;
-    // TODO(map kit): orbit->SetLockOverInterface(isLock) once the map kit's camera takes drags.
-    (void)isLock;
+    if (auto* orbit = World::Get().FindObjectOfType<Engine::OrbitCamera>()) orbit->SetLockOverInterface(isLock);
 }
 
 void UIManager::OnCloseInventoryButton(bool withSound) {

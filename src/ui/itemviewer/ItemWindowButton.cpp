@@ -423,7 +423,8 @@ void ItemWindowButton::DiscardItem() {
     // A dialog of its own over the item window, so that it takes the drags over the model beneath.
     Engine::Object* panel = Engine::Templates::Instantiate(GeneralSliderInputPanel::PrefabPath);
     if (!panel) return;
-    // TODO(world map): the slider goes when a battle starts (UIManager.RegisterOnBattleDestroy).
+    // The slider goes when a battle starts.
+    if (auto* ui = UIManager::Instance()) ui->RegisterOnBattleDestroy(*panel);
     const int stack = info.num;
     // The slider runs from 0 to 1, so no amount outside the stack can be chosen.
     auto pieces = [stack](float value) { return std::clamp(static_cast<int>(stack * value), 0, stack); };
