@@ -3,6 +3,7 @@
 #include "dialogs/ConfirmUI.h"
 #include "dialogs/Dialogs.h"
 #include "dialogs/gauges/AbstractImageGaugeAnimator.h"
+#include "platform/render/OrbitCamera.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -165,6 +166,15 @@ TEST_F(HudTest, ButtonsOfTheMapPanelReachTheirScreens) {
 
     ui_->OnDaiaButton();
     EXPECT_EQ(toast_->texts.back(), Engine::Localization::Translate("etc/preparing_ad")) << "no video is ever loaded";
+}
+
+TEST_F(HudTest, TheSettingsWindowLocksTheMapCameraWhileItIsOpen) {
+    auto& orbit = Object::Create("Main Camera").AddComponent<Engine::OrbitCamera>();
+    ui_->OnConfigButton();
+    NextFrame();
+    EXPECT_TRUE(orbit.LockOverInterface());
+    ui_->ConfigCanvas()->SetActive(false);
+    EXPECT_FALSE(orbit.LockOverInterface());
 }
 
 TEST_F(HudTest, ScreensAreLookedUpAgainOnceTheirObjectHasGone) {

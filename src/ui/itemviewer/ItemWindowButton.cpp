@@ -39,6 +39,7 @@
 #include "player/skills/SkillManager.h"
 #include "ui/IVCanvas.h"
 #include "ui/UIManager.h"
+#include "ui/hud/MapCanvas.h"
 #include "ui/itemviewer/ItemTake.h"
 #include "ui/weaponslot/WeaponSlotSelectUI.h"
 
@@ -369,7 +370,10 @@ void ItemWindowButton::UseAmnesiaPotion() {
     Play(SpeakerPaths::magickDrainSE);
     Quarn::Skill::SkillManager::ForgetAllSkill();
     Storage::SubItemByID(itemID_, 1);
-    // TODO(worldmap): the map screen's skill count follows.
+    // The map screen's badge shows the points given back.
+    if (auto* ui = UIManager::Instance())
+        if (Engine::Object* canvas = ui->MapCanvas())
+            if (auto* map = canvas->GetComponent<MapCanvas>()) map->UpdateSkillCount();
     CloseBoth();
 }
 
