@@ -10,7 +10,9 @@
 #include "player/PlayerTest.h"
 #include "player/effects/AbstractPlayerEffect2.h"
 #include "ui/IVCanvas.h"
+#include "ui/EntityHUD.h"
 #include "ui/UIManager.h"
+#include "ui/hud/UITemplates.h"
 #include "ui/hud/MapCanvas.h"
 #include "ui/hud/PlayerStatusUI.h"
 #include "windows/config/ConfigUI.h"
@@ -175,6 +177,34 @@ TEST_F(HudTest, TheSettingsWindowLocksTheMapCameraWhileItIsOpen) {
     EXPECT_TRUE(orbit.LockOverInterface());
     ui_->ConfigCanvas()->SetActive(false);
     EXPECT_FALSE(orbit.LockOverInterface());
+}
+
+TEST_F(HudTest, EntityLabelHidesOutOfRangeAndGoesWithItsEntity) {
+    Engine::Templates::Instantiate(Quarn::UI::kEntityHUDCanvasPath);
+    Object::Create("Avatar");
+    Object& wolf = Object::Create("Wolf");
+    wolf.SetPosition({299, 0, 0});
+    auto& hud = wolf.AddComponent<EntityHUD>();
+    hud.SetText("Wolf LV.3");
+    NextFrame();
+    ASSERT_NE(hud.TextObject(), nullptr);
+    EXPECT_EQ(hud.TextObject()->Parent(), ui_->EntityHUDCanvas()) << "on the labels' canvas";
+    EXPECT_EQ(hud.GetText(), "Wolf LV.3");
+    auto* label = hud.TextObject()->GetComponent<Engine::Ui::Label>();
+    EXPECT_TRUE(label->Enabled());
+
+    wolf.SetPosition({301, 0, 0});
+    Run(2.1);
+    EXPECT_FALSE(label->Enabled()) << "hidden within 2 s once out of range";
+    EntityHUD::SetLongSightMode(true);
+    Run(2.1);
+    EXPECT_TRUE(label->Enabled()) << "long sight shows it at any distance";
+    EntityHUD::SetLongSightMode(false);
+
+    Engine::Handle<Object> text(*hud.TextObject());
+    Object::Destroy(wolf);
+    Run(0.1);
+    EXPECT_FALSE(text) << "the label goes with its entity";
 }
 
 TEST_F(HudTest, ScreensAreLookedUpAgainOnceTheirObjectHasGone) {
