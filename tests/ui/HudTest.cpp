@@ -3,18 +3,21 @@
 #include "dialogs/ConfirmUI.h"
 #include "dialogs/Dialogs.h"
 #include "dialogs/gauges/AbstractImageGaugeAnimator.h"
+#include "items/loot/GotItemInfoQueue.h"
 #include "platform/render/OrbitCamera.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
 #include "player/PlayerTest.h"
 #include "player/effects/AbstractPlayerEffect2.h"
-#include "ui/IVCanvas.h"
 #include "ui/EntityHUD.h"
+#include "ui/IVCanvas.h"
 #include "ui/UIManager.h"
-#include "ui/hud/UITemplates.h"
 #include "ui/hud/MapCanvas.h"
 #include "ui/hud/PlayerStatusUI.h"
+#include "ui/hud/UITemplates.h"
+#include "ui/labels/PopUpItemName.h"
 #include "windows/config/ConfigUI.h"
 
 using Engine::Object;
@@ -205,6 +208,27 @@ TEST_F(HudTest, EntityLabelHidesOutOfRangeAndGoesWithItsEntity) {
     Object::Destroy(wolf);
     Run(0.1);
     EXPECT_FALSE(text) << "the label goes with its entity";
+}
+
+TEST_F(HudTest, AQuickGotItemRisesByNameAtTheInventoryButton) {
+    Quarn::Item::Item::ItemInfo info;
+    info.name = "hp_potion";
+    info.rarity = 4;
+    info.num = 2;
+    info.iconPath = "Icons/item_hp_potion";
+    Quarn::Item::Loot::GotItemInfoQueue::OnQuickGot(info);
+    NextFrame();
+    auto* popUp = Engine::World::Get().FindObjectOfType<Quarn::UI::PopUpItemNameUI>();
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_EQ(popUp->itemNameText->GetText(), Engine::Localization::Translate("Item/hp_potion") + " * 2");
+    EXPECT_EQ(popUp->itemNameText->Color(), glm::vec4(0, 0, 1, 1)) << "rarity 4 is blue";
+    Run(1.1);
+    const auto count = Engine::Ui::Widget::Of(*map_->FindDeep("InventoryCount")).CanvasRect();
+    const auto shown = Engine::Ui::Widget::Of(*popUp->panel).CanvasRect();
+    EXPECT_NEAR(shown.x, count.x, 1) << "over the inventory's count";
+    EXPECT_NEAR(shown.y, count.y + count.h, 1);
+    Run(4);
+    EXPECT_EQ(Engine::World::Get().FindObjectOfType<Quarn::UI::PopUpItemNameUI>(), nullptr) << "gone after 5 s";
 }
 
 TEST_F(HudTest, ScreensAreLookedUpAgainOnceTheirObjectHasGone) {
