@@ -1,6 +1,8 @@
 #include "start/StartScene.h"
 
 #include "dialogs/Toast.h"
+#include "items/ItemGen.h"
+#include "items/loot/LootManager.h"
 #include "online/ErrorReporter.h"
 #include "online/dlc/DLCManager.h"
 #include "platform/core/Object.h"
@@ -22,6 +24,7 @@
 #include "ui/hud/UITemplates.h"
 #include "ui/widgets/GameTimeUI.h"
 #include "windows/title/TitleScreen.h"
+#include "worldmap/spawner/MapItemGen.h"
 
 namespace Hollowmere {
 namespace {
@@ -106,6 +109,10 @@ void BuildMainScene(Engine::Scene&) {
     Object& manager = Object::Create("Manager");
     manager.AddComponent<PlayerManager>();
     manager.AddComponent<Quarn::Skill::SkillManager>();
+    manager.AddComponent<ItemGen>();
+    manager.AddComponent<Quarn::Item::Loot::LootManager>();
+    // Spawns the seeded world around the player into the map database.
+    manager.AddComponent<MapItemGen>();
     // Its first enabling on the map offers the first tutorial.
     manager.AddComponent<PlayerActivityManager>();
     // The first scene that applies effects carries the holder; it stays for the rest of the run.

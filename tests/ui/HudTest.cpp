@@ -321,4 +321,13 @@ TEST_F(HudTest, EffectSlotShowsTheTimedEffectsInTurnEveryTwoSeconds) {
     EXPECT_EQ(TextOf(*status_, "EffectName"), "A");
 }
 
+TEST_F(HudTest, OpenWindowsLockTheMapCameraAgainstDragsOverThem) {
+    UIManager::LockMapOrbit(true);  // no camera: nothing happens
+    auto& orbit = Object::Create("MapCamera").AddComponent<Engine::OrbitCamera>();
+    UIManager::LockMapOrbit(true);
+    EXPECT_TRUE(orbit.LockOverInterface());
+    UIManager::LockMapOrbit(false);
+    EXPECT_FALSE(orbit.LockOverInterface());
+}
+
 }  // namespace
