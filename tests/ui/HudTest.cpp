@@ -87,6 +87,10 @@ TEST_F(HudTest, PanelsShowThePlayerAndRedrawWhenThePlayerChanges) {
     EXPECT_FALSE(map_->FindDeep("NoteCount")->ActiveSelf());
     EXPECT_EQ(map_->FindDeep("DebugButton"), nullptr) << "nobody is the developer without a nickname set";
 
+    Storage::AddItem2Inventory("ration", "{}", 2);
+    NextFrame();
+    EXPECT_EQ(TextOf(*map_, "InventoryCount"), "35/100") << "what goes into the bag shows at once";
+
     player_->AddHP(-30);
     player_->AddMoney(50, false);
     player_->AddRareStone(2);
