@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "ui/IVCanvas.h"
+#include "ui/itemlist/GeneralItemListUI.h"
 
 namespace Build = Engine::Build;
 namespace Ui = Engine::Ui;
@@ -34,6 +35,7 @@ UIManager* UIManager::Instance() {
 
 void UIManager::RegisterTemplates() {
     IVCanvas::RegisterTemplates();
+    GeneralItemListUI::RegisterTemplates();
     Engine::Templates::Register(
         kMainButtonsPath,
         Build::Empty("MainButtonsCanvas")
