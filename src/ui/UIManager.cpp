@@ -13,6 +13,7 @@
 #include "platform/ui/Canvas.h"
 #include "ui/IVCanvas.h"
 #include "ui/itemlist/GeneralItemListUI.h"
+#include "ui/status/PlayerStatusEffectUI.h"
 
 namespace Build = Engine::Build;
 namespace Ui = Engine::Ui;
@@ -36,6 +37,7 @@ UIManager* UIManager::Instance() {
 void UIManager::RegisterTemplates() {
     IVCanvas::RegisterTemplates();
     GeneralItemListUI::RegisterTemplates();
+    UI::PlayerStatusEffectUI::RegisterTemplate();
     Engine::Templates::Register(
         kMainButtonsPath,
         Build::Empty("MainButtonsCanvas")
@@ -55,7 +57,23 @@ void UIManager::RegisterTemplates() {
                                .Sprite(Quarn::Item::ItemIconLoader("Icons/backpack").Load().value_or(Engine::Sprite{}))
                                .Size(96, 96)
                                .Dock(Ui::Align::Top, 16)
-                               .PassPointers())));
+                               .PassPointers()))
+            // TODO(player status): the player panel's status button opens the status window; this one stands in.
+            .Child(Build::SecondaryButton("StatusButton", "")
+                       .Size(176, 176)
+                       .Dock(Ui::Align::BottomRight, 32)
+                       .Position(-32 - 176 - 24, 32)
+                       .After([](Object& o) {
+                           Ui::Widget::Of(*o.Find("Text")).Stretch(4, 8, 4, 120);
+                           o.Find("Text")->GetComponent<Ui::Label>()->SetTerm("status_window/button");
+                           o.GetComponent<Ui::Button>()->Clicked.Add(
+                               [] { Engine::Templates::Instantiate(UI::PlayerStatusEffectUI::kTemplatePath); });
+                       })
+                       .Child(Build::Image("Icon")
+                                  .Sprite(Quarn::Item::ItemIconLoader("Icons/helm").Load().value_or(Engine::Sprite{}))
+                                  .Size(96, 96)
+                                  .Dock(Ui::Align::Top, 16)
+                                  .PassPointers())));
 }
 
 void UIManager::Awake() {

@@ -58,6 +58,7 @@ TEST_F(GeneralItemListTest, FiltersApplyInTheirOrderAndEmptyStacksNeverShow) {
         [](const auto& info) { return info.name == "lockpick"; }));
     Frames(5);
     EXPECT_EQ(Texts(), (std::vector<std::string>{"Healing Potion (3)"}));
+    EXPECT_EQ(dialog_->GeneralNodeList().front()->Owner().Parent()->Name(), "Content") << "rows go into the list";
     EXPECT_EQ(inSeen, (std::vector<std::string>{"hp_potion"})) << "the excluded and the empty never reach inFilter";
 
     std::vector<int> okIDs;

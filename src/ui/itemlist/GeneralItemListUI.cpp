@@ -186,7 +186,8 @@ void GeneralItemListUI::Init(const std::string& tStoragePlace, const std::string
 }
 
 Object* GeneralItemListUI::Grid() const {
-    return Owner().FindDeep("nodeGrid");
+    Object* scroll = Owner().FindDeep("NodeScroll");
+    return scroll ? scroll->Find("Content") : nullptr;
 }
 
 Object* GeneralItemListUI::OKButton() const {

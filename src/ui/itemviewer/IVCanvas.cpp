@@ -174,11 +174,12 @@ void RegisterItemWindow() {
                             .Dock(Ui::Align::BottomRight, 20)
                             .Size(600, 40),
                     }),
-                Build::ScrollView("itemInfoWindow",
-                                  Build::Column()
-                                      .Padding(Ui::Padding{24, 24, 16, 16})
-                                      .StretchChildren()
-                                      .Child(Build::Label("itemDetailText").Rich(true).Align(Ui::Align::TopLeft)))
+                Build::ScrollView(
+                    "itemInfoWindow",
+                    Build::Column()
+                        .Padding(Ui::Padding{24, 24, 16, 16})
+                        .StretchChildren()
+                        .Child(Build::Label("itemDetailText").Rich(true).LineSpacing(1.2f).Align(Ui::Align::TopLeft)))
                     .PreferredHeight(440),
                 Build::Row("Buttons")
                     .Spacing(theme.spacing)
