@@ -26,7 +26,8 @@ TEST_F(PlayerStatusEffectUITest, TheBasicPageReadsTheWeaponInHandAndTheSlots) {
     EXPECT_NE(text.find("<sprite name=electro>"), std::string::npos);
 
     const auto id = Storage::AddItem2Inventory(
-        "blade", R"({"type":"weapon","rarity":"2","attack":"37","level":"1","attribute_list":["slash"],"slash":"100"})",
+        "blade",
+        R"({"name":"blade","description":"","weapon-type":"sword","type":"weapon","rarity":"2","attack":"37","level":"1","attribute_list":["slash"],"slash":"100"})",
         1, true);
     Quarn::Item::Weapons::usecase::WeaponSlotAccess slots;
     slots.SetItem(static_cast<int>(id), 0);
