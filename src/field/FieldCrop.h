@@ -1,13 +1,12 @@
 #pragma once
 
-#include "platform/core/Enum.h"
+#include "items/crops/CropTable.h"
 
 namespace Quarn::Field {
 
-// A crop planted on a farm.
-class FieldCrop {
+// A crop planted on a farm. Its kinds and fixed figures are the crop table's, which items share.
+class FieldCrop : public CropTable {
   public:
-    ENGINE_NESTED_ENUM(CropType, int, carrot, water_melon, broccoli, corn, sun_flower, pumpkin, none, random)
     // TODO(fields): growing, the ripe models and the crop values.
 };
 

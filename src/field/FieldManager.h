@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Enum.h"
 #include "platform/core/Object.h"
+#include "worldmap/entrances/FieldKinds.h"
 
 namespace Quarn::Field {
 
@@ -20,7 +22,8 @@ class FieldManager : public Engine::Component {
         return player ? &player->Owner() : nullptr;
     }
 
-    ENGINE_NESTED_ENUM(FieldType, int, none, farm, dungeon, castle_dungeon, cave_dungeon, snow_dungeon, forest_dungeon)
+    using FieldType = Quarn::Field::FieldType;
+    using GenType = Quarn::Field::GenType;
 
     // The type of the current field.
     FieldType CurrentFieldType() const { return fieldType_; }
@@ -33,7 +36,7 @@ class FieldManager : public Engine::Component {
     // TODO(fields): read from the field record the manager holds; until then set by its callers' tests.
     void SetCurrentFieldType(FieldType type) { fieldType_ = type; }
 
-    ENGINE_NESTED_ENUM(FieldState, int, none, share, own, cleared, abandon_by_player)
+    using FieldState = Quarn::Field::FieldState;
 
     // TODO(fields): the state of the field record; until then set by its callers' tests.
     FieldState State() const { return state_; }
@@ -60,6 +63,9 @@ class FieldManager : public Engine::Component {
     // TODO(fields): the field record's readable name.
     const std::string& ReadableName() const { return readableName_; }
     void ChangeReadableName(std::string newName) { readableName_ = std::move(newName); }
+
+    // "{0}{1}.{2}": the type's name, the map object id and the seed (castle_dungeon17.5).
+    static std::string GenFieldName(FieldType fieldType, std::int64_t mapObjID, std::int32_t seed);
 
   protected:
     void Awake() override { Locator::ProvideFieldManager(this); }

@@ -25,6 +25,8 @@
 #include "platform/html/Browser.h"
 #include "platform/io/Files.h"
 #include "platform/io/Settings.h"
+#include "platform/location/LocationManager.h"
+#include "platform/map/TileSource.h"
 #include "platform/text/Localization.h"
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Label.h"
@@ -32,6 +34,7 @@
 #include "player/skills/SkillManager.h"
 #include "windows/notebook/NicknameUI.h"
 #include "windows/title/StartUI.h"
+#include "worldmap/spawner/MapItemGen.h"
 
 namespace Quarn::Start {
 namespace {
@@ -108,13 +111,27 @@ void InitApp::OnLanguageOKButton() {
 bool InitApp::LocationPermitted() {
     auto& settings = Engine::Settings::Get();
     if (!settings.IsDeclared("location.source") || settings.String("location.source") == "simulated") return true;
-    // TODO(location): ask the location service whether gpsd gives a position.
-    return false;
+    // A receiver counts once it gives fixes; until then the player is asked to switch the position on.
+    auto* location = Engine::LocationManager::Find();
+    return location && location->Status() == Engine::LocationStatus::Running;
+}
+
+void InitApp::StartLocationService() {
+    if (Engine::LocationManager::Find()) return;
+    // A walk on the desktop starts where the driver put the player, else in the middle of the map.
+    std::optional<Engine::GeoPosition> start = Engine::PositionOverride::Get();
+    if (!start) {
+        auto& settings = Engine::Settings::Get();
+        std::string tiles = settings.IsDeclared("map.tiles") ? settings.String("map.tiles") : std::string();
+        std::string error;
+        if (auto source = Engine::Map::SourceFromSetting(tiles, error)) start = source->Middle();
+    }
+    Engine::LocationManager::FindOrStart(start.value_or(Engine::GeoPosition{}));
 }
 
 void InitApp::OnStartGameButton() {
     if (parts_.nowloadingButton) parts_.nowloadingButton->SetActive(true);
-    // TODO(location): start the location service.
+    StartLocationService();
     if (LocationPermitted() || Utility::IsRunOnEditor()) {
         StartDlcRoutine();
         return;
@@ -187,7 +204,8 @@ void InitApp::TryCreateDB() {
     DBHelper::ExeQuery(DBHelper::InventoryDBPath(), kCreateNpcInventoryTable);
     DBHelper::ExeQuery(DBHelper::StatusDBPath(), Flag::CreateTableQuery);
     Storage::CreateStorageTable();
-    // TODO(worldmap): the tables map_object and plant with their indexes.
+    MapItemGen::InitMapObjectTable();
+    MapItemGen::InitPlantTable();
     // TODO(story): the quest table.
     Quarn::Skill::SkillManager::CreatePlayerSkillTable();
     StatusEffect::MakeTable();

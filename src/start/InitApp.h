@@ -51,6 +51,8 @@ class InitApp final : public Engine::Component {
 
     // Whether the player lets the game know where they are; the simulated position always may.
     static bool LocationPermitted();
+    // Starts the device position with the source of the settings, once for the run.
+    static void StartLocationService();
 
   protected:
     void Awake() override;

@@ -4,6 +4,7 @@
 #include "ItemCatalogStep.h"
 #include "ModelsStep.h"
 #include "ResourcePathsStep.h"
+#include "SampleMapStep.h"
 #include "SoundEffectsStep.h"
 #include "TermsStep.h"
 #include "TextFilesStep.h"
@@ -23,6 +24,7 @@ Steps AllSteps() {
     steps.push_back(std::make_unique<HelpPagesStep>());
     steps.push_back(std::make_unique<TermsStep>());
     steps.push_back(std::make_unique<ItemCatalogStep>());
+    steps.push_back(std::make_unique<SampleMapStep>());
     // Last: it copies whatever the steps above did not turn into outputs of their own.
     steps.push_back(std::make_unique<TextFilesStep>());
     return steps;

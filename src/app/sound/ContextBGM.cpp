@@ -12,6 +12,7 @@
 #include "platform/app/PositionOverride.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/location/LocationManager.h"
 #include "story/GameEvent.h"
 #include "story/Xmas2019.h"
 #include "worldmap/areas/MapAreaQueryService.h"
@@ -41,9 +42,11 @@ const char* FieldBGMPath(FieldManager::FieldType fieldType) {
     }
 }
 
-// TODO(location): the location service's current coordinates. Until it exists, the position set from outside (the
-// driver's), else the origin.
+// The location service's current coordinates; before its first fix the position set from outside (the driver's),
+// else the origin.
 Engine::GeoPosition CurrentCoordinates() {
+    if (auto* location = Engine::LocationManager::Find())
+        if (location->HasLocation()) return location->CurrentLocation().Position();
     return Engine::PositionOverride::Get().value_or(Engine::GeoPosition{});
 }
 

@@ -17,19 +17,19 @@
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "player/PlayerManager.h"
+#include "player/heal/HealHPService.h"
+#include "ui/VisualEffectUtil.h"
 
 namespace Quarn::Item::Artifacts {
 
 void RevivePotion::Use(std::int64_t itemID) {
     Storage::SubItemByID(itemID, 1);
     if (auto* player = Locator::GetPlayerManager()) {
-        // TODO(player): through the heal service, ignoring the heal modifiers.
-        player->AddHP(player->MaxHP());
+        Quarn::Player::HealHPService(player->MaxHP()).HealPlayerIgnoreBuff(*player);
         player->AddWP(player->MaxWP());
     }
     ItemUseWindow::CloseInventoryOnUseItem();
-    // TODO(loot presentation): the heal particles on the player.
-    Locator::GetSpeaker().PlaySound(SpeakerPaths::healSE, 0.4f);
+    Quarn::VisualEffect::VisualEffectUtil::PlayerHealEffect(true);
 }
 
 void Whetstone::Use(std::int64_t itemID) {

@@ -4,7 +4,17 @@
 #include <string>
 
 #include "app/random/RandomFunctions.h"
+#include "app/sound/SpeakerPaths.h"
 #include "app/util/Utility.h"
+
+const std::map<MelodyApple::MelodyType, std::string_view> MelodyApple::MelodyBGMDict{
+    {MelodyType::spring_farm, SpeakerPaths::pathFarmSpringBGM},
+    {MelodyType::summer_farm, SpeakerPaths::pathFarmSummerBGM},
+    {MelodyType::fall_farm, SpeakerPaths::pathFarmFallBGM},
+    {MelodyType::winter_farm, SpeakerPaths::pathFarmWinterBGM},
+    {MelodyType::my_house, SpeakerPaths::pathHometownBGM1},
+    {MelodyType::village, SpeakerPaths::pathTownBGM1},
+    {MelodyType::normal_battle, SpeakerPaths::pathBattleBGM1}};
 
 nlohmann::ordered_json MelodyApple::GenItemAsItemDict(MelodyType melodyType) {
     const std::string melody(Engine::EnumName(melodyType));
@@ -25,4 +35,14 @@ nlohmann::ordered_json MelodyApple::GenItemAsItemDict(MelodyType melodyType) {
 
 nlohmann::ordered_json MelodyApple::RandomGenItemAsItemDict() {
     return GenItemAsItemDict(Utility::RandomEnum<MelodyType>());
+}
+
+std::string MelodyApple::GenItemDetail(const Quarn::Item::Item::ItemInfo& itemInfo) {
+    const auto melody = Quarn::Item::Item::GetFieldFromItemInfoJson(itemInfo, "melody_type");
+    const auto type = Engine::ParseEnumOrThrow<MelodyType>(melody.value_or(""));
+    return Utility::Translate("ItemDesc/" + std::string(BaseItemName), true) + "\n" + GetMelodyDetail(type);
+}
+
+std::string MelodyApple::GetMelodyDetail(MelodyType melodyType) {
+    return Utility::Translate("MelodyDesc/" + std::string(Engine::EnumName(melodyType)));
 }

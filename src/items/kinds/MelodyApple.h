@@ -1,8 +1,11 @@
 #pragma once
 
+#include <map>
 #include <nlohmann/json_fwd.hpp>
+#include <string>
 #include <string_view>
 
+#include "items/Item.h"
 #include "platform/core/Enum.h"
 
 // An apple that holds a melody, found now and then on gathered trees; a field's singing tree plays it. Its name is
@@ -21,5 +24,10 @@ class MelodyApple {
     static nlohmann::ordered_json GenItemAsItemDict(MelodyType melodyType);
     // A melody drawn uniformly from the seven: one draw of the shared generator.
     static nlohmann::ordered_json RandomGenItemAsItemDict();
-    // TODO(items): the melodies' tunes and the apple's detail text.
+    // The tune each melody plays.
+    static const std::map<MelodyType, std::string_view> MelodyBGMDict;
+
+    // The apple's description, then its melody's.
+    static std::string GenItemDetail(const Quarn::Item::Item::ItemInfo& itemInfo);
+    static std::string GetMelodyDetail(MelodyType melodyType);
 };

@@ -22,6 +22,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "player/PlayerManager.h"
+#include "player/activity/PlayerActivityState.h"
 #include "player/skills/SeekerClass.h"
 #include "worldmap/MapChest.h"
 
@@ -83,8 +84,7 @@ ILootPresenter& LootManager::Presenter() {
 }
 
 bool LootManager::IsGettingItem() {
-    auto* manager = Locator::GetLootManager();
-    return (manager && manager->OnCheckItemDictList()) || Presenter().IsViewingItem();
+    return PlayerActivityState::IsGettingItem() || Presenter().IsViewingItem();
 }
 
 void LootManager::Awake() {
@@ -452,7 +452,9 @@ Engine::Routine LootManager::CheckItemDictList() {
     onCheckItemDictList_ = true;
     Engine::Log::Debug("this.onCheckItemDictList={}", onCheckItemDictList_);
     co_await Engine::Seconds(sWait50msec);
-    auto canStart = [this] { return gotItemInfoQueue_.Exist() && !Presenter().IsViewingItem(); };
+    auto canStart = [this] {
+        return gotItemInfoQueue_.Exist() && !Presenter().IsViewingItem() && !PlayerActivityState::IsViewingItem();
+    };
     for (;;) {
         Engine::Log::Debug("CHeckItemDictList while loop,  gotItemLootInfoList.Count={}", gotItemInfoQueue_.Count());
         if (canStart()) {

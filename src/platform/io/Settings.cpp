@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/io/Files.h"
+#include "platform/map/TileSource.h"
 
 namespace Engine {
 
@@ -225,7 +226,7 @@ void DeclarePlatformSettings(Settings& settings) {
     // Empty: the built-in server's packaged schedule, notices and mail.
     settings.DeclareString("server.data", "");
     // Empty: the sample map; otherwise an .mbtiles file, a {z}/{x}/{y} address, or "none".
-    settings.DeclareString("map.tiles", "");
+    settings.DeclareString("map.tiles", "", Map::CheckTilesSetting);
     settings.DeclareChoice("location.source", "simulated", {"simulated", "gpsd"});
     settings.DeclareBool("developer", false);
 }

@@ -44,6 +44,15 @@ TEST(ModelContent, ModelsHaveTheStatesAndPointsTheGameUses) {
         {"chest", {"closed", "open"}, {"lid", "loot"}},
         {"pine", {}, {"trunk", "top"}},
         {"cottage", {}, {"door", "chimney", "roof_front", "smoke"}},
+        // The map greets with a merchant's "Hello", opens its chests and hangs a material's name on its stand-in.
+        {"map_merchant_peasant", {"idle", "Hello"}, {"head_top", "arm_r"}},
+        {"map_merchant_king", {"idle", "Hello"}, {"head_top", "arm_r"}},
+        {"map_merchant_rogue", {"idle", "Hello"}, {"head_top", "arm_r"}},
+        {"map_chest", {"closed", "open"}, {"lid", "loot"}},
+        {"map_chest_silver", {"closed", "open"}, {"lid", "loot"}},
+        {"map_chest_golden", {"closed", "open"}, {"lid", "loot"}},
+        {"map_chest_grown", {"closed", "open"}, {"lid", "loot"}},
+        {"map_material_unknown", {}, {"label"}},
     };
     World::Get().Reset();
     for (const auto& c : cases) {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "field/FieldCrop.h"
+#include "items/crops/CropTable.h"
 #include "platform/core/Enum.h"
 #include "player/effects/AbstractPlayerEffect2.h"
 #include "player/effects/PlayerEffectBuffs.h"
@@ -14,7 +14,7 @@
 // One kind of crop sells for half as much again. A new rise replaces the old one.
 class CropPriceRise final : public AbstractPlayerEffect2, public Quarn::PlayerEffect::ITimerEffect {
   public:
-    using CropType = Quarn::Field::FieldCrop::CropType;
+    using CropType = Quarn::Field::CropTable::CropType;
 
     void Init(CropType cropType, int duration);
     CropType Crop() const { return cropType_; }

@@ -1,0 +1,123 @@
+#include "items/kinds/MagickMap.h"
+
+#include <nlohmann/json.hpp>
+#include <vector>
+
+#include "app/db/DBHelper.h"
+#include "app/time/UnixTime.h"
+#include "app/util/Utility.h"
+#include "field/FieldDB.h"
+#include "items/ItemGen.h"
+#include "items/Storage.h"
+#include "items/loot/LootManager.h"
+
+using Quarn::Item::ItemDict;
+
+namespace {
+
+std::string RedLine(const std::string& text) {
+    return "\n<color=red>" + text + "</color>";
+}
+
+// Latitude and longitude of a world-map object's row, or nothing.
+std::vector<std::string> MapObjectPosition(std::int64_t id) {
+    const std::string db = DBHelper::MapDBPath();
+    if (!DBHelper::HasTable(db, "map_object")) return {};
+    return DBHelper::Read(db, "select lat, lon from map_object where id = ?", {id});
+}
+
+std::string FieldNameOf(const ItemDict& itemD) {
+    return Quarn::Item::Item::TextOf(itemD, "field-name").value_or("");
+}
+
+}  // namespace
+
+ItemDict MagickMap::GenMagickMap(std::string_view fieldName, std::string_view readableName) {
+    ItemDict item = ItemDict::object();
+    item["field-name"] = std::string(fieldName);
+    item["rarity"] = "3";
+    item["remain"] = std::to_string(DefaultUseNum);
+    item["name"] = readableName.empty()
+                       ? std::string(Name)
+                       : Utility::Translate("Item/magick_map", true) + " <" + std::string(readableName) + ">";
+    item["type"] = "magick_map";
+    item["model"] = std::string(ItemGen::kItemModelDir) + "/magick_map";
+    item["icon"] = std::string(IconPath);
+    return item;
+}
+
+bool MagickMap::GetMagickMap(int num, std::string_view fieldName, std::string_view readableName) {
+    auto* loot = Quarn::Item::Loot::LootManager::Instance();
+    if (!loot) return false;
+    const std::vector<ItemDict> maps(static_cast<std::size_t>(std::max(num, 0)), GenMagickMap(fieldName, readableName));
+    return loot->GetSpecificItems(maps, Quarn::Item::Loot::HowGot::quest_reward, false);
+}
+
+bool MagickMap::IsAvailableMap(const ItemDict& itemD) {
+    const std::string field = FieldNameOf(itemD);
+    if (!FieldDB::HasRecord(field)) return false;
+    const auto param = FieldDB::Load(field);
+    return param.state != FieldDB::FieldState::abandon_by_player && !param.IsExpiredAt(UnixTime::Now());
+}
+
+std::string MagickMap::GenItemDetail(const ItemDict& itemD) {
+    std::string text = Utility::Translate("ItemDesc/magick_map", true);
+    const std::string field = FieldNameOf(itemD);
+    if (FieldDB::HasRecord(field)) {
+        const auto param = FieldDB::Load(field);
+        text += "\nLV. " + std::to_string(param.level);
+        const std::int64_t now = UnixTime::Now();
+        const bool expiring = param.expireTime > 0 && param.expireTime != INT32_MAX;
+        const bool ahead = !expiring || param.expireTime > now;
+        if (expiring) {
+            if (param.expireTime > now)
+                text += "\n" + Utility::Translate("Field/to_disappear", true) + " " +
+                        Utility::GenReadableSec(param.expireTime - now);
+            else
+                text += RedLine(Utility::Translate("etc/the_dungeon_dose_not_exist", true));
+        }
+        if (param.mapObjID > 0) {
+            const auto position = MapObjectPosition(param.mapObjID);
+            if (position.size() >= 2)
+                text += "\n" + Utility::Translate("etc/lat", true) + ": " + position[0] + "\n" +
+                        Utility::Translate("etc/lon", true) + ": " + position[1];
+            else if (ahead)
+                text += "\nError:There is no MapObj Record.";
+        }
+        switch (param.state) {
+            case FieldDB::FieldState::share:
+                text += "\n" + Utility::Translate("Field/not_cleared", true);
+                break;
+            case FieldDB::FieldState::own:
+                text += "\n" + Utility::Translate("Field/conquered", true);
+                break;
+            case FieldDB::FieldState::cleared:
+                text += "\n" + Utility::Translate("Field/cleared", true);
+                break;
+            case FieldDB::FieldState::abandon_by_player:
+                text += RedLine(Utility::Translate("Field/abandoned", true));
+                break;
+            default:
+                break;
+        }
+    } else {
+        text += RedLine(Utility::Translate("etc/destination_field_not_exist", true));
+    }
+    text += "\n" + Utility::Translate("etc/remain", true) + " " +
+            Quarn::Item::Item::TextOf(itemD, "remain").value_or("0") + " " + Utility::Translate("etc/times", true);
+    return text;
+}
+
+void MagickMap::Consume(std::int64_t itemID, const std::string& dbFullPath) {
+    const auto row = Storage::GetSQLDataByID(itemID, dbFullPath);
+    if (!row) return;
+    ItemDict dict = ItemDict::parse(row->Json, nullptr, false);
+    if (!dict.is_object()) throw Quarn::Item::DamagedItemError(itemID, "a magic map whose JSON is damaged");
+    const int remain = std::stoi(Quarn::Item::Item::TextOf(dict, "remain").value_or("1"));
+    if (remain <= 1) {
+        Storage::SubItemByID(itemID, 1, dbFullPath);
+        return;
+    }
+    dict["remain"] = std::to_string(remain - 1);
+    Storage::UpdateItemJsonByID(itemID, dict.dump(), dbFullPath);
+}

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+#include <glm/vec3.hpp>
+#include <string>
+#include <string_view>
+
+#include "items/Item.h"
+
+// A map bound to one saved field, with a number of uses, that warps the player into that field.
+class MagickMap {
+  public:
+    static constexpr int DefaultUseNum = 10;
+    static constexpr std::string_view Name = "magick_map";
+    static constexpr std::string_view IconPath = "Icons/Misc_15";
+    static glm::vec3 ViewerEuler() { return {92, 126, 313}; }
+    static float ViewerFOV() { return 28; }
+
+    static Quarn::Item::ItemDict GenMagickMap(std::string_view fieldName, std::string_view readableName);
+    // num maps of the field as quest rewards, without the space test. Whether the loot manager took them.
+    static bool GetMagickMap(int num, std::string_view fieldName, std::string_view readableName);
+    // Its field has a record that is neither abandoned nor expired.
+    static bool IsAvailableMap(const Quarn::Item::ItemDict& itemD);
+    static std::string GenItemDetail(const Quarn::Item::ItemDict& itemD);
+    // One charge: the map goes with its last.
+    static void Consume(std::int64_t itemID, const std::string& dbFullPath = {});
+    // TODO(fields): Use, which opens the warp window of the map's field.
+};

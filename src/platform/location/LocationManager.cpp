@@ -1,0 +1,91 @@
+#include "platform/location/LocationManager.h"
+
+#include "platform/core/Clock.h"
+#include "platform/core/Object.h"
+#include "platform/core/World.h"
+#include "platform/io/Settings.h"
+#include "platform/location/GeoFrame.h"
+#include "platform/location/GpsdLocationSource.h"
+#include "platform/location/SimulatedLocationSource.h"
+
+namespace Engine {
+
+LocationManager::LocationManager() = default;
+
+LocationManager::~LocationManager() = default;
+
+std::unique_ptr<ILocationSource> LocationManager::SourceFromSettings(GeoPosition start) {
+    auto& settings = Settings::Get();
+    if (settings.IsDeclared("location.source") && settings.String("location.source") == "gpsd")
+        return std::make_unique<GpsdLocationSource>();
+    return std::make_unique<SimulatedLocationSource>(start);
+}
+
+LocationManager* LocationManager::Find() {
+    Object* o = World::Get().Find(kObjectName);
+    return o ? o->GetComponent<LocationManager>() : nullptr;
+}
+
+LocationManager& LocationManager::FindOrStart(GeoPosition start) {
+    if (auto* found = Find()) return *found;
+    Object& o = Object::Create(kObjectName);
+    Object::DontDestroyOnLoad(o);
+    auto& manager = o.AddComponent<LocationManager>();
+    manager.SetSource(SourceFromSettings(start));
+    manager.StartService();
+    return manager;
+}
+
+void LocationManager::SetSource(std::unique_ptr<ILocationSource> source) {
+    if (source_) source_->Stop();
+    source_ = std::move(source);
+    if (running_ && source_) source_->Start();
+}
+
+void LocationManager::StartService() {
+    running_ = true;
+    if (source_) source_->Start();
+}
+
+void LocationManager::StopService() {
+    running_ = false;
+    if (source_) source_->Stop();
+}
+
+LocationStatus LocationManager::Status() const {
+    if (!running_ || !source_) return LocationStatus::Stopped;
+    return source_->Status();
+}
+
+void LocationManager::SetCurrentLocation(Coordinates location) {
+    if (!IsValidPosition(location.latitude, location.longitude)) return;
+    if (source_) source_->MovedTo(location.Position());
+    Take(location);
+}
+
+void LocationManager::Take(Coordinates location) {
+    if (!IsValidPosition(location.latitude, location.longitude)) return;
+    if (location.timestampLastUpdate == 0.0) location.timestampLastUpdate = Clock::UnixTimeExact();
+    current_ = location;
+    LocationChanged.Raise(current_);
+}
+
+glm::dvec3 LocationManager::WorldPosition() const {
+    return MapOrigin::Frame().ToWorld(current_.Position(), 0.0);
+}
+
+std::optional<double> LocationManager::TrueHeading() const {
+    if (!compassEnabled_ || !source_) return std::nullopt;
+    return source_->Heading();
+}
+
+void LocationManager::Update() {
+    if (!running_ || !source_) return;
+    if (auto fix = source_->Poll()) Take(*fix);
+}
+
+void LocationManager::OnDestroy() {
+    if (source_) source_->Stop();
+}
+
+}  // namespace Engine

@@ -1,0 +1,231 @@
+#include "worldmap/areas/MapAreaUtil.h"
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "app/config/G.h"
+#include "platform/core/Log.h"
+#include "platform/core/Templates.h"
+#include "worldmap/areas/MapAreaQueryService.h"
+#include "worldmap/areas/RollTable.h"
+
+namespace Quarn::WorldMap::Areas {
+
+using MOT = G::MapObjectType;
+using ET = G::EnemyType;
+using DT = G::DecorationType;
+using MT = MapMaterial::Type;
+
+namespace {
+
+G::MapObjectType Hourly(int r, AreaType area) {
+    switch (area) {
+        case AreaType::village:
+            return RollTable<MOT>{{2, MOT::enemy}, {19, MOT::chest}, {100, MOT::none}}.Pick(r);
+        case AreaType::forest:
+        case AreaType::mountain:
+            return RollTable<MOT>{{79, MOT::enemy}, {100, MOT::chest}}.Pick(r);
+        case AreaType::swamp:
+        case AreaType::snowfield:
+            return RollTable<MOT>{{69, MOT::enemy}, {100, MOT::chest}}.Pick(r);
+        case AreaType::plane:
+        case AreaType::ancient_ruin:
+            return RollTable<MOT>{{59, MOT::enemy}, {100, MOT::chest}}.Pick(r);
+        default:
+            return RollTable<MOT>{{59, MOT::enemy}, {79, MOT::chest}, {100, MOT::npc}}.Pick(r);
+    }
+}
+
+G::MapObjectType Daily(int r, AreaType area) {
+    switch (area) {
+        case AreaType::village:
+            return RollTable<MOT>{
+                {2, MOT::chest}, {29, MOT::material}, {44, MOT::event_symbol}, {79, MOT::npc}, {100, MOT::none}}
+                .Pick(r);
+        case AreaType::forest:
+        case AreaType::mountain:
+        case AreaType::snowfield:
+        case AreaType::shoal:
+            return RollTable<MOT>{
+                {2, MOT::local_field}, {19, MOT::chest}, {34, MOT::event_symbol}, {94, MOT::material}, {100, MOT::npc}}
+                .Pick(r);
+        case AreaType::swamp:
+            return RollTable<MOT>{
+                {2, MOT::local_field}, {19, MOT::chest}, {34, MOT::event_symbol}, {98, MOT::material}, {100, MOT::npc}}
+                .Pick(r);
+        case AreaType::plane:
+            return RollTable<MOT>{
+                {2, MOT::local_field}, {9, MOT::chest}, {24, MOT::event_symbol}, {79, MOT::material}, {100, MOT::npc}}
+                .Pick(r);
+        case AreaType::ancient_ruin:
+            return RollTable<MOT>{{24, MOT::chest}, {44, MOT::event_symbol}, {100, MOT::none}}.Pick(r);
+        default:
+            return MOT::none;
+    }
+}
+
+MapAreaUtil::WorldConverter& Converter() {
+    static MapAreaUtil::WorldConverter converter;
+    return converter;
+}
+
+// The planes by area key; kept across scenes and emptied when the map is left.
+std::map<std::string, Engine::Handle<Engine::Object>>& Planes() {
+    static std::map<std::string, Engine::Handle<Engine::Object>> planes;
+    return planes;
+}
+
+}  // namespace
+
+G::MapObjectType MapAreaUtil::SelectMapObjType(int rand100, int seedPeriod, AreaType areaType) {
+    switch (seedPeriod) {
+        case 86400:
+            return Daily(rand100, areaType);
+        case 604800:
+            if (areaType == AreaType::village) return MOT::none;
+            return rand100 <= 24 ? MOT::local_field : MOT::none;
+        case 2592000:
+            if (areaType == AreaType::village) return MOT::decoration;
+            if (areaType == AreaType::ancient_ruin) return rand100 <= 15 ? MOT::pray_stone : MOT::decoration;
+            return rand100 <= 3 ? MOT::pray_stone : MOT::decoration;
+        default:
+            return Hourly(rand100, areaType);
+    }
+}
+
+G::EnemyType MapAreaUtil::SelectEnemy(int r, AreaType areaType, int playerLevel) {
+    switch (areaType) {
+        case AreaType::village:
+            return RollTable<ET>{{39, ET::slime}, {100, ET::plant}}.Pick(r);
+        case AreaType::forest:
+            if (playerLevel >= 5)
+                return RollTable<ET>{
+                    {19, ET::tree_guard}, {59, ET::plant}, {79, ET::one_eye_bat}, {100, ET::mushroom_monster}}
+                    .Pick(r);
+            return RollTable<ET>{{59, ET::plant}, {79, ET::one_eye_bat}, {100, ET::mushroom_monster}}.Pick(r);
+        case AreaType::mountain:
+            if (playerLevel >= 10)
+                return RollTable<ET>{{19, ET::small_dragon}, {59, ET::mouse_soldier}, {100, ET::rock_warrior}}.Pick(r);
+            return RollTable<ET>{{49, ET::mouse_soldier}, {100, ET::rock_warrior}}.Pick(r);
+        case AreaType::swamp:
+            return RollTable<ET>{{49, ET::slime}, {74, ET::fallen_guardian}, {100, ET::mushroom_monster}}.Pick(r);
+        case AreaType::plane:
+            return RollTable<ET>{{32, ET::mouse_soldier}, {65, ET::one_eye_bat}, {100, ET::plant}}.Pick(r);
+        case AreaType::ancient_ruin:
+            return RollTable<ET>{{59, ET::rock_warrior}, {100, ET::fallen_guardian}}.Pick(r);
+        case AreaType::snowfield:
+            return RollTable<ET>{{39, ET::ice_lord},
+                                 {49, ET::snow_wolf_soldier},
+                                 {64, ET::snow_wolf_leader},
+                                 {89, ET::snow_wolf_guard},
+                                 {100, ET::mouse_soldier}}
+                .Pick(r);
+        case AreaType::shoal:
+            return RollTable<ET>{{39, ET::plant}, {100, ET::tri_fish}}.Pick(r);
+        default:
+            return ET::slime;
+    }
+}
+
+G::DecorationType MapAreaUtil::SelectDecoration(int r, AreaType areaType) {
+    switch (areaType) {
+        case AreaType::village:
+            return RollTable<DT>{
+                {39, DT::wood_house}, {49, DT::well}, {64, DT::tree_stump}, {89, DT::crate_group}, {100, DT::bush}}
+                .Pick(r);
+        case AreaType::forest:
+            return RollTable<DT>{{39, DT::flower_a}, {79, DT::flower_b}, {89, DT::big_tree}, {100, DT::bush}}.Pick(r);
+        case AreaType::mountain:
+            return DT::mountain_floor;
+        case AreaType::swamp:
+            return RollTable<DT>{{19, DT::swamp_a},
+                                 {39, DT::big_leaf_plant},
+                                 {49, DT::glow_orb_plant},
+                                 {89, DT::lying_skelton},
+                                 {100, DT::dandelion_tree}}
+                .Pick(r);
+        case AreaType::ancient_ruin:
+            return RollTable<DT>{{24, DT::statue1}, {79, DT::statue2}, {100, DT::ancient_entrance}}.Pick(r);
+        case AreaType::snowfield:
+            return DT::lying_skelton;
+        case AreaType::shoal:
+            return RollTable<DT>{{29, DT::shoal_sand1}, {100, DT::shoal_sand2}}.Pick(r);
+        default:
+            return DT::bush;
+    }
+}
+
+MapMaterial::Type MapAreaUtil::SelectMaterial(int r, AreaType areaType) {
+    switch (areaType) {
+        case AreaType::village:
+            return RollTable<MT>{{49, MT::rock}, {100, MT::pine_tree}}.Pick(r);
+        case AreaType::forest:
+            return RollTable<MT>{{89, MT::pine_tree}, {100, MT::rock}}.Pick(r);
+        case AreaType::mountain:
+            return RollTable<MT>{{69, MT::rock}, {89, MT::crystal_s}, {100, MT::crystal_l}}.Pick(r);
+        case AreaType::swamp:
+            return RollTable<MT>{{64, MT::mushroom_l}, {79, MT::mushroom_b}, {89, MT::crystal_s}, {100, MT::rock}}.Pick(
+                r);
+        case AreaType::snowfield:
+            return RollTable<MT>{{79, MT::snow_tree}, {100, MT::glass_crystal_s}}.Pick(r);
+        case AreaType::shoal:
+            return RollTable<MT>{{59, MT::palm1}, {89, MT::palm2}, {100, MT::rock}}.Pick(r);
+        default:
+            return MT::rock;
+    }
+}
+
+void MapAreaUtil::SetWorldConverter(WorldConverter converter) {
+    Converter() = std::move(converter);
+}
+
+void MapAreaUtil::TryCreateAreaPlane(const MapArea& mapArea) {
+    auto& planes = Planes();
+    if (planes.count(mapArea.MapAreaKey())) return;
+    if (!Converter()) return;
+    Engine::Object* plane = Engine::Templates::Instantiate(mapArea.AreaPrefabPath());
+    if (!plane) return;
+    const AreaUnitLocation& unit = mapArea.Unit();
+    glm::dvec2 centre =
+        Converter()(static_cast<double>(unit.Latitude() + 0.005f), static_cast<double>(unit.Longitude() + 0.005f));
+    plane->SetLocalScale({92.8f, 1.0f, 111.0f});
+    plane->SetPosition({static_cast<float>(centre.x), mapArea.ChooseAreaYPos(), static_cast<float>(centre.y)});
+    planes[mapArea.MapAreaKey()] = Engine::Handle<Engine::Object>(plane);
+}
+
+AreaType MapAreaUtil::GetAreaTypeAndTryCreateAreaPlane(double lat, double lon) {
+    MapArea area = MapAreaQueryService::Instance().GetMapArea(lat, lon);
+    TryCreateAreaPlane(area);
+    return area.GetAreaType();
+}
+
+void MapAreaUtil::DestroyFarPlanes(double x, double z) {
+    auto& planes = Planes();
+    for (auto it = planes.begin(); it != planes.end();) {
+        Engine::Object* plane = it->second.Get();
+        if (!plane) {
+            ++it;
+            continue;
+        }
+        glm::vec3 at = plane->Position();
+        double dx = static_cast<double>(at.x) - x;
+        double dz = static_cast<double>(at.z) - z;
+        if (dx * dx + dz * dz >= static_cast<double>(G::DeleteDistance) * G::DeleteDistance) {
+            Engine::Object::Destroy(*plane);
+            it = planes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+void MapAreaUtil::ClearAllAreaPlane() {
+    for (auto& [key, plane] : Planes())
+        if (plane) Engine::Object::Destroy(*plane.Get());
+    Planes().clear();
+}
+
+std::size_t MapAreaUtil::PlaneCount() {
+    return Planes().size();
+}
+
+}  // namespace Quarn::WorldMap::Areas

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <glm/glm.hpp>
+#include <map>
+#include <string>
+
+#include "app/config/G.h"
+#include "platform/core/Object.h"
+#include "worldmap/MapMaterial.h"
+#include "worldmap/areas/AreaType.h"
+#include "worldmap/areas/MapArea.h"
+
+namespace Quarn::WorldMap::Areas {
+
+// What stands in an area, by a roll of 1 to 100 and the area's type, and the areas' ground planes.
+class MapAreaUtil {
+  public:
+    // The kind of map object that a seed of the period puts into a cell; an unknown period reads as hourly.
+    static G::MapObjectType SelectMapObjType(int rand100, int seedPeriod, AreaType areaType);
+    static G::EnemyType SelectEnemy(int rand100, AreaType areaType, int playerLevel);
+    static G::DecorationType SelectDecoration(int rand100, AreaType areaType);
+    static MapMaterial::Type SelectMaterial(int rand100, AreaType areaType);
+    // There is one kind of prayer stone.
+    static int SelectMapPrayStone(int rand100, AreaType areaType) {
+        (void)rand100;
+        (void)areaType;
+        return 0;
+    }
+
+    // The world position (x, z) of a point at altitude 0, as the map kit converts it.
+    using WorldConverter = std::function<glm::dvec2(double latitude, double longitude)>;
+    // TODO(map kit): the map scene installs the map kit's conversion; until then no plane is laid.
+    static void SetWorldConverter(WorldConverter converter);
+
+    // Lays the area's ground plane when it has none yet.
+    static void TryCreateAreaPlane(const MapArea& mapArea);
+    static AreaType GetAreaTypeAndTryCreateAreaPlane(double lat, double lon);
+    // Removes the planes 1500 units or more from (x, z).
+    static void DestroyFarPlanes(double x, double z);
+    static void ClearAllAreaPlane();
+    static std::size_t PlaneCount();
+};
+
+}  // namespace Quarn::WorldMap::Areas

@@ -1,0 +1,427 @@
+#include "worldmap/spawner/MapItemGen.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+
+#include "app/db/DBHelper.h"
+#include "app/db/DBTransaction.h"
+#include "app/db/MapObjectRemoval.h"
+#include "app/registry/Locator.h"
+#include "app/util/Utility.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "player/PlayerManager.h"
+#include "worldmap/MapEventSymbol.h"
+#include "worldmap/MapObject.h"
+#include "worldmap/areas/MapArea.h"
+#include "worldmap/areas/MapAreaQueryService.h"
+#include "worldmap/areas/MapAreaUtil.h"
+#include "worldmap/entrances/MapLocalField.h"
+#include "worldmap/seeds/GameSeedGetter.h"
+#include "worldmap/spawner/MapPosition.h"
+
+using Quarn::WorldMap::Areas::AreaType;
+using Quarn::WorldMap::Areas::FloatText;
+using Quarn::WorldMap::Areas::MapAreaQueryService;
+using Quarn::WorldMap::Areas::MapAreaUtil;
+
+namespace {
+
+std::optional<int> ParsePeriod(const std::string& label) {
+    int value = 0;
+    auto [end, error] = std::from_chars(label.data(), label.data() + label.size(), value);
+    if (error != std::errc{} || end != label.data() + label.size()) return std::nullopt;
+    return value;
+}
+
+// The chance in percent that a cell of a seed of this period holds something; nothing for the periods that spawn
+// nothing.
+std::optional<int> SpawnChance(int period) {
+    switch (period) {
+        case MapItemGen::Sec1hour:
+        case MapItemGen::Sec24hour:
+            return 15;
+        case MapItemGen::Sec1week:
+        case MapItemGen::Sec30Day:
+            return 5;
+        default:
+            return std::nullopt;
+    }
+}
+
+}  // namespace
+
+// ---- the tables and their rows ----
+
+void MapItemGen::InitMapObjectTable() {
+    DBTransaction transaction(DBHelper::MapDBPath());
+    DBHelper::ExeQuery(DBHelper::MapDBPath(), CreateMapObjectTableQuery);
+    DBHelper::ExeQuery(DBHelper::MapDBPath(), CreateMapObjectIndexQuery);
+    transaction.Commit();
+}
+
+void MapItemGen::InitPlantTable() {
+    DBTransaction transaction(DBHelper::PlantDBPath());
+    DBHelper::ExeQuery(DBHelper::PlantDBPath(), CreatePlantTableQuery);
+    DBHelper::ExeQuery(DBHelper::PlantDBPath(), CreatePlantIndexQuery);
+    transaction.Commit();
+}
+
+std::int64_t MapItemGen::InsertMapObject(float lat, float lon, const std::string& json, std::string_view objectType,
+                                         std::int32_t seed, std::int32_t expireTime) {
+    return DBHelper::Insert(
+        DBHelper::MapDBPath(),
+        "insert into map_object (type, lat, lon, json, seed, expire_time) values (?, ?, ?, ?, ?, ?)",
+        {objectType, FloatText(lat), FloatText(lon), json, seed, expireTime});
+}
+
+std::vector<std::vector<std::string>> MapItemGen::LoadUnexpiredRows(const std::vector<std::string>& existMapObjectIDs,
+                                                                    std::int64_t now) {
+    std::unordered_set<std::string> exist(existMapObjectIDs.begin(), existMapObjectIDs.end());
+    auto rows =
+        DBHelper::Read(DBHelper::MapDBPath(),
+                       "select id, type, json, lat, lon, seed, expire_time from map_object where expire_time > ? "
+                       "order by id",
+                       {now}, 7);
+    std::vector<std::vector<std::string>> left;
+    for (auto& row : rows)
+        if (!exist.count(row[0])) left.push_back(std::move(row));
+    return left;
+}
+
+void MapItemGen::DeleteExpiredNPCShopInventory(const std::string& utime) {
+    std::vector<std::string> ids = DBHelper::Read(
+        DBHelper::MapDBPath(), "select id from map_object where type = 'npc' and expire_time <= ?", {utime});
+    if (ids.empty() || !DBHelper::HasTable(DBHelper::InventoryDBPath(), "npc_inventory")) return;
+    DBTransaction transaction(DBHelper::InventoryDBPath());
+    for (const std::string& id : ids)
+        DBHelper::ExeQuery(DBHelper::InventoryDBPath(), "delete from npc_inventory where npc_id = ?", {id});
+    transaction.Commit();
+}
+
+void MapItemGen::DeleteExpiredMapObjects(std::int64_t now) {
+    DeleteExpiredNPCShopInventory(std::to_string(now));
+    DBHelper::ExeQuery(DBHelper::MapDBPath(), "delete from map_object where expire_time <= ?", {now});
+}
+
+void MapItemGen::AddLoadMapObject(std::int64_t targetID) {
+    auto rows = DBHelper::Read(DBHelper::MapDBPath(),
+                               "select id, type, json, lat, lon, seed, expire_time from map_object where id = ?",
+                               {targetID}, 7);
+    for (const auto& r : rows) InitMapObject(r[0], r[1], r[2], r[3], r[4], r[5], r[6]);
+}
+
+void MapItemGen::ReloadAllMapObjects() {
+    std::vector<std::string> ids;
+    for (Engine::Object* object : Engine::World::Get().FindAllWithTag(kMapObjectTag))
+        if (auto* mapObject = object->GetComponent<MapObject>()) ids.push_back(std::to_string(mapObject->Id()));
+    LoadAllMapObjects(ids);
+}
+
+void MapItemGen::LoadAllMapObjects(const std::vector<std::string>& existMapObjectIDs) {
+    // Every row is read before any is placed, so the placement can write to the table.
+    auto rows = LoadUnexpiredRows(existMapObjectIDs, Engine::Clock::UnixTime());
+    for (const auto& r : rows) InitMapObject(r[0], r[1], r[2], r[3], r[4], r[5], r[6]);
+}
+
+Engine::Object* MapItemGen::InitMapObject(const std::string&, const std::string&, const std::string&,
+                                          const std::string&, const std::string&, const std::string&,
+                                          const std::string&) {
+    return nullptr;
+}
+
+// ---- the spawn pass ----
+
+double MapItemGen::ToRoundDown(double dValue, int iDigits) {
+    double scale = std::pow(10.0, iDigits);
+    return dValue > 0 ? std::floor(dValue * scale) / scale : std::ceil(dValue * scale) / scale;
+}
+
+int MapItemGen::CellDigits(double coordinate) {
+    std::string text = fmt::format("{:.4f}", coordinate);
+    std::string digits;
+    for (char c : text)
+        if (c != '.') digits += c;
+    // Four decimals and at least one whole digit: the last four are always digits, never the sign.
+    return std::stoi(digits.substr(digits.size() - 4));
+}
+
+std::int32_t MapItemGen::CellSeed(std::int32_t serverSeed, double cellLat, double cellLon) {
+    auto a = static_cast<std::uint32_t>(CellDigits(cellLat));
+    auto b = static_cast<std::uint32_t>(CellDigits(cellLon));
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(serverSeed) + a + 10000u * b);
+}
+
+double MapItemGen::WrapLongitude(double lon) {
+    if (lon >= 180.0) return lon - 360.0;
+    if (lon < -180.0) return lon + 360.0;
+    return lon;
+}
+
+int MapItemGen::PlayerLevel() {
+    PlayerManager* player = Locator::GetPlayerManager();
+    return player ? player->PlayerLevel() : 1;
+}
+
+int MapItemGen::SpawnPass(const std::vector<SeedInfo>& seeds, Engine::GeoPosition position, std::int64_t now,
+                          int playerLevel) {
+    const std::string db = DBHelper::MapDBPath();
+    // A pass writes up to a few hundred rows in one frame: they land together.
+    DBTransaction transaction(db);
+    inDBMapObjectSeeds_.clear();
+    for (std::string& seed : DBHelper::Read(db, kQueryMapObjectSeeds)) inDBMapObjectSeeds_.insert(std::move(seed));
+
+    const double baseLat = ToRoundDown(position.latitude, 3);
+    const double baseLon = ToRoundDown(position.longitude, 3);
+    if (G::debugMode) Utility::Toast("TrySpawnMapObject");
+
+    Engine::Random& random = Engine::Random::Global();
+    int written = 0;
+    for (const SeedInfo& seedInfo : seeds) {
+        if (!(static_cast<std::int32_t>(now) < seedInfo.ExpireTime())) continue;
+        std::optional<int> period = ParsePeriod(seedInfo.Label());
+        if (period == Sec10min) continue;
+        std::optional<int> chance = period ? SpawnChance(*period) : std::nullopt;
+        if (!chance) {
+            Engine::Log::Error("info.labelの値が不正です。seedPeriod={}", seedInfo.Label());
+            continue;
+        }
+        double dLat = -0.005;
+        for (int i = 0; i < 20; ++i, dLat += 0.0005) {
+            double dLon = -0.005;
+            for (int j = 0; j < 20; ++j, dLon += 0.0005) {
+                const double cellLat = baseLat + dLat;
+                const double cellLon = WrapLongitude(baseLon + dLon);
+                const std::int32_t cellSeed = CellSeed(seedInfo.Seed(), cellLat, cellLon);
+                if (inDBMapObjectSeeds_.count(std::to_string(cellSeed))) continue;
+
+                random.InitState(cellSeed);
+                for (int k = 0; k < 3; ++k) random.Value();
+                int roll = random.Range(1, 101);
+                if (roll > *chance) continue;
+                int rand100 = random.Range(1, 101);
+                AreaType areaType = MapAreaUtil::GetAreaTypeAndTryCreateAreaPlane(cellLat, cellLon);
+                G::MapObjectType kind = MapAreaUtil::SelectMapObjType(rand100, *period, areaType);
+
+                const auto lat = static_cast<float>(cellLat);
+                const auto lon = static_cast<float>(cellLon);
+                const std::int32_t expire = seedInfo.ExpireTime();
+                switch (kind) {
+                    case G::MapObjectType::chest: {
+                        int rarity = 0;
+                        if (*period == Sec24hour) {
+                            int r = random.Range(1, 101);
+                            rarity = r < 60 ? 4 : 5;
+                        }
+                        TryCreateMapChest(rarity, lat, lon, cellSeed, expire);
+                        break;
+                    }
+                    case G::MapObjectType::enemy:
+                        TryCreateMapEnemy(lat, lon, cellSeed, playerLevel, expire);
+                        break;
+                    case G::MapObjectType::decoration:
+                        TryCreateDecoration(lat, lon, cellSeed, expire);
+                        break;
+                    case G::MapObjectType::npc:
+                        TryCreateMapNPC(lat, lon, cellSeed, expire);
+                        break;
+                    case G::MapObjectType::material:
+                        TryCreateMaterial(lat, lon, cellSeed, expire);
+                        break;
+                    case G::MapObjectType::pray_stone:
+                        TryCreatePrayStone(lat, lon, cellSeed, expire);
+                        break;
+                    case G::MapObjectType::local_field:
+                        TryCreateMapLocalField(lat, lon, cellSeed, expire);
+                        break;
+                    case G::MapObjectType::event_symbol:
+                        TryCreateMapEventSymbol(lat, lon, cellSeed, expire);
+                        break;
+                    case G::MapObjectType::none:
+                        continue;
+                    default:
+                        throw std::logic_error("想定外おMapObjectTypeです");
+                }
+                ++written;
+            }
+        }
+    }
+    transaction.Commit();
+    return written;
+}
+
+// ---- the creators ----
+
+Engine::Object* MapItemGen::Create(G::MapObjectType kind, float lat, float lon, const std::string& json,
+                                   std::int32_t seed, std::int32_t expireTime) {
+    const std::string type(Engine::EnumName(kind));
+    std::int64_t id = InsertMapObject(lat, lon, json, type, seed, expireTime);
+    return InitMapObject(std::to_string(id), type, json, FloatText(lat), FloatText(lon), std::to_string(seed),
+                         std::to_string(expireTime));
+}
+
+Engine::Object* MapItemGen::TryCreateMapChest(int rarity, float lat, float lon, std::int32_t seed,
+                                              std::int32_t expireTime) {
+    Engine::Random& random = Engine::Random::Global();
+    random.InitState(seed);
+    for (int k = 0; k < 11; ++k) random.Range(0, 1);
+    int difficulty = 0;
+    std::string_view trap = "notrap";
+    if (rarity <= 0) {
+        int a = random.Range(0, 100);
+        rarity = a >= 95 ? 5 : a >= 80 ? 4 : 3;
+    }
+    if (rarity >= 4) {
+        int d = random.Range(0, 100);
+        difficulty = d <= 30 ? 0 : rarity - 3;
+        int t = random.Range(0, 100);
+        trap = t >= 50 ? "disapear" : t >= 20 ? "half_status" : "notrap";
+    }
+    return Create(G::MapObjectType::chest, lat, lon, GenMapChestParamJSON(rarity, seed, difficulty, trap), seed,
+                  expireTime);
+}
+
+std::string MapItemGen::GenMapChestParamJSON(int rarity, std::int32_t seed, int difficulty, std::string_view trap) {
+    Engine::Random& random = Engine::Random::Global();
+    random.InitState(seed);
+    for (int k = 0; k < 3; ++k) random.Value();
+    if (rarity <= 0) {
+        int a = random.Range(0, 100);
+        rarity = a == 70 ? 5 : a >= 50 ? 4 : 3;
+    }
+    return fmt::format(R"({{"open":"0","rarity":"{}","difficulty":"{}","trap":"{}"}})", rarity, difficulty, trap);
+}
+
+Engine::Object* MapItemGen::TryCreateMapEnemy(float lat, float lon, std::int32_t seed, int playerLevel,
+                                              std::int32_t expireTime) {
+    Engine::Random& random = Engine::Random::Global();
+    random.InitState(seed);
+    int r = random.Range(1, 101);
+    AreaType area = MapAreaQueryService::Instance().GetAreaType(lat, lon);
+    G::EnemyType kind = MapAreaUtil::SelectEnemy(r, area, playerLevel);
+    std::string json = enemyParam_.Generate(playerLevel, seed, kind, -1, -1);
+    return Create(G::MapObjectType::enemy, lat, lon, json, seed, expireTime);
+}
+
+Engine::Object* MapItemGen::TryCreateMapLocalField(float lat, float lon, std::int32_t seed, std::int32_t expireTime) {
+    int r = Engine::Random::Global().Range(1, 101);
+    AreaType area = MapAreaQueryService::Instance().GetAreaType(lat, lon);
+    auto fieldType = MapLocalField::SelectType(r, area);
+    std::string json = MapLocalField::MakeJson4Create(seed, Quarn::Field::FieldState::share, fieldType, std::nullopt,
+                                                      -1, -1, -1, 0, false);
+    return Create(G::MapObjectType::local_field, lat, lon, json, seed, expireTime);
+}
+
+Engine::Object* MapItemGen::TryCreateMapEventSymbol(float lat, float lon, std::int32_t seed, std::int32_t expireTime) {
+    return Create(G::MapObjectType::event_symbol, lat, lon, MapEventSymbol::MakeJson4Create(seed, false), seed,
+                  expireTime);
+}
+
+Engine::Object* MapItemGen::TryCreateDecoration(float lat, float lon, std::int32_t seed, std::int32_t expireTime) {
+    return Create(G::MapObjectType::decoration, lat, lon, "{}", seed, expireTime);
+}
+
+Engine::Object* MapItemGen::TryCreatePrayStone(float lat, float lon, std::int32_t seed, std::int32_t expireTime) {
+    return Create(G::MapObjectType::pray_stone, lat, lon, "{}", seed, expireTime);
+}
+
+Engine::Object* MapItemGen::TryCreateMaterial(float lat, float lon, std::int32_t seed, std::int32_t expireTime) {
+    return Create(G::MapObjectType::material, lat, lon, R"({"alive":"1"})", seed, expireTime);
+}
+
+Engine::Object* MapItemGen::TryCreateMapNPC(float lat, float lon, std::int32_t seed, std::int32_t expireTime) {
+    // The merchant's own draws come later, from the same seed, when it is placed; these keep the old order.
+    Engine::Random& random = Engine::Random::Global();
+    random.InitState(seed);
+    for (int k = 0; k < 3; ++k) random.Value();
+    return Create(G::MapObjectType::npc, lat, lon, R"({"alive":"1"})", seed, expireTime);
+}
+
+Engine::Object* MapItemGen::TryCreateUniqBoss(G::UniqBoss uniqboss) {
+    std::optional<Engine::GeoPosition> here = MapPosition::Current();
+    if (!here) return nullptr;
+    const auto seed = static_cast<std::int32_t>(Engine::Clock::UnixTime());
+    // One world unit is one metre east.
+    Engine::GeoPosition at = Engine::PositionOverride::Moved(*here, 0.0, 75.0);
+    std::string json = enemyParam_.GenerateBoss(uniqboss);
+    DeleteOldBoss();
+    const auto lat = static_cast<float>(at.latitude);
+    const auto lon = static_cast<float>(at.longitude);
+    std::int64_t id = InsertMapObject(lat, lon, json, "level_boss", seed, kNeverExpire);
+    Engine::Object* placed = InitMapObject(std::to_string(id), "level_boss", json, FloatText(lat), FloatText(lon),
+                                           std::to_string(seed), std::to_string(kNeverExpire));
+    // A boss that could not be placed (on water) waits in the table for a later reload.
+    if (!placed) return nullptr;
+    // TODO(world map): raise its notice gauge to one short of noticing.
+    return placed;
+}
+
+void MapItemGen::DeleteOldBoss() {
+    DBHelper::DelemteMapObjectInSceneAndDB<MapObject>("select id from map_object where type = 'level_boss'");
+    Engine::Log::Info("Delete old boss");
+}
+
+// ---- routines ----
+
+void MapItemGen::MapLoadNotify() {
+    isMapLoading_ = true;
+    mapLoadCheckCount_ = 3.0f;
+}
+
+void MapItemGen::Start() {
+    GameSeedGetter::Instance();
+    StartRoutine(RefreshSeeds());
+    StartRoutine(DeleteExpiredRoutine());
+    StartRoutine(ReloadRoutine());
+    StartRoutine(TrySpawnMapObject());
+    StartRoutine(MapLoadingCountdown());
+}
+
+Engine::Routine MapItemGen::RefreshSeeds() {
+    for (;;) {
+        GameSeedGetter::Instance()->QueryUpdateSeedInfo(false);
+        co_await Engine::Seconds{kUpdateSeedSec};
+    }
+}
+
+Engine::Routine MapItemGen::DeleteExpiredRoutine() {
+    for (;;) {
+        DeleteExpiredMapObjects(Engine::Clock::UnixTime());
+        co_await Engine::Seconds{kDeleteMapObjectSec};
+    }
+}
+
+Engine::Routine MapItemGen::ReloadRoutine() {
+    for (;;) {
+        while (isMapLoading_) co_await Engine::Seconds{1.0};
+        if (MapPosition::Current()) {
+            ReloadAllMapObjects();
+            co_await Engine::Seconds{kReloadMapObjectSec};
+        } else {
+            co_await Engine::Seconds{1.0};
+        }
+    }
+}
+
+Engine::Routine MapItemGen::TrySpawnMapObject() {
+    for (;;) {
+        while (isMapLoading_) co_await Engine::Seconds{0.5};
+        std::vector<SeedInfo> seeds;
+        for (const SeedInfo& seed : GameSeedGetter::Instance()->SeedInfoList()) seeds.push_back(seed.Clone());
+        if (std::optional<Engine::GeoPosition> here = MapPosition::Current())
+            SpawnPass(seeds, *here, Engine::Clock::UnixTime(), PlayerLevel());
+        co_await Engine::Seconds{kTrySpawnMapObjectSecond};
+    }
+}
+
+Engine::Routine MapItemGen::MapLoadingCountdown() {
+    for (;;) {
+        co_await Engine::Seconds{1.0};
+        mapLoadCheckCount_ -= 1.0f;
+        if (mapLoadCheckCount_ <= 0.0f) isMapLoading_ = false;
+    }
+}
