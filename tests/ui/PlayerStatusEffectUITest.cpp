@@ -20,7 +20,7 @@ class PlayerStatusEffectUITest : public LootTest {
 
 TEST_F(PlayerStatusEffectUITest, TheBasicPageReadsTheWeaponInHandAndTheSlots) {
     std::string text = UI::PlayerStatusEffectUI::GenBasicStatusStr(*player_);
-    EXPECT_NE(text.find("Attack: 0\n"), std::string::npos) << "no weapon, no attack: " << text;
+    EXPECT_NE(text.find("Attack 0\n"), std::string::npos) << "no weapon, no attack: " << text;
     EXPECT_NE(text.find("Weapon slots: 2\n"), std::string::npos) << "level 10";
     EXPECT_NE(text.find("Ring slots: 2\n"), std::string::npos);
     EXPECT_NE(text.find("<sprite name=electro>"), std::string::npos);
@@ -33,7 +33,7 @@ TEST_F(PlayerStatusEffectUITest, TheBasicPageReadsTheWeaponInHandAndTheSlots) {
     slots.SetItem(static_cast<int>(id), 0);
     slots.ChangeCurrentEquipSlot(0);
     text = UI::PlayerStatusEffectUI::GenBasicStatusStr(*player_);
-    EXPECT_NE(text.find("Attack: 37\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Attack 37\n"), std::string::npos) << text;
 }
 
 TEST_F(PlayerStatusEffectUITest, SwitchingPagesKeepsOnlyTheLastPage) {
