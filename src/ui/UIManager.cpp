@@ -5,6 +5,7 @@
 #include "app/sound/SpeakerPaths.h"
 #include "dialogs/ConfirmUI.h"
 #include "items/ItemDictExtractService.h"
+#include "items/kinds/ItemUseWindow.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
@@ -78,6 +79,13 @@ void UIManager::RegisterTemplates() {
 
 void UIManager::Awake() {
     gInstance = Engine::Handle<UIManager>(*this);
+    // An item's own use closes the item window and the inventory when it is done.
+    Quarn::Item::ItemUseWindow::closeItemWindow = [] {
+        if (auto* iv = IVCanvas::Instance()) iv->CloseItemWindow(false);
+    };
+    Quarn::Item::ItemUseWindow::closeInventory = [] {
+        if (auto* ui = UIManager::Instance()) ui->OnCloseInventoryButton(false);
+    };
     if (Object* buttons = Engine::Templates::Instantiate(kMainButtonsPath))
         mainButtons_ = Engine::Handle<Object>(*buttons);
 }

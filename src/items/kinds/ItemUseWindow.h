@@ -6,7 +6,7 @@ namespace Quarn::Item {
 
 // What an item's use asks of the item window once it is done: the window closes, and with it the inventory. The item
 // views set these when they exist; until then a use closes nothing.
-// TODO(loot presentation): the item window and the inventory screen register their closing here.
+// The inventory screen registers its closing here.
 struct ItemUseWindow {
     // The item window alone, without its sound.
     static inline std::function<void()> closeItemWindow;

@@ -15,6 +15,7 @@
 #include "items/ItemDictExtractService.h"
 #include "items/Storage.h"
 #include "items/generation/RingUtility.h"
+#include "items/kinds/ItemPack.h"
 #include "items/weapons/usecase/WeaponSlotAccess.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -107,8 +108,8 @@ std::string ScrollInventory::AttributeIconText(std::string_view attribute) {
 }
 
 std::string ScrollInventory::RowLabel(const ItemInfo& info) {
-    // TODO(items): an item pack shows "a pack of" its packed item's name.
-    std::string name = Item::GetTransLatedName(info.name);
+    std::string name = info.type == "item_pack" ? ItemPack::GetPackedItemNameFromitemInfo(info, true)
+                                                : Item::GetTransLatedName(info.name);
     std::string text = info.num > 1 ? name + " (" + std::to_string(info.num) + ")" : name;
     if (info.type == "weapon") {
         auto dict = Item::GenItemDictFromItemInfo(info);

@@ -9,6 +9,7 @@
 #include "app/util/Utility.h"
 #include "items/ItemDictExtractService.h"
 #include "items/generation/RingUtility.h"
+#include "items/kinds/ItemPack.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
@@ -268,7 +269,7 @@ std::string GeneralItemListUI::GenNodeItemName(const std::string& originName, in
 }
 
 std::string GeneralItemListUI::GenNodeItemNameByItemInfo(const Item::ItemInfo& itemInfo, int num) {
-    // TODO(items): an item pack names its packed item.
+    if (itemInfo.type == "item_pack") return ItemPack::GetPackedItemNameFromitemInfo(itemInfo, true);
     return GenNodeItemName(itemInfo.name, num == -1 ? itemInfo.num : num);
 }
 

@@ -24,6 +24,7 @@
 #include "items/ItemText.h"
 #include "items/Storage.h"
 #include "items/gems/Gem.h"
+#include "items/kinds/Potion.h"
 #include "items/weapons/usecase/WeaponSlotAccess.h"
 #include "items/weapons/usecase/WeaponSlotSizeCalc.h"
 #include "platform/app/PositionOverride.h"
@@ -76,10 +77,6 @@ int JsonInt(const Item::ItemInfo& info, std::string_view key, int fallback) {
 int PotionPercentage(const Item::ItemInfo& info) {
     int percentage = info.name == "hp_potion" ? 25 : info.name == "hp_potion_lv2" ? 50 : 0;
     return JsonInt(info, "amount", percentage);
-}
-
-int PotionResistanceValue(std::string_view name) {
-    return name == "hp_potion" ? 1 : name == "hp_potion_lv2" ? 2 : 0;
 }
 
 constexpr int kPotionHungerRecovery = 10;
@@ -359,8 +356,8 @@ void ItemWindowButton::UseHPPotoin() {
     }
     Quarn::UI::ItemActions::UsePotions(itemID_, 1);
     if (InBattle()) {
-        // TODO(battle): the potion resistance grows by PotionResistanceValue(info.name) and the player's turn ends.
-        (void)PotionResistanceValue(info.name);
+        Potion::AddPotionResistance(Potion::GetPotionResistanceValue(info.name));
+        Potion::EndTurnIfBattle();
     }
     CloseBoth();
 }
@@ -383,9 +380,7 @@ void ItemWindowButton::UsePerceptionPotion() {
 }
 
 void ItemWindowButton::UseFood() {
-    // TODO(items): eating (Food.UseFood) belongs to the food kind, which the game lacks yet.
-    Utility::TransToast("etc/cannot_use");
-    Play(SpeakerPaths::ngSE1);
+    Food::UseFood(itemID_);
 }
 
 void ItemWindowButton::UseWatch() {
