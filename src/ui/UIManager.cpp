@@ -13,6 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "ui/IVCanvas.h"
+#include "ui/itemlist/AbstractItemListLikeUI.h"
 #include "ui/itemlist/GeneralItemListUI.h"
 #include "ui/status/PlayerStatusEffectUI.h"
 
@@ -38,6 +39,7 @@ UIManager* UIManager::Instance() {
 void UIManager::RegisterTemplates() {
     IVCanvas::RegisterTemplates();
     GeneralItemListUI::RegisterTemplates();
+    Quarn::UI::ItemList::SimpleItemListLikeUI::RegisterTemplate();
     UI::PlayerStatusEffectUI::RegisterTemplate();
     Engine::Templates::Register(
         kMainButtonsPath,
