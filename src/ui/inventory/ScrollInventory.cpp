@@ -300,11 +300,11 @@ void ScrollInventory::OnItemTypeSelectButton(G::ItemType type) {
     Restart(type, {}, GenItemNodeMode::inventory, {}, true);
 }
 void ScrollInventory::OnWeaponSelectButton() {
-    // TODO(inventory): the weapon sort and filter panel opens over the list.
+    if (auto* canvas = IVCanvas::Instance()) canvas->ShowSortFilterPanel(IVCanvas::kWeaponSortFilterPath);
     Restart(G::ItemType::weapon, {}, GenItemNodeMode::inventory, {}, true);
 }
 void ScrollInventory::OnRingSelectButton() {
-    // TODO(inventory): the ring sort and filter panel opens over the list.
+    if (auto* canvas = IVCanvas::Instance()) canvas->ShowSortFilterPanel(IVCanvas::kRingSortFilterPath);
     Restart(G::ItemType::ring, {}, GenItemNodeMode::inventory, {}, true);
 }
 void ScrollInventory::OnPotionButton() {

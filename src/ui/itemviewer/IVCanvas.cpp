@@ -275,13 +275,31 @@ void IVCanvas::OnEnable() {
     RefreshCount();
 }
 
+void IVCanvas::ShowSortFilterPanel(const char* path) {
+    const bool weapon = std::string_view(path) == kWeaponSortFilterPath;
+    auto& shown = weapon ? weaponSortFilter_ : ringSortFilter_;
+    auto& other = weapon ? ringSortFilter_ : weaponSortFilter_;
+    if (other) other->SetActive(false);
+    if (!shown && Engine::Templates::Has(path))
+        if (Object* panel = Engine::Templates::Instantiate(path)) shown = Engine::Handle<Object>(*panel);
+    if (shown) {
+        // Shown again, it starts from no filter.
+        shown->SetActive(false);
+        shown->SetActive(true);
+    }
+}
+
 void IVCanvas::OnDisable() {
     if (itemWindow_) itemWindow_->SetActive(false);
+    if (weaponSortFilter_) weaponSortFilter_->SetActive(false);
+    if (ringSortFilter_) ringSortFilter_->SetActive(false);
     DestroyPreview();
     if (auto* ui = UIManager::Instance()) ui->LockMapOrbit(false);
 }
 
 void IVCanvas::OnDestroy() {
+    for (auto* panel : {&weaponSortFilter_, &ringSortFilter_})
+        if (*panel) Object::Destroy(**panel);
     if (gInstance.Get() == this) Quarn::Item::Loot::LootManager::SetPresenter(nullptr);
     if (itemWindow_) Object::Destroy(*itemWindow_);
     DestroyPreview();
