@@ -71,28 +71,33 @@ glm::vec4 FrameColour(int rarity) {
 void ScrollInventory::RegisterTemplates() {
     const Ui::Theme& theme = Ui::Theme::Get();
     Engine::Templates::Register(
-        kRowTemplatePath,
-        Build::Row("IVItemNode")
-            .Box(theme.listRow.box)
-            .Padding(Ui::Padding{16, 24, 12, 12})
-            .Fit(false, false)
-            .With([](Engine::Object& o) {
-                o.AddComponent<Ui::Button>();
-                o.AddComponent<IVItemNode>();
-            })
-            .Children({
-                Build::Image("IconFrame")
-                    .Box(Ui::BoxStyle{theme.Color("slateDark"), theme.Color("slateEdge"), 4, 16})
-                    .Size(96, 96)
-                    .PassPointers()
-                    .Child(Build::Image("IVItemIcon").Stretch(10, 10, 10, 10).PassPointers()),
-                Build::Label("Text").Rich(true).Align(Ui::Align::Left).Flexible(1, 0).PreferredWidth(0),
-            })
-            .After([](Engine::Object& o) {
-                o.GetComponent<Ui::Button>()->Clicked.Add([&o] {
-                    if (auto* node = o.GetComponent<IVItemNode>()) node->ClickItem();
-                });
-            }));
+        kRowTemplatePath, Build::Row("IVItemNode")
+                              .Box(theme.listRow.box)
+                              .Padding(Ui::Padding{16, 24, 12, 12})
+                              .Fit(false, false)
+                              .With([](Engine::Object& o) {
+                                  o.AddComponent<Ui::Button>();
+                                  o.AddComponent<IVItemNode>();
+                              })
+                              .Children({
+                                  Build::Image("IconFrame")
+                                      .Box(Ui::BoxStyle{theme.Color("slateDark"), theme.Color("slateEdge"), 4, 16})
+                                      .Size(96, 96)
+                                      .PassPointers()
+                                      .Child(Build::Image("IVItemIcon").Stretch(10, 10, 10, 10).PassPointers()),
+                                  // A long name shrinks to fit its row rather than running out of it.
+                                  Build::Label("Text")
+                                      .Rich(true)
+                                      .Align(Ui::Align::Left)
+                                      .Overflow(Ui::Overflow::Shrink)
+                                      .Flexible(1, 0)
+                                      .PreferredWidth(0),
+                              })
+                              .After([](Engine::Object& o) {
+                                  o.GetComponent<Ui::Button>()->Clicked.Add([&o] {
+                                      if (auto* node = o.GetComponent<IVItemNode>()) node->ClickItem();
+                                  });
+                              }));
     WeaponSlot::WeaponSlotLabelService::RegisterTemplate();
 }
 

@@ -37,6 +37,7 @@
 #include "player/effects/PlayerEffectHook.h"
 #include "player/effects/battle/BattleStatusEffects.h"
 #include "player/effects/timed/PotionEffects.h"
+#include "player/resistance/PlayerAttributeResistance.h"
 #include "player/skills/SkillManager.h"
 #include "ui/IVCanvas.h"
 #include "ui/UIManager.h"
@@ -471,7 +472,7 @@ void ItemActions::Discard(std::int64_t id, int n) {
 
 void ItemActions::UpdateEquipEffects() {
     Quarn::Item::Gems::Gem::UpdateGemHook();
-    // TODO(player effects): the attribute resistances of worn rings and artifacts follow.
+    PlayerAttributeResistance::UpdateEquip(true);
 }
 
 }  // namespace Quarn::UI
