@@ -205,6 +205,11 @@ void GeneralItemListUI::ClearNodes() {
     generalNodeList_.clear();
 }
 
+void GeneralItemListUI::RemoveNode(GeneralItemNode& node) {
+    std::erase_if(generalNodeList_, [&node](const auto& h) { return !h || h.Get() == &node; });
+    Object::Destroy(node.Owner());
+}
+
 void GeneralItemListUI::OnDestroy() {
     NotifyOnDestroy();
 }

@@ -99,6 +99,8 @@ class GeneralItemListUI final : public Engine::Component {
     // The row builder, started by the caller on a component of its own after Init. It ends with the dialog too.
     Engine::Routine GenGeneralNodes(G::ItemType incItemType, Filter inFilter = {}, Filter exFilter = {});
     void SetInfoText(const std::string& txt);
+    // Takes one row out of the list and destroys it.
+    void RemoveNode(GeneralItemNode& node);
     void OnOKButton();
     void OnClose();
 
