@@ -1,6 +1,8 @@
 #include "start/StartScene.h"
 
 #include "dialogs/Toast.h"
+#include "items/ItemGen.h"
+#include "items/loot/LootManager.h"
 #include "online/ErrorReporter.h"
 #include "online/dlc/DLCManager.h"
 #include "platform/core/Object.h"
@@ -17,7 +19,12 @@
 #include "start/InitApp.h"
 #include "start/Shapes.h"
 #include "ui/UIManager.h"
+#include "ui/hud/MapCanvas.h"
+#include "ui/hud/PlayerStatusUI.h"
+#include "ui/hud/UITemplates.h"
+#include "ui/widgets/GameTimeUI.h"
 #include "windows/title/TitleScreen.h"
+#include "worldmap/spawner/MapItemGen.h"
 
 namespace Hollowmere {
 namespace {
@@ -88,7 +95,7 @@ void BuildStartScene(Engine::Scene&) {
 }
 
 void BuildMainScene(Engine::Scene&) {
-    Object& eye = Object::Create("MainCamera");
+    Object& eye = Object::Create("Main Camera");
     eye.AddComponent<Engine::Camera>();
     auto& orbit = eye.AddComponent<Engine::OrbitCamera>();
     // Tilted over the land with the sky along the top, as the map will be seen.
@@ -102,12 +109,22 @@ void BuildMainScene(Engine::Scene&) {
     Object& manager = Object::Create("Manager");
     manager.AddComponent<PlayerManager>();
     manager.AddComponent<Quarn::Skill::SkillManager>();
+    manager.AddComponent<ItemGen>();
+    manager.AddComponent<Quarn::Item::Loot::LootManager>();
+    // Spawns the seeded world around the player into the map database.
+    manager.AddComponent<MapItemGen>();
     // Its first enabling on the map offers the first tutorial.
     manager.AddComponent<PlayerActivityManager>();
     // The first scene that applies effects carries the holder; it stays for the rest of the run.
     Object& effects = Object::Create(PlayerEffectHook::kTag);
     effects.SetTag(PlayerEffectHook::kTag);
     effects.AddComponent<PlayerEffectHook>();
+    // The HUD: the floating labels lowest, then the map's panel and buttons, then the player's panel; the registry
+    // finds them all and sets them to rest when it wakes.
+    Engine::Templates::Instantiate(Quarn::UI::kEntityHUDCanvasPath);
+    Engine::Templates::Instantiate(MapCanvas::kTemplatePath);
+    Engine::Templates::Instantiate(PlayerStatusUI::kTemplatePath);
+    Object::Create("TouchManager").AddComponent<TouchManager>();
     Object::Create("UIManager").AddComponent<UIManager>();
 }
 

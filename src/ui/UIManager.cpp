@@ -1,119 +1,312 @@
 #include "ui/UIManager.h"
 
+#include <cmath>
+
 #include "app/registry/Locator.h"
 #include "app/sound/ISpeaker.h"
+#include "app/sound/SEPlayer.h"
 #include "app/sound/SpeakerPaths.h"
+#include "app/util/Utility.h"
 #include "dialogs/ConfirmUI.h"
-#include "items/ItemDictExtractService.h"
-#include "items/kinds/ItemUseWindow.h"
-#include "platform/core/Object.h"
+#include "dialogs/ModalNotifyUI.h"
+#include "field/FieldManager.h"
+#include "platform/app/App.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
-#include "platform/ui/Builder.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
+#include "platform/render/Camera.h"
+#include "platform/render/OrbitCamera.h"
+#include "platform/text/TextFormat.h"
+#include "platform/ui/Label.h"
+#include "player/PlayerManager.h"
+#include "player/activity/PlayerActivityManager.h"
+#include "ui/BattleUI.h"
+#include "ui/EntityHUD.h"
 #include "ui/IVCanvas.h"
+#include "ui/hud/MapCanvas.h"
+#include "ui/hud/PlayerStatusUI.h"
+#include "ui/hud/UITemplates.h"
 #include "ui/itemlist/AbstractItemListLikeUI.h"
 #include "ui/itemlist/GeneralItemListUI.h"
 #include "ui/status/PlayerStatusEffectUI.h"
+#include "windows/config/ConfigUI.h"
+#include "worldmap/WalkingLoggerComp.h"
 
-namespace Build = Engine::Build;
-namespace Ui = Engine::Ui;
 using Engine::Object;
+using Engine::World;
 
 namespace {
 
 Engine::Handle<UIManager> gInstance;
 
-constexpr const char* kMainButtonsPath = "Prefabs/UI/MainButtonsCanvas";
+constexpr float kClockSeconds = 1.0f;
+
+bool Empty(const Engine::Handle<Object>& h) {
+    return !h || h->IsDestroyed();
+}
+
+// The object of the first component of kind T in the scene, inactive ones included.
+template <class T>
+Object* ByComponent(Engine::Handle<Object>& cache) {
+    if (Empty(cache))
+        if (T* found = World::Get().FindObjectOfType<T>(true)) cache = Engine::Handle<Object>(found->Owner());
+    return Empty(cache) ? nullptr : cache.Get();
+}
+
+// An active object of that name.
+Object* ByName(Engine::Handle<Object>& cache, std::string_view name) {
+    if (Empty(cache))
+        if (Object* found = World::Get().Find(name)) cache = Engine::Handle<Object>(*found);
+    return Empty(cache) ? nullptr : cache.Get();
+}
+
+void Show(Object* o, bool shown) {
+    if (o) o->SetActive(shown);
+}
 
 }  // namespace
 
 UIManager* UIManager::Instance() {
-    if (gInstance) return gInstance.Get();
-    if (auto* found = Engine::World::Get().FindObjectOfType<UIManager>(true))
-        gInstance = Engine::Handle<UIManager>(*found);
+    if (gInstance && !gInstance->IsDestroyed()) return gInstance.Get();
+    gInstance = Engine::Handle<UIManager>(World::Get().FindObjectOfType<UIManager>(true));
     return gInstance.Get();
 }
 
 void UIManager::RegisterTemplates() {
+    Quarn::UI::RegisterHudTemplates();
     IVCanvas::RegisterTemplates();
     GeneralItemListUI::RegisterTemplates();
     Quarn::UI::ItemList::SimpleItemListLikeUI::RegisterTemplate();
     UI::PlayerStatusEffectUI::RegisterTemplate();
-    Engine::Templates::Register(
-        kMainButtonsPath,
-        Build::Empty("MainButtonsCanvas")
-            .With([](Object& o) { o.AddComponent<Ui::Canvas>().SetSortOrder(20); })
-            .Child(
-                Build::SecondaryButton("InventoryButton", "")
-                    .Size(176, 176)
-                    .Dock(Ui::Align::BottomRight, 32)
-                    .After([](Object& o) {
-                        Ui::Widget::Of(*o.Find("Text")).Stretch(4, 8, 4, 120);
-                        o.Find("Text")->GetComponent<Ui::Label>()->SetTerm("inventory/button");
-                        o.GetComponent<Ui::Button>()->Clicked.Add([] {
-                            if (auto* ui = UIManager::Instance()) ui->OnInventoryButton(true);
-                        });
-                    })
-                    .Child(Build::Image("Icon")
-                               .Sprite(Quarn::Item::ItemIconLoader("Icons/backpack").Load().value_or(Engine::Sprite{}))
-                               .Size(96, 96)
-                               .Dock(Ui::Align::Top, 16)
-                               .PassPointers()))
-            // TODO(player status): the player panel's status button opens the status window; this one stands in.
-            .Child(Build::SecondaryButton("StatusButton", "")
-                       .Size(176, 176)
-                       .Dock(Ui::Align::BottomRight, 32)
-                       .Position(-32 - 176 - 24, 32)
-                       .After([](Object& o) {
-                           Ui::Widget::Of(*o.Find("Text")).Stretch(4, 8, 4, 120);
-                           o.Find("Text")->GetComponent<Ui::Label>()->SetTerm("status_window/button");
-                           o.GetComponent<Ui::Button>()->Clicked.Add(
-                               [] { Engine::Templates::Instantiate(UI::PlayerStatusEffectUI::kTemplatePath); });
-                       })
-                       .Child(Build::Image("Icon")
-                                  .Sprite(Quarn::Item::ItemIconLoader("Icons/helm").Load().value_or(Engine::Sprite{}))
-                                  .Size(96, 96)
-                                  .Dock(Ui::Align::Top, 16)
-                                  .PassPointers())));
+    Engine::Templates::Register(kIVCameraPath, [](Object& root) {
+        root.SetName("IVCamera");
+        // Renders the turning model of the item window; on only while an item shows.
+        root.AddComponent<Engine::Camera>().SetEnabled(false);
+    });
 }
 
-void UIManager::Awake() {
-    gInstance = Engine::Handle<UIManager>(*this);
-    // An item's own use closes the item window and the inventory when it is done.
-    Quarn::Item::ItemUseWindow::closeItemWindow = [] {
-        if (auto* iv = IVCanvas::Instance()) iv->CloseItemWindow(false);
-    };
-    Quarn::Item::ItemUseWindow::closeInventory = [] {
-        if (auto* ui = UIManager::Instance()) ui->OnCloseInventoryButton(false);
-    };
-    if (Object* buttons = Engine::Templates::Instantiate(kMainButtonsPath))
-        mainButtons_ = Engine::Handle<Object>(*buttons);
-}
+// ---- screens ----
 
-void UIManager::OnDestroy() {
-    for (auto* h : {&inventory_, &confirm_, &mainButtons_})
-        if (*h) Object::Destroy(**h);
+Object* UIManager::IVCamera() {
+    if (Object* found = ByName(ivCamera_, "IVCamera")) return found;
+    Engine::Log::Warning("とりあえず作っときますね！");
+    if (Object* made = Engine::Templates::Instantiate(kIVCameraPath)) ivCamera_ = Engine::Handle<Object>(*made);
+    return ivCamera_.Get();
 }
 
 Object& UIManager::InventoryCanvas() {
-    if (!inventory_) {
-        Object* canvas = Engine::Templates::Instantiate(IVCanvas::kTemplatePath);
-        inventory_ = Engine::Handle<Object>(*canvas);
-        canvas->SetActive(false);
-    }
-    return *inventory_;
+    if (Object* found = ByComponent<IVCanvas>(inventory_)) return *found;
+    Object& canvas = *Engine::Templates::Instantiate(IVCanvas::kTemplatePath);
+    canvas.SetActive(false);
+    inventory_ = Engine::Handle<Object>(canvas);
+    return canvas;
 }
 
 ConfirmUI& UIManager::ConfirmCanvas() {
-    if (!confirm_) confirm_ = Engine::Handle<Object>(*Engine::Templates::Instantiate(ConfirmUI::kTemplatePath));
+    if (!ByComponent<ConfirmUI>(confirm_))
+        confirm_ = Engine::Handle<Object>(Engine::Templates::Instantiate(ConfirmUI::kTemplatePath));
     confirm_->SetActive(true);
     return *confirm_->GetComponent<ConfirmUI>();
 }
 
+// TODO(devtools): the debug panel; until it exists, an object of the panel's name.
+Object* UIManager::DebugCanvas() {
+    return ByName(debug_, "DebugCanvas");
+}
+Object* UIManager::BattleCanvas() {
+    return ByComponent<BattleUI>(battle_);
+}
+Object* UIManager::PlayerStatusCanvas() {
+    return ByComponent<PlayerStatusUI>(playerStatus_);
+}
+Object* UIManager::EntityHUDCanvas() {
+    return ByComponent<::EntityHUDCanvas>(entityHUD_);
+}
+Object* UIManager::ToastCanvas() {
+    return ByName(toast_, "ToastCanvas");
+}
+Object* UIManager::MapMainCanvas() {
+    return ByName(mapMain_, "MapCanvas");
+}
+Object* UIManager::MapCanvas() {
+    return ByComponent<::MapCanvas>(mapCanvas_);
+}
+Object* UIManager::MapMainCamera() {
+    return ByName(mainCamera_, "Main Camera");
+}
+// TODO(world map): the compass of the local-field panel; until it exists, an object of the compass's name.
+Object* UIManager::MapCompassCanvas() {
+    return ByName(compass_, "MapCompassCanvas");
+}
+// TODO(windows): the notebook, the skill list, the skill learning window and the shops are looked up by their
+// windows' components once those windows exist; until then by the names their canvases will have.
+Object* UIManager::NoteCanvas() {
+    return ByName(note_, "NoteCanvas");
+}
+Object* UIManager::ConfigCanvas() {
+    return ByComponent<ConfigUI>(config_);
+}
+Object* UIManager::SkillCanvas() {
+    return ByName(skill_, "SkillCanvas");
+}
+Object* UIManager::SkillGetCanvas() {
+    return ByName(skillGet_, "SkillGetCanvas");
+}
+Object* UIManager::ShopCanvas() {
+    return ByName(shop_, "ShopCanvas");
+}
+Object* UIManager::RSShopCanvas() {
+    return ByName(rsShop_, "RSShopCanvas");
+}
+// TODO(fields): the lock-picking window.
+Object* UIManager::UnlockCanvas() {
+    return ByName(unlock_, "UnlockCanvas");
+}
+Object* UIManager::CraftCanvas() {
+    return ByName(craft_, "CraftCanvas");
+}
+
+// ---- life cycle ----
+
+void UIManager::Awake() {
+    gInstance = Engine::Handle<UIManager>(*this);
+}
+
+void UIManager::OnDestroy() {
+    if (gInstance.Get() == this) gInstance = {};
+}
+
+void UIManager::OnEnable() {
+    if (locationManagerCanvas) locationManagerCanvas->SetActive(true);
+    Show(IVCamera(), false);
+    InventoryCanvas().SetActive(false);
+    Show(DebugCanvas(), false);
+    Show(BattleCanvas(), false);
+    Show(EntityHUDCanvas(), true);
+    Show(ToastCanvas(), true);
+    Show(MapMainCanvas(), true);
+    Show(PlayerStatusCanvas(), true);
+    Show(NoteCanvas(), false);
+    Show(ConfigCanvas(), false);
+    StartRoutine(ClockLoop());
+}
+
+std::string UIManager::WallClockText(int hour, int minute, int second) {
+    return Engine::FormatText("{0:D2}:{1:D2}:{2:D2}", hour, minute, second);
+}
+
+Engine::Routine UIManager::ClockLoop() {
+    Object* clock = World::Get().Find(kClockTextName);
+    if (!clock) co_return;
+    Engine::Handle<Engine::Ui::Label> label(clock->GetComponent<Engine::Ui::Label>());
+    if (!label) co_return;
+    for (;;) {
+        if (!label) co_return;
+        const Engine::LocalDateTime now = Engine::Clock::Local();
+        label->SetText(WallClockText(now.hour, now.minute, now.second));
+        co_await Engine::Seconds(kClockSeconds);
+    }
+}
+
+// ---- layout ----
+
+void UIManager::RegisterOnBattleDestroy(Object& go) {
+    onBattleDestroyObjects_.emplace_back(go);
+}
+
+void UIManager::OnStartBattleSetting() {
+    if (gameDateCanvas) gameDateCanvas->SetActive(false);
+    for (auto& h : onBattleDestroyObjects_)
+        if (!Empty(h)) Object::Destroy(*h);
+    onBattleDestroyObjects_.clear();
+}
+
+void UIManager::HideUnNeedUI4Battle() {
+    UIManager* ui = Instance();
+    if (!ui) return;
+    if (ui->communicationCanvas) ui->communicationCanvas->SetActive(false);
+    if (Object* iv = ByComponent<IVCanvas>(ui->inventory_)) iv->SetActive(false);
+    Show(ui->NoteCanvas(), false);
+    Show(ui->MapCompassCanvas(), false);
+    Show(ui->ConfigCanvas(), false);
+    // Only those already looked up: the battle makes neither of them.
+    if (!Empty(ui->skill_)) ui->skill_->SetActive(false);
+    if (!Empty(ui->skillGet_)) ui->skillGet_->SetActive(false);
+    Show(ui->ShopCanvas(), false);
+    if (Object* confirm = ByComponent<ConfirmUI>(ui->confirm_)) confirm->SetActive(false);
+    // TODO(story): stop every running block of the scene's story charts and clear their menus.
+}
+
+void UIManager::OnEndBattleSetting() {
+    if (gameDateCanvas) gameDateCanvas->SetActive(true);
+    Show(MapCompassCanvas(), true);
+}
+
+void UIManager::StartCommucation(Object& npcObj) {
+    if (!communicationCanvas) return;
+    communicationCanvas->SetActive(true);
+    // TODO(windows): CommunicationUI.SetTargetMapObj(npcObj) once the talk window exists.
+    (void)npcObj;
+}
+
+Object* UIManager::ShowModalNotify(const std::string& msg) {
+    Object* notice = Engine::Templates::Instantiate(ModalNotifyUI::kTemplatePath);
+    if (!notice) return nullptr;
+    if (auto* ui = notice->GetComponent<ModalNotifyUI>())
+        if (auto* text = ui->ModalText()) text->SetText(msg);
+    return notice;
+}
+
+void UIManager::SetBattlePopUP(const std::string& txt, std::uint32_t colour, Object& target, glm::vec2 initOffset) {
+    // TODO(battle): a copy of the damage number template under the battle canvas, DamagePopUP.Init(txt, colour,
+    // target, offset); the battle bar and its numbers come with the battle.
+    (void)txt, (void)colour, (void)target, (void)initOffset;
+}
+
+void UIManager::SetActiveMapMainCamera(bool b) {
+    Show(MapMainCamera(), b);
+}
+
+void UIManager::SetActiveMapMainCanvas(bool b) {
+    Show(MapMainCanvas(), b);
+}
+
+void UIManager::LockMapOrbit(bool isLock) {
+    auto* orbit = World::Get().FindObjectOfType<Engine::OrbitCamera>();
+    if (orbit) orbit->SetLockOverInterface(isLock);
+}
+
+void UIManager::OnCloseInventoryButton(bool withSound) {
+    if (withSound) Quarn::Sound::SEPlayer::PlayCancel();
+    if (Object* status = PlayerStatusCanvas())
+        if (auto* ui = status->GetComponent<PlayerStatusUI>()) {
+            ui->UpdatePlayerLevelText();
+            ui->UpdatePlayerHPBar();
+            ui->UpdatePlayerHPText();
+        }
+    Show(IVCamera(), false);
+    if (Object* iv = ByComponent<IVCanvas>(inventory_)) iv->SetActive(false);
+}
+
+void UIManager::CloseInventoryOnUseItem() {
+    if (auto* iv = IVCanvas::Instance()) iv->CloseItemWindow(false);
+    OnCloseInventoryButton(false);
+}
+
+void UIManager::OnClickDebugUIOpenButton() {
+    Show(DebugCanvas(), true);
+}
+
+void UIManager::OnClickDebugUICloseButton() {
+    Show(DebugCanvas(), false);
+}
+
+// ---- main buttons ----
+
 void UIManager::OnInventoryButton(bool withSound) {
-    if (withSound) Locator::GetSpeaker().PlaySound(SpeakerPaths::openInventorySE);
+    if (IsStoryTalking) return;
+    if (withSound) Quarn::Sound::SEPlayer::PlayOpenInventory();
     Object& canvas = InventoryCanvas();
     // Shown again, the list builds afresh.
     if (canvas.ActiveSelf()) canvas.SetActive(false);
@@ -121,12 +314,81 @@ void UIManager::OnInventoryButton(bool withSound) {
     if (auto* iv = canvas.GetComponent<IVCanvas>()) iv->SetActiveItemListUI(true);
 }
 
-void UIManager::OnCloseInventoryButton(bool withSound) {
-    if (withSound) Locator::GetSpeaker().PlaySound(SpeakerPaths::ngSE2);
-    if (inventory_) inventory_->SetActive(false);
+void UIManager::OnSkillButton() {
+    if (IsStoryTalking) return;
+    Object* skills = SkillCanvas();
+    // TODO(skills): the skill list window and SkillUI.UpdateSkillNodes(active).
+    Show(skills, true);
+    Quarn::Sound::SEPlayer::PlaySkillButton(Locator::GetSpeaker());
+    if (!skills) Utility::TransToast("etc/cannot_use_now", false);
 }
 
-void UIManager::CloseInventoryOnUseItem() {
-    if (auto* iv = IVCanvas::Instance()) iv->CloseItemWindow(false);
-    OnCloseInventoryButton(false);
+void UIManager::OnNoteButton() {
+    if (IsStoryTalking) return;
+    Locator::GetSpeaker().PlaySound(SpeakerPaths::pageSE, 0.4f);
+    // TODO(windows): the notebook window.
+    Object* note = NoteCanvas();
+    Show(note, true);
+    if (!note) Utility::TransToast("etc/cannot_use_now", false);
+}
+
+void UIManager::OnConfigButton() {
+    if (IsStoryTalking) return;
+    Object* config = ConfigCanvas();
+    if (!config) {
+        config = Engine::Templates::Instantiate(ConfigUI::kTemplatePath);
+        if (config) config_ = Engine::Handle<Object>(*config);
+    }
+    Show(config, true);
+    Locator::GetSpeaker().PlaySound(SpeakerPaths::OpenConfig, 0.4f);
+}
+
+void UIManager::OnExitButton() {
+    if (IsStoryTalking) return;
+    Locator::GetSpeaker().PlaySound(SpeakerPaths::notifySE, 0.4f);
+    Engine::Handle<UIManager> self(*this);
+    ConfirmCanvas().Init(
+        Utility::Translate("Comfirm_Exit", false),
+        [self] {
+            if (self) self->ExitApp();
+        },
+        nullptr);
+}
+
+void UIManager::ExitApp() {
+    if (Object* manager = Utility::GetManager())
+        if (auto* player = manager->GetComponent<PlayerManager>()) {
+            player->UpdateIntStatusRecords();
+            if (WalkingLoggerComp* logger = WalkingLoggerComp::Instance())
+                // TODO(worldmap): UpdateMeterInDB writes today's row once the walking log is stored.
+                logger->SetMeter(static_cast<int>(std::trunc(player->Movedistance())));
+        }
+    if (Engine::App* app = Engine::App::Current()) app->RequestQuit();
+}
+
+void UIManager::OnBackButton() {
+    if (IsStoryTalking) return;
+    auto* field = Locator::GetFieldManager();
+    if (!field) return;
+    if (field->CurrentFieldType() == Quarn::Field::FieldManager::FieldType::farm) {
+        // TODO(fields): PlayerFieldLocationSaver.Delete(), the loading canvas and the scene "House".
+        return;
+    }
+    if (field->IsDungeon()) {
+        // TODO(fields): the leave-field dialog (DungeonEscapeUI) in escape mode with
+        // "etc/would_you_like_to_escape_from_dungeon".
+        Utility::Translate("etc/would_you_like_to_escape_from_dungeon", true);
+    }
+}
+
+void UIManager::OnDaiaButton() {
+    if (IsStoryTalking) return;
+    if (auto* activity = PlayerActivityManager::Instance())
+        activity->TryTutorial(PlayerActivityManager::Tutorial::ad, "ad", false);
+    // TODO(online): rewarded videos; the game has none loaded, so the button tells the player to wait.
+    const bool adLoaded = false;
+    if (!adLoaded) {
+        Utility::TransToast("etc/preparing_ad", true);
+        return;
+    }
 }

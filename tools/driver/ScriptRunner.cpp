@@ -257,6 +257,9 @@ std::string ScriptRunner::Stats() {
 std::string ScriptRunner::Monkey(int count, int seed) {
     Driver::Monkey monkey(seed);
     int taps = 0, drags = 0, walks = 0, waits = 0;
+    // The monkey may well find the game's own quit button; it never quits, it only counts the tries.
+    app_->HoldQuit(true);
+    const int heldBefore = app_->HeldQuits();
     for (int i = 0; i < count && !app_->QuitRequested(); ++i) {
         Monkey::Action a = monkey.Next(Engine::Ui::VisibleWidgets());
         switch (a.kind) {
@@ -278,8 +281,13 @@ std::string ScriptRunner::Monkey(int count, int seed) {
                 break;
         }
     }
+    app_->HoldQuit(false);
     if (app_->QuitRequested()) return ErrorAnswer("the game quit during the monkey's play");
-    return OkAnswer(json{{"taps", taps}, {"drags", drags}, {"walks", walks}, {"waits", waits}});
+    return OkAnswer(json{{"taps", taps},
+                         {"drags", drags},
+                         {"walks", walks},
+                         {"waits", waits},
+                         {"quits_refused", app_->HeldQuits() - heldBefore}});
 }
 
 std::string ScriptRunner::Run(const Command& c) {

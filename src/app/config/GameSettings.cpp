@@ -11,6 +11,7 @@ void Declare(Engine::Settings& settings) {
     settings.DeclareString(std::string(DiscordLink), "");
     settings.DeclareString(std::string(ContentAddress), "");
     settings.DeclareString(std::string(ReportAddress), "");
+    settings.DeclareString(std::string(DeveloperNickname), "");
 }
 
 }  // namespace GameSettings

@@ -16,6 +16,8 @@ inline constexpr std::string_view DiscordLink = "links.discord";
 inline constexpr std::string_view ContentAddress = "content.address";
 // The mail address that error reports are prepared for; empty: no reports.
 inline constexpr std::string_view ReportAddress = "report.address";
+// The nickname under which the world map shows the developer's debug button; empty: nobody's.
+inline constexpr std::string_view DeveloperNickname = "developer.nickname";
 
 void Declare(Engine::Settings& settings);
 

@@ -14,6 +14,7 @@
 #include "items/kinds/ItemUseWindow.h"
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"
+#include "ui/UIManager.h"
 
 using Quarn::Item::Item;
 using Quarn::Item::ItemDict;
@@ -71,8 +72,9 @@ void ItemPack::Use(std::int64_t itemID) {
     targetItemID = itemID;
     targetItemName = name;
     targetItemNum = num;
-    // TODO(loot presentation): under the item viewer's screen.
-    Engine::Object* panel = Engine::Templates::Instantiate(GeneralSliderInputPanel::PrefabPath);
+    UIManager* ui = UIManager::Instance();
+    Engine::Object* panel =
+        Engine::Templates::Instantiate(GeneralSliderInputPanel::PrefabPath, ui ? &ui->InventoryCanvas() : nullptr);
     if (!panel) return;
     panel->GetComponent<GeneralSliderInputPanel>()->Init(Utility::Translate("etc/how_many_items_do_you_want2withdraw"),
                                                          GenInfoText(0), Utility::Translate("UI/confirm"), GenInfoText,

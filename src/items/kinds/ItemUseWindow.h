@@ -4,23 +4,16 @@
 
 namespace Quarn::Item {
 
-// What an item's use asks of the item window once it is done: the window closes, and with it the inventory. The item
-// views set these when they exist; until then a use closes nothing.
-// The inventory screen registers its closing here.
+// What an item's use asks of the item window once it is done: the window closes, and with it the inventory, both
+// without their sounds. A hook that is set stands in for the scene's window (tests).
 struct ItemUseWindow {
-    // The item window alone, without its sound.
     static inline std::function<void()> closeItemWindow;
-    // The inventory screen, without its sound.
     static inline std::function<void()> closeInventory;
 
-    static void CloseItemWindow() {
-        if (closeItemWindow) closeItemWindow();
-    }
+    // The item window alone.
+    static void CloseItemWindow();
     // The item window, then the inventory.
-    static void CloseInventoryOnUseItem() {
-        CloseItemWindow();
-        if (closeInventory) closeInventory();
-    }
+    static void CloseInventoryOnUseItem();
 };
 
 }  // namespace Quarn::Item

@@ -5,8 +5,10 @@
 #include "app/registry/Locator.h"
 #include "field/FieldManager.h"
 #include "items/Storage.h"
+#include "items/artifacts/ArtifactUtil.h"
 #include "platform/core/Log.h"
 #include "player/PlayerManager.h"
+#include "player/resistance/PlayerAttributeResistance.h"
 
 namespace Quarn::Item::Loot {
 
@@ -35,6 +37,7 @@ void LootTaker::Take(const GotItemLootInfo& gotItemLootInfo) {
     }
     if (info.rarity == 100) {
         Storage::AddArtifact(info.name, info.json);
+        if (ArtifactUtil::IsAttributeResistanceAF(info.name)) PlayerAttributeResistance::UpdateItem(true);
         return;
     }
     auto* field = Locator::GetFieldManager();

@@ -64,8 +64,16 @@ class App {
     void Stop();
 
     bool IsRunning() const { return running_; }
-    void RequestQuit() { quit_ = true; }
+    // While quitting is held back (a monkey playing under the driver), a request to quit is only counted.
+    void RequestQuit() {
+        if (holdQuit_)
+            ++heldQuits_;
+        else
+            quit_ = true;
+    }
     bool QuitRequested() const { return quit_; }
+    void HoldQuit(bool hold) { holdQuit_ = hold; }
+    int HeldQuits() const { return heldQuits_; }
     // A request in flight or a scene being loaded: under the driver, time stands still meanwhile.
     bool IsBusy() const;
     void SetDrawEveryFrame(bool on) { drawEveryFrame_ = on; }
@@ -99,6 +107,8 @@ class App {
     bool textInput_ = false;
     bool running_ = false;
     bool quit_ = false;
+    bool holdQuit_ = false;
+    int heldQuits_ = 0;
     bool drawEveryFrame_ = true;
 };
 

@@ -10,6 +10,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
+#include "platform/location/LocationManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/text/TextFormat.h"
@@ -22,6 +23,7 @@
 #include "worldmap/WalkingLoggerComp.h"
 #include "worldmap/areas/AreaType.h"
 #include "worldmap/areas/MapAreaQueryService.h"
+#include "worldmap/areas/MapAreaUtil.h"
 
 namespace Quarn::Player {
 
@@ -107,12 +109,13 @@ void PlayerMapRoutines::WalkStep() {
 }
 
 void PlayerMapRoutines::AreaStep() {
-    // TODO(location): the position of the map kit's location service; the driver's position stands in.
-    const std::optional<Engine::GeoPosition> position = Engine::PositionOverride::Get();
+    // The location service's position; before its first fix the driver's.
+    std::optional<Engine::GeoPosition> position = Engine::PositionOverride::Get();
+    if (auto* location = Engine::LocationManager::Find())
+        if (location->HasLocation()) position = location->CurrentLocation().Position();
     if (!position) return;
     currentArea =
-        Quarn::WorldMap::Areas::MapAreaQueryService::Instance().GetAreaType(position->latitude, position->longitude);
-    // TODO(worldmap): the area's ground plane, made once per area (MapAreaUtil::TryCreateAreaPlane).
+        Quarn::WorldMap::Areas::MapAreaUtil::GetAreaTypeAndTryCreateAreaPlane(position->latitude, position->longitude);
     if (currentArea != lastArea) {
         OnAreaChanged(currentArea);
         lastArea = currentArea;

@@ -31,6 +31,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
+#include "platform/location/LocationManager.h"
 #include "platform/text/TextFormat.h"
 #include "player/PlayerManager.h"
 #include "player/activity/PlayerActivityState.h"
@@ -225,8 +226,10 @@ void ItemWindowButton::UseSeed() {
         Storage::SubItemByID(itemID_, 1);
     }
 
-    // TODO(location): the location service's position; the driver's and the simulated walk's stand in.
-    const Engine::GeoPosition at = Engine::PositionOverride::Get().value_or(Engine::GeoPosition{37.7664, -122.4481});
+    // The location service's position; before its first fix the driver's, else the middle of the sample map.
+    Engine::GeoPosition at = Engine::PositionOverride::Get().value_or(Engine::GeoPosition{37.7664, -122.4481});
+    if (auto* location = Engine::LocationManager::Find())
+        if (location->HasLocation()) at = location->CurrentLocation().Position();
     Play(SpeakerPaths::useSeedSE);
     Quarn::Item::ItemDict planted = *dict;
     planted["grow-time"] = std::to_string(now + growTime);

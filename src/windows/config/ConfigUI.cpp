@@ -23,6 +23,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "player/PlayerManager.h"
+#include "ui/UIManager.h"
 #include "windows/notebook/NicknameUI.h"
 
 namespace {
@@ -87,12 +88,13 @@ void ConfigUI::LoadSwitches() {
 }
 
 void ConfigUI::OnEnable() {
-    // TODO(map kit): UIManager.LockMapOrbit(true), so that dragging inside the window leaves the map camera be.
+    // Dragging inside the window leaves the map camera be.
+    UIManager::LockMapOrbit(true);
     ShowWeight();
 }
 
 void ConfigUI::OnDisable() {
-    // TODO(map kit): UIManager.LockMapOrbit(false).
+    UIManager::LockMapOrbit(false);
 }
 
 void ConfigUI::ShowWeight() {

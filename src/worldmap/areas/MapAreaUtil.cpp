@@ -5,6 +5,7 @@
 #include "app/config/G.h"
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"
+#include "platform/location/GeoFrame.h"
 #include "worldmap/areas/MapAreaQueryService.h"
 #include "worldmap/areas/RollTable.h"
 
@@ -178,24 +179,30 @@ void MapAreaUtil::SetWorldConverter(WorldConverter converter) {
     Converter() = std::move(converter);
 }
 
+glm::dvec2 MapAreaUtil::ToWorld(double latitude, double longitude) {
+    if (Converter()) return Converter()(latitude, longitude);
+    glm::dvec3 world = Engine::MapOrigin::ToWorld(latitude, longitude);
+    return {world.x, world.z};
+}
+
 void MapAreaUtil::TryCreateAreaPlane(const MapArea& mapArea) {
     auto& planes = Planes();
     if (planes.count(mapArea.MapAreaKey())) return;
-    if (!Converter()) return;
     Engine::Object* plane = Engine::Templates::Instantiate(mapArea.AreaPrefabPath());
     if (!plane) return;
     const AreaUnitLocation& unit = mapArea.Unit();
     glm::dvec2 centre =
-        Converter()(static_cast<double>(unit.Latitude() + 0.005f), static_cast<double>(unit.Longitude() + 0.005f));
+        ToWorld(static_cast<double>(unit.Latitude() + 0.005f), static_cast<double>(unit.Longitude() + 0.005f));
     plane->SetLocalScale({92.8f, 1.0f, 111.0f});
     plane->SetPosition({static_cast<float>(centre.x), mapArea.ChooseAreaYPos(), static_cast<float>(centre.y)});
     planes[mapArea.MapAreaKey()] = Engine::Handle<Engine::Object>(plane);
 }
 
 AreaType MapAreaUtil::GetAreaTypeAndTryCreateAreaPlane(double lat, double lon) {
-    MapArea area = MapAreaQueryService::Instance().GetMapArea(lat, lon);
-    TryCreateAreaPlane(area);
-    return area.GetAreaType();
+    MapAreaQueryService& service = MapAreaQueryService::Instance();
+    TryCreateAreaPlane(service.GetMapArea(lat, lon));
+    // Asked again, through the service in use: the area is cached by now.
+    return service.GetAreaType(lat, lon);
 }
 
 void MapAreaUtil::DestroyFarPlanes(double x, double z) {

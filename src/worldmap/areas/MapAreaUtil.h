@@ -28,10 +28,11 @@ class MapAreaUtil {
         return 0;
     }
 
-    // The world position (x, z) of a point at altitude 0, as the map kit converts it.
+    // The world position (x, z) of a point at altitude 0: the map's shared frame, unless another conversion is
+    // installed (tests); an empty one goes back to the map's.
     using WorldConverter = std::function<glm::dvec2(double latitude, double longitude)>;
-    // TODO(map kit): the map scene installs the map kit's conversion; until then no plane is laid.
     static void SetWorldConverter(WorldConverter converter);
+    static glm::dvec2 ToWorld(double latitude, double longitude);
 
     // Lays the area's ground plane when it has none yet.
     static void TryCreateAreaPlane(const MapArea& mapArea);

@@ -157,9 +157,25 @@ std::int32_t MapItemGen::CellSeed(std::int32_t serverSeed, double cellLat, doubl
 }
 
 double MapItemGen::WrapLongitude(double lon) {
-    if (lon >= 180.0) return lon - 360.0;
-    if (lon < -180.0) return lon + 360.0;
+    // Corners are added up in steps of 0.0005, so 180 may come out a hair below itself.
+    constexpr double kSlack = 1e-9;
+    if (lon >= 180.0 - kSlack) return lon - 360.0;
+    if (lon < -180.0 - kSlack) return lon + 360.0;
     return lon;
+}
+
+std::vector<Engine::GeoPosition> MapItemGen::CellCorners(Engine::GeoPosition position) {
+    const double baseLat = ToRoundDown(position.latitude, 3);
+    const double baseLon = ToRoundDown(position.longitude, 3);
+    std::vector<Engine::GeoPosition> cells;
+    cells.reserve(400);
+    // The offsets grow by repeated addition, as every player's game adds them.
+    double dLat = -0.005;
+    for (int i = 0; i < 20; ++i, dLat += 0.0005) {
+        double dLon = -0.005;
+        for (int j = 0; j < 20; ++j, dLon += 0.0005) cells.push_back({baseLat + dLat, WrapLongitude(baseLon + dLon)});
+    }
+    return cells;
 }
 
 int MapItemGen::PlayerLevel() {
@@ -175,8 +191,7 @@ int MapItemGen::SpawnPass(const std::vector<SeedInfo>& seeds, Engine::GeoPositio
     inDBMapObjectSeeds_.clear();
     for (std::string& seed : DBHelper::Read(db, kQueryMapObjectSeeds)) inDBMapObjectSeeds_.insert(std::move(seed));
 
-    const double baseLat = ToRoundDown(position.latitude, 3);
-    const double baseLon = ToRoundDown(position.longitude, 3);
+    const std::vector<Engine::GeoPosition> cells = CellCorners(position);
     if (G::debugMode) Utility::Toast("TrySpawnMapObject");
 
     Engine::Random& random = Engine::Random::Global();
@@ -190,64 +205,60 @@ int MapItemGen::SpawnPass(const std::vector<SeedInfo>& seeds, Engine::GeoPositio
             Engine::Log::Error("info.labelの値が不正です。seedPeriod={}", seedInfo.Label());
             continue;
         }
-        double dLat = -0.005;
-        for (int i = 0; i < 20; ++i, dLat += 0.0005) {
-            double dLon = -0.005;
-            for (int j = 0; j < 20; ++j, dLon += 0.0005) {
-                const double cellLat = baseLat + dLat;
-                const double cellLon = WrapLongitude(baseLon + dLon);
-                const std::int32_t cellSeed = CellSeed(seedInfo.Seed(), cellLat, cellLon);
-                if (inDBMapObjectSeeds_.count(std::to_string(cellSeed))) continue;
+        for (const Engine::GeoPosition& cell : cells) {
+            const double cellLat = cell.latitude;
+            const double cellLon = cell.longitude;
+            const std::int32_t cellSeed = CellSeed(seedInfo.Seed(), cellLat, cellLon);
+            if (inDBMapObjectSeeds_.count(std::to_string(cellSeed))) continue;
 
-                random.InitState(cellSeed);
-                for (int k = 0; k < 3; ++k) random.Value();
-                int roll = random.Range(1, 101);
-                if (roll > *chance) continue;
-                int rand100 = random.Range(1, 101);
-                AreaType areaType = MapAreaUtil::GetAreaTypeAndTryCreateAreaPlane(cellLat, cellLon);
-                G::MapObjectType kind = MapAreaUtil::SelectMapObjType(rand100, *period, areaType);
+            random.InitState(cellSeed);
+            for (int k = 0; k < 3; ++k) random.Value();
+            int roll = random.Range(1, 101);
+            if (roll > *chance) continue;
+            int rand100 = random.Range(1, 101);
+            AreaType areaType = MapAreaUtil::GetAreaTypeAndTryCreateAreaPlane(cellLat, cellLon);
+            G::MapObjectType kind = MapAreaUtil::SelectMapObjType(rand100, *period, areaType);
 
-                const auto lat = static_cast<float>(cellLat);
-                const auto lon = static_cast<float>(cellLon);
-                const std::int32_t expire = seedInfo.ExpireTime();
-                switch (kind) {
-                    case G::MapObjectType::chest: {
-                        int rarity = 0;
-                        if (*period == Sec24hour) {
-                            int r = random.Range(1, 101);
-                            rarity = r < 60 ? 4 : 5;
-                        }
-                        TryCreateMapChest(rarity, lat, lon, cellSeed, expire);
-                        break;
+            const auto lat = static_cast<float>(cellLat);
+            const auto lon = static_cast<float>(cellLon);
+            const std::int32_t expire = seedInfo.ExpireTime();
+            switch (kind) {
+                case G::MapObjectType::chest: {
+                    int rarity = 0;
+                    if (*period == Sec24hour) {
+                        int r = random.Range(1, 101);
+                        rarity = r < 60 ? 4 : 5;
                     }
-                    case G::MapObjectType::enemy:
-                        TryCreateMapEnemy(lat, lon, cellSeed, playerLevel, expire);
-                        break;
-                    case G::MapObjectType::decoration:
-                        TryCreateDecoration(lat, lon, cellSeed, expire);
-                        break;
-                    case G::MapObjectType::npc:
-                        TryCreateMapNPC(lat, lon, cellSeed, expire);
-                        break;
-                    case G::MapObjectType::material:
-                        TryCreateMaterial(lat, lon, cellSeed, expire);
-                        break;
-                    case G::MapObjectType::pray_stone:
-                        TryCreatePrayStone(lat, lon, cellSeed, expire);
-                        break;
-                    case G::MapObjectType::local_field:
-                        TryCreateMapLocalField(lat, lon, cellSeed, expire);
-                        break;
-                    case G::MapObjectType::event_symbol:
-                        TryCreateMapEventSymbol(lat, lon, cellSeed, expire);
-                        break;
-                    case G::MapObjectType::none:
-                        continue;
-                    default:
-                        throw std::logic_error("想定外おMapObjectTypeです");
+                    TryCreateMapChest(rarity, lat, lon, cellSeed, expire);
+                    break;
                 }
-                ++written;
+                case G::MapObjectType::enemy:
+                    TryCreateMapEnemy(lat, lon, cellSeed, playerLevel, expire);
+                    break;
+                case G::MapObjectType::decoration:
+                    TryCreateDecoration(lat, lon, cellSeed, expire);
+                    break;
+                case G::MapObjectType::npc:
+                    TryCreateMapNPC(lat, lon, cellSeed, expire);
+                    break;
+                case G::MapObjectType::material:
+                    TryCreateMaterial(lat, lon, cellSeed, expire);
+                    break;
+                case G::MapObjectType::pray_stone:
+                    TryCreatePrayStone(lat, lon, cellSeed, expire);
+                    break;
+                case G::MapObjectType::local_field:
+                    TryCreateMapLocalField(lat, lon, cellSeed, expire);
+                    break;
+                case G::MapObjectType::event_symbol:
+                    TryCreateMapEventSymbol(lat, lon, cellSeed, expire);
+                    break;
+                case G::MapObjectType::none:
+                    continue;
+                default:
+                    throw std::logic_error("想定外おMapObjectTypeです");
             }
+            ++written;
         }
     }
     transaction.Commit();
@@ -373,12 +384,25 @@ void MapItemGen::MapLoadNotify() {
 }
 
 void MapItemGen::Start() {
+    static bool sceneWatchAdded = false;
+    if (!sceneWatchAdded) {
+        sceneWatchAdded = true;
+        // The planes belong to the map: once another scene replaces it, they go.
+        Engine::World::Get().SceneLoaded.Add([previous = std::string()](Engine::Scene& scene) mutable {
+            if (previous == G::MapSceneName) {
+                Engine::Log::Warning("on scene~");
+                MapAreaUtil::ClearAllAreaPlane();
+            }
+            previous = scene.Name();
+        });
+    }
     GameSeedGetter::Instance();
     StartRoutine(RefreshSeeds());
     StartRoutine(DeleteExpiredRoutine());
     StartRoutine(ReloadRoutine());
     StartRoutine(TrySpawnMapObject());
     StartRoutine(MapLoadingCountdown());
+    StartRoutine(DestroyFarPlanesRoutine());
 }
 
 Engine::Routine MapItemGen::RefreshSeeds() {
@@ -415,6 +439,17 @@ Engine::Routine MapItemGen::TrySpawnMapObject() {
         if (std::optional<Engine::GeoPosition> here = MapPosition::Current())
             SpawnPass(seeds, *here, Engine::Clock::UnixTime(), PlayerLevel());
         co_await Engine::Seconds{kTrySpawnMapObjectSecond};
+    }
+}
+
+Engine::Routine MapItemGen::DestroyFarPlanesRoutine() {
+    for (;;) {
+        co_await Engine::Seconds{30.0};
+        std::optional<Engine::GeoPosition> here = MapPosition::Current();
+        if (here) {
+            glm::dvec2 at = MapAreaUtil::ToWorld(here->latitude, here->longitude);
+            MapAreaUtil::DestroyFarPlanes(at.x, at.y);
+        }
     }
 }
 

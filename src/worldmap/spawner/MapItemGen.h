@@ -86,6 +86,10 @@ class MapItemGen : public Engine::Component {
     // A longitude brought into [-180, 180), so that both sides of the 180th meridian name a cell alike.
     static double WrapLongitude(double lon);
 
+    // The 20 x 20 cell corners around a position, 0.0005 degrees apart from 0.005 south and west of its base point
+    // (the position truncated to three decimals) up to 0.0045 north and east; latitude rows first.
+    static std::vector<Engine::GeoPosition> CellCorners(Engine::GeoPosition position);
+
     // One pass over the seeds around a position at a Unix time, in one transaction; gives the rows it wrote.
     int SpawnPass(const std::vector<SeedInfo>& seeds, Engine::GeoPosition position, std::int64_t now, int playerLevel);
 
@@ -124,6 +128,7 @@ class MapItemGen : public Engine::Component {
     Engine::Routine DeleteExpiredRoutine();
     Engine::Routine ReloadRoutine();
     Engine::Routine MapLoadingCountdown();
+    Engine::Routine DestroyFarPlanesRoutine();
     Engine::Object* Create(G::MapObjectType kind, float lat, float lon, const std::string& json, std::int32_t seed,
                            std::int32_t expireTime);
     static int PlayerLevel();

@@ -1,5 +1,7 @@
 #include "worldmap/spawner/MapPosition.h"
 
+#include "platform/location/LocationManager.h"
+
 namespace {
 
 MapPosition::Provider& Installed() {
@@ -11,6 +13,8 @@ MapPosition::Provider& Installed() {
 
 std::optional<Engine::GeoPosition> MapPosition::Current() {
     if (Installed()) return Installed()();
+    if (auto* location = Engine::LocationManager::Find())
+        if (location->HasLocation()) return location->CurrentLocation().Position();
     return Engine::PositionOverride::Get();
 }
 

@@ -5,6 +5,7 @@
 #include "field/FieldManager.h"
 #include "items/artifacts/ArtifactUtil.h"
 #include "items/loot/LootTest.h"
+#include "player/resistance/PlayerAttributeResistance.h"
 #include "worldmap/MapChest.h"
 
 namespace {
@@ -257,6 +258,10 @@ TEST_F(LootManagerTest, TheTakeStepStoresEachKindWhereItBelongs) {
     EXPECT_EQ(player_->Money(), 120);
     EXPECT_EQ(player_->RareStone(), 4);
     EXPECT_THAT(Place("artifact"), ElementsAre(Pair("charm_of_hiding", 1)));
+    // An artifact that guards against an attribute counts at once.
+    ASSERT_TRUE(loot_->GetSpecificItem(ItemGen::GenItemDictByName("horn_of_red_ancient_dragon"), HowGot::chest));
+    Run(2);
+    EXPECT_EQ(PlayerAttributeResistance::ItemRes[G::AttributeType::fire], 50);
     EXPECT_THAT(Place("inventory"), ElementsAre(Pair("ration", 1)));
 
     // Inside a dungeon that is not the player's own only quest rewards reach the inventory.

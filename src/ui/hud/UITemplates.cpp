@@ -1,0 +1,527 @@
+#include "ui/hud/UITemplates.h"
+
+#include <string>
+
+#include "dialogs/gauges/GeneralGaugeUI.h"
+#include "dialogs/gauges/ImageGaugeAnimator.h"
+#include "platform/core/Object.h"
+#include "platform/core/Templates.h"
+#include "platform/render/TextureLoader.h"
+#include "platform/ui/Builder.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "ui/EntityHUD.h"
+#include "ui/UIManager.h"
+#include "ui/hud/MapCanvas.h"
+#include "ui/hud/PlayerStatusUI.h"
+#include "ui/labels/PopUpItemName.h"
+#include "ui/widgets/GameTimeUI.h"
+#include "ui/widgets/InventoryCounterUI.h"
+
+namespace Build = Engine::Build;
+namespace Ui = Engine::Ui;
+using Engine::Object;
+
+namespace Quarn::UI {
+namespace {
+
+// Canvas heights: the main buttons stand along the bottom, the player's panel along the top.
+constexpr float kMargin = 24;
+constexpr float kStatusHeight = 296;
+constexpr float kFiguresHeight = 112;
+constexpr float kBarHeight = 232;
+constexpr float kMainButton = 188;
+constexpr float kSideButton = 128;
+
+Engine::Sprite Icon(const std::string& name, int pixels = 96) {
+    Engine::SharedTexture texture = Engine::LoadSvgTexture("Icons/" + name + ".svg", pixels, pixels);
+    return {texture, {0, 0, static_cast<float>(pixels), static_cast<float>(pixels)}, glm::vec4(0.0f)};
+}
+
+Ui::Label* LabelOf(Object& root, std::string_view path) {
+    Object* o = root.FindDeep(path);
+    return o ? o->GetComponent<Ui::Label>() : nullptr;
+}
+
+Object* Part(Object& root, std::string_view name) {
+    return root.FindDeep(name);
+}
+
+Build::Empty HudCanvas(std::string name, int order) {
+    return Build::Empty(std::move(name)).Stretch().With([order](Object& o) {
+        auto& canvas = o.AddComponent<Ui::Canvas>();
+        canvas.SetSortOrder(order);
+        canvas.SetBlocksBelow(false);
+    });
+}
+
+// A bar in its trough, filled from the left by its animator.
+Build::Node Bar(std::string name, float height) {
+    const Ui::Theme& theme = Ui::Theme::Get();
+    const float inset = 5;
+    return Build::Image(std::move(name))
+        .Box({theme.Color("slateDark"), theme.Color("slateEdge"), 2, height / 2})
+        .PassPointers()
+        .PreferredHeight(height)
+        .Flexible(1, 0)
+        .PreferredWidth(0)
+        .Child(Build::Image("Gauge")
+                   .Rounded(height / 2 - inset)
+                   .Fill(Ui::FillMethod::Horizontal, 1)
+                   .PassPointers()
+                   .Stretch(inset, inset, inset, inset)
+                   .With([](Object& o) { o.AddComponent<Animation::ImageGaugeAnimator>(); }));
+}
+
+// An icon, a bar and its number: one line of the player's panel.
+Build::Node GaugeLine(std::string name, const std::string& icon) {
+    const Ui::Theme& theme = Ui::Theme::Get();
+    return Build::Row(std::move(name))
+        .Fit(false, true)
+        .Spacing(16)
+        .Children({
+            Build::Image("Icon").Sprite(Icon(icon)).Size(64, 64).PassPointers(),
+            Bar("Bar", 48),
+            Build::Label("Value", "0")
+                .Style(theme.body)
+                .Bold()
+                .Wrap(false)
+                .Overflow(Ui::Overflow::Shrink)
+                .Align(Ui::Align::Right)
+                .PreferredWidth(132),
+        });
+}
+
+// A small gauge with its icon.
+Build::Node SmallGauge(std::string name, const std::string& icon) {
+    return Build::Row(std::move(name))
+        .Fit(false, true)
+        .Spacing(12)
+        .Flexible(1, 0)
+        .PreferredWidth(0)
+        .Children({Build::Image("Icon").Sprite(Icon(icon)).Size(48, 48).PassPointers(), Bar("Bar", 28)});
+}
+
+void RegisterPlayerStatus() {
+    Engine::Templates::Register(PlayerStatusUI::kTemplatePath, [](Object& root) {
+        const Ui::Theme& theme = Ui::Theme::Get();
+        HudCanvas("PlayerStatusCanvas", 12)
+            .Children({
+                Build::Row("StatusPanel")
+                    .Box(theme.panel)
+                    .Padding(Ui::Padding{24, 24, 24, 24})
+                    .Spacing(24)
+                    .Fit(false, false)
+                    .Align(Ui::Align::Left)
+                    .Anchors({0, 1}, {1, 1})
+                    .Pivot({0.5f, 1})
+                    .Size(-2 * kMargin, kStatusHeight)
+                    .Position(0, -kMargin)
+                    .Children({
+                        Build::SecondaryButton("StatusButton", "LV.1")
+                            .Size(232, 232)
+                            .Preferred(232, 232)
+                            .OnClick(&PlayerStatusUI::OnPlayerStatusEffectButton)
+                            .After([](Object& o) {
+                                auto* label = o.Find("Text")->GetComponent<Ui::Label>();
+                                label->SetFontSize(60);
+                                label->SetBold(true);
+                                label->SetColor(Ui::Theme::Get().Color("goldLight"));
+                                label->SetWrap(true);
+                                label->SetAlignment(Ui::Align::Center);
+                            }),
+                        Build::Column("Figures")
+                            .Spacing(14)
+                            .StretchChildren()
+                            .Flexible(1, 0)
+                            .PreferredWidth(0)
+                            .Children({
+                                Build::Row("Top")
+                                    .Fit(false, true)
+                                    .Children({
+                                        Build::Label("EXPText", "")
+                                            .Style(theme.caption)
+                                            .Wrap(false)
+                                            .Overflow(Ui::Overflow::Shrink)
+                                            .Align(Ui::Align::Left)
+                                            .Flexible(1, 0)
+                                            .PreferredWidth(0),
+                                        Build::Image("MailIcon").Sprite(Icon("hud_mail")).Size(48, 48).PassPointers(),
+                                    }),
+                                GaugeLine("HP", "hud_hp"),
+                                GaugeLine("WP", "hud_wp"),
+                                Build::Row("Small")
+                                    .Fit(false, true)
+                                    .Spacing(24)
+                                    .Children({SmallGauge("Fullness", "hud_fullness"), SmallGauge("Stun", "hud_stun")}),
+                            }),
+                    }),
+                // The timed effects, one at a time, above the main buttons.
+                Build::Empty("StatusEffectArea")
+                    .Anchors({0.5f, 0}, {0.5f, 0})
+                    .Pivot({0.5f, 0})
+                    .Size(0, 0)
+                    .Position(0, kBarHeight + kMargin)
+                    .Child(Build::Row("StatusEffectWindow")
+                               .Box(theme.panel)
+                               .Padding(Ui::Padding{24, 24, 12, 12})
+                               .Spacing(16)
+                               .Fit(false, true)
+                               .Anchors({0.5f, 0}, {0.5f, 0})
+                               .Pivot({0.5f, 0})
+                               .Size(720, 96)
+                               .Position(0, PlayerStatusUI::DefaultStatusEffectYpos)
+                               .Children({
+                                   Build::Image("EffectIcon").Size(64, 64).PassPointers(),
+                                   Build::Label("EffectName")
+                                       .Rich(true)
+                                       .Wrap(false)
+                                       .Overflow(Ui::Overflow::Shrink)
+                                       .Align(Ui::Align::Left)
+                                       .Flexible(1, 0)
+                                       .PreferredWidth(0),
+                                   Build::Label("EffectLevel").Style(theme.caption).Wrap(false).PreferredWidth(96),
+                                   Build::Label("EffectRemain")
+                                       .Style(theme.caption)
+                                       .Rich(true)
+                                       .Wrap(false)
+                                       .Overflow(Ui::Overflow::Shrink)
+                                       .Align(Ui::Align::Right)
+                                       .PreferredWidth(200),
+                               })),
+            })
+            .After([](Object& o) {
+                auto& ui = o.AddComponent<PlayerStatusUI>();
+                auto label = [&o](std::string_view path) { return Engine::Handle<Ui::Label>(LabelOf(o, path)); };
+                auto gauge = [&o](std::string_view line) {
+                    Object* bar = o.FindDeep(line)->Find("Bar/Gauge");
+                    return bar->GetComponent<Animation::ImageGaugeAnimator>();
+                };
+                ui.playerLevelText =
+                    Engine::Handle<Ui::Label>(o.FindDeep("StatusButton")->Find("Text")->GetComponent<Ui::Label>());
+                ui.playerEXPText = label("EXPText");
+                ui.playerHPText = Engine::Handle<Ui::Label>(o.FindDeep("HP")->Find("Value")->GetComponent<Ui::Label>());
+                ui.playerWPText = Engine::Handle<Ui::Label>(o.FindDeep("WP")->Find("Value")->GetComponent<Ui::Label>());
+                const Ui::Theme& t = Ui::Theme::Get();
+                auto* hp = gauge("HP");
+                hp->Levels().colors = {t.Color("success"), t.Color("gold"), t.Color("danger")};
+                ui.playerHpAnimator = Engine::Handle<Animation::AbstractImageGaugeAnimator>(hp);
+                auto* wp = gauge("WP");
+                // WP is walked, not lost: one cool colour however full.
+                wp->Levels().colors = {Ui::Rgb(0x7FC8E8), Ui::Rgb(0x7FC8E8), Ui::Rgb(0x5A9CC0)};
+                ui.playerWpAnimator = Engine::Handle<Animation::AbstractImageGaugeAnimator>(wp);
+                ui.getEXPTextStartTrans = Engine::Handle<Object>(Part(o, "StatusPanel"));
+                ui.statusEffectWindow = Engine::Handle<Object>(Part(o, "StatusEffectWindow"));
+                ui.mailNotifyIcon = Engine::Handle<Ui::Image>(Part(o, "MailIcon")->GetComponent<Ui::Image>());
+                ui.mailNotifyIcon->SetEnabled(false);
+                ui.statusEffectIcon1 = Engine::Handle<Ui::Image>(Part(o, "EffectIcon")->GetComponent<Ui::Image>());
+                ui.statusEffectName1 = label("EffectName");
+                ui.statusEffectLevel1 = label("EffectLevel");
+                ui.statusEffectRemainTime1 = label("EffectRemain");
+                auto& hunger = o.FindDeep("Fullness")->AddComponent<HungerUI>();
+                auto* fullness = gauge("Fullness");
+                fullness->Levels().colors = {Ui::Rgb(0xE8A060), Ui::Rgb(0xD08040), t.Color("danger")};
+                hunger.SetGaugeAnimator(fullness);
+                gauge("Stun")->Levels().colors = {t.Color("goldLight"), t.Color("gold"), t.Color("goldDark")};
+                ui.hungerUI = Engine::Handle<HungerUI>(hunger);
+                auto& stun = o.FindDeep("Stun")->AddComponent<GeneralGaugeUI>();
+                stun.SetParts(gauge("Stun"), nullptr);
+                ui.stunUI = Engine::Handle<GeneralGaugeUI>(stun);
+                Part(o, "StatusEffectWindow")->SetActive(false);
+            })(root);
+    });
+
+    Engine::Templates::Register(PlayerStatusUI::kGetEXPTextPath, [](Object& root) {
+        Build::Label("GetEXPText", "")
+            .FontSize(44)
+            .Bold()
+            .Color("goldLight")
+            .Wrap(false)
+            .Align(Ui::Align::Center)
+            .Anchors({0.5f, 0}, {0.5f, 0})
+            .Pivot({0.5f, 1})
+            .Size(600, 60)
+            .Position(0, -8)
+            .After([](Object& o) {
+                o.AddComponent<::UI::GetEXPText>().text = Engine::Handle<Ui::Label>(o.GetComponent<Ui::Label>());
+            })(root);
+    });
+
+    Engine::Templates::Register(PlayerStatusUI::kDamagePopUpPath, [](Object& root) {
+        const Ui::Theme& theme = Ui::Theme::Get();
+        Build::Row("PlayerDamagePopUP")
+            .Spacing(8)
+            .Size(360, 72)
+            .Children({
+                Build::Image("AttributeBG")
+                    .Box({theme.Color("slateDark"), theme.Color("gold"), 2, 28})
+                    .Size(64, 64)
+                    .PassPointers()
+                    .Child(Build::Label("Attribute").Rich(true).Align(Ui::Align::Center).Stretch()),
+                Build::Label("Prefix").Rich(true).Wrap(false),
+                Build::Label("Damage").FontSize(56).Bold().Color("danger").Rich(true).Wrap(false),
+            })
+            .After([](Object& o) {
+                auto& popUp = o.AddComponent<PlayerDamagePopUP>();
+                popUp.attributeBG = Engine::Handle<Object>(o.Find("AttributeBG"));
+                popUp.attributeUGUIText = Engine::Handle<Ui::Label>(LabelOf(o, "Attribute"));
+                popUp.prefixUGUIText = Engine::Handle<Ui::Label>(LabelOf(o, "Prefix"));
+                popUp.playerDamageNumText = Engine::Handle<Ui::Label>(LabelOf(o, "Damage"));
+            })(root);
+    });
+}
+
+// One of the main buttons along the bottom: its icon over its words.
+Build::Node MainButton(std::string name, const std::string& icon, const std::string& term,
+                       void (MapCanvas::*action)()) {
+    return Build::SecondaryButton(std::move(name), "")
+        .Size(kMainButton, kMainButton)
+        .Preferred(kMainButton, kMainButton)
+        .Term(term)
+        .OnClick(action)
+        .Child(Build::Image("Icon").Sprite(Icon(icon)).Size(96, 96).Dock(Ui::Align::Top, 20).PassPointers())
+        .After([](Object& o) {
+            Ui::Widget::Of(*o.Find("Text")).Stretch(8, 12, 8, 124);
+            auto* label = o.Find("Text")->GetComponent<Ui::Label>();
+            label->SetFontSize(34);
+        });
+}
+
+// A number badge on a button's corner.
+Build::Node Badge(std::string name, std::string textName) {
+    const Ui::Theme& theme = Ui::Theme::Get();
+    return Build::Image(std::move(name))
+        .Box({theme.Color("danger"), theme.Color("parchment"), 3, 30})
+        .PassPointers()
+        .Dock(Ui::Align::TopRight, -10)
+        .Size(60, 60)
+        .Child(Build::Label(std::move(textName), "")
+                   .FontSize(34)
+                   .Bold()
+                   .Wrap(false)
+                   .Overflow(Ui::Overflow::Shrink)
+                   .Align(Ui::Align::Center)
+                   .Stretch(4, 4, 4, 4));
+}
+
+Build::Node SideButton(std::string name, const std::string& icon, void (MapCanvas::*action)()) {
+    const Ui::Theme& theme = Ui::Theme::Get();
+    return Build::SecondaryButton(std::move(name), "")
+        .Size(kSideButton, kSideButton)
+        .Preferred(kSideButton, kSideButton)
+        .OnClick(action)
+        .With([&theme](Object& o) { o.GetComponent<Ui::Image>()->SetCornerRadius(kSideButton / 2); })
+        .Child(Build::Image("Icon").Sprite(Icon(icon)).Size(80, 80).Dock(Ui::Align::Center).PassPointers());
+}
+
+// A figure of the map panel: its icon, its number and its unit.
+Build::Node Figure(std::string name, const std::string& icon, const std::string& unitTerm) {
+    const Ui::Theme& theme = Ui::Theme::Get();
+    auto unit = Build::Label("Unit").Style(theme.caption).Wrap(false);
+    if (!unitTerm.empty()) unit.Term(unitTerm);
+    return Build::Row(name)
+        .Fit(false, true)
+        .Spacing(8)
+        .Align(Ui::Align::Left)
+        .Flexible(1, 0)
+        .PreferredWidth(0)
+        .Children({
+            Build::Image("Icon").Sprite(Icon(icon)).Size(56, 56).PassPointers(),
+            Build::Label("Value", "0").Bold().Wrap(false).Align(Ui::Align::Left),
+            unit,
+        });
+}
+
+void RegisterMapCanvas() {
+    Engine::Templates::Register(MapCanvas::kTemplatePath, [](Object& root) {
+        const Ui::Theme& theme = Ui::Theme::Get();
+        const float figuresTop = kMargin + kStatusHeight + 16;
+        HudCanvas("MapCanvas", 10)
+            .Children({
+                Build::Row("FiguresPanel")
+                    .Box(theme.panel)
+                    .Padding(Ui::Padding{24, 24, 16, 16})
+                    .Spacing(16)
+                    .Fit(false, false)
+                    .Anchors({0, 1}, {1, 1})
+                    .Pivot({0.5f, 1})
+                    .Size(-2 * kMargin, kFiguresHeight)
+                    .Position(0, -figuresTop)
+                    .Children({
+                        Figure("Money", "hud_money", ""),
+                        Figure("RareStone", "hud_rare_stone", ""),
+                        Figure("Meter", "hud_walk", "hud/metre"),
+                        Figure("Kcal", "hud_kcal", "hud/kcal"),
+                    }),
+                Build::Row("TimeWindow")
+                    .Box(theme.panel)
+                    .Padding(Ui::Padding{20, 24, 12, 12})
+                    .Spacing(16)
+                    .Fit(false, true)
+                    .Align(Ui::Align::Left)
+                    .Anchors({1, 1}, {1, 1})
+                    .Pivot({1, 1})
+                    .Size(520, 150)
+                    .Position(-kMargin, -(figuresTop + kFiguresHeight + 16))
+                    .Children({
+                        Build::Image("ClockIcon").Sprite(Icon("hud_clock")).Size(72, 72).PassPointers(),
+                        Build::Column("Times").Spacing(4).StretchChildren().Flexible(1, 0).PreferredWidth(0).Children({
+                            Build::Label("GameTimeText", "")
+                                .FontSize(34)
+                                .Wrap(false)
+                                .Overflow(Ui::Overflow::Shrink)
+                                .Align(Ui::Align::Left),
+                            Build::Label(std::string(UIManager::kClockTextName), "")
+                                .Style(theme.caption)
+                                .Wrap(false)
+                                .Align(Ui::Align::Left),
+                        }),
+                    }),
+                Build::Empty("SpeedWindow")
+                    .Anchors({0, 1}, {0, 1})
+                    .Pivot({0, 1})
+                    .Size(300, 60)
+                    .Position(kMargin, -(figuresTop + kFiguresHeight + 16))
+                    .Child(Build::Label("SpeedText", "").Style(theme.caption).Stretch()),
+                Build::Column("SideButtons")
+                    .Spacing(theme.spacing)
+                    .Fit(true, true)
+                    .Anchors({1, 0}, {1, 0})
+                    .Pivot({1, 0})
+                    .Position(-kMargin, kBarHeight + 2 * kMargin)
+                    .Children({
+                        SideButton("EventButton", "hud_event", &MapCanvas::OnGameEventButton),
+                        SideButton("AdButton", "hud_ad", &MapCanvas::OnAdButton),
+                        SideButton("DebugButton", "hud_debug", &MapCanvas::OnDebugUIButton),
+                    }),
+                Build::Row("MainButtons")
+                    .Box(theme.panel)
+                    .Padding(Ui::Padding{22, 22, 22, 22})
+                    .Spacing(16)
+                    .Fit(false, false)
+                    .Anchors({0, 0}, {1, 0})
+                    .Pivot({0.5f, 0})
+                    .Size(-2 * kMargin, kBarHeight)
+                    .Position(0, kMargin)
+                    .Children({
+                        MainButton("InventoryButton", "hud_inventory", "hud/inventory", &MapCanvas::OnInventoryButton),
+                        MainButton("SkillButton", "hud_skills", "hud/skills", &MapCanvas::OnSkillButton),
+                        MainButton("NoteButton", "hud_notebook", "hud/notebook", &MapCanvas::OnNoteButton),
+                        MainButton("ConfigButton", "hud_settings", "hud/settings", &MapCanvas::OnConfigButton),
+                        MainButton("ExitButton", "hud_exit", "hud/exit", &MapCanvas::OnExitButton),
+                        MainButton("BackButton", "hud_back", "hud/back", &MapCanvas::OnBackButton),
+                    }),
+            })
+            .After([](Object& o) {
+                // The badges and the inventory's fill lie over their buttons' corners.
+                Build::Node skill = Badge("SkillCount", "SkillCountText");
+                Build::Node note = Badge("NoteCount", "NoteCountText");
+                Object& skillBadge = skill.Make(o.FindDeep("SkillButton"));
+                Object& noteBadge = note.Make(o.FindDeep("NoteButton"));
+                // A tab on the button's top edge, clear of its icon.
+                const Ui::Theme& t = Ui::Theme::Get();
+                Build::Node tab = Build::Image("InventoryTab")
+                                      .Box({t.Color("slateDark"), t.Color("gold"), 2, 20})
+                                      .PassPointers()
+                                      .Dock(Ui::Align::Top, -24)
+                                      .Size(132, 44)
+                                      .Child(Build::Label("InventoryCount", "")
+                                                 .FontSize(28)
+                                                 .Bold()
+                                                 .Color("goldLight")
+                                                 .Wrap(false)
+                                                 .Overflow(Ui::Overflow::Shrink)
+                                                 .Align(Ui::Align::Center)
+                                                 .Stretch(8, 2, 8, 2));
+                Object& count = *tab.Make(o.FindDeep("InventoryButton")).Find("InventoryCount");
+                auto& counterUI = count.AddComponent<InventoryCounterUI>();
+                counterUI.infoText = Engine::Handle<Ui::Label>(count.GetComponent<Ui::Label>());
+
+                auto& map = o.AddComponent<MapCanvas>();
+                auto value = [&o](std::string_view figure) {
+                    return Engine::Handle<Ui::Label>(o.FindDeep(figure)->Find("Value")->GetComponent<Ui::Label>());
+                };
+                map.moneyText = value("Money");
+                map.coinText = value("RareStone");
+                map.meterText = value("Meter");
+                map.kcalText = value("Kcal");
+                map.speedText = Engine::Handle<Ui::Label>(LabelOf(o, "SpeedText"));
+                map.skillCountobj = Engine::Handle<Object>(skillBadge);
+                map.noteCountObj = Engine::Handle<Object>(noteBadge);
+                map.debugButton = Engine::Handle<Object>(o.FindDeep("DebugButton"));
+                map.eventButton = Engine::Handle<Object>(o.FindDeep("EventButton"));
+
+                auto& gameTime = o.FindDeep("TimeWindow")->AddComponent<GameTimeUI>();
+                gameTime.dateText = Engine::Handle<Ui::Label>(LabelOf(o, "GameTimeText"));
+            })(root);
+    });
+
+    Engine::Templates::Register(MapCanvas::kInfoWindowPath, [](Object& root) {
+        const Ui::Theme& theme = Ui::Theme::Get();
+        Build::Button("MapObjInfoWindow", "")
+            .With([&theme](Object& o) { Build::ApplyBox(*o.GetComponent<Ui::Image>(), theme.panel); })
+            .Anchors({0.5f, 0.5f}, {0.5f, 0.5f})
+            .Size(900, 200)
+            .Position(0, -200)
+            .After([](Object& o) {
+                auto* label = o.Find("Text")->GetComponent<Ui::Label>();
+                label->SetColor(Ui::Theme::Get().Color("parchment"));
+                label->SetBold(false);
+                label->SetWrap(true);
+                label->SetRichText(true);
+                Engine::Handle<Object> h(o);
+                o.GetComponent<Ui::Button>()->Clicked.Add([h] {
+                    if (h) Object::Destroy(*h);
+                });
+            })(root);
+    });
+}
+
+void RegisterLabels() {
+    Engine::Templates::Register(kEntityHUDCanvasPath, [](Object& root) {
+        HudCanvas("EntityHUDCanvas", 2).With([](Object& o) { o.AddComponent<EntityHUDCanvas>(); })(root);
+    });
+    Engine::Templates::Register(EntityHUD::kTextPath, [](Object& root) {
+        const Ui::Theme& theme = Ui::Theme::Get();
+        Build::Label("HUDText", "")
+            .FontSize(32)
+            .Bold()
+            .Color(theme.Color("parchment"))
+            .Rich(true)
+            .Wrap(false)
+            .Align(Ui::Align::Center)
+            .Pivot({0.5f, 0})
+            .Size(480, 96)(root);
+    });
+    Engine::Templates::Register(PopUpItemNameUI::kTemplatePath, [](Object& root) {
+        const Ui::Theme& theme = Ui::Theme::Get();
+        Build::Row("PopUpItemName")
+            .Box({theme.Color("slate"), theme.Color("gold"), 2, 20})
+            .Padding(Ui::Padding{16, 24, 8, 8})
+            .Spacing(12)
+            .Fit(true, true)
+            .Children({
+                Build::Image("ItemIcon").Size(64, 64).PassPointers(),
+                Build::Label("ItemName", "").Bold().Wrap(false),
+            })
+            .After([](Object& o) {
+                o.AddComponent<Ui::Canvas>().SetSortOrder(40);
+                o.GetComponent<Ui::Canvas>()->SetBlocksBelow(false);
+                auto& ui = o.AddComponent<PopUpItemNameUI>();
+                ui.itemNameText = Engine::Handle<Ui::Label>(LabelOf(o, "ItemName"));
+                ui.itemImage = Engine::Handle<Ui::Image>(o.Find("ItemIcon")->GetComponent<Ui::Image>());
+                ui.backgroundImage = Engine::Handle<Ui::Image>(o.GetComponent<Ui::Image>());
+                o.AddComponent<JustDestroy>();
+            })(root);
+    });
+}
+
+}  // namespace
+
+void RegisterHudTemplates() {
+    RegisterPlayerStatus();
+    RegisterMapCanvas();
+    RegisterLabels();
+}
+
+}  // namespace Quarn::UI

@@ -1,0 +1,111 @@
+#include "ui/labels/PopUpItemName.h"
+
+#include <memory>
+
+#include "app/sound/SEPlayer.h"
+#include "items/ItemDictExtractService.h"
+#include "items/ItemUtil.h"
+#include "online/dlc/ContentPrefabLoader.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/World.h"
+#include "platform/text/TextFormat.h"
+#include "platform/tween/Tween.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
+#include "ui/widgets/InventoryCounterUI.h"
+
+using Engine::Object;
+
+namespace Quarn::UI {
+
+glm::vec4 RarityColor::GetItemNameColor(int rarity) {
+    switch (rarity) {
+        case 4:
+            return {0, 0, 1, 1};
+        case 5:
+            return {1, 0, 1, 1};
+        case 0:
+            return {1, 0.5f, 0, 1};
+        default:
+            return {1, 1, 1, 1};
+    }
+}
+
+void JustDestroy::DoDestroy() {
+    Object::Destroy(Owner());
+}
+
+PopUpItemNameGen::PopUpItemNameGen(const Quarn::Item::Item::ItemInfo& itemInfo)
+    : _rarity(itemInfo.rarity),
+      _itemName(Quarn::Item::ItemNameTranslator::Translate(itemInfo.name)),
+      _icon(Quarn::Item::ItemIconLoader(itemInfo).Load()),
+      _itemNum(itemInfo.num) {}
+
+std::string PopUpItemNameGen::GenItemNameWithItemNum() const {
+    return _itemNum <= 1 ? _itemName : Engine::FormatText("{0} * {1}", _itemName, _itemNum);
+}
+
+void PopUpItemNameGen::Generate() {
+    auto self = std::make_shared<const PopUpItemNameGen>(*this);
+    QuarnDLC::ContentPrefabLoader::LoadPrefab("PopUpItemName", [self](Object& made) {
+        if (auto* ui = made.GetComponentInChildren<PopUpItemNameUI>(true))
+            ui->Init(self->GenItemNameWithItemNum(), self->_icon, self->_rarity);
+    });
+}
+
+void PopUpItemNameUI::Init(const std::string& itemName, const std::optional<Engine::Sprite>& icon, int rarity) {
+    SetItemName(itemName);
+    SetItemIcon(icon);
+    SetTextColor(RarityColor::GetItemNameColor(rarity));
+}
+
+void PopUpItemNameUI::SetItemName(const std::string& itemName) {
+    if (itemNameText) itemNameText->SetText(itemName);
+}
+
+void PopUpItemNameUI::SetTextColor(const glm::vec4& c) {
+    if (itemNameText) itemNameText->SetColor(c);
+}
+
+void PopUpItemNameUI::SetItemIcon(const std::optional<Engine::Sprite>& icon) {
+    if (!itemImage) return;
+    if (icon) {
+        itemImage->SetSprite(icon);
+        return;
+    }
+    Engine::Log::Warning("No Icon Sprite");
+    itemImage->SetColor({1, 1, 1, 0});
+}
+
+void PopUpItemNameUI::Start() {
+    Object& self = Owner();
+    if (InventoryCounterUI* counter = InventoryCounterUI::Instance()) {
+        Object& label = counter->Owner();
+        self.SetParent(label.Parent(), false);
+        auto& w = Engine::Ui::Widget::Of(self);
+        const auto& lw = Engine::Ui::Widget::Of(label);
+        w.SetAnchors(lw.AnchorMin(), lw.AnchorMax());
+        w.SetPivot({0.5f, 0});
+        w.SetAnchoredPosition(lw.AnchoredPosition());
+    } else {
+        Engine::Log::Warning("インベントリボタンの位置が不明: InventoryCountUIをもつオブジェクトがありません");
+    }
+    auto& w = Engine::Ui::Widget::Of(self);
+    const float restY = w.AnchoredPosition().y;
+    Engine::Handle<Object> h(self);
+    Engine::Tweens::Float(&self, 50, restY, 1, [h](float y) {
+        if (!h) return;
+        auto& widget = Engine::Ui::Widget::Of(*h);
+        widget.SetAnchoredPosition({widget.AnchoredPosition().x, y});
+    }).OnComplete([this] {
+        for (Object* part : {itemNameText ? &itemNameText->Owner() : nullptr, itemImage ? &itemImage->Owner() : nullptr,
+                             backgroundImage ? &backgroundImage->Owner() : nullptr})
+            if (part) Engine::Tweens::Fade(*part, 0, 1).SetDelay(2);
+    });
+    Object::Destroy(self, kLifeSec);
+    Quarn::Sound::SEPlayer::PlayRare3Sound();
+}
+
+}  // namespace Quarn::UI

@@ -1,0 +1,223 @@
+#include <filesystem>
+
+#include "dialogs/ConfirmUI.h"
+#include "dialogs/Dialogs.h"
+#include "dialogs/gauges/AbstractImageGaugeAnimator.h"
+#include "platform/render/OrbitCamera.h"
+#include "platform/text/Localization.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "player/PlayerTest.h"
+#include "ui/IVCanvas.h"
+#include "ui/UIManager.h"
+#include "ui/hud/MapCanvas.h"
+#include "ui/hud/PlayerStatusUI.h"
+#include "windows/config/ConfigUI.h"
+
+using Engine::Object;
+
+namespace {
+
+// The world map's HUD as the Main scene has it: the player's panel, the map's panel and the registry, over a new
+// player's status.
+class HudTest : public PlayerTest {
+  protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        Engine::Localization::Load(std::filesystem::path(HM_SOURCE_DIR) / "content" / "terms");
+        Engine::Localization::SetCurrent(Engine::Language::English);
+        Quarn::Dialogs::RegisterTemplates();
+        RegisterConfigWindow();
+        UIManager::RegisterTemplates();
+        player_ = &NewManager();
+        map_ = Engine::Templates::Instantiate(MapCanvas::kTemplatePath);
+        status_ = Engine::Templates::Instantiate(PlayerStatusUI::kTemplatePath);
+        ui_ = &Object::Create("UIManager").AddComponent<UIManager>();
+        Run(0.1);
+    }
+    static void Run(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 30 + 0.5); ++i) NextFrame();
+    }
+    static std::string TextOf(Object& root, std::string_view path) {
+        // The first part by name anywhere below, the rest as a path from there.
+        const auto slash = path.find('/');
+        Object* o = root.FindDeep(path.substr(0, slash));
+        if (o && slash != std::string_view::npos) o = o->Find(path.substr(slash + 1));
+        EXPECT_NE(o, nullptr) << path;
+        auto* label = o ? o->GetComponentInChildren<Engine::Ui::Label>(true) : nullptr;
+        return label ? label->GetText() : "(no label)";
+    }
+    float Fill(std::string_view line) {
+        return status_->FindDeep(line)
+            ->Find("Bar/Gauge")
+            ->GetComponent<Quarn::UI::Animation::AbstractImageGaugeAnimator>()
+            ->TargetFill();
+    }
+
+    PlayerManager* player_ = nullptr;
+    Object* map_ = nullptr;
+    Object* status_ = nullptr;
+    UIManager* ui_ = nullptr;
+};
+
+TEST_F(HudTest, PanelsShowThePlayerAndRedrawWhenThePlayerChanges) {
+    EXPECT_EQ(TextOf(*status_, "StatusButton"), "LV.1");
+    EXPECT_EQ(TextOf(*status_, "HP/Value"), "100");
+    EXPECT_EQ(TextOf(*status_, "WP/Value"), "10");
+    EXPECT_EQ(TextOf(*status_, "EXPText"), "NEXT " + std::to_string(player_->CalcNextEXP(false)) + " EXP");
+    EXPECT_FLOAT_EQ(Fill("HP"), 1.0f);
+    EXPECT_EQ(TextOf(*map_, "Money/Value"), "0");
+    EXPECT_EQ(TextOf(*map_, "InventoryCount"), "33/100");
+    EXPECT_TRUE(map_->FindDeep("SkillCount")->ActiveSelf()) << "a new player has a skill point to spend";
+    EXPECT_EQ(TextOf(*map_, "SkillCountText"), "1");
+    EXPECT_FALSE(map_->FindDeep("NoteCount")->ActiveSelf());
+    EXPECT_EQ(map_->FindDeep("DebugButton"), nullptr) << "nobody is the developer without a nickname set";
+
+    player_->AddHP(-30);
+    player_->AddMoney(50, false);
+    player_->AddRareStone(2);
+    NextFrame();
+    EXPECT_EQ(TextOf(*status_, "HP/Value"), "70");
+    EXPECT_FLOAT_EQ(Fill("HP"), 0.7f);
+    EXPECT_EQ(TextOf(*map_, "Money/Value"), "50");
+    EXPECT_EQ(TextOf(*map_, "RareStone/Value"), "2");
+
+    player_->AddEXP(3, 1, 1);
+    NextFrame();
+    Object* gain = status_->FindDeep("GetEXPText");
+    ASSERT_NE(gain, nullptr);
+    EXPECT_EQ(gain->GetComponent<Engine::Ui::Label>()->GetText(), "EXP +3");
+    Run(5.2);
+    EXPECT_EQ(status_->FindDeep("GetEXPText"), nullptr) << "the label goes after 5 s";
+}
+
+TEST_F(HudTest, DamageLabelShowsHealsInGreenAndTheAttributeIconWhereThereIsOne) {
+    auto& status = *status_->GetComponent<PlayerStatusUI>();
+    auto popUp = [&](int damage, G::AttributeType attribute) {
+        status.ShowPlayerDamage(damage, attribute);
+        auto all = status_->GetComponentsInChildren<PlayerDamagePopUP>(true);
+        return all.back();
+    };
+    PlayerDamagePopUP* heal = popUp(-15, G::AttributeType::normal);
+    EXPECT_EQ(heal->playerDamageNumText->GetText(), "15");
+    EXPECT_EQ(heal->playerDamageNumText->Color(), glm::vec4(0, 1, 0, 1));
+    EXPECT_FALSE(heal->attributeBG->ActiveSelf()) << "a normal hit has no icon";
+
+    PlayerDamagePopUP* none = popUp(0, G::AttributeType::trap);
+    EXPECT_EQ(none->playerDamageNumText->GetText(), "0");
+    EXPECT_NE(none->playerDamageNumText->Color(), glm::vec4(0, 1, 0, 1));
+    EXPECT_FALSE(none->attributeBG->ActiveSelf());
+
+    PlayerDamagePopUP* ground = popUp(8, G::AttributeType::ground);
+    EXPECT_EQ(ground->attributeUGUIText->GetText(), "<sprite name=ground>");
+    EXPECT_TRUE(ground->attributeBG->GetComponent<Engine::Ui::Image>()->Enabled());
+    PlayerDamagePopUP* fire = popUp(8, G::AttributeType::fire);
+    EXPECT_EQ(fire->attributeUGUIText->GetText(), "<sprite name=fire>");
+    EXPECT_FALSE(fire->attributeBG->GetComponent<Engine::Ui::Image>()->Enabled()) << "only ground has a background";
+
+    Run(1.6);
+    EXPECT_TRUE(status_->GetComponentsInChildren<PlayerDamagePopUP>(true).empty()) << "each goes after 1.5 s";
+}
+
+TEST_F(HudTest, MainButtonsDoNothingWhileAStoryDialogueRuns) {
+    ui_->IsStoryTalking = true;
+    speaker_.sounds.clear();
+    ui_->OnInventoryButton(true);
+    ui_->OnConfigButton();
+    ui_->OnExitButton();
+    ui_->OnNoteButton();
+    ui_->OnSkillButton();
+    ui_->OnDaiaButton();
+    NextFrame();
+    EXPECT_FALSE(ui_->InventoryCanvas().ActiveSelf());
+    EXPECT_EQ(ui_->ConfigCanvas(), nullptr);
+    EXPECT_EQ(Engine::World::Get().FindObjectOfType<ConfirmUI>(true), nullptr);
+    EXPECT_TRUE(speaker_.sounds.empty());
+    EXPECT_TRUE(toast_->texts.empty());
+
+    ui_->IsStoryTalking = false;
+    ui_->OnInventoryButton(true);
+    EXPECT_TRUE(ui_->InventoryCanvas().ActiveSelf());
+    ui_->IsStoryTalking = true;
+    ui_->OnCloseInventoryButton(true);
+    EXPECT_FALSE(ui_->InventoryCanvas().ActiveSelf()) << "closing still works";
+}
+
+TEST_F(HudTest, ButtonsOfTheMapPanelReachTheirScreens) {
+    ui_->OnConfigButton();
+    NextFrame();
+    ASSERT_NE(ui_->ConfigCanvas(), nullptr);
+    EXPECT_TRUE(ui_->ConfigCanvas()->ActiveInHierarchy());
+
+    map_->GetComponent<MapCanvas>()->OnExitButton();
+    NextFrame();
+    ConfirmUI* confirm = Engine::World::Get().FindObjectOfType<ConfirmUI>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->Text(), Engine::Localization::Translate("Comfirm_Exit"));
+
+    ui_->OnDaiaButton();
+    EXPECT_EQ(toast_->texts.back(), Engine::Localization::Translate("etc/preparing_ad")) << "no video is ever loaded";
+}
+
+TEST_F(HudTest, ScreensAreLookedUpAgainOnceTheirObjectHasGone) {
+    Object* canvas = ui_->MapMainCanvas();
+    ASSERT_EQ(canvas, map_);
+    Object::DestroyImmediate(*canvas);
+    EXPECT_EQ(ui_->MapMainCanvas(), nullptr);
+    Object* again = Engine::Templates::Instantiate(MapCanvas::kTemplatePath);
+    NextFrame();
+    EXPECT_EQ(ui_->MapMainCanvas(), again);
+    EXPECT_EQ(ui_->MapCanvas(), again) << "by its controller too";
+}
+
+TEST_F(HudTest, BattleStartDestroysWhatWasRegisteredAndHidesTheDate) {
+    Object& date = Object::Create("GameDateCanvas");
+    ui_->gameDateCanvas = Engine::Handle<Object>(date);
+    Object& dialog = Object::Create("AmountDialog");
+    Object& gone = Object::Create("Gone");
+    ui_->RegisterOnBattleDestroy(dialog);
+    ui_->RegisterOnBattleDestroy(gone);
+    Object::DestroyImmediate(gone);
+    ui_->OnStartBattleSetting();
+    NextFrame();
+    EXPECT_EQ(Engine::World::Get().Find("AmountDialog"), nullptr);
+    EXPECT_FALSE(date.ActiveSelf());
+    ui_->OnEndBattleSetting();
+    EXPECT_TRUE(date.ActiveSelf());
+}
+
+TEST_F(HudTest, InformationWindowsReplaceEachOtherAndGoAfterThreeSeconds) {
+    auto& map = *map_->GetComponent<MapCanvas>();
+    map.ShowMapObjInfoWindow("A seed grows here.");
+    NextFrame();
+    Object* first = map.ShownInfoWindow();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(TextOf(*first, "Text"), "A seed grows here.");
+    Run(1);
+    map.ShowMapObjInfoWindow("Ripe in 2 hours.");
+    NextFrame();
+    int windows = 0;
+    for (Object* o : Engine::World::Get().AllObjects(true)) windows += o->Name() == "MapObjInfoWindow";
+    EXPECT_EQ(windows, 1) << "the second replaces the first";
+    Run(3.1);
+    EXPECT_EQ(map.ShownInfoWindow(), nullptr);
+}
+
+TEST_F(HudTest, WallClockRunsOnlyWithItsLabel) {
+    Object* clock = Engine::World::Get().Find(UIManager::kClockTextName);
+    ASSERT_NE(clock, nullptr);
+    const Engine::LocalDateTime now = Engine::Clock::Local();
+    EXPECT_EQ(clock->GetComponent<Engine::Ui::Label>()->GetText(),
+              UIManager::WallClockText(now.hour, now.minute, now.second));
+}
+
+TEST_F(HudTest, OpenWindowsLockTheMapCameraAgainstDragsOverThem) {
+    UIManager::LockMapOrbit(true);  // no camera: nothing happens
+    auto& orbit = Object::Create("MapCamera").AddComponent<Engine::OrbitCamera>();
+    UIManager::LockMapOrbit(true);
+    EXPECT_TRUE(orbit.LockOverInterface());
+    UIManager::LockMapOrbit(false);
+    EXPECT_FALSE(orbit.LockOverInterface());
+}
+
+}  // namespace

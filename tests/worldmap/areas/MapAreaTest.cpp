@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include "app/db/TempDataFolder.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Random.h"
+#include "platform/io/KeyValueFile.h"
+#include "worldmap/areas/AreaOverwriter.h"
+#include "worldmap/areas/MapArea.h"
+#include "worldmap/areas/MapAreaQueryService.h"
+#include "worldmap/areas/MapAreaUtil.h"
+
+using namespace Quarn::WorldMap::Areas;
+
+namespace {
+
+TEST(MapArea, CellsAreCutAtTheFloor) {
+    struct Case {
+        double lat, lon;
+        float south, west;
+        const char* key;
+    };
+    for (const Case& c : {Case{35.68149, 139.76712, 35.68f, 139.76f, "35.685,139.765"},
+                          Case{-0.004, -0.004, -0.01f, -0.01f, "-0.005,-0.005"},
+                          Case{-33.8688, 151.2093, -33.87f, 151.2f, "-33.865,151.205"},
+                          Case{0.0, 179.999, 0.0f, 179.99f, "0.005,179.995"}}) {
+        AreaUnitLocation unit(c.lat, c.lon);
+        EXPECT_FLOAT_EQ(unit.Latitude(), c.south) << c.key;
+        EXPECT_FLOAT_EQ(unit.Longitude(), c.west) << c.key;
+        EXPECT_EQ(unit.LocationKey(), c.key);
+    }
+    EXPECT_EQ(AreaUnitLocation(35.6801, 139.7601), AreaUnitLocation(35.6841, 139.7641));
+    EXPECT_EQ(MapArea::CalcAreaNum(35.68f, 139.76f), 3568 + 1397600);
+}
+
+TEST(MapArea, TheRollLeavesTheSharedGeneratorAlone) {
+    Engine::Random& random = Engine::Random::Global();
+    random.InitState(42);
+    random.Value();
+    Engine::Random copy = random;
+    MapArea area(35.68149, 139.76712);
+    EXPECT_EQ(random.NextU32(), copy.NextU32());
+    EXPECT_EQ(MapArea(35.6801, 139.7601).GetAreaType(), area.GetAreaType());
+    float y = area.ChooseAreaYPos();
+    EXPECT_GE(y, 0.01f);
+    EXPECT_LE(y, 0.5f);
+    // Rolled areas are never lake, mine or none.
+    for (int n = 0; n < 500; ++n) {
+        AreaType t = MapArea::RollAreaType(n * 7919);
+        EXPECT_TRUE(t != AreaType::lake && t != AreaType::mine && t != AreaType::none);
+    }
+}
+
+class AreaOverwriteTest : public TempDataFolderTest {
+  protected:
+    void SetUp() override {
+        TempDataFolderTest::SetUp();
+        Engine::Clock::Reset();
+        Engine::Clock::SetVirtual(true);
+        Engine::Clock::SetUnixTime(1000);
+    }
+};
+
+TEST_F(AreaOverwriteTest, AnOverwriteHoldsUntilItsSecond) {
+    SaveFileAreaOverwritterRepository repo;
+    EXPECT_EQ(repo.LoadAreaType("35.685,139.765"), std::nullopt) << "no file";
+    repo.SaveAreaType("35.685,139.765", AreaType::lake, 1000);
+    EXPECT_EQ(Engine::KeyValueFile("OWA").GetString("35.685,139.765"), R"({"AreaType":3,"ExpireTime":1000})");
+    EXPECT_EQ(repo.LoadAreaType("35.685,139.765"), AreaType::lake);
+    Engine::Clock::SetUnixTime(1001);
+    EXPECT_EQ(repo.LoadAreaType("35.685,139.765"), std::nullopt);
+    EXPECT_FALSE(Engine::KeyValueFile("OWA").Has("35.685,139.765")) << "forgotten once read expired";
+}
+
+TEST_F(AreaOverwriteTest, TheQueryAppliesOverwritesAndCaches) {
+    MapAreaQueryService service(std::make_unique<DummyAreaOverwritterRepository>());
+    EXPECT_EQ(service.GetAreaType(35.68149, 139.76712), AreaType::snowfield);
+    EXPECT_EQ(service.Cache().Size(), 1u);
+    service.GetMapArea(35.6801, 139.7601);
+    EXPECT_EQ(service.Cache().Size(), 1u);
+    MapArea cached = service.GetMapArea(35.68149, 139.76712);
+    EXPECT_THROW(service.UpdateCache(cached.Unit(), cached), std::logic_error);
+
+    MapAreaQueryService plain;
+    AreaType rolled = plain.GetAreaType(35.68149, 139.76712);
+    SaveFileAreaOverwritterRepository().SaveAreaType("35.685,139.765", AreaType::mine, 5000);
+    EXPECT_EQ(plain.GetAreaType(35.68149, 139.76712), rolled) << "the cache holds until cleared";
+    plain.ClearCache();
+    EXPECT_EQ(plain.GetAreaType(35.68149, 139.76712), AreaType::mine);
+}
+
+TEST(MapAreaUtil, TablesFollowTheirBounds) {
+    using MOT = G::MapObjectType;
+    EXPECT_EQ(MapAreaUtil::SelectMapObjType(2, 3600, AreaType::village), MOT::enemy);
+    EXPECT_EQ(MapAreaUtil::SelectMapObjType(3, 3600, AreaType::village), MOT::chest);
+    EXPECT_EQ(MapAreaUtil::SelectMapObjType(80, 3600, AreaType::lake), MOT::npc);
+    EXPECT_EQ(MapAreaUtil::SelectMapObjType(35, 86400, AreaType::forest), MOT::material);
+    EXPECT_EQ(MapAreaUtil::SelectMapObjType(99, 86400, AreaType::swamp), MOT::npc);
+    EXPECT_EQ(MapAreaUtil::SelectMapObjType(1, 86400, AreaType::mine), MOT::none);
+    EXPECT_EQ(MapAreaUtil::SelectMapObjType(24, 604800, AreaType::plane), MOT::local_field);
+    EXPECT_EQ(MapAreaUtil::SelectMapObjType(1, 604800, AreaType::village), MOT::none);
+    EXPECT_EQ(MapAreaUtil::SelectMapObjType(15, 2592000, AreaType::ancient_ruin), MOT::pray_stone);
+    EXPECT_EQ(MapAreaUtil::SelectMapObjType(4, 2592000, AreaType::shoal), MOT::decoration);
+    EXPECT_EQ(MapAreaUtil::SelectMapObjType(50, 7200, AreaType::forest), MOT::enemy) << "other periods read hourly";
+    // A forest roll of 10 meets the tree guard only from player level 5.
+    EXPECT_EQ(MapAreaUtil::SelectEnemy(10, AreaType::forest, 5), G::EnemyType::tree_guard);
+    EXPECT_EQ(MapAreaUtil::SelectEnemy(10, AreaType::forest, 4), G::EnemyType::plant);
+    EXPECT_EQ(MapAreaUtil::SelectEnemy(19, AreaType::mountain, 10), G::EnemyType::small_dragon);
+    EXPECT_EQ(MapAreaUtil::SelectEnemy(90, AreaType::snowfield, 1), G::EnemyType::mouse_soldier);
+    EXPECT_EQ(MapAreaUtil::SelectDecoration(40, AreaType::village), G::DecorationType::well);
+    EXPECT_EQ(MapAreaUtil::SelectMaterial(90, AreaType::mountain), MapMaterial::Type::crystal_l);
+}
+
+}  // namespace
+
+#include "platform/core/Templates.h"
+#include "platform/core/World.h"
+
+namespace {
+
+// Planes on a flat frame of 100,000 units a degree, from one registered template for every type.
+TEST(MapAreaUtil, PlanesAreLaidOncePerAreaAndLeaveWhenFar) {
+    Engine::World::Get().Reset();
+    for (const char* path :
+         {"Prefabs/Area/Village", "Prefabs/Area/Forest", "Prefabs/Area/Mountain", "Prefabs/Area/Swamp",
+          "Prefabs/Area/AncientRuin", "Prefabs/Area/Snowfield", "Prefabs/Area/Shoal", "Prefabs/Area/Plane"})
+        Engine::Templates::Register(path, [](Engine::Object&) {});
+    MapAreaUtil::SetWorldConverter([](double lat, double lon) { return glm::dvec2(lon * 1e5, lat * 1e5); });
+    MapAreaUtil::ClearAllAreaPlane();
+    MapAreaQueryService service(std::make_unique<DummyAreaOverwritterRepository>());
+    MapAreaQueryService::SetInstance(&service);
+
+    MapAreaUtil::GetAreaTypeAndTryCreateAreaPlane(0.001, 0.001);
+    MapAreaUtil::GetAreaTypeAndTryCreateAreaPlane(0.004, 0.008);
+    EXPECT_EQ(MapAreaUtil::PlaneCount(), 1u);
+    MapAreaUtil::GetAreaTypeAndTryCreateAreaPlane(0.001, 0.021);
+    ASSERT_EQ(MapAreaUtil::PlaneCount(), 2u);
+    // The first plane's centre is at x 500; the second at x 2500.
+    MapAreaUtil::DestroyFarPlanes(500.0 + 1499.0, 500.0);
+    EXPECT_EQ(MapAreaUtil::PlaneCount(), 2u);
+    MapAreaUtil::DestroyFarPlanes(2500.0 - 1500.0 - 1000.0, 500.0);
+    EXPECT_EQ(MapAreaUtil::PlaneCount(), 1u) << "1500 away or more goes";
+    MapAreaUtil::ClearAllAreaPlane();
+    EXPECT_EQ(MapAreaUtil::PlaneCount(), 0u);
+
+    MapAreaQueryService::SetInstance(nullptr);
+    MapAreaUtil::SetWorldConverter({});
+    Engine::World::Get().Reset();
+}
+
+}  // namespace
