@@ -28,7 +28,10 @@
 #include "ui/hud/MapCanvas.h"
 #include "ui/hud/PlayerStatusUI.h"
 #include "ui/hud/UITemplates.h"
+#include "ui/itemlist/AbstractItemListLikeUI.h"
+#include "ui/itemlist/GeneralItemListUI.h"
 #include "ui/labels/PopUpItemName.h"
+#include "ui/status/PlayerStatusEffectUI.h"
 #include "windows/config/ConfigUI.h"
 #include "worldmap/WalkingLoggerComp.h"
 
@@ -75,6 +78,9 @@ UIManager* UIManager::Instance() {
 void UIManager::RegisterTemplates() {
     Quarn::UI::RegisterHudTemplates();
     IVCanvas::RegisterTemplates();
+    GeneralItemListUI::RegisterTemplates();
+    Quarn::UI::ItemList::SimpleItemListLikeUI::RegisterTemplate();
+    UI::PlayerStatusEffectUI::RegisterTemplate();
     Engine::Templates::Register(kIVCameraPath, [](Object& root) {
         root.SetName("IVCamera");
         // Renders the turning model of the item window; on only while an item shows.
