@@ -40,6 +40,10 @@ class HudTest : public PlayerTest {
   protected:
     void SetUp() override {
         PlayerTest::SetUp();
+        // A whole second on the virtual clock, so that the wall clock's label and a reading just after name one
+        // second on every run.
+        Engine::Clock::SetVirtual(true);
+        Engine::Clock::SetUnixTime(1767225600);
         Engine::Localization::Load(std::filesystem::path(HM_SOURCE_DIR) / "content" / "terms");
         Engine::Localization::SetCurrent(Engine::Language::English);
         Quarn::Dialogs::RegisterTemplates();

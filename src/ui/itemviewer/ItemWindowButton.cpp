@@ -24,6 +24,7 @@
 #include "items/ItemText.h"
 #include "items/Storage.h"
 #include "items/gems/Gem.h"
+#include "items/kinds/Potion.h"
 #include "items/weapons/usecase/WeaponSlotAccess.h"
 #include "items/weapons/usecase/WeaponSlotSizeCalc.h"
 #include "platform/app/PositionOverride.h"
@@ -278,9 +279,10 @@ void ItemWindowButton::Equip() {
     } else if (PlayerActivityState::IsBattle()) {
         WeaponSlotAccess access;
         access.ChangeCurrentEquipSlot(Quarn::Item::Weapons::domain::EquipSlot(id));
-        // TODO(battle): the battle hears of the new weapon (BattleManager.OnChangeWeaponButton).
         Quarn::Sound::SEPlayer::PlayEquipWeapon();
         Storage::ReplaceEquip(id);
+        // A weapon changed in battle costs the turn.
+        if (BattleManager* battle = Locator::GetBattleManager()) battle->OnChangeWeaponButton();
     } else {
         const int slots = Quarn::Item::Weapons::usecase::WeaponSlotSizeCalc(PlayerManager::Instance()).Calc();
         if (slots < 2) {
@@ -363,8 +365,12 @@ void ItemWindowButton::UseHPPotoin() {
     }
     Quarn::UI::ItemActions::UsePotions(itemID_, 1);
     if (InBattle()) {
-        // TODO(battle): the potion resistance grows by PotionResistanceValue(info.name) and the player's turn ends.
-        (void)PotionResistanceValue(info.name);
+        Potion::AddPotionResistance(static_cast<float>(PotionResistanceValue(info.name)));
+        // A potion drunk in the player's own turn ends it.
+        if (BattleManager* battle = Locator::GetBattleManager(); battle && battle->CanPlayerOperation()) {
+            battle->SetPhase(BattleTurn::Phase::action);
+            battle->SetPhase(BattleTurn::Phase::end);
+        }
     }
     CloseBoth();
 }
