@@ -4,6 +4,8 @@
 #include "dialogs/Dialogs.h"
 #include "dialogs/gauges/AbstractImageGaugeAnimator.h"
 #include "items/loot/GotItemInfoQueue.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/render/OrbitCamera.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/Image.h"
@@ -237,6 +239,25 @@ TEST_F(HudTest, AQuickGotItemRisesByNameAtTheInventoryButton) {
     EXPECT_NEAR(shown.y, count.y + count.h, 1);
     Run(4);
     EXPECT_EQ(Engine::World::Get().FindObjectOfType<Quarn::UI::PopUpItemNameUI>(), nullptr) << "gone after 5 s";
+}
+
+TEST_F(HudTest, EntityLabelStandsOverItsEntityOnScreenOrOutOfSightBehindTheCamera) {
+    Engine::Templates::Instantiate(Quarn::UI::kEntityHUDCanvasPath);
+    Object::Create("Avatar");
+    auto& camera = Object::Create("Main Camera").AddComponent<Engine::Camera>();
+    Object& slime = Object::Create("Slime");
+    slime.SetPosition({2, 1, 10});
+    auto& hud = slime.AddComponent<EntityHUD>();
+    hud.SetText("Slime LV.1");
+    Run(0.1);
+    const glm::vec3 screen = camera.WorldToScreen({2, 1, 10}, Engine::Input::kCanvasSize);
+    const glm::vec2 at = Engine::Ui::Widget::Of(*hud.TextObject()).AnchoredPosition();
+    EXPECT_NEAR(at.x, screen.x, 0.01f);
+    EXPECT_NEAR(at.y, screen.y + 15, 0.01f) << "15 units above the entity's top";
+
+    slime.SetPosition({2, 1, -10});
+    NextFrame();
+    EXPECT_EQ(Engine::Ui::Widget::Of(*hud.TextObject()).AnchoredPosition(), glm::vec2(-1000, -1000));
 }
 
 TEST_F(HudTest, ScreensAreLookedUpAgainOnceTheirObjectHasGone) {
