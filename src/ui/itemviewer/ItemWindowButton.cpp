@@ -41,6 +41,7 @@
 #include "player/skills/SkillManager.h"
 #include "ui/IVCanvas.h"
 #include "ui/UIManager.h"
+#include "ui/hud/MapCanvas.h"
 #include "ui/itemviewer/ItemTake.h"
 #include "ui/weaponslot/WeaponSlotSelectUI.h"
 
@@ -378,7 +379,10 @@ void ItemWindowButton::UseAmnesiaPotion() {
     Play(SpeakerPaths::magickDrainSE);
     Quarn::Skill::SkillManager::ForgetAllSkill();
     Storage::SubItemByID(itemID_, 1);
-    // TODO(worldmap): the map screen's skill count follows.
+    // The map screen's badge shows the points given back.
+    if (auto* ui = UIManager::Instance())
+        if (Engine::Object* canvas = ui->MapCanvas())
+            if (auto* map = canvas->GetComponent<MapCanvas>()) map->UpdateSkillCount();
     CloseBoth();
 }
 
@@ -432,7 +436,8 @@ void ItemWindowButton::DiscardItem() {
     // A dialog of its own over the item window, so that it takes the drags over the model beneath.
     Engine::Object* panel = Engine::Templates::Instantiate(GeneralSliderInputPanel::PrefabPath);
     if (!panel) return;
-    // TODO(world map): the slider goes when a battle starts (UIManager.RegisterOnBattleDestroy).
+    // The slider goes when a battle starts.
+    if (auto* ui = UIManager::Instance()) ui->RegisterOnBattleDestroy(*panel);
     const int stack = info.num;
     // The slider runs from 0 to 1, so no amount outside the stack can be chosen.
     auto pieces = [stack](float value) { return std::clamp(static_cast<int>(stack * value), 0, stack); };
