@@ -6,6 +6,7 @@
 #include "battle/BattleManager.h"
 #include "battle/WeaponAttackRegulator.h"
 #include "battle/damage/PlayerAttackDamageCalc.h"
+#include "battle/effects/EnemyEffectInterfaces.h"
 #include "battle/effects/EnemyStunEffect.h"
 #include "battle/enemies/EnemyBattleLogic.h"
 #include "battle/moves/SkillMoves.h"
@@ -18,6 +19,18 @@ namespace Moves = Quarn::Battle::Move;
 using testing::ElementsAre;
 
 namespace {
+
+// Notes every hook the battle calls on an enemy's effect.
+struct CountingEffect final : Engine::Component, IEnemyEffect, IEnemyDamageCorrection {
+    std::vector<std::string> calls;
+    void OnBattleStart() override { calls.push_back("battle start"); }
+    void OnBattleEnd() override { calls.push_back("battle end"); }
+    void OnPlayerTurnStart() override { calls.push_back("player start"); }
+    void OnPlayerTurnEnd() override { calls.push_back("player end"); }
+    void OnEnemyTurnStart() override { calls.push_back("enemy start"); }
+    void OnEnemyTurnEnd() override { calls.push_back("enemy end"); }
+    int CalcEnemyDamage(int damage) override { return damage * 0; }
+};
 
 // A started scene with an ordinary enemy of the base behaviour, the weapon and battle tutorials seen.
 class BattleFlowTest : public PlayerScene::Test {
@@ -233,6 +246,29 @@ TEST_F(BattleFlowTest, ANegativeAmountHealsWithoutTheEffectsOrResistances) {
     EXPECT_EQ(shown[0].Damage, -15);
     EXPECT_EQ(shown[0].MyTargetEntity, Quarn::Battle::FinalDamage::TargetEntity::Ally);
     EXPECT_EQ(shown[1].MyAttributeType, G::AttributeType::fire);
+}
+
+TEST_F(BattleFlowTest, EnemyEffectsHearEveryTurnBoundaryAndCorrectTheHits) {
+    EquipSword();
+    player->SetHP(100);
+    EnemyMapObject& enemy = MakeEnemy(500, 1);
+    auto& effect = enemy.Owner().AddComponent<CountingEffect>();
+    ASSERT_TRUE(Start(enemy));
+    battle->Attack2EnemyButton();
+    Run(0.3 + 0.5 + 0.6);
+    EXPECT_EQ(enemy.hp, 500) << "the correction takes the hit to nothing";
+    battle->EndBattle();
+    EXPECT_THAT(effect.calls, ElementsAre("battle start", "player start", "player end", "enemy start", "enemy end",
+                                          "player start", "battle end"));
+}
+
+TEST_F(BattleFlowTest, TheHitEffectFollowsTheWeaponsListedOrderOnATie) {
+    const std::string json = R"({"wind":"50","fire":"50","attribute_list":["wind","fire"],"level":"1",)"
+                             R"("rarity":"1","name":"Twin Rod","type":"weapon","weapon-type":"sword","attack":"9"})";
+    const int id = static_cast<int>(Storage::AddItem2Inventory("Twin Rod", json, 1, true));
+    Quarn::Item::Weapons::usecase::WeaponSlotAccess().SetItem(id, 0);
+    ASSERT_TRUE(Start(MakeEnemy()));
+    EXPECT_EQ(battle->BestAttributeTypeName(), "wind");
 }
 
 }  // namespace
