@@ -7,6 +7,7 @@
 #include "online/dlc/DLCManager.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
+#include "platform/map/TileMap.h"
 #include "platform/model/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -105,6 +106,8 @@ void BuildMainScene(Engine::Scene&) {
     orbit.SetPitch(12);
     Land(40, 240);
     Engine::Templates::Instantiate(Toast::kTemplatePath);
+    // The streets around the player, from the map.tiles setting; the first position shown is the middle of the world.
+    Object::Create("Map").AddComponent<Engine::Map::TileMap>().UseSettings();
     // TODO(worldmap): the rest of the map's managers.
     Object& manager = Object::Create("Manager");
     manager.AddComponent<PlayerManager>();

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <string>
 
 #include "app/config/G.h"
 #include "platform/core/Component.h"
+#include "worldmap/MapObject.h"
 
 // An enemy of the world map or of a field, and the enemy of a battle against it.
-class EnemyMapObject : public Engine::Component {
+class EnemyMapObject : public MapObject {
   public:
     // 0 unique boss, 1 normal, 2 crowned, 5 rare, 100 dungeon master, 1000 the raid dragon.
     int rarity = 1;
@@ -31,4 +33,9 @@ class EnemyMapObject : public Engine::Component {
         noticeGauge = static_cast<std::uint8_t>(std::min(255, noticeGauge + value));
     }
     // TODO(worldmap): the other parameters and the ring.
+
+    // Set-up from the row: the enemy JSON's rarity, level, attack and HP.
+    // TODO(world map): the label, the notice gauge, the disturb watch, the tap and the expiry watch.
+    void Init(std::int64_t id, float lat, float lon, std::int32_t seed, std::int32_t expireTime,
+              const std::string& json, bool inField);
 };
