@@ -99,11 +99,12 @@ void BuildMainScene(Engine::Scene&) {
     Object& eye = Object::Create("Main Camera");
     eye.AddComponent<Engine::Camera>();
     auto& orbit = eye.AddComponent<Engine::OrbitCamera>();
-    // Tilted over the land with the sky along the top, as the map will be seen.
+    // Tilted over the streets, far enough out to show what stands around the player.
     orbit.SetTarget({0, 0, 0});
-    orbit.SetDistance(30);
+    orbit.SetDistanceLimits(10, 200);
+    orbit.SetDistance(170);
     orbit.SetPitchLimits(8, 80);
-    orbit.SetPitch(12);
+    orbit.SetPitch(62);
     Land(40, 240);
     Engine::Templates::Instantiate(Toast::kTemplatePath);
     // The streets around the player, from the map.tiles setting; the first position shown is the middle of the world.
