@@ -25,6 +25,7 @@
 #include "ui/hud/UITemplates.h"
 #include "ui/widgets/GameTimeUI.h"
 #include "windows/title/TitleScreen.h"
+#include "worldmap/camera/MapCamera.h"
 #include "worldmap/spawner/MapItemGen.h"
 
 namespace Hollowmere {
@@ -99,6 +100,8 @@ void BuildMainScene(Engine::Scene&) {
     Object& eye = Object::Create("Main Camera");
     eye.AddComponent<Engine::Camera>();
     auto& orbit = eye.AddComponent<Engine::OrbitCamera>();
+    // Follows the player and hands taps on the world to the map objects.
+    eye.AddComponent<MapCamera>();
     // Tilted over the streets, far enough out to show what stands around the player.
     orbit.SetTarget({0, 0, 0});
     orbit.SetDistanceLimits(10, 200);

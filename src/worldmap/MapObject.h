@@ -33,6 +33,8 @@ class MapObject : public Engine::Component {
     void SetExpireTime(std::int32_t expireTime) { expireTime_ = expireTime; }
     G::MapObjectType Type() const { return type_; }
 
+    // The map camera's tap; kinds that answer a tap override it.
+    virtual void OnClick() {}
     // A busy object is neither expired nor removed for distance.
     virtual bool IsBusy() const { return false; }
     bool IsExpired(std::int64_t nowUnixTime) const { return static_cast<std::int32_t>(nowUnixTime) >= expireTime_; }
