@@ -7,6 +7,7 @@
 #include "online/dlc/DLCManager.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
+#include "platform/map/TileMap.h"
 #include "platform/model/Animator.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -24,6 +25,7 @@
 #include "ui/hud/UITemplates.h"
 #include "ui/widgets/GameTimeUI.h"
 #include "windows/title/TitleScreen.h"
+#include "worldmap/camera/MapCamera.h"
 #include "worldmap/spawner/MapItemGen.h"
 
 namespace Hollowmere {
@@ -98,13 +100,18 @@ void BuildMainScene(Engine::Scene&) {
     Object& eye = Object::Create("Main Camera");
     eye.AddComponent<Engine::Camera>();
     auto& orbit = eye.AddComponent<Engine::OrbitCamera>();
-    // Tilted over the land with the sky along the top, as the map will be seen.
+    // Follows the player and hands taps on the world to the map objects.
+    eye.AddComponent<MapCamera>();
+    // Tilted over the streets, far enough out to show what stands around the player.
     orbit.SetTarget({0, 0, 0});
-    orbit.SetDistance(30);
+    orbit.SetDistanceLimits(10, 200);
+    orbit.SetDistance(170);
     orbit.SetPitchLimits(8, 80);
-    orbit.SetPitch(12);
+    orbit.SetPitch(62);
     Land(40, 240);
     Engine::Templates::Instantiate(Toast::kTemplatePath);
+    // The streets around the player, from the map.tiles setting; the first position shown is the middle of the world.
+    Object::Create("Map").AddComponent<Engine::Map::TileMap>().UseSettings();
     // TODO(worldmap): the rest of the map's managers.
     Object& manager = Object::Create("Manager");
     manager.AddComponent<PlayerManager>();

@@ -8,9 +8,10 @@
 
 #include "app/config/G.h"
 #include "platform/core/Component.h"
+#include "worldmap/MapObject.h"
 
 // An enemy of the world map or of a field, and the enemy of a battle against it.
-class EnemyMapObject : public Engine::Component {
+class EnemyMapObject : public MapObject {
   public:
     // 0 unique boss, 1 normal, 2 crowned, 5 rare, 100 dungeon master, 1000 the raid dragon.
     int rarity = 1;
@@ -50,5 +51,10 @@ class EnemyMapObject : public Engine::Component {
             if (key == name) return &value;
         return nullptr;
     }
-    // TODO(worldmap): the other parameters, the JSON they come from, the ring and the death routine.
+    // TODO(worldmap): the other parameters, the ring and the death routine.
+
+    // Set-up from the row: the enemy JSON's rarity, level, attack and HP.
+    // TODO(world map): the label, the notice gauge, the disturb watch, the tap and the expiry watch.
+    void Init(std::int64_t id, float lat, float lon, std::int32_t seed, std::int32_t expireTime,
+              const std::string& json, bool inField);
 };

@@ -2,7 +2,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Templates.h"
+#include "platform/core/World.h"
 #include "story/minievents/MiniEventManager.h"
 
 std::string MapEventSymbol::MakeJson4Create(std::int32_t seed, bool isDeleted) {
@@ -14,4 +17,19 @@ std::string MapEventSymbol::MakeJson4Create(std::int32_t seed, bool isDeleted) {
     record["eventID"] = "-1";
     record["rarity"] = std::to_string(MiniEventManager::ChooseRarity());
     return record.dump();
+}
+
+Engine::Object* MapEventSymbol::GenObject(const glm::vec3& pos, Engine::Object* parent) {
+    return Engine::Templates::Instantiate(PrefabPath, pos, glm::quat(1, 0, 0, 0), parent);
+}
+
+void MapEventSymbol::Init(std::int64_t id, float lat, float lon, std::int32_t seed, std::int32_t expireTime,
+                          bool isDeleted, std::int64_t eventID, int rarity) {
+    if (isDeleted) Engine::Log::Error("isDeleteフラグがあるものをInitすべきではない");
+    SetRow(id, lat, lon, expireTime, G::MapObjectType::event_symbol);
+    seed_ = seed;
+    isDeleted_ = isDeleted;
+    eventID_ = eventID;
+    rarity_ = rarity;
+    if (Engine::World::Get().ActiveScene().Name() == G::MapSceneName) StartRoutine(AutoExpire());
 }

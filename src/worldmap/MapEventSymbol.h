@@ -1,12 +1,30 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <string>
+#include <string_view>
+
+#include "platform/core/Object.h"
+#include "worldmap/MapObject.h"
 
 // A story symbol on the world map: tapping it plays a mini event drawn from its seed.
-// TODO(world map): the component, its placement and its tap.
-class MapEventSymbol {
+// TODO(world map): its tap.
+class MapEventSymbol : public MapObject {
   public:
+    static constexpr std::string_view PrefabPath = "Prefabs/Particle/MapEventSymbol";
+
     // The row's JSON: {"isDeleted", "eventID" -1, "rarity"}, the rarity drawn from the seed after six dry draws.
     static std::string MakeJson4Create(std::int32_t seed, bool isDeleted);
+    static Engine::Object* GenObject(const glm::vec3& pos, Engine::Object* parent);
+
+    void Init(std::int64_t id, float lat, float lon, std::int32_t seed, std::int32_t expireTime, bool isDeleted,
+              std::int64_t eventID, int rarity);
+    std::int64_t EventID() const { return eventID_; }
+    int Rarity() const { return rarity_; }
+
+  private:
+    bool isDeleted_ = false;
+    std::int64_t eventID_ = -1;
+    int rarity_ = 0;
 };

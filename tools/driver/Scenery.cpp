@@ -15,8 +15,16 @@ bool Draws(const Engine::Object& o) {
     return o.GetComponent<Engine::MeshRenderer>() != nullptr;
 }
 
+bool DrawsBelow(const Engine::Object& o) {
+    for (const auto& child : o.Children())
+        if (child->IsAlive() && child->ActiveSelf() && (Draws(*child) || DrawsBelow(*child))) return true;
+    return false;
+}
+
+// A tagged object stands for the whole model below it (a map object is its template's root).
 bool IsModel(const Engine::Object& o) {
     if (Draws(o)) return true;
+    if (!o.CompareTag("Untagged") && DrawsBelow(o)) return true;
     for (const auto& child : o.Children())
         if (child->IsAlive() && child->ActiveSelf() && Draws(*child)) return true;
     return false;

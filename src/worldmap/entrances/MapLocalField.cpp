@@ -14,6 +14,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/Random.h"
 #include "platform/core/Templates.h"
+#include "platform/core/World.h"
 #include "platform/io/Files.h"
 #include "platform/text/TextFormat.h"
 #include "player/PlayerManager.h"
@@ -150,6 +151,7 @@ void MapLocalField::Init(std::int64_t id, float lat, float lon, std::int32_t see
             break;
     }
     labelText_ = Engine::FormatText("{0} LV.{1}\n({2})", readableFieldName_, std::to_string(level_), stateText);
+    if (Engine::World::Get().ActiveScene().Name() == G::MapSceneName) StartRoutine(AutoExpire());
 }
 
 void MapLocalField::OnClick() {

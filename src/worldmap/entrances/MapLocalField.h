@@ -28,7 +28,7 @@ class MapLocalField : public MapObject {
 
     void Init(std::int64_t id, float lat, float lon, std::int32_t seed, std::int32_t expireTime, FieldType fieldType,
               int level, int rarity, int difficulty, const std::string& name, bool isDeleted);
-    void OnClick();
+    void OnClick() override;
 
     // The row's JSON. A level, difficulty or rarity of 0 or less, and a missing name, are rolled from the seed.
     static std::string MakeJson4Create(std::int32_t seed, FieldState fieldState, FieldType fieldType,
@@ -49,7 +49,7 @@ class MapLocalField : public MapObject {
     const std::string& FieldName() const { return fieldName_; }
     const std::string& ReadableFieldName() const { return readableFieldName_; }
     // The floating label's text: name, level and state.
-    // TODO(world map): shown by the entity label, and the expiry watch.
+    // TODO(world map): shown by the entity label.
     const std::string& LabelText() const { return labelText_; }
 
   private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -37,6 +38,10 @@ class MapItemGen : public Engine::Component {
     static constexpr float zOffsetMax = 25.0f;
     static constexpr std::string_view kQueryMapObjectSeeds = "select seed from map_object";
     static constexpr std::int32_t kNeverExpire = 2147483647;
+    static constexpr std::string_view kChestPath = "Models/map_chest";
+    static constexpr float kEventSymbolHeight = 20.0f;
+    // The radius of the collider that a placed object gets when its template has none.
+    static constexpr float kTapRadius = 1.5f;
 
     static constexpr std::string_view CreateMapObjectTableQuery =
         "create table if not exists map_object (id integer primary key autoincrement, type text, json text, lat real, "
@@ -69,11 +74,19 @@ class MapItemGen : public Engine::Component {
     void ReloadAllMapObjects();
     void LoadAllMapObjects(const std::vector<std::string>& existMapObjectIDs);
 
-    // Places one row in the scene; the texts are the row's columns.
-    // TODO(world map): the placement itself; until it comes nothing is placed and every row waits in the table.
+    // Places one row in the scene; the texts are the row's columns. Nothing is placed for a row too far from the
+    // avatar, on water, used up, or (for most kinds) whose spot another map object already takes; the reload tries
+    // those again. The placed object is given back.
     Engine::Object* InitMapObject(const std::string& id, const std::string& type, const std::string& json,
                                   const std::string& lat, const std::string& lon, const std::string& seed,
                                   const std::string& expireTime);
+
+    // A thin upright box at (x, height, z) touches a water feature of the map.
+    static bool IsOnWater(float x, float z, float height, float boxHalfHeight, bool createCube4Debug);
+    static bool IsNearObject(const glm::vec3& pos, float radius) { return CountNearMapObjects(pos, radius) > 0; }
+    static int CountNearMapObjects(const glm::vec3& position, float radius);
+    // The avatar's position on the ground, else that of the device's location, else the origin.
+    static glm::vec3 AvatarPosition();
 
     // ---- the spawn pass ----
 
@@ -132,6 +145,7 @@ class MapItemGen : public Engine::Component {
     Engine::Object* Create(G::MapObjectType kind, float lat, float lon, const std::string& json, std::int32_t seed,
                            std::int32_t expireTime);
     static int PlayerLevel();
+    static void MarkPlaced(Engine::Object& placed, G::MapObjectType kind);
 
     std::unordered_set<std::string> inDBMapObjectSeeds_;
     EnemyParam enemyParam_;

@@ -1,0 +1,66 @@
+#include "worldmap/camera/MapCamera.h"
+
+#include <algorithm>
+
+#include "app/db/MapObjectRemoval.h"
+#include "app/registry/Locator.h"
+#include "battle/BattleManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/render/OrbitCamera.h"
+#include "platform/ui/EventSystem.h"
+#include "player/PlayerManager.h"
+#include "worldmap/MapObject.h"
+#include "worldmap/areas/MapAreaUtil.h"
+#include "worldmap/spawner/MapPosition.h"
+
+void MapCamera::SetCameraHeight(float height) {
+    cameraHeight_ = std::clamp(height, kMinHeight, kMaxHeight);
+}
+
+Engine::Object* MapCamera::PickMapObject(const Engine::Object& camera, glm::vec2 screen, glm::vec2 screenSize) {
+    auto& widgets = Engine::Ui::EventSystem::Get();
+    if (widgets.IsPointerOverUI() || widgets.IsPressTaken(0)) return nullptr;
+    if (BattleManager* battle = Locator::GetBattleManager(); battle && battle->BattleMode()) return nullptr;
+    auto* eye = camera.GetComponent<Engine::Camera>();
+    if (!eye) return nullptr;
+    Engine::Ray ray = eye->ScreenPointToRay(screen, screenSize);
+    std::optional<Engine::RaycastHit> hit = Engine::Physics::Raycast(ray.origin, ray.direction);
+    if (!hit || !hit->object) return nullptr;
+    Engine::Log::Info("{}", hit->object->Name());
+    return hit->object->CompareTag(kMapObjectTag) ? hit->object : nullptr;
+}
+
+void MapCamera::SendClick(Engine::Object& target) {
+    for (MapObject* object : target.GetComponents<MapObject>()) object->OnClick();
+}
+
+std::optional<glm::vec3> MapCamera::PlayerPoint() {
+    if (Engine::Object* point = Engine::World::Get().Find("PlayerPoint")) return point->Position();
+    if (PlayerManager* player = Locator::GetPlayerManager())
+        if (Engine::Object* avatar = player->AvatarTransform()) return avatar->Position();
+    if (std::optional<Engine::GeoPosition> here = MapPosition::Current()) {
+        glm::dvec2 at = Quarn::WorldMap::Areas::MapAreaUtil::ToWorld(here->latitude, here->longitude);
+        return glm::vec3(static_cast<float>(at.x), 0.0f, static_cast<float>(at.y));
+    }
+    return std::nullopt;
+}
+
+void MapCamera::Update() {
+    if (Engine::Input::PointerDown(0))
+        if (Engine::Object* target =
+                PickMapObject(Owner(), Engine::Input::PointerPosition(0), Engine::Input::kCanvasSize))
+            SendClick(*target);
+    std::optional<glm::vec3> point = PlayerPoint();
+    if (!point) return;
+    if (auto* orbit = Owner().GetComponent<Engine::OrbitCamera>()) {
+        // The orbit camera keeps its tilt and distance around the player.
+        orbit->SetTarget(*point);
+    } else {
+        Owner().SetPosition({point->x, cameraHeight_, point->z});
+        if (isRotate_) Owner().SetEulerAngles({90.0f, Owner().EulerAngles().y, 0.0f});
+    }
+}
