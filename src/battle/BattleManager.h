@@ -2,58 +2,189 @@
 
 #include <map>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "app/config/G.h"
 #include "app/registry/Locator.h"
+#include "battle/BattleEventNotifier.h"
 #include "battle/BattleTurn.h"
+#include "battle/BattleView.h"
+#include "battle/EquippedWeapon.h"
+#include "battle/damage/PlayerAttackDamageCalc.h"
+#include "battle/damage/TargetPart.h"
+#include "battle/enemies/EnemyBattleMotionController.h"
 #include "battle/moves/AbstractAttackMove.h"
+#include "battle/rules/ExtraBattleRule.h"
+#include "battle/turns/BattleStunController.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "worldmap/EnemyMapObject.h"
 
-// The battle driver of a scene that holds battles.
+class EnemyBattleLogic;
+
+// Runs one turn-based battle at a time between the player and one enemy, inside the scene it lives in. It keeps
+// the state the moves, the enemy behaviours and the effects read, and hands the turns on; the formulas live with
+// the damage, stun and rule pieces it calls.
 class BattleManager : public Engine::Component {
   public:
+    using AttributeMap = std::map<G::AttributeType, int>;
+
+    static constexpr double EnemyAttackWait = 0.5;
+    static constexpr int defaultBattleHungerCost = 20;
+    static constexpr float PlayerGuardRate = 0.33f;
+    static constexpr double GuardWait = 0.7;
+    // Raised at every enemy turn start; 0 at set-up.
+    static inline int EnemyTurnCount = 0;
+
+    BattleManager();
+    ~BattleManager() override;
+
+    // The battle's start check: refuses without HP, while items are being taken, or without a weapon until its
+    // tutorial has been seen. The caller sets the enemy first.
+    bool TryStartBattle(bool generalFieldMode);
+    void EndBattle();
+    void WinPlayer();
+    void LosePlayer();
+    void Escape();
+
+    // A battle inside a field rather than on the world map.
+    static bool IsFieldBattle() { return Locator::GetFieldManager() != nullptr; }
     // True while a battle runs.
     bool BattleMode() const { return battleMode_; }
-    // TODO(battle): whether the player may act now (their turn, no animation running).
-    bool CanPlayerOperation() const { return true; }
+    // The player's think phase: the only time a command is taken.
+    bool CanPlayerOperation() const;
+    bool IsPlayerTurn() const;
     // The enemy of the running battle; nothing outside a battle or once it has gone.
     EnemyMapObject* Enemy() const { return enemy_.Get(); }
+    EnemyBattleLogic* MyEnemyBattleLogic() const;
 
-    // TODO(battle): passes the damage through the take-damage effects and the attribute resistance, shows it and
-    // lowers the player's HP.
-    void Damage2Player(int damage, const std::map<G::AttributeType, int>& attributes) {
-        (void)damage;
-        (void)attributes;
-    }
+    // Damage to the player from an enemy blow, a crown fire or an effect; a negative amount heals. The player's
+    // take-damage effects and resistances apply to damage of 0 or more.
+    void Damage2Player(int damage, const AttributeMap& attributes);
+    void Damage2Player(int damage);
+    // The record of a blow on the player, from the effects' damage and the resistance factor.
+    static Quarn::Battle::FinalDamage PlayerDamageRecord(int damage, const AttributeMap* attributes);
 
-    // TODO(battle): runs the phase's handler at once; action runs the chosen move, end hands the turn on.
-    void SetPhase(BattleTurn::Phase phase) { phase_ = phase; }
-    BattleTurn::Phase Phase() const { return phase_; }
+    // Runs the phase's handler at once; it may set the next phase itself.
+    void SetPhase(BattleTurn::Phase phase);
+    BattleTurn::Phase Phase() const;
     // Set when a battle's flags are made ready; the first normal attack or surprise attack clears it.
     bool IsFirstAction() const { return isFirstAction_; }
     void SetIsFirstAction(bool value) { isFirstAction_ = value; }
-    // TODO(battle): starts the move's timed run through the attack pipeline; until then the move waits here.
-    void RunPlayerMove(std::unique_ptr<Quarn::Battle::Move::AbstractAttackMove> move) { playerMove_ = std::move(move); }
-    Quarn::Battle::Move::AbstractAttackMove* PlayerMove() const { return playerMove_.get(); }
-    // TODO(battle): reveals every attribute name of the current target part, or of the enemy without parts.
-    virtual void OpenAllAttributeNames() {}
-    // TODO(battle): the enemy information text: the revealed attributes, a line break and the enemy's effects.
-    virtual void UpdateOpenEnemyBattleInfo() {}
+    bool IsPlayerGuard() const { return isPlayerGuard_; }
+    bool IsAntiStunGem() const { return isAntiStunGem_; }
 
-    // TODO(battle): set by the battle's start and end; until the driver exists only its callers' tests set them.
+    // Runs the move through the attack pipeline in the running battle; the move is kept until the next one.
+    void RunPlayerMove(std::unique_ptr<Quarn::Battle::Move::AbstractAttackMove> move);
+    Quarn::Battle::Move::AbstractAttackMove* PlayerMove() const { return playerMove_.get(); }
+
+    // The command bar's buttons.
+    void Attack2EnemyButton();
+    void GuardButton();
+    void OnSkillButtonInBattle();
+    void OnItemButton();
+    void TargetButtonAction();
+    void OnEscapeButton();
+    // After a weapon was equipped in the item window: the weapon's figures again, and the turn ends.
+    void OnChangeWeaponButton();
+
+    void Stun2Player(int stunDamage);
+    bool Stun2Enemy(int stunDamage);
+    int EnemyStun() const { return enemyStun_; }
+    int EnemyMaxStun() const { return enemyMaxStun_; }
+    void SetEnemyStun(int value) { enemyStun_ = value; }
+
+    void SetTargetController(std::unique_ptr<Quarn::Battle::AttackTargetController> controller);
+    Quarn::Battle::AttackTargetController* MyAttackTargetController() const { return targetController_.get(); }
+    void SetAbstractExtraBattleRule(Quarn::Battle::AbstractExtraBattleRule::RuleType ruleType);
+    Quarn::Battle::AbstractExtraBattleRule* ExtraBattleRule() const { return extraBattleRule_.get(); }
+
+    void UpdateEnemyHP2UI();
+    // Reveals attribute names on the current target part, or on the enemy without parts.
+    void AddOpenAttributeName(const std::string& bestAttributeTypeName);
+    virtual void OpenAllAttributeNames();
+    // The revealed attributes, a line break and the enemy's effects.
+    virtual void UpdateOpenEnemyBattleInfo();
+    std::string EnemyBattleInfo() const;
+    int GetEnemyDefenceCoeff(const std::string& attribute) const;
+    Quarn::Battle::AttributeTable GetTargetAttribute() const;
+    // The hit effect's attribute: the weapon's attribute names in order, the strictly best against the target.
+    void CheckBestWeaponAndEnemyCoeff();
+    const std::string& BestAttributeTypeName() const { return bestAttributeTypeName_; }
+    void UpdateWeaponAttack() { equippedWeapon_.CalcCorrectedAttack(); }
+    void RefreshEquippedWeapon();
+
+    // The steps of a win, for the rules that compose their own.
+    void ChangeEnemyLiveFlag(bool alive);
+    void AddDefeatEnemyCount();
+    void AddPlayerEXP();
+    void NotifyDefeatEnemy2QuestManager();
+    void DoWeaponGrowth();
+    void NotifyDefeatEnemy();
+    void StartEnemyDead(bool withAnimation);
+
+    void PlayPlayerAttackEffect();
+    void ShowDamage2Enemy(const Quarn::Battle::FinalDamage& finalDamage, Engine::Object* enemyTrans);
+    void ShakeBattleCamera();
+
+    // The turn handlers (called by the turn machine).
+    void OnPlayerTurnStart();
+    Engine::Routine PlayerTurnEnd();
+    void OnEnemyTurnStart();
+    Engine::Routine EnemyThink();
+    void OnEnemyTurnEnd();
+
+    Quarn::Battle::EquippedWeapon& EquippedWeapon() { return equippedWeapon_; }
+    Quarn::Battle::PlayerAttackDamageCalc& DamageCalc() { return damageCalc_; }
+    Quarn::Battle::BattleEventNotifier& Notifier() { return notifier_; }
+    Quarn::Battle::BattleView& View() { return view_; }
+    Quarn::Battle::BattleStunController& StunController() { return stunController_; }
+    Quarn::Battle::EnemyBattleMotionController* MyEnemyBattleMotionController() const { return motion_.get(); }
+    BattleTurn* Turn() const { return battleTurn_.Get(); }
+    // Told early in every set-up, before the enemy is scaled or the turns begin.
+    Quarn::Battle::BattleEventNotifier::Event<> OnStartBattleNotify;
+    // The player's HP and WP when the battle started.
+    std::optional<std::pair<int, int>> PreBattleStatus() const { return preBattleStatus_; }
+
+    // Set by the battle's start and end; tests set up a battle by hand with them.
     void SetBattleMode(bool battleMode) { battleMode_ = battleMode; }
     void SetEnemy(EnemyMapObject* enemy) { enemy_ = Engine::Handle<EnemyMapObject>(enemy); }
+    void SetIsPlayerGuard(bool value) { isPlayerGuard_ = value; }
 
   protected:
     void Awake() override { Locator::ProvideBattleManager(this); }
-    // TODO(battle): start checks, the phase machine, win, loss and clean-up.
 
   private:
+    void OnStartBattle(bool generalFieldMode);
+    Engine::Routine Guard();
+    Engine::Routine RunGuarded(Quarn::Battle::Move::AbstractAttackMove& move);
+    void NormalWin();
+    void NormalLose();
+    void NormalEscape();
+    int DungeonCrystalCount() const;
+
     bool battleMode_ = false;
-    bool isFirstAction_ = false;
+    bool isFirstAction_ = true;
+    bool isPlayerGuard_ = false;
+    bool isAntiStunGem_ = false;
     BattleTurn::Phase phase_ = BattleTurn::Phase::none;
+    int enemyStun_ = 0;
+    int enemyMaxStun_ = 0;
+    std::int32_t enemyExpireTimeBuff_ = -1;
+    std::string bestAttributeTypeName_;
+    std::optional<std::pair<int, int>> preBattleStatus_;
     std::unique_ptr<Quarn::Battle::Move::AbstractAttackMove> playerMove_;
+    std::unique_ptr<Quarn::Battle::AttackTargetController> targetController_;
+    std::unique_ptr<Quarn::Battle::AbstractExtraBattleRule> extraBattleRule_;
+    std::unique_ptr<Quarn::Battle::EnemyBattleMotionController> motion_;
+    // The names revealed on an enemy without parts.
+    Quarn::Battle::TargetPart enemyOpenAttributeNames_{"", std::nullopt};
+    Quarn::Battle::EquippedWeapon equippedWeapon_;
+    Quarn::Battle::PlayerAttackDamageCalc damageCalc_;
+    Quarn::Battle::BattleEventNotifier notifier_;
+    Quarn::Battle::BattleView view_;
+    Quarn::Battle::BattleStunController stunController_;
     Engine::Handle<EnemyMapObject> enemy_;
+    Engine::Handle<BattleTurn> battleTurn_;
 };

@@ -26,6 +26,7 @@
 #include "ui/UIManager.h"
 #include "windows/config/ConfigUI.h"
 #include "windows/notebook/NicknameUI.h"
+#include "windows/sortfilter/SortFilterUI.h"
 
 namespace Hollowmere {
 namespace {
@@ -64,6 +65,7 @@ Engine::Game MakeGame() {
         RegisterNicknameWindow();
         RegisterConfigWindow();
         UIManager::RegisterTemplates();
+        RegisterSortFilterWindows();
         auto& world = Engine::World::Get();
         world.RegisterScene(Utility::kStartSceneName, BuildStartScene);
         world.RegisterScene(std::string(G::MapSceneName), BuildMainScene);

@@ -62,6 +62,9 @@ class EntityHUD final : public Engine::Component {
     glm::vec3 EntityTop() const;
 
     Engine::Handle<Engine::Object> textObj_;
+    // The top of the entity's model from its position, measured at each distance check rather than every frame.
+    glm::vec3 topOffset_{0.0f};
+    bool measured_ = false;
     bool isSleep_ = false;
     bool generalFieldMode_ = false;
 };

@@ -38,6 +38,11 @@ class IVCanvas final : public Engine::Component {
     static constexpr const char* kTemplatePath = "Prefabs/UI/IVCanvas";
     static constexpr const char* kItemWindowPath = "Prefabs/UI/ItemWindowCanvas";
     static void RegisterTemplates();
+    // The weapon and ring sort and filter panels, registered by the windows that own them.
+    static constexpr const char* kWeaponSortFilterPath = "Prefabs/UI/WeaponSortFilterCanvas";
+    static constexpr const char* kRingSortFilterPath = "Prefabs/UI/RingSortFilterCanvas";
+    // Shows that panel (made on first use) and hides the other.
+    void ShowSortFilterPanel(const char* path);
 
     // The scene's screen, found again once the cached one has gone with its scene; nothing without one.
     static IVCanvas* Instance();
@@ -99,6 +104,8 @@ class IVCanvas final : public Engine::Component {
 
     Engine::Handle<Engine::Object> itemWindow_;
     Engine::Handle<Engine::Object> previewRig_;
+    Engine::Handle<Engine::Object> weaponSortFilter_;
+    Engine::Handle<Engine::Object> ringSortFilter_;
     Quarn::Item::Item::ItemInfo shownItemInfo_;
     ItemViewerMode mode_ = ItemViewerMode::use;
     std::string gotItemJson_ = "{}";

@@ -10,6 +10,7 @@
 #include "dialogs/ConfirmUI.h"
 #include "dialogs/ModalNotifyUI.h"
 #include "field/FieldManager.h"
+#include "items/loot/GotItemInfoQueue.h"
 #include "platform/app/App.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -27,6 +28,10 @@
 #include "ui/hud/MapCanvas.h"
 #include "ui/hud/PlayerStatusUI.h"
 #include "ui/hud/UITemplates.h"
+#include "ui/itemlist/AbstractItemListLikeUI.h"
+#include "ui/itemlist/GeneralItemListUI.h"
+#include "ui/labels/PopUpItemName.h"
+#include "ui/status/PlayerStatusEffectUI.h"
 #include "windows/config/ConfigUI.h"
 #include "worldmap/WalkingLoggerComp.h"
 
@@ -73,6 +78,9 @@ UIManager* UIManager::Instance() {
 void UIManager::RegisterTemplates() {
     Quarn::UI::RegisterHudTemplates();
     IVCanvas::RegisterTemplates();
+    GeneralItemListUI::RegisterTemplates();
+    Quarn::UI::ItemList::SimpleItemListLikeUI::RegisterTemplate();
+    UI::PlayerStatusEffectUI::RegisterTemplate();
     Engine::Templates::Register(kIVCameraPath, [](Object& root) {
         root.SetName("IVCamera");
         // Renders the turning model of the item window; on only while an item shows.
@@ -165,6 +173,9 @@ Object* UIManager::CraftCanvas() {
 
 void UIManager::Awake() {
     gInstance = Engine::Handle<UIManager>(*this);
+    // An item stored at once without the item window still shows its floating name.
+    quickGot_ = Quarn::Item::Loot::GotItemInfoQueue::OnQuickGot.Connect(
+        [](const Quarn::Item::Item::ItemInfo& info) { Quarn::UI::PopUpItemNameGen(info).Generate(); });
 }
 
 void UIManager::OnDestroy() {
@@ -267,10 +278,7 @@ void UIManager::SetActiveMapMainCanvas(bool b) {
 }
 
 void UIManager::LockMapOrbit(bool isLock) {
-    auto* orbit = World::Get().FindObjectOfType<Engine::OrbitCamera>();
-    if (!orbit) return;
-    // TODO(map kit): orbit->SetLockOverInterface(isLock) once the map kit's camera takes drags.
-    (void)isLock;
+    if (auto* orbit = World::Get().FindObjectOfType<Engine::OrbitCamera>()) orbit->SetLockOverInterface(isLock);
 }
 
 void UIManager::OnCloseInventoryButton(bool withSound) {

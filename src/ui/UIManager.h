@@ -6,10 +6,12 @@
 #include <string_view>
 #include <vector>
 
+#include "items/Item.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
+#include "platform/core/Signal.h"
 
 class ConfirmUI;
 
@@ -106,4 +108,5 @@ class UIManager final : public Engine::Component {
     Engine::Handle<Engine::Object> ivCamera_, inventory_, confirm_, debug_, battle_, playerStatus_, entityHUD_, toast_,
         mapMain_, mapCanvas_, mainCamera_, compass_, note_, config_, skill_, skillGet_, shop_, rsShop_, unlock_, craft_;
     std::vector<Engine::Handle<Engine::Object>> onBattleDestroyObjects_;
+    Engine::Signal<const Quarn::Item::Item::ItemInfo&>::Connection quickGot_;
 };

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/config/G.h"
 #include "platform/core/Component.h"
@@ -18,6 +20,14 @@ class EnemyMapObject : public MapObject {
     G::EnemyType enemyType = G::EnemyType::none;
     // The HP left in the running battle.
     int hp = 0;
+    int maxHP = 0;
+    std::int32_t seed = 0;
+    // Unix seconds after which the enemy leaves the map; the battle holds it off while it runs.
+    std::int32_t expireTime = 0;
+    std::string enemyName;
+    // Attribute name to defence coefficient in percent as text, in the order of the enemy JSON.
+    std::vector<std::pair<std::string, std::string>> attributeCoeff;
+    bool isAlive = true;
     // The distance within which an enemy that has noticed the player holds the player up.
     float disturbRange = 0.0f;
     bool isNoticed = false;
@@ -32,10 +42,19 @@ class EnemyMapObject : public MapObject {
     void AddNoticeGauge(std::uint8_t value) {
         noticeGauge = static_cast<std::uint8_t>(std::min(255, noticeGauge + value));
     }
-    // TODO(worldmap): the other parameters and the ring.
+    // Keeps HP within 0 and the maximum.
+    int HP() const { return hp; }
+    void SetHP(int value) { hp = std::clamp(value, 0, std::max(0, maxHP)); }
+    // The coefficient text of an attribute name, or nothing.
+    const std::string* AttributeCoeffOf(const std::string& name) const {
+        for (const auto& [key, value] : attributeCoeff)
+            if (key == name) return &value;
+        return nullptr;
+    }
+    // TODO(worldmap): the other parameters, the JSON they come from, the ring and the death routine.
 
-    // Set-up from the row: the enemy JSON's rarity, level, attack and HP.
+    // Set-up from the row: the enemy JSON's name, rarity, level, attack and HP.
     // TODO(world map): the label, the notice gauge, the disturb watch, the tap and the expiry watch.
-    void Init(std::int64_t id, float lat, float lon, std::int32_t seed, std::int32_t expireTime,
+    void Init(std::int64_t id, float lat, float lon, std::int32_t rowSeed, std::int32_t rowExpireTime,
               const std::string& json, bool inField);
 };

@@ -3,19 +3,36 @@
 #include "dialogs/ConfirmUI.h"
 #include "dialogs/Dialogs.h"
 #include "dialogs/gauges/AbstractImageGaugeAnimator.h"
+#include "items/loot/GotItemInfoQueue.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
+#include "platform/render/OrbitCamera.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
 #include "player/PlayerTest.h"
+#include "player/effects/AbstractPlayerEffect2.h"
+#include "ui/EntityHUD.h"
 #include "ui/IVCanvas.h"
 #include "ui/UIManager.h"
 #include "ui/hud/MapCanvas.h"
 #include "ui/hud/PlayerStatusUI.h"
+#include "ui/hud/UITemplates.h"
+#include "ui/labels/PopUpItemName.h"
 #include "windows/config/ConfigUI.h"
 
 using Engine::Object;
 
 namespace {
+
+// A status effect that only shows its name.
+struct NamedEffect final : AbstractPlayerEffect2 {
+    std::string name;
+    std::string IconPath() const override { return "Icons/hud_hp"; }
+    std::string GetLocalizedName() override { return name; }
+    std::string GetLocalizedDesc() override { return {}; }
+};
 
 // The world map's HUD as the Main scene has it: the player's panel, the map's panel and the registry, over a new
 // player's status.
@@ -23,6 +40,10 @@ class HudTest : public PlayerTest {
   protected:
     void SetUp() override {
         PlayerTest::SetUp();
+        // A whole second on the virtual clock, so that the wall clock's label and a reading just after name one
+        // second on every run.
+        Engine::Clock::SetVirtual(true);
+        Engine::Clock::SetUnixTime(1767225600);
         Engine::Localization::Load(std::filesystem::path(HM_SOURCE_DIR) / "content" / "terms");
         Engine::Localization::SetCurrent(Engine::Language::English);
         Quarn::Dialogs::RegisterTemplates();
@@ -71,6 +92,10 @@ TEST_F(HudTest, PanelsShowThePlayerAndRedrawWhenThePlayerChanges) {
     EXPECT_EQ(TextOf(*map_, "SkillCountText"), "1");
     EXPECT_FALSE(map_->FindDeep("NoteCount")->ActiveSelf());
     EXPECT_EQ(map_->FindDeep("DebugButton"), nullptr) << "nobody is the developer without a nickname set";
+
+    Storage::AddItem2Inventory("ration", "{}", 2);
+    NextFrame();
+    EXPECT_EQ(TextOf(*map_, "InventoryCount"), "35/100") << "what goes into the bag shows at once";
 
     player_->AddHP(-30);
     player_->AddMoney(50, false);
@@ -158,6 +183,83 @@ TEST_F(HudTest, ButtonsOfTheMapPanelReachTheirScreens) {
     EXPECT_EQ(toast_->texts.back(), Engine::Localization::Translate("etc/preparing_ad")) << "no video is ever loaded";
 }
 
+TEST_F(HudTest, TheSettingsWindowLocksTheMapCameraWhileItIsOpen) {
+    auto& orbit = Object::Create("Main Camera").AddComponent<Engine::OrbitCamera>();
+    ui_->OnConfigButton();
+    NextFrame();
+    EXPECT_TRUE(orbit.LockOverInterface());
+    ui_->ConfigCanvas()->SetActive(false);
+    EXPECT_FALSE(orbit.LockOverInterface());
+}
+
+TEST_F(HudTest, EntityLabelHidesOutOfRangeAndGoesWithItsEntity) {
+    Engine::Templates::Instantiate(Quarn::UI::kEntityHUDCanvasPath);
+    Object::Create("Avatar");
+    Object& wolf = Object::Create("Wolf");
+    wolf.SetPosition({299, 0, 0});
+    auto& hud = wolf.AddComponent<EntityHUD>();
+    hud.SetText("Wolf LV.3");
+    NextFrame();
+    ASSERT_NE(hud.TextObject(), nullptr);
+    EXPECT_EQ(hud.TextObject()->Parent(), ui_->EntityHUDCanvas()) << "on the labels' canvas";
+    EXPECT_EQ(hud.GetText(), "Wolf LV.3");
+    auto* label = hud.TextObject()->GetComponent<Engine::Ui::Label>();
+    EXPECT_TRUE(label->Enabled());
+
+    wolf.SetPosition({301, 0, 0});
+    Run(2.1);
+    EXPECT_FALSE(label->Enabled()) << "hidden within 2 s once out of range";
+    EntityHUD::SetLongSightMode(true);
+    Run(2.1);
+    EXPECT_TRUE(label->Enabled()) << "long sight shows it at any distance";
+    EntityHUD::SetLongSightMode(false);
+
+    Engine::Handle<Object> text(*hud.TextObject());
+    Object::Destroy(wolf);
+    Run(0.1);
+    EXPECT_FALSE(text) << "the label goes with its entity";
+}
+
+TEST_F(HudTest, AQuickGotItemRisesByNameAtTheInventoryButton) {
+    Quarn::Item::Item::ItemInfo info;
+    info.name = "hp_potion";
+    info.rarity = 4;
+    info.num = 2;
+    info.iconPath = "Icons/item_hp_potion";
+    Quarn::Item::Loot::GotItemInfoQueue::OnQuickGot(info);
+    NextFrame();
+    auto* popUp = Engine::World::Get().FindObjectOfType<Quarn::UI::PopUpItemNameUI>();
+    ASSERT_NE(popUp, nullptr);
+    EXPECT_EQ(popUp->itemNameText->GetText(), Engine::Localization::Translate("Item/hp_potion") + " * 2");
+    EXPECT_EQ(popUp->itemNameText->Color(), glm::vec4(0, 0, 1, 1)) << "rarity 4 is blue";
+    Run(1.1);
+    const auto count = Engine::Ui::Widget::Of(*map_->FindDeep("InventoryCount")).CanvasRect();
+    const auto shown = Engine::Ui::Widget::Of(*popUp->panel).CanvasRect();
+    EXPECT_NEAR(shown.x, count.x, 1) << "over the inventory's count";
+    EXPECT_NEAR(shown.y, count.y + count.h, 1);
+    Run(4);
+    EXPECT_EQ(Engine::World::Get().FindObjectOfType<Quarn::UI::PopUpItemNameUI>(), nullptr) << "gone after 5 s";
+}
+
+TEST_F(HudTest, EntityLabelStandsOverItsEntityOnScreenOrOutOfSightBehindTheCamera) {
+    Engine::Templates::Instantiate(Quarn::UI::kEntityHUDCanvasPath);
+    Object::Create("Avatar");
+    auto& camera = Object::Create("Main Camera").AddComponent<Engine::Camera>();
+    Object& slime = Object::Create("Slime");
+    slime.SetPosition({2, 1, 10});
+    auto& hud = slime.AddComponent<EntityHUD>();
+    hud.SetText("Slime LV.1");
+    Run(0.1);
+    const glm::vec3 screen = camera.WorldToScreen({2, 1, 10}, Engine::Input::kCanvasSize);
+    const glm::vec2 at = Engine::Ui::Widget::Of(*hud.TextObject()).AnchoredPosition();
+    EXPECT_NEAR(at.x, screen.x, 0.01f);
+    EXPECT_NEAR(at.y, screen.y + 15, 0.01f) << "15 units above the entity's top";
+
+    slime.SetPosition({2, 1, -10});
+    NextFrame();
+    EXPECT_EQ(Engine::Ui::Widget::Of(*hud.TextObject()).AnchoredPosition(), glm::vec2(-1000, -1000));
+}
+
 TEST_F(HudTest, ScreensAreLookedUpAgainOnceTheirObjectHasGone) {
     Object* canvas = ui_->MapMainCanvas();
     ASSERT_EQ(canvas, map_);
@@ -202,12 +304,59 @@ TEST_F(HudTest, InformationWindowsReplaceEachOtherAndGoAfterThreeSeconds) {
     EXPECT_EQ(map.ShownInfoWindow(), nullptr);
 }
 
-TEST_F(HudTest, WallClockRunsOnlyWithItsLabel) {
+TEST_F(HudTest, WallClockFollowsTheDevicesTime) {
     Object* clock = Engine::World::Get().Find(UIManager::kClockTextName);
     ASSERT_NE(clock, nullptr);
-    const Engine::LocalDateTime now = Engine::Clock::Local();
-    EXPECT_EQ(clock->GetComponent<Engine::Ui::Label>()->GetText(),
-              UIManager::WallClockText(now.hour, now.minute, now.second));
+    // Written once a second: this second's time or the last one's.
+    auto text = [](std::int64_t unix) {
+        const Engine::LocalDateTime t = Engine::Clock::LocalAt(unix);
+        return UIManager::WallClockText(t.hour, t.minute, t.second);
+    };
+    for (int i = 0; i < 3; ++i) {
+        const std::string shown = clock->GetComponent<Engine::Ui::Label>()->GetText();
+        const std::int64_t now = Engine::Clock::UnixTime();
+        EXPECT_TRUE(shown == text(now) || shown == text(now - 1)) << shown;
+        Run(1);
+    }
+}
+
+TEST_F(HudTest, EffectSlotShowsTheTimedEffectsInTurnEveryTwoSeconds) {
+    PlayerEffectHook& holder = AddEffectHolder();
+    Locator::ProvidePlayerEffectHook(&holder);
+    auto add = [&](const char* name, AbstractPlayerEffect2::TagSet tags = {}) -> NamedEffect& {
+        auto& e = holder.Owner().AddComponent<NamedEffect>();
+        e.name = name;
+        e.SetTags(std::move(tags));
+        return e;
+    };
+    add("Runner", {AbstractPlayerEffect2::Tag::passive_skill});
+    Run(2.1);
+    Object* window = status_->FindDeep("StatusEffectWindow");
+    EXPECT_FALSE(window->ActiveSelf()) << "passive skills are not shown";
+
+    add("A");
+    NamedEffect& b = add("B");
+    add("C");
+    std::vector<std::string> shown;
+    for (int i = 0; i < 3; ++i) {
+        Run(2);
+        shown.push_back(TextOf(*status_, "EffectName"));
+    }
+    EXPECT_TRUE(window->ActiveSelf());
+    EXPECT_EQ(shown, (std::vector<std::string>{"A", "B", "C"}));
+    // B ends while C shows: the index runs past the two that are left and starts again.
+    Object::DestroyImmediate(b);
+    Run(2);
+    EXPECT_EQ(TextOf(*status_, "EffectName"), "A");
+}
+
+TEST_F(HudTest, OpenWindowsLockTheMapCameraAgainstDragsOverThem) {
+    UIManager::LockMapOrbit(true);  // no camera: nothing happens
+    auto& orbit = Object::Create("MapCamera").AddComponent<Engine::OrbitCamera>();
+    UIManager::LockMapOrbit(true);
+    EXPECT_TRUE(orbit.LockOverInterface());
+    UIManager::LockMapOrbit(false);
+    EXPECT_FALSE(orbit.LockOverInterface());
 }
 
 }  // namespace

@@ -74,13 +74,19 @@ int main(int argc, char** argv) {
     }
     std::map<std::string, std::size_t> byGroup;
     for (MeshRenderer* r : World::Get().FindObjectsOfType<MeshRenderer>())
-        if (r->Mesh()) byGroup[r->Owner().Name()] += r->Mesh()->TriangleCount();
+        if (r->Mesh()) {
+            const Object& o = r->Owner();
+            const Object& group = o.Name().starts_with("Piece") && o.Parent() ? *o.Parent() : o;
+            byGroup[group.Name()] += r->Mesh()->TriangleCount();
+        }
     for (auto& [group, count] : byGroup) std::printf("  %s: %zu triangles\n", group.c_str(), count);
     auto start = std::chrono::steady_clock::now();
     for (int i = 0; i < 10; ++i) graphics->renderer->RenderFrame(World::Get(), graphics->window->Target(), {});
     graphics->window->Target().ReadPixels();
-    std::printf("  %.1f ms a frame drawn\n",
-                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / 10);
+    const RenderStats& stats = graphics->renderer->Stats();
+    std::printf("  %.1f ms a frame drawn; %d pieces drawn, %d out of view\n",
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count() / 10,
+                stats.objectsDrawn, stats.objectsCulled);
     Object& canvas = Object::Create("Canvas");
     canvas.AddComponent<Ui::Canvas>();
     Map::MakeAttributionLabel(canvas, map);

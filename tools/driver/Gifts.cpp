@@ -8,10 +8,9 @@
 #include "items/ItemCatalog.h"
 #include "items/ItemGen.h"
 #include "items/Storage.h"
+#include "items/loot/LootManager.h"
 #include "tools/driver/Answer.h"
 #include "tools/driver/ScriptRunner.h"
-#include "ui/IVCanvas.h"
-#include "ui/UIManager.h"
 
 namespace Driver {
 
@@ -49,11 +48,11 @@ std::string ScriptRunner::Give(const Command& c) {
         }
         return OkAnswer({{"name", info.name}});
     }
-    // As the loot queue hands a got item over: the inventory screen opens with the item on view.
-    UIManager* ui = UIManager::Instance();
-    if (!ui) return ErrorAnswer("the scene has no inventory screen");
-    ui->OnInventoryButton(false);
-    IVCanvas::Instance()->StartShowingLootItemViewer(*dict);
+    // Through the loot queue, as a chest or a drop hands items over: it opens the inventory screen with the item on
+    // view.
+    auto* loot = Quarn::Item::Loot::LootManager::Instance();
+    if (!loot) return ErrorAnswer("the scene has no loot manager");
+    if (!loot->GetSpecificItem(*dict, Quarn::Item::Loot::HowGot::none)) return ErrorAnswer("loot is being shown");
     return OkAnswer({{"name", info.name}});
 }
 

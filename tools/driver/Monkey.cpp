@@ -17,7 +17,7 @@ bool Mentions(std::string text, std::string_view word) {
 }  // namespace
 
 bool Monkey::Quits(const Engine::Ui::VisibleWidget& widget) {
-    for (std::string_view word : {"quit", "exit"})
+    for (std::string_view word : {"quit", "exit", "\xE7\xB5\x82\xE4\xBA\x86"})  // the last is Japanese for "quit"
         if (Mentions(widget.name, word) || Mentions(widget.text, word)) return true;
     return false;
 }
@@ -53,6 +53,16 @@ Monkey::Action Monkey::Next(const std::vector<Engine::Ui::VisibleWidget>& widget
     } else {
         a.kind = Kind::Wait;
         a.seconds = random_.Range(0.1f, 2.0f);
+    }
+    // A tap that lands on a way out (on its icon, say) waits instead.
+    if (a.kind == Kind::Tap) {
+        const glm::vec2 canvas{a.from.x * kCanvasPerPixel, (kPictureHeight - a.from.y) * kCanvasPerPixel};
+        for (const auto& w : widgets)
+            if (w.tappable && Quits(w) && w.rect.Contains(canvas)) {
+                a.kind = Kind::Wait;
+                a.seconds = 0.5f;
+                break;
+            }
     }
     return a;
 }

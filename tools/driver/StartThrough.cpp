@@ -22,6 +22,9 @@ constexpr int kFramesPerSecond = 30;
 constexpr double kBeginSeconds = 60;
 constexpr const char* kNickname = "Traveller";
 constexpr std::string_view kWorldMap = "Main";
+// On the map, how long to watch for guide pages at most, and how long none may show before the start is done.
+constexpr int kSettleFrames = 20 * kFramesPerSecond;
+constexpr int kQuietFrames = 3 * kFramesPerSecond / 2;
 
 // The close button of an open help page.
 std::optional<Engine::Ui::VisibleWidget> HelpClose(const std::vector<Engine::Ui::VisibleWidget>& widgets) {
@@ -61,8 +64,21 @@ std::string ScriptRunner::Begin() {
     };
     const int limit = static_cast<int>(kBeginSeconds * kFramesPerSecond);
     for (int frame = 0; frame <= limit && !app_->QuitRequested(); ++frame) {
-        if (Engine::World::Get().ActiveScene().Name() == kWorldMap)
+        if (Engine::World::Get().ActiveScene().Name() == kWorldMap) {
+            // The first visit opens its guide pages one after another: close them as a person would, until none
+            // has shown for a while.
+            int quiet = 0;
+            for (int settle = 0; settle < kSettleFrames && quiet < kQuietFrames && !app_->QuitRequested(); ++settle) {
+                if (auto close = HelpClose(Engine::Ui::VisibleWidgets())) {
+                    tap(*close);
+                    quiet = 0;
+                } else {
+                    Advance(1);
+                    ++quiet;
+                }
+            }
             return OkAnswer(json{{"seconds", static_cast<double>(frame) / kFramesPerSecond}, {"taps", steps}});
+        }
         auto widgets = Engine::Ui::VisibleWidgets();
         if (auto english = Tappable(widgets, "English"), ok = Tappable(widgets, "LanguageOK"); english && ok) {
             tap(*english);

@@ -32,9 +32,7 @@ void OnFieldInitPrefabLoader::OnLoadComplete(Engine::Object& loaded) const {
     if (!fieldObject) fieldObject = &loaded.AddComponent<Field::FieldObject>();
     fieldObject->Init(info.id, info.objType, info.json);
     if (info.objType == Type::player)
-        if (auto* orbit = Engine::World::Get().FindObjectOfType<Engine::OrbitCamera>())
-            // TODO(map kit): follow the player as it walks once the map kit's camera can follow an object.
-            orbit->SetTarget(loaded.Position());
+        if (auto* orbit = Engine::World::Get().FindObjectOfType<Engine::OrbitCamera>()) orbit->SetFollowTarget(&loaded);
 }
 
 }  // namespace Quarn::Asset

@@ -16,7 +16,7 @@ int Learned(Skill::AbstractSkill::SkillType type) {
 TwiceAttack::TwiceAttack(BattleManager& battleManager)
     : AbstractAttackMove(battleManager), level_(Learned(Skill::AbstractSkill::SkillType::twice_attack)) {}
 
-int TwiceAttack::CalcDamage(int baseDamage) {
+int TwiceAttack::CalcDamageByMove(int baseDamage, BattleManager&) {
     const float rate = 1.0f + 0.1f * static_cast<float>(level_ - 3);
     return static_cast<int>(rate * static_cast<float>(baseDamage));
 }
@@ -24,15 +24,15 @@ int TwiceAttack::CalcDamage(int baseDamage) {
 SurpriseAttack::SurpriseAttack(BattleManager& battleManager)
     : AbstractAttackMove(battleManager), level_(Learned(Skill::AbstractSkill::SkillType::surprise_attack)) {}
 
-int SurpriseAttack::CalcDamage(int baseDamage) {
-    Battle().SetIsFirstAction(false);
+int SurpriseAttack::CalcDamageByMove(int baseDamage, BattleManager& battleManager) {
+    battleManager.SetIsFirstAction(false);
     const float rate = 2.0f + 0.2f * static_cast<float>(level_ - 1);
     return static_cast<int>(rate * static_cast<float>(baseDamage));
 }
 
-int KillEnemyMove::CalcDamage(int baseDamage) {
-    EnemyMapObject* enemy = Battle().Enemy();
-    return enemy ? enemy->hp : baseDamage;
+int KillEnemyMove::CalcFinalDamage(int damage, BattleManager& battleManager) {
+    EnemyMapObject* enemy = battleManager.Enemy();
+    return enemy ? enemy->hp : damage;
 }
 
 }  // namespace Quarn::Battle::Move

@@ -10,8 +10,9 @@ class TwiceAttack final : public AbstractAttackMove {
   public:
     // Reads the learned level of twice_attack now.
     explicit TwiceAttack(BattleManager& battleManager);
-    int HitCount() const override { return 2; }
-    int CalcDamage(int baseDamage) override;
+    int CalcAttackTimes() const override { return 2; }
+    int CalcDamageByMove(int baseDamage, BattleManager& battleManager) override;
+    using AbstractAttackMove::CalcDamageByMove;
     int Level() const { return level_; }
 
   private:
@@ -22,7 +23,8 @@ class TwiceAttack final : public AbstractAttackMove {
 class SurpriseAttack final : public AbstractAttackMove {
   public:
     explicit SurpriseAttack(BattleManager& battleManager);
-    int CalcDamage(int baseDamage) override;
+    int CalcDamageByMove(int baseDamage, BattleManager& battleManager) override;
+    using AbstractAttackMove::CalcDamageByMove;
     int Level() const { return level_; }
 
   private:
@@ -33,7 +35,8 @@ class SurpriseAttack final : public AbstractAttackMove {
 class KillEnemyMove final : public AbstractAttackMove {
   public:
     using AbstractAttackMove::AbstractAttackMove;
-    int CalcDamage(int baseDamage) override;
+    int CalcFinalDamage(int damage, BattleManager& battleManager) override;
+    using AbstractAttackMove::CalcFinalDamage;
 };
 
 }  // namespace Quarn::Battle::Move

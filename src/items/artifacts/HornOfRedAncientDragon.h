@@ -12,7 +12,6 @@ class HornOfRedAncientDragon {
   public:
     static constexpr std::string_view Name = "horn_of_red_ancient_dragon";
     static inline const std::map<G::AttributeType, int> ResitDict{{G::AttributeType::fire, 50}};
-    // TODO(items): the horn as one of the artifacts (ArtifactUtil).
 };
 
 }  // namespace Quarn::Item::Artifacts

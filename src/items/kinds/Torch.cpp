@@ -8,17 +8,13 @@
 #include "items/Item.h"
 #include "items/Storage.h"
 #include "platform/core/Log.h"
-#include "player/skills/AbstractSkill.h"
-#include "player/skills/ISkillManager.h"
+#include "player/skills/SkillClasses.h"
 
 namespace {
 
-// 1 plus 0.5 per learned level of fire saving.
-// TODO(skills): the fire-saving skill's own correction.
+// The fire-saving skill's correction of a torch's life.
 float FireSavingFactor() {
-    auto* skills = Locator::GetSkillManager();
-    const int level = skills ? skills->GetSkillLevel(Quarn::Skill::AbstractSkill::SkillType::fire_saving) : 0;
-    return 1.0f + 0.5f * static_cast<float>(level);
+    return Quarn::Skill::FireSaving::GetCorrectionValue(Locator::GetSkillManager());
 }
 
 }  // namespace

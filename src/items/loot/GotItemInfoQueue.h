@@ -14,7 +14,6 @@ namespace Quarn::Item::Loot {
 class GotItemInfoQueue {
   public:
     // Raised with the item info of every quick-got item, after it was stored: the floating name listens to it.
-    // TODO(loot presentation): the floating got-item name of the item views.
     static inline Engine::Signal<const Item::ItemInfo&> OnQuickGot;
 
     // Queues the record and returns true, or stores the item at once and returns false.

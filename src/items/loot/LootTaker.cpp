@@ -30,7 +30,7 @@ void LootTaker::Take(const GotItemLootInfo& gotItemLootInfo) {
             return;
         }
         if (info.type == "money")
-            player->AddMoney(AmountOf(gotItemLootInfo.itemInfo), false);
+            player->AddMoney(AmountOf(gotItemLootInfo.itemInfo), true);
         else
             player->AddRareStone(AmountOf(gotItemLootInfo.itemInfo));
         return;

@@ -36,7 +36,8 @@ class GeoFrame {
 };
 
 // The frame that the map, the location service and the game share, so that every conversion agrees. It is set
-// once, by the first caller that needs a frame (the map, at the first position it shows), and kept for the run.
+// once, at the first position known (the location service's first fix, or the first the map shows), and kept for
+// the run.
 class MapOrigin {
   public:
     static bool IsSet();

@@ -1,5 +1,6 @@
 #include "platform/location/GpsdLocationSource.h"
 
+#include <fmt/format.h>
 #include <gps.h>
 
 #include <chrono>
@@ -42,10 +43,21 @@ void GpsdLocationSource::Stop() {
 }
 
 std::optional<Coordinates> GpsdLocationSource::Poll() {
-    std::lock_guard lock(mutex_);
-    auto fix = latest_;
-    latest_.reset();
+    std::vector<std::string> notes;
+    std::optional<Coordinates> fix;
+    {
+        std::lock_guard lock(mutex_);
+        fix = latest_;
+        latest_.reset();
+        notes.swap(notes_);
+    }
+    for (const auto& line : notes) Log::Info("location: {}", line);
     return fix;
+}
+
+void GpsdLocationSource::Note(std::string line) {
+    std::lock_guard lock(mutex_);
+    notes_.push_back(std::move(line));
 }
 
 std::optional<double> GpsdLocationSource::Heading() const {
@@ -65,7 +77,7 @@ void GpsdLocationSource::Run() {
         Session();
         if (stop_) break;
         if (!warned) {
-            Log::Warning("location: no GPS daemon answers on {}:{}; trying again", host_, port_);
+            Note(fmt::format("no GPS daemon answers on {}:{}; trying again", host_, port_));
             warned = true;
         }
         status_ = LocationStatus::NoFix;
@@ -78,7 +90,7 @@ void GpsdLocationSource::Session() {
     gps_data_t data{};
     if (gps_open(host_.c_str(), port_.c_str(), &data) != 0) return;
     gps_stream(&data, WATCH_ENABLE | WATCH_JSON, nullptr);
-    Log::Info("location: reading the GPS daemon on {}:{}", host_, port_);
+    Note(fmt::format("reading the GPS daemon on {}:{}", host_, port_));
     while (!stop_) {
         if (!gps_waiting(&data, kWaitMicroseconds)) continue;
         if (gps_read(&data, nullptr, 0) < 0) break;

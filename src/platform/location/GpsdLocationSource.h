@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/location/LocationSource.h"
 
@@ -28,6 +29,8 @@ class GpsdLocationSource final : public ILocationSource {
     // One session with the daemon; returns when it ends or the source stops.
     void Session();
     void Publish(const Coordinates& fix, std::optional<double> track);
+    // The log is the main loop's: the reader leaves its lines for Poll to write.
+    void Note(std::string line);
 
     std::string host_;
     std::string port_;
@@ -37,6 +40,7 @@ class GpsdLocationSource final : public ILocationSource {
     mutable std::mutex mutex_;
     std::optional<Coordinates> latest_;
     std::optional<double> heading_;
+    std::vector<std::string> notes_;
 };
 
 }  // namespace Engine

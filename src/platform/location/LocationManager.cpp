@@ -67,6 +67,8 @@ void LocationManager::Take(Coordinates location) {
     if (!IsValidPosition(location.latitude, location.longitude)) return;
     if (location.timestampLastUpdate == 0.0) location.timestampLastUpdate = Clock::UnixTimeExact();
     current_ = location;
+    // The first position known becomes the middle of the world, unless the map has set one already.
+    MapOrigin::SetIfUnset(current_.Position());
     LocationChanged.Raise(current_);
 }
 

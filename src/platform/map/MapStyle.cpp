@@ -102,7 +102,7 @@ glm::vec4 GroupColor(FeatureGroup group) {
         case FeatureGroup::Water:
             return rgb(0x6f, 0x97, 0xb3);
         case FeatureGroup::Roads:
-            return rgb(0xcf, 0xc2, 0x9f);
+            return rgb(0xc6, 0xb9, 0x96);
         case FeatureGroup::Buildings:
             return rgb(0xc8, 0xb8, 0x9a);
     }
@@ -118,11 +118,11 @@ float GroupHeight(FeatureGroup group) {
         case FeatureGroup::Ground:
             return 0.0f;
         case FeatureGroup::Green:
-            return 0.06f;
+            return 0.1f;
         case FeatureGroup::Water:
-            return 0.12f;
-        case FeatureGroup::Roads:
             return 0.2f;
+        case FeatureGroup::Roads:
+            return 0.3f;
         case FeatureGroup::Buildings:
             return 0.0f;
     }

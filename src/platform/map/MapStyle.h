@@ -29,7 +29,8 @@ std::string_view KindOf(std::string_view layer, const TileFeature& feature);
 glm::vec4 GroupColor(FeatureGroup group);
 glm::vec4 RoofColor();
 
-// Heights above the ground, metres, at which the flat groups lie, so that none shows through another.
+// Heights above the ground, metres, at which the flat groups lie, so that none shows through another even from a few
+// hundred metres away.
 float GroupHeight(FeatureGroup group);
 
 // A building's height on the map: low, a storey or two, whatever the data says of it.

@@ -1,6 +1,5 @@
 #include "platform/map/TileLoader.h"
 
-#include "platform/core/Log.h"
 #include "platform/map/Tessellator.h"
 
 namespace Engine::Map {
@@ -60,8 +59,7 @@ void TileLoader::Run() {
         try {
             result = Work(std::move(job));
         } catch (const std::exception& e) {
-            // A tile that cannot be built shows plain ground, like a missing one.
-            Log::Warning("map: tile {} could not be built: {}", job.id.ToString(), e.what());
+            // A tile that cannot be built shows plain ground, like a missing one; the main loop logs why.
             Tessellator tessellator;
             result = {BuildTileMeshes(job.id, nullptr, frame_, tessellator), std::nullopt};
             result.meshes.error = e.what();

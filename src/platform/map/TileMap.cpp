@@ -1,5 +1,7 @@
 #include "platform/map/TileMap.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -17,6 +19,9 @@ namespace Engine::Map {
 namespace {
 
 int inFlight = 0;
+
+// A download larger than this is no tile: plain ground.
+constexpr std::size_t kLargestDownload = 8u << 20;
 
 // A scene without a location manager is searched again this often, in frames.
 constexpr std::int64_t kLocationLookUpFrames = 30;
@@ -110,7 +115,7 @@ void TileMap::Update() {
             continue;
         }
         std::optional<std::string> bytes;
-        if (it->second.Succeeded()) bytes = it->second.Body();
+        if (it->second.Succeeded() && it->second.Body().size() <= kLargestDownload) bytes = it->second.Body();
         loader_->Provide(it->first, std::move(bytes));
         it = downloads_.erase(it);
     }
@@ -213,11 +218,14 @@ void TileMap::Place(TileLoader::Result result) {
         tile->SetLocalPosition(glm::vec3(meshes.origin));
         for (std::size_t g = 0; g < meshes.groups.size(); ++g) {
             auto group = static_cast<FeatureGroup>(g);
+            const auto& pieces = meshes.groups[g];
             bool water = group == FeatureGroup::Water && !meshes.water.empty();
-            if (!meshes.groups[g] && !water) continue;
+            if (pieces.empty() && !water) continue;
             Object& holder = Object::Create(std::string(EnumName(group)), tile);
-            if (meshes.groups[g]) {
-                auto& renderer = holder.AddComponent<MeshRenderer>(meshes.groups[g]);
+            // One piece is drawn by the group itself, several by a child each.
+            for (std::size_t i = 0; i < pieces.size(); ++i) {
+                Object& drawn = pieces.size() == 1 ? holder : Object::Create(fmt::format("Piece {}", i), &holder);
+                auto& renderer = drawn.AddComponent<MeshRenderer>(pieces[i]);
                 renderer.Material().castsShadow = false;
             }
             if (group != FeatureGroup::Water) continue;

@@ -113,19 +113,34 @@ SharedMesh Share(MeshData& m) {
 
 }  // namespace
 
+std::size_t TileMeshes::Triangles(FeatureGroup group) const {
+    std::size_t n = 0;
+    for (const auto& mesh : groups[static_cast<int>(group)]) n += mesh->TriangleCount();
+    return n;
+}
+
 TileMeshes BuildTileMeshes(const TileId& id, const VectorTile* tile, const GeoFrame& frame, Tessellator& tessellator) {
     TileMeshes out;
     out.id = id;
     out.origin = frame.ToWorld(TileToGeo(id, 0.5, 0.5));
     Builder builder{id, frame, out.origin};
-    std::array<MeshData, EnumCount<FeatureGroup>()> meshes;
+    constexpr int kPieces = kPiecesPerSide * kPiecesPerSide;
+    std::array<std::array<MeshData, kPieces>, EnumCount<FeatureGroup>()> meshes;
+    auto cutUp = [](FeatureGroup g) { return g == FeatureGroup::Buildings || g == FeatureGroup::Roads; };
+    // The piece a feature goes to, by where it begins in the tile.
+    auto pieceOf = [&](FeatureGroup g, const TilePoint& first, double extent) {
+        if (!cutUp(g)) return 0;
+        auto cell = [](double t) { return std::clamp(static_cast<int>(t * kPiecesPerSide), 0, kPiecesPerSide - 1); };
+        return cell(static_cast<double>(first.y) / extent) * kPiecesPerSide +
+               cell(static_cast<double>(first.x) / extent);
+    };
 
     // The ground: the tile's square, corner to corner with its neighbours, so that tiles show no gaps.
     {
         glm::dvec2 nw = builder.ToLocal({0, 0}), ne = builder.ToLocal({4096, 0});
         glm::dvec2 sw = builder.ToLocal({0, 4096}), se = builder.ToLocal({4096, 4096});
         const glm::vec4 color = GroupColor(FeatureGroup::Ground);
-        MeshData& ground = meshes[static_cast<int>(FeatureGroup::Ground)];
+        MeshData& ground = meshes[static_cast<int>(FeatureGroup::Ground)][0];
         AddUpTriangle(ground, nw, sw, se, 0.0f, color);
         AddUpTriangle(ground, nw, se, ne, 0.0f, color);
     }
@@ -141,7 +156,9 @@ TileMeshes BuildTileMeshes(const TileId& id, const VectorTile* tile, const GeoFr
                     auto& local = parts.emplace_back();
                     for (const TilePoint& p : part) local.push_back(builder.ToLocal(p));
                 }
-                MeshData& mesh = meshes[static_cast<int>(style->group)];
+                if (feature.parts.empty() || feature.parts[0].empty()) continue;
+                int piece = pieceOf(style->group, feature.parts[0][0], builder.extent);
+                MeshData& mesh = meshes[static_cast<int>(style->group)][piece];
                 const float y = GroupHeight(style->group);
                 const glm::vec4 color = GroupColor(style->group);
                 auto keepWater = [&](MeshData& own) {
@@ -170,7 +187,9 @@ TileMeshes BuildTileMeshes(const TileId& id, const VectorTile* tile, const GeoFr
             }
         }
     }
-    for (std::size_t g = 0; g < meshes.size(); ++g) out.groups[g] = Share(meshes[g]);
+    for (std::size_t g = 0; g < meshes.size(); ++g)
+        for (MeshData& piece : meshes[g])
+            if (auto shared = Share(piece)) out.groups[g].push_back(std::move(shared));
     return out;
 }
 

@@ -231,9 +231,14 @@ class HttpSource final : public ITileSource {
     }
 
     void Keep(const TileId& id, const std::string& bytes) override {
+        // A tile that cannot be kept (a full disk) is simply fetched again next time.
         std::error_code ec;
         std::filesystem::create_directories(CachePath(id).parent_path(), ec);
-        if (!ec) Files::Replace(CachePath(id), bytes);
+        if (ec) return;
+        try {
+            Files::Replace(CachePath(id), bytes);
+        } catch (const std::exception&) {
+        }
     }
 
   private:

@@ -6,17 +6,18 @@
 #include "app/sound/ISpeaker.h"
 #include "app/util/Utility.h"
 #include "battle/BattleManager.h"
+#include "dialogs/GameLog.h"
 #include "platform/app/PositionOverride.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
+#include "platform/location/LocationManager.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Label.h"
 #include "player/PlayerManager.h"
 #include "story/quests/QuestManager.h"
-#include "ui/GameLog.h"
 #include "worldmap/AbstractLightManager.h"
 #include "worldmap/EnemyMapObject.h"
 #include "worldmap/WalkingLoggerComp.h"
@@ -108,8 +109,10 @@ void PlayerMapRoutines::WalkStep() {
 }
 
 void PlayerMapRoutines::AreaStep() {
-    // TODO(location): the position of the map kit's location service; the driver's position stands in.
-    const std::optional<Engine::GeoPosition> position = Engine::PositionOverride::Get();
+    // The location service's position; before its first fix the driver's.
+    std::optional<Engine::GeoPosition> position = Engine::PositionOverride::Get();
+    if (auto* location = Engine::LocationManager::Find())
+        if (location->HasLocation()) position = location->CurrentLocation().Position();
     if (!position) return;
     currentArea =
         Quarn::WorldMap::Areas::MapAreaUtil::GetAreaTypeAndTryCreateAreaPlane(position->latitude, position->longitude);

@@ -165,7 +165,6 @@ void PlayerStatusUI::SetStatusEffectUIYPos(float ypos, Object* rectTrans) {
 }
 
 void PlayerStatusUI::OnPlayerStatusEffectButton() {
-    // TODO(inventory): the player status window; until its template exists the button only sounds.
     if (Engine::Templates::Has(kStatusEffectCanvasPath)) Engine::Templates::Instantiate(kStatusEffectCanvasPath);
     Quarn::Sound::SEPlayer::PlaySelect2();
 }

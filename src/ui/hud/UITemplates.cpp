@@ -495,22 +495,26 @@ void RegisterLabels() {
     });
     Engine::Templates::Register(PopUpItemNameUI::kTemplatePath, [](Object& root) {
         const Ui::Theme& theme = Ui::Theme::Get();
-        Build::Row("PopUpItemName")
-            .Box({theme.Color("slate"), theme.Color("gold"), 2, 20})
-            .Padding(Ui::Padding{16, 24, 8, 8})
-            .Spacing(12)
-            .Fit(true, true)
-            .Children({
-                Build::Image("ItemIcon").Size(64, 64).PassPointers(),
-                Build::Label("ItemName", "").Bold().Wrap(false),
-            })
+        // A canvas of its own above the HUD, so that the buttons beside the inventory's never cover it.
+        HudCanvas("PopUpItemName", 40)
+            .Child(Build::Row("Panel")
+                       .Box({theme.Color("slate"), theme.Color("gold"), 2, 20})
+                       .Padding(Ui::Padding{16, 24, 8, 8})
+                       .Spacing(12)
+                       .Fit(true, true)
+                       .Anchors({0, 0}, {0, 0})
+                       .Pivot({0, 0})
+                       .Position(kMargin, kBarHeight + 2 * kMargin)
+                       .Children({
+                           Build::Image("ItemIcon").Size(64, 64).Preferred(64, 64).PassPointers(),
+                           Build::Label("ItemName", "").Bold().Wrap(false),
+                       }))
             .After([](Object& o) {
-                o.AddComponent<Ui::Canvas>().SetSortOrder(40);
-                o.GetComponent<Ui::Canvas>()->SetBlocksBelow(false);
                 auto& ui = o.AddComponent<PopUpItemNameUI>();
+                ui.panel = Engine::Handle<Object>(o.Find("Panel"));
                 ui.itemNameText = Engine::Handle<Ui::Label>(LabelOf(o, "ItemName"));
-                ui.itemImage = Engine::Handle<Ui::Image>(o.Find("ItemIcon")->GetComponent<Ui::Image>());
-                ui.backgroundImage = Engine::Handle<Ui::Image>(o.GetComponent<Ui::Image>());
+                ui.itemImage = Engine::Handle<Ui::Image>(o.FindDeep("ItemIcon")->GetComponent<Ui::Image>());
+                ui.backgroundImage = Engine::Handle<Ui::Image>(o.Find("Panel")->GetComponent<Ui::Image>());
                 o.AddComponent<JustDestroy>();
             })(root);
     });

@@ -15,6 +15,7 @@
 #include "items/ItemDictExtractService.h"
 #include "items/Storage.h"
 #include "items/generation/RingUtility.h"
+#include "items/kinds/ItemPack.h"
 #include "items/weapons/usecase/WeaponSlotAccess.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -70,28 +71,33 @@ glm::vec4 FrameColour(int rarity) {
 void ScrollInventory::RegisterTemplates() {
     const Ui::Theme& theme = Ui::Theme::Get();
     Engine::Templates::Register(
-        kRowTemplatePath,
-        Build::Row("IVItemNode")
-            .Box(theme.listRow.box)
-            .Padding(Ui::Padding{16, 24, 12, 12})
-            .Fit(false, false)
-            .With([](Engine::Object& o) {
-                o.AddComponent<Ui::Button>();
-                o.AddComponent<IVItemNode>();
-            })
-            .Children({
-                Build::Image("IconFrame")
-                    .Box(Ui::BoxStyle{theme.Color("slateDark"), theme.Color("slateEdge"), 4, 16})
-                    .Size(96, 96)
-                    .PassPointers()
-                    .Child(Build::Image("IVItemIcon").Stretch(10, 10, 10, 10).PassPointers()),
-                Build::Label("Text").Rich(true).Align(Ui::Align::Left).Flexible(1, 0).PreferredWidth(0),
-            })
-            .After([](Engine::Object& o) {
-                o.GetComponent<Ui::Button>()->Clicked.Add([&o] {
-                    if (auto* node = o.GetComponent<IVItemNode>()) node->ClickItem();
-                });
-            }));
+        kRowTemplatePath, Build::Row("IVItemNode")
+                              .Box(theme.listRow.box)
+                              .Padding(Ui::Padding{16, 24, 12, 12})
+                              .Fit(false, false)
+                              .With([](Engine::Object& o) {
+                                  o.AddComponent<Ui::Button>();
+                                  o.AddComponent<IVItemNode>();
+                              })
+                              .Children({
+                                  Build::Image("IconFrame")
+                                      .Box(Ui::BoxStyle{theme.Color("slateDark"), theme.Color("slateEdge"), 4, 16})
+                                      .Size(96, 96)
+                                      .PassPointers()
+                                      .Child(Build::Image("IVItemIcon").Stretch(10, 10, 10, 10).PassPointers()),
+                                  // A long name shrinks to fit its row rather than running out of it.
+                                  Build::Label("Text")
+                                      .Rich(true)
+                                      .Align(Ui::Align::Left)
+                                      .Overflow(Ui::Overflow::Shrink)
+                                      .Flexible(1, 0)
+                                      .PreferredWidth(0),
+                              })
+                              .After([](Engine::Object& o) {
+                                  o.GetComponent<Ui::Button>()->Clicked.Add([&o] {
+                                      if (auto* node = o.GetComponent<IVItemNode>()) node->ClickItem();
+                                  });
+                              }));
     WeaponSlot::WeaponSlotLabelService::RegisterTemplate();
 }
 
@@ -107,8 +113,8 @@ std::string ScrollInventory::AttributeIconText(std::string_view attribute) {
 }
 
 std::string ScrollInventory::RowLabel(const ItemInfo& info) {
-    // TODO(items): an item pack shows "a pack of" its packed item's name.
-    std::string name = Item::GetTransLatedName(info.name);
+    std::string name = info.type == "item_pack" ? ItemPack::GetPackedItemNameFromitemInfo(info, true)
+                                                : Item::GetTransLatedName(info.name);
     std::string text = info.num > 1 ? name + " (" + std::to_string(info.num) + ")" : name;
     if (info.type == "weapon") {
         auto dict = Item::GenItemDictFromItemInfo(info);
@@ -299,11 +305,11 @@ void ScrollInventory::OnItemTypeSelectButton(G::ItemType type) {
     Restart(type, {}, GenItemNodeMode::inventory, {}, true);
 }
 void ScrollInventory::OnWeaponSelectButton() {
-    // TODO(inventory): the weapon sort and filter panel opens over the list.
+    if (auto* canvas = IVCanvas::Instance()) canvas->ShowSortFilterPanel(IVCanvas::kWeaponSortFilterPath);
     Restart(G::ItemType::weapon, {}, GenItemNodeMode::inventory, {}, true);
 }
 void ScrollInventory::OnRingSelectButton() {
-    // TODO(inventory): the ring sort and filter panel opens over the list.
+    if (auto* canvas = IVCanvas::Instance()) canvas->ShowSortFilterPanel(IVCanvas::kRingSortFilterPath);
     Restart(G::ItemType::ring, {}, GenItemNodeMode::inventory, {}, true);
 }
 void ScrollInventory::OnPotionButton() {

@@ -43,6 +43,7 @@ class ItemNodeModel : public IItemNodeModel {
 class SimpleItemListLikeUI {
   public:
     static constexpr const char* PrefabPath = "Prefabs/UI/ItemList/General/GeneralItemListLikeCanvas";
+    static void RegisterTemplate();
 };
 
 }  // namespace ItemList
@@ -61,21 +62,20 @@ class AbstractItemListLikeUI : public Engine::Component {
     // Raised by the OK button with the selected nodes' models.
     Engine::Signal<const std::vector<std::shared_ptr<ItemList::IItemNodeModel>>&> HandleSelectedNodeAction;
 
-    void SetTitle(std::string title) { title_ = std::move(title); }
+    void SetTitle(std::string title);
     const std::string& Title() const { return title_; }
-    // A node without an icon shows its text alone. Its id.
+    // A node without an icon shows its text alone. Its id. In a window with a row list, the node gets a row.
     int AddNode(std::string nodeTitle, std::shared_ptr<ItemList::IItemNodeModel> nodeModel,
-                std::optional<std::string> icon) {
-        const int id = static_cast<int>(nodes_.size());
-        nodeModel->SetNodeID(id);
-        nodes_.push_back({std::move(nodeTitle), std::move(nodeModel), std::move(icon)});
-        return id;
-    }
+                std::optional<std::string> icon);
     const std::vector<Node>& Nodes() const { return nodes_; }
+    // A tap on a node's row: it toggles, and in a single-select list every other node is let go.
+    void OnNodeClick(int nodeID);
+    // Hands the selected nodes' models to the owner; the window stays open.
+    void OnOKButton();
     void OnCloseButton() { Engine::Object::Destroy(Owner()); }
-    // TODO(inventory): the window's look, its node rows, selection by tapping and the OK and close buttons.
 
   private:
+    void PaintRow(const Node& node);
     std::string title_;
     std::vector<Node> nodes_;
 };

@@ -12,6 +12,14 @@
 #include "field/FieldManager.h"
 #include "items/ItemDictExtractService.h"
 #include "items/Storage.h"
+#include "items/artifacts/ArtifactUtil.h"
+#include "items/artifacts/GoldGenerator.h"
+#include "items/artifacts/UsableArtifacts.h"
+#include "items/chests/TreasureChestItem.h"
+#include "items/detail/ItemDetailGenerator.h"
+#include "items/kinds/ConquestItemService.h"
+#include "items/kinds/ItemPack.h"
+#include "items/kinds/Potion.h"
 #include "items/loot/LootManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -174,11 +182,12 @@ void RegisterItemWindow() {
                             .Dock(Ui::Align::BottomRight, 20)
                             .Size(600, 40),
                     }),
-                Build::ScrollView("itemInfoWindow",
-                                  Build::Column()
-                                      .Padding(Ui::Padding{24, 24, 16, 16})
-                                      .StretchChildren()
-                                      .Child(Build::Label("itemDetailText").Rich(true).Align(Ui::Align::TopLeft)))
+                Build::ScrollView(
+                    "itemInfoWindow",
+                    Build::Column()
+                        .Padding(Ui::Padding{24, 24, 16, 16})
+                        .StretchChildren()
+                        .Child(Build::Label("itemDetailText").Rich(true).LineSpacing(1.2f).Align(Ui::Align::TopLeft)))
                     .PreferredHeight(440),
                 Build::Row("Buttons")
                     .Spacing(theme.spacing)
@@ -208,12 +217,17 @@ void RegisterItemWindow() {
 
 // The translated name as the window and the list show it.
 std::string DisplayName(const Item::ItemInfo& info) {
-    // TODO(items): an item pack shows "a pack of" its packed item's name.
+    if (info.type == "item_pack") return ItemPack::GetPackedItemNameFromitemInfo(info, true);
     return Item::GetTransLatedName(info.name);
 }
 
 std::string DetailText(const Item::ItemInfo& info) {
-    // TODO(items): the item kinds' own detail text (ItemDetailGenerator) with stats, gems and uses.
+    try {
+        return Quarn::Item::ItemDetailGenerator::Generate(info);
+    } catch (const std::exception& e) {
+        // A damaged item still shows, with what can be read of it.
+        Engine::Log::Exception("describing " + info.name, e);
+    }
     std::string text = Engine::Localization::Find("ItemDesc/" + info.name).value_or("");
     if (text.empty())
         if (auto description = Item::GetFieldFromItemInfoJson(info, "description")) text = *description;
@@ -261,13 +275,31 @@ void IVCanvas::OnEnable() {
     RefreshCount();
 }
 
+void IVCanvas::ShowSortFilterPanel(const char* path) {
+    const bool weapon = std::string_view(path) == kWeaponSortFilterPath;
+    auto& shown = weapon ? weaponSortFilter_ : ringSortFilter_;
+    auto& other = weapon ? ringSortFilter_ : weaponSortFilter_;
+    if (other) other->SetActive(false);
+    if (!shown && Engine::Templates::Has(path))
+        if (Object* panel = Engine::Templates::Instantiate(path)) shown = Engine::Handle<Object>(*panel);
+    if (shown) {
+        // Shown again, it starts from no filter.
+        shown->SetActive(false);
+        shown->SetActive(true);
+    }
+}
+
 void IVCanvas::OnDisable() {
     if (itemWindow_) itemWindow_->SetActive(false);
+    if (weaponSortFilter_) weaponSortFilter_->SetActive(false);
+    if (ringSortFilter_) ringSortFilter_->SetActive(false);
     DestroyPreview();
     if (auto* ui = UIManager::Instance()) ui->LockMapOrbit(false);
 }
 
 void IVCanvas::OnDestroy() {
+    for (auto* panel : {&weaponSortFilter_, &ringSortFilter_})
+        if (*panel) Object::Destroy(**panel);
     if (gInstance.Get() == this) Quarn::Item::Loot::LootManager::SetPresenter(nullptr);
     if (itemWindow_) Object::Destroy(*itemWindow_);
     DestroyPreview();
@@ -435,6 +467,12 @@ void IVCanvas::ConfigureUseButtons() {
         SetItemWindowButton("B", shown, id, std::string(label), mode, Close::none);
     };
     auto hideB = [&] { SetItemWindowButton("B", false, id, std::nullopt, Mode::none, Close::none); };
+    // A kind whose use lives with the kind: button B runs it, then closes as asked.
+    auto UseWith = [&](Mode discardMode, void (*use)(std::int64_t), Close close) {
+        a(discardMode);
+        SetItemWindowButton("B", true, id, "ItemBtn/use", Mode::noget, close);
+        SetCallBack("B", use);
+    };
     switch (type) {
         case T::seed: {
             a(Mode::discard);
@@ -494,8 +532,35 @@ void IVCanvas::ConfigureUseButtons() {
         case T::weapon:
             a(Mode::discard), b(true, "ItemBtn/equip", Mode::equip);
             break;
-        // TODO(items): the kinds whose use lives with the kind (magic maps, torches, packs, chests and the rest)
-        // hand their use operation to button B.
+        case T::gold_generator:
+            UseWith(Mode::discard, Quarn::Item::Artifacts::GoldGenerator::Use, Close::none);
+            break;
+        case T::training_potion:
+            UseWith(Mode::discard_stack, TrainingPotion::Use, Close::none);
+            break;
+        case T::revive_potion:
+            UseWith(Mode::discard_stack, Quarn::Item::Artifacts::RevivePotion::Use, Close::none);
+            break;
+        case T::whetstone:
+            UseWith(Mode::discard_stack, Quarn::Item::Artifacts::Whetstone::Use, Close::none);
+            break;
+        case T::item_pack:
+            UseWith(Mode::discard_stack, ItemPack::Use, Close::only_close_itemwindow);
+            break;
+        case T::artifact_cube:
+            UseWith(Mode::discard_stack, Quarn::ArtifactUtil::UseArtifactCube, Close::none);
+            break;
+        case T::potion:
+            UseWith(Mode::discard_stack, Potion::Use, Close::none);
+            break;
+        case T::treasure_chest:
+            UseWith(Mode::discard_stack, Quarn::Item::TreasureChestItem::Use, Close::none);
+            break;
+        case T::conquest:
+            UseWith(Mode::discard_stack, Quarn::Item::ConquestItemService::Use, Close::none);
+            break;
+        // TODO(items): magic maps, torches, smoke, the dungeon escape and general usables hand their use to button B
+        // once their kinds can be used.
         default:
             a(Mode::discard), hideB();
             break;

@@ -24,23 +24,32 @@
 #include "items/ItemText.h"
 #include "items/Storage.h"
 #include "items/gems/Gem.h"
+#include "items/kinds/Potion.h"
 #include "items/weapons/usecase/WeaponSlotAccess.h"
 #include "items/weapons/usecase/WeaponSlotSizeCalc.h"
 #include "platform/app/PositionOverride.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
+#include "platform/core/World.h"
+#include "platform/location/LocationManager.h"
 #include "platform/text/TextFormat.h"
 #include "player/PlayerManager.h"
+#include "player/activity/PlayerActivityManager.h"
 #include "player/activity/PlayerActivityState.h"
 #include "player/effects/PlayerEffectHook.h"
 #include "player/effects/battle/BattleStatusEffects.h"
 #include "player/effects/timed/PotionEffects.h"
+#include "player/heal/HealHPService.h"
+#include "player/resistance/PlayerAttributeResistance.h"
 #include "player/skills/SkillManager.h"
 #include "ui/IVCanvas.h"
 #include "ui/UIManager.h"
+#include "ui/VisualEffectUtil.h"
+#include "ui/hud/MapCanvas.h"
 #include "ui/itemviewer/ItemTake.h"
 #include "ui/weaponslot/WeaponSlotSelectUI.h"
+#include "worldmap/spawner/MapItemGen.h"
 
 using Mode = G::ItemWindowButtonMode;
 using Quarn::Item::Item;
@@ -76,10 +85,6 @@ int JsonInt(const Item::ItemInfo& info, std::string_view key, int fallback) {
 int PotionPercentage(const Item::ItemInfo& info) {
     int percentage = info.name == "hp_potion" ? 25 : info.name == "hp_potion_lv2" ? 50 : 0;
     return JsonInt(info, "amount", percentage);
-}
-
-int PotionResistanceValue(std::string_view name) {
-    return name == "hp_potion" ? 1 : name == "hp_potion_lv2" ? 2 : 0;
 }
 
 constexpr int kPotionHungerRecovery = 10;
@@ -190,8 +195,21 @@ void ItemWindowButton::NoGetItem() {
 }
 
 void ItemWindowButton::UseSeed() {
-    // TODO(worldmap): a seed planted nearby, a disturbing enemy or another map object within reach refuses first.
-    // TODO(map kit): so does standing in water.
+    // TODO(worldmap): a seed already planted within 90 units refuses too, and, with the map kit, standing in water.
+    if (PlayerManager* player = PlayerManager::Instance()) {
+        if (player->IsDisturbed()) {
+            Refuse("etc/plant_exist_around");
+            CloseBoth();
+            return;
+        }
+        if (player->CountAroundObjects("MapObj", 5) > 0) {
+            Refuse("etc/you_need some_space_to_plant_a_seed");
+            CloseBoth();
+            if (auto* tutorials = PlayerActivityManager::Instance())
+                tutorials->TryTutorial(PlayerActivityManager::Tutorial::plant_space, "plant-space");
+            return;
+        }
+    }
     CloseBoth();
     const Item::ItemInfo info = Item::GetOwnItemInfoByID(itemID_);
     auto dict = Item::GenItemDictFromItemInfo(info);
@@ -227,27 +245,25 @@ void ItemWindowButton::UseSeed() {
         Storage::SubItemByID(itemID_, 1);
     }
 
-    // TODO(location): the location service's position; the driver's and the simulated walk's stand in.
-    const Engine::GeoPosition at = Engine::PositionOverride::Get().value_or(Engine::GeoPosition{37.7664, -122.4481});
+    // The location service's position; before its first fix the driver's, else the middle of the sample map.
+    Engine::GeoPosition at = Engine::PositionOverride::Get().value_or(Engine::GeoPosition{37.7664, -122.4481});
+    if (auto* location = Engine::LocationManager::Find())
+        if (location->HasLocation()) at = location->CurrentLocation().Position();
     Play(SpeakerPaths::useSeedSE);
     Quarn::Item::ItemDict planted = *dict;
     planted["grow-time"] = std::to_string(now + growTime);
+    MapItemGen::InitMapObjectTable();
+    MapItemGen::InitPlantTable();
     const std::string mapDB = DBHelper::MapDBPath();
-    // TODO(worldmap): the map's own start creates both tables; until then the planting does, as the map will.
-    DBHelper::ExeQuery(mapDB,
-                       "create table if not exists map_object (id integer primary key autoincrement, type text, json "
-                       "text, lat real, lon real, seed int, expire_time int)");
     const std::string plantDB = DBHelper::PlantDBPath();
-    DBHelper::ExeQuery(plantDB,
-                       "create table if not exists plant (id integer primary key autoincrement, seed_type text, json "
-                       "text, lat real, lon real, mapobj_id int, expire_time int, mature int)");
     const std::int64_t expire = now + PlantedSeedLifeSec;
     const std::int64_t mapID = DBHelper::Insert(
         mapDB, "insert into map_object (type, json, lat, lon, seed, expire_time) values (?, ?, ?, ?, ?, ?)",
         {std::string(Engine::EnumName(G::MapObjectType::seed)), Item::GenJsonFromitemDict(planted),
          static_cast<double>(static_cast<float>(at.latitude)), static_cast<double>(static_cast<float>(at.longitude)),
          now, expire});
-    // TODO(worldmap): the map places the new seed at once (MapItemGen.AddLoadMapObject).
+    // The seed stands on the map at once.
+    if (auto* gen = Engine::World::Get().FindObjectOfType<MapItemGen>()) gen->AddLoadMapObject(mapID);
     DBTransaction tx(plantDB);
     // One house grows at a time.
     if (seedType == G::SeedType::house) DBHelper::ExeQuery(plantDB, "delete from plant where seed_type = 'house'");
@@ -274,9 +290,10 @@ void ItemWindowButton::Equip() {
     } else if (PlayerActivityState::IsBattle()) {
         WeaponSlotAccess access;
         access.ChangeCurrentEquipSlot(Quarn::Item::Weapons::domain::EquipSlot(id));
-        // TODO(battle): the battle hears of the new weapon (BattleManager.OnChangeWeaponButton).
         Quarn::Sound::SEPlayer::PlayEquipWeapon();
         Storage::ReplaceEquip(id);
+        // A weapon changed in battle costs the turn.
+        if (BattleManager* battle = Locator::GetBattleManager()) battle->OnChangeWeaponButton();
     } else {
         const int slots = Quarn::Item::Weapons::usecase::WeaponSlotSizeCalc(PlayerManager::Instance()).Calc();
         if (slots < 2) {
@@ -359,8 +376,8 @@ void ItemWindowButton::UseHPPotoin() {
     }
     Quarn::UI::ItemActions::UsePotions(itemID_, 1);
     if (InBattle()) {
-        // TODO(battle): the potion resistance grows by PotionResistanceValue(info.name) and the player's turn ends.
-        (void)PotionResistanceValue(info.name);
+        Potion::AddPotionResistance(Potion::GetPotionResistanceValue(info.name));
+        Potion::EndTurnIfBattle();
     }
     CloseBoth();
 }
@@ -369,7 +386,10 @@ void ItemWindowButton::UseAmnesiaPotion() {
     Play(SpeakerPaths::magickDrainSE);
     Quarn::Skill::SkillManager::ForgetAllSkill();
     Storage::SubItemByID(itemID_, 1);
-    // TODO(worldmap): the map screen's skill count follows.
+    // The map screen's badge shows the points given back.
+    if (auto* ui = UIManager::Instance())
+        if (Engine::Object* canvas = ui->MapCanvas())
+            if (auto* map = canvas->GetComponent<MapCanvas>()) map->UpdateSkillCount();
     CloseBoth();
 }
 
@@ -383,9 +403,7 @@ void ItemWindowButton::UsePerceptionPotion() {
 }
 
 void ItemWindowButton::UseFood() {
-    // TODO(items): eating (Food.UseFood) belongs to the food kind, which the game lacks yet.
-    Utility::TransToast("etc/cannot_use");
-    Play(SpeakerPaths::ngSE1);
+    Food::UseFood(itemID_);
 }
 
 void ItemWindowButton::UseWatch() {
@@ -423,7 +441,8 @@ void ItemWindowButton::DiscardItem() {
     // A dialog of its own over the item window, so that it takes the drags over the model beneath.
     Engine::Object* panel = Engine::Templates::Instantiate(GeneralSliderInputPanel::PrefabPath);
     if (!panel) return;
-    // TODO(world map): the slider goes when a battle starts (UIManager.RegisterOnBattleDestroy).
+    // The slider goes when a battle starts.
+    if (auto* ui = UIManager::Instance()) ui->RegisterOnBattleDestroy(*panel);
     const int stack = info.num;
     // The slider runs from 0 to 1, so no amount outside the stack can be chosen.
     auto pieces = [stack](float value) { return std::clamp(static_cast<int>(stack * value), 0, stack); };
@@ -452,11 +471,9 @@ void ItemActions::UsePotions(std::int64_t id, int count) {
     const int have = Storage::CountItemByID(id);
     count = std::min(count, have);
     if (count <= 0 || !Storage::SubItemByID(id, count)) return;
-    // TODO(player effects): the heal passes through the player's heal buffs (HealHPService).
-    player->AddHP(heal * count);
+    Quarn::Player::HealHPService(heal * count).HealPlayer(*player);
     player->AddHunger(kPotionHungerRecovery * count);
-    Play(SpeakerPaths::healSE);
-    // TODO(player effects): the heal particles on the player.
+    Quarn::VisualEffect::VisualEffectUtil::PlayerHealEffect(true);
 }
 
 void ItemActions::Discard(std::int64_t id, int n) {
@@ -476,7 +493,7 @@ void ItemActions::Discard(std::int64_t id, int n) {
 
 void ItemActions::UpdateEquipEffects() {
     Quarn::Item::Gems::Gem::UpdateGemHook();
-    // TODO(player effects): the attribute resistances of worn rings and artifacts follow.
+    PlayerAttributeResistance::UpdateEquip(true);
 }
 
 }  // namespace Quarn::UI

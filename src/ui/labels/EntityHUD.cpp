@@ -98,6 +98,10 @@ void EntityHUD::CheckDistance() {
     if (textObj_)
         for (auto* label : textObj_->GetComponentsInChildren<Engine::Ui::Label>(true)) label->SetEnabled(inRange);
     isSleep_ = !inRange;
+    if (inRange) {
+        topOffset_ = EntityTop() - Owner().Position();
+        measured_ = true;
+    }
 }
 
 Engine::Routine EntityHUD::SleepLoop() {
@@ -135,7 +139,11 @@ void EntityHUD::LateUpdate() {
     if (isSleep_ || !textObj_) return;
     Engine::Camera* camera = Engine::Camera::Main();
     if (!camera) return;
-    const glm::vec3 screen = camera->WorldToScreen(EntityTop(), Engine::Input::kCanvasSize);
+    if (!measured_) {
+        topOffset_ = EntityTop() - Owner().Position();
+        measured_ = true;
+    }
+    const glm::vec3 screen = camera->WorldToScreen(Owner().Position() + topOffset_, Engine::Input::kCanvasSize);
     const glm::vec3 at = LabelPosition(screen);
     auto& w = Engine::Ui::Widget::Of(*textObj_);
     w.SetAnchors({0, 0}, {0, 0});

@@ -1,5 +1,6 @@
 #include "ui/labels/PopUpItemName.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "app/sound/SEPlayer.h"
@@ -81,24 +82,22 @@ void PopUpItemNameUI::SetItemIcon(const std::optional<Engine::Sprite>& icon) {
 
 void PopUpItemNameUI::Start() {
     Object& self = Owner();
+    Object* rising = panel ? panel.Get() : &self;
+    auto& w = Engine::Ui::Widget::Of(*rising);
     if (InventoryCounterUI* counter = InventoryCounterUI::Instance()) {
-        Object& label = counter->Owner();
-        self.SetParent(label.Parent(), false);
-        auto& w = Engine::Ui::Widget::Of(self);
-        const auto& lw = Engine::Ui::Widget::Of(label);
-        w.SetAnchors(lw.AnchorMin(), lw.AnchorMax());
-        w.SetPivot({0.5f, 0});
-        w.SetAnchoredPosition(lw.AnchoredPosition());
+        // Over the inventory's count, wherever the HUD has put it, running right so that it stays on screen.
+        const auto at = Engine::Ui::Widget::Of(counter->Owner()).CanvasRect();
+        w.SetAnchors({0, 0}, {0, 0});
+        w.SetPivot({0, 0});
+        w.SetAnchoredPosition({std::max(kEdge, at.x), at.y + at.h});
     } else {
         Engine::Log::Warning("インベントリボタンの位置が不明: InventoryCountUIをもつオブジェクトがありません");
     }
-    auto& w = Engine::Ui::Widget::Of(self);
-    const float restY = w.AnchoredPosition().y;
-    Engine::Handle<Object> h(self);
-    Engine::Tweens::Float(&self, 50, restY, 1, [h](float y) {
-        if (!h) return;
-        auto& widget = Engine::Ui::Widget::Of(*h);
-        widget.SetAnchoredPosition({widget.AnchoredPosition().x, y});
+    // It rises from just above where it stands.
+    const glm::vec2 rest = w.AnchoredPosition();
+    Engine::Handle<Object> h(*rising);
+    Engine::Tweens::Float(rising, rest.y - kRiseFrom, rest.y, 1, [h](float y) {
+        if (h) Engine::Ui::Widget::Of(*h).SetAnchoredPosition({Engine::Ui::Widget::Of(*h).AnchoredPosition().x, y});
     }).OnComplete([this] {
         for (Object* part : {itemNameText ? &itemNameText->Owner() : nullptr, itemImage ? &itemImage->Owner() : nullptr,
                              backgroundImage ? &backgroundImage->Owner() : nullptr})

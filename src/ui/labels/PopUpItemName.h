@@ -7,6 +7,7 @@
 #include "items/Item.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Object.h"
 #include "platform/render/Painter.h"
 
 namespace Engine::Ui {
@@ -33,7 +34,13 @@ class PopUpItemNameUI final : public Engine::Component {
   public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/PopUpItemName";
     static constexpr float kLifeSec = 5;
+    // Canvas units it rises over its first second.
+    static constexpr float kRiseFrom = 50;
+    // The least room it keeps from the screen's left edge.
+    static constexpr float kEdge = 24;
 
+    // The panel that rises; the object itself is the canvas it stands on.
+    Engine::Handle<Engine::Object> panel;
     Engine::Handle<Engine::Ui::Label> itemNameText;
     Engine::Handle<Engine::Ui::Image> itemImage, backgroundImage;
 

@@ -3,6 +3,7 @@
 #include "app/registry/Locator.h"
 #include "app/status/RepositoryLocator.h"
 #include "items/IInventoryCounter.h"
+#include "items/Storage.h"
 #include "items/heartcoins/HeartCoinRewardService.h"
 #include "platform/core/World.h"
 #include "platform/text/TextFormat.h"
@@ -31,6 +32,10 @@ void InventoryCounterUI::UpdateInfo() {
 void InventoryCounterUI::Start() {
     if (PlayerManager* pm = Locator::GetPlayerManager())
         changed_ = pm->Signals().inventoryCount.Connect([this] { UpdateInfo(); });
+    // Whatever changes the inventory of the main storage shows at once.
+    stored_ = Storage::OnPlaceChanged.Connect([this](std::string_view place, bool mainStorage) {
+        if (mainStorage && place == Storage::DefaultStoragePlace) UpdateInfo();
+    });
     UpdateInfo();
 }
 

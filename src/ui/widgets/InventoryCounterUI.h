@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -29,6 +30,7 @@ class InventoryCounterUI final : public Engine::Component {
 
   private:
     Engine::Signal<>::Connection changed_;
+    Engine::Signal<std::string_view, bool>::Connection stored_;
 };
 
 // The heart-coin balance, with a mark once today's walking reward has reached its limit.

@@ -58,8 +58,11 @@ TEST_F(OnFieldInitPrefabLoaderTest, AMissingModelStillKeepsTheStoredRow) {
 TEST_F(OnFieldInitPrefabLoaderTest, ThePlayerRowIsWhatTheCameraLooksAt) {
     auto& orbit = Object::Create("Camera").AddComponent<Engine::OrbitCamera>();
     Quarn::Field::FieldObjectInfo info{1, {5, 0, 6}, {1, 1, 1}, {}, FieldObject::Type::player, "Field/well", "{}"};
-    Load(info);
+    Object* player = Load(info);
+    ASSERT_TRUE(player);
     EXPECT_EQ(orbit.Target(), glm::vec3(5, 0, 6));
+    // and keeps looking at it as it walks.
+    EXPECT_EQ(orbit.FollowTarget(), player);
 }
 
 }  // namespace

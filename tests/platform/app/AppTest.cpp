@@ -5,8 +5,12 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <fstream>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "platform/app/App.h"
 #include "platform/core/Clock.h"
@@ -14,6 +18,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/io/TempFolder.h"
+#include "platform/map/TileMap.h"
 #include "platform/net/Http.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -173,6 +178,59 @@ TEST(App, DrivenTimeStandsStillWhileARequestIsInFlight) {
     request.Cancel();
     Net::Http::Poll();
     EXPECT_EQ(Net::Http::InFlight(), 0);
+    EXPECT_GT(app.Frame(), 0.0);
+}
+
+// Tiles that arrive only when the test lets them: plain ground, as a missing tile.
+class GatedTiles final : public Map::ITileSource {
+  public:
+    int MinZoom() const override { return 15; }
+    int MaxZoom() const override { return 15; }
+    std::string Attribution() const override { return {}; }
+    std::optional<GeoPosition> Middle() const override { return GeoPosition{47.13742, 9.52515}; }
+    Map::TileFetch Fetch(const Map::TileId&) override {
+        std::unique_lock lock(mutex);
+        open.wait(lock, [this] { return released; });
+        return {};
+    }
+    void Release() {
+        std::lock_guard lock(mutex);
+        released = true;
+        open.notify_all();
+    }
+    std::mutex mutex;
+    std::condition_variable open;
+    bool released = false;
+};
+
+TEST(App, DrivenTimeStandsStillWhileMapTilesLoad) {
+    TempFolder folder;
+    auto gated = std::make_unique<GatedTiles>();
+    GatedTiles* gate = gated.get();
+    Map::TileMap* map = nullptr;
+    App app(Driven(folder), OneScene([&] {
+                map = &Object::Create("Map").AddComponent<Map::TileMap>();
+                map->SetSource(std::move(gated));
+            }));
+    // Opened whatever happens, before the app goes, so that the loading thread can end.
+    struct Opener {
+        GatedTiles* gate;
+        ~Opener() { gate->Release(); }
+    } opener{gate};
+    std::string error;
+    ASSERT_TRUE(app.Start(error)) << error;
+    app.Frame();  // the map asks for its tiles
+    ASSERT_GT(Map::TileMap::InFlight(), 0);
+    double before = Clock::Time();
+    for (int i = 0; i < 10; ++i) EXPECT_EQ(app.Frame(), 0.0);
+    EXPECT_EQ(Clock::Time(), before);
+    gate->Release();
+    for (int i = 0; i < 20000 && Map::TileMap::InFlight() > 0; ++i) {
+        app.Frame();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+    EXPECT_EQ(Map::TileMap::InFlight(), 0);
+    EXPECT_GT(map->LoadedCount(), 0);
     EXPECT_GT(app.Frame(), 0.0);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/location/GeoFrame.h"
 #include "platform/location/GeoMath.h"
 #include "platform/location/GpsdLocationSource.h"
 #include "platform/location/LocationManager.h"
@@ -46,6 +47,7 @@ class LocationTest : public testing::Test {
         Clock::SetVirtual(true);
         Input::Reset();
         PositionOverride::Clear();
+        MapOrigin::Reset();
     }
     void TearDown() override {
         World::Get().Reset();
@@ -82,6 +84,9 @@ TEST_F(LocationTest, EachFixIsCurrentAndToldAndOutOfRangeOnesAreIgnored) {
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[0], (Coordinates{-34.6, -58.4, 25, 1000}));
     EXPECT_EQ(m.CurrentLocation(), (Coordinates{0.0, 180.0, 0, 1004}));
+    // The first fix became the middle of the world: the last lies 121.6 degrees west of it, the short way round.
+    EXPECT_EQ(MapOrigin::Frame().Origin().latitude, -34.6);
+    EXPECT_NEAR(m.WorldPosition().x, -121.6 * MapOrigin::Frame().MetresPerDegreeLongitude(), 1e-3);
     EXPECT_EQ(m.Status(), LocationStatus::Running);
 
     EXPECT_FALSE(m.TrueHeading());  // the compass is off until asked for

@@ -173,7 +173,7 @@ void WriteMbtiles(const std::filesystem::path& file, const std::vector<TileId>& 
                  "create table metadata (name text, value text);"
                  "create table tiles (zoom_level integer, tile_column integer, tile_row integer, tile_data blob);"
                  "insert into metadata values ('minzoom', '0'), ('maxzoom', '15'),"
-                 "('attribution', '<a href=\"x\">&copy; Our Town</a>');",
+                 "('attribution', '<a href=\"x\">&copy; Our Town</a>'), ('center', '9.52515,47.13742,14');",
                  nullptr, nullptr, nullptr);
     for (const TileId& t : tiles) {
         sqlite3_stmt* st = nullptr;
@@ -202,6 +202,8 @@ TEST_F(TileMapTest, MbtilesWorkInEveryHemisphereAndAcrossTheDateLine) {
         auto source = MakeMbtilesSource(file, error);
         ASSERT_TRUE(source) << error;
         EXPECT_EQ(source->Attribution(), "© Our Town");
+        ASSERT_TRUE(source->Middle());  // the centre is written longitude first
+        EXPECT_EQ(source->Middle()->latitude, 47.13742);
         TileMap& map = MakeMap(std::move(source));
         map.SetCenter(at);
         Settle(map);

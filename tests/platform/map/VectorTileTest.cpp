@@ -32,8 +32,7 @@ std::string Gzip(const std::string& bytes) {
 }
 
 std::size_t Triangles(const TileMeshes& m, FeatureGroup g) {
-    const auto& mesh = m.groups[static_cast<int>(g)];
-    return mesh ? mesh->TriangleCount() : 0;
+    return m.Triangles(g);
 }
 
 // Every fixture of the package: a tile the format allows is read, one it forbids outright is refused as a whole, and
@@ -129,18 +128,26 @@ TEST(VectorTile, SampleTileBuildsEveryGroupOnItsSquare) {
     // the flat groups looks up.
     const double half = 40075016.7 * std::cos(37.7664 * 3.14159265358979 / 180.0) / 32768 / 2;
     for (FeatureGroup g : {FeatureGroup::Ground, FeatureGroup::Green, FeatureGroup::Roads}) {
-        const auto& mesh = meshes.groups[static_cast<int>(g)];
-        ASSERT_TRUE(mesh);
-        for (std::size_t t = 0; t + 2 < mesh->indices.size(); t += 3) {
-            const glm::vec3 a = mesh->vertices[mesh->indices[t]].position;
-            const glm::vec3 b = mesh->vertices[mesh->indices[t + 1]].position;
-            const glm::vec3 c = mesh->vertices[mesh->indices[t + 2]].position;
-            ASSERT_GT(glm::cross(b - a, c - a).y, 0.0f) << EnumName(g) << " triangle " << t / 3;
-            ASSERT_LT(std::abs(a.x), half * 1.2) << EnumName(g);
-            ASSERT_LT(std::abs(a.z), half * 1.2) << EnumName(g);
-        }
+        ASSERT_FALSE(meshes.groups[static_cast<int>(g)].empty());
+        for (const auto& mesh : meshes.groups[static_cast<int>(g)])
+            for (std::size_t t = 0; t + 2 < mesh->indices.size(); t += 3) {
+                const glm::vec3 a = mesh->vertices[mesh->indices[t]].position;
+                const glm::vec3 b = mesh->vertices[mesh->indices[t + 1]].position;
+                const glm::vec3 c = mesh->vertices[mesh->indices[t + 2]].position;
+                ASSERT_GT(glm::cross(b - a, c - a).y, 0.0f) << EnumName(g) << " triangle " << t / 3;
+                ASSERT_LT(std::abs(a.x), half * 1.2) << EnumName(g);
+                ASSERT_LT(std::abs(a.z), half * 1.2) << EnumName(g);
+            }
     }
-    const auto& ground = *meshes.groups[static_cast<int>(FeatureGroup::Ground)];
+    // Buildings and roads come in pieces of the tile, so that those out of view are skipped.
+    EXPECT_EQ(meshes.groups[static_cast<int>(FeatureGroup::Buildings)].size(), 16u);
+    for (const auto& piece : meshes.groups[static_cast<int>(FeatureGroup::Buildings)]) {
+        glm::vec3 lo(1e9f), hi(-1e9f);
+        for (const auto& v : piece->vertices) lo = glm::min(lo, v.position), hi = glm::max(hi, v.position);
+        EXPECT_LT(std::max(hi.x - lo.x, hi.z - lo.z), half) << "a quarter of the tile across, and what sticks out";
+    }
+    ASSERT_EQ(meshes.groups[static_cast<int>(FeatureGroup::Ground)].size(), 1u);
+    const auto& ground = *meshes.groups[static_cast<int>(FeatureGroup::Ground)][0];
     float minX = 1e9f, maxX = -1e9f;
     for (const auto& v : ground.vertices) minX = std::min(minX, v.position.x), maxX = std::max(maxX, v.position.x);
     EXPECT_NEAR(maxX - minX, 2 * half, 2 * half * 0.01);

@@ -90,14 +90,14 @@ TEST_F(ActiveSkillTest, EachActiveSkillDoesItsJob) {
          [](auto& t) {
              auto* move = t.template Move<Moves::TwiceAttack>();
              ASSERT_NE(move, nullptr);
-             EXPECT_EQ(move->HitCount(), 2);
-             EXPECT_EQ(move->CalcDamage(100), 80);
+             EXPECT_EQ(move->CalcAttackTimes(), 2);
+             EXPECT_EQ(move->CalcDamageByMove(100), 80);
              EXPECT_EQ(t.battle->Phase(), Phase::action);
              EXPECT_EQ(t.WP(), 7);
          }},
         {"twice attack 3: two full hits", SkillType::twice_attack, 3, true,
          [](auto& t) { t.Learn(SkillType::twice_attack, 3); },
-         [](auto& t) { EXPECT_EQ(t.template Move<Moves::TwiceAttack>()->CalcDamage(100), 100); }},
+         [](auto& t) { EXPECT_EQ(t.template Move<Moves::TwiceAttack>()->CalcDamageByMove(100), 100); }},
         {"fight spirit 2: five hits dealt × 1.2, then gone",
          SkillType::increase_fight_spirit,
          2,
@@ -136,12 +136,12 @@ TEST_F(ActiveSkillTest, EachActiveSkillDoesItsJob) {
              ASSERT_NE(move, nullptr);
              EXPECT_EQ(t.battle->Phase(), Phase::action);
              EXPECT_EQ(t.WP(), 8);
-             EXPECT_EQ(move->CalcDamage(100), 200);
+             EXPECT_EQ(move->CalcDamageByMove(100), 200);
              EXPECT_FALSE(t.battle->IsFirstAction()) << "figuring the surprise ends the first action";
          }},
         {"surprise attack 5: × 2.8", SkillType::surprise_attack, 5, true,
          [](auto& t) { t.Learn(SkillType::surprise_attack, 5); },
-         [](auto& t) { EXPECT_EQ(t.template Move<Moves::SurpriseAttack>()->CalcDamage(100), 280); }},
+         [](auto& t) { EXPECT_EQ(t.template Move<Moves::SurpriseAttack>()->CalcDamageByMove(100), 280); }},
         {"surprise attack after a normal attack: the sound only", SkillType::surprise_attack, 1, true,
          [](auto& t) { t.battle->SetIsFirstAction(false); },
          [](auto& t) {
@@ -180,7 +180,7 @@ TEST_F(ActiveSkillTest, EachActiveSkillDoesItsJob) {
          [](auto& t) {
              auto* move = t.template Move<Moves::KillEnemyMove>();
              ASSERT_NE(move, nullptr);
-             EXPECT_EQ(move->CalcDamage(5), 321);
+             EXPECT_EQ(move->CalcFinalDamage(5), 321);
              EXPECT_TRUE(t.speaker.Played("Sounds/SE/dark"));
              EXPECT_EQ(t.WP(), 5);
          }},
@@ -258,7 +258,7 @@ TEST_F(ActiveSkillTest, SurpriseAttackStaysOpenAfterFreeActionsAndClosesAfterThe
     Use(SkillType::long_sight, 1);
     Use(SkillType::surprise_attack, 1);
     ASSERT_NE(Move<Moves::SurpriseAttack>(), nullptr);
-    Move<Moves::SurpriseAttack>()->CalcDamage(10);
+    Move<Moves::SurpriseAttack>()->CalcDamageByMove(10);
     Use(SkillType::surprise_attack, 1);
     EXPECT_EQ(speaker.sounds.back(), "Sounds/SE/ng1");
 }

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "app/config/G.h"
+#include "dialogs/GameLog.h"
 #include "platform/app/PositionOverride.h"
 #include "platform/physics/SphereCollider.h"
 #include "player/PlayerSceneTest.h"
 #include "player/timers/PlayerMapRoutines.h"
 #include "story/quests/QuestManager.h"
-#include "ui/GameLog.h"
 #include "worldmap/AbstractLightManager.h"
 #include "worldmap/EnemyMapObject.h"
 #include "worldmap/WalkingLoggerComp.h"
@@ -29,7 +29,7 @@ class PlayerMapRoutinesTest : public PlayerScene::Test {
         PlayerScene::Test::SetUp();
         MapAreaQueryService::SetInstance(&areas_);
         Engine::PositionOverride::Set({0.5, 0.0});
-        GameLog::messages.clear();
+        logLines_ = LogLines();
         Engine::World::Get().RegisterScene(std::string(G::MapSceneName), [](Engine::Scene&) {
             Engine::Object& manager = Engine::Object::Create("Manager");
             manager.AddComponent<Quarn::Skill::SkillManager>();
@@ -66,9 +66,18 @@ class PlayerMapRoutinesTest : public PlayerScene::Test {
         return enemy;
     }
 
+    // Lines of the run's message log; the log lasts the whole run, so a test counts what it added.
+    static int LogLines() {
+        int n = 0;
+        for (char c : GameLog::Text()) n += c == '\n';
+        return n;
+    }
+    int NewLogLines() const { return LogLines() - logLines_; }
+
     TwoAreas areas_;
     PlayerManager* map = nullptr;
     Engine::Object* avatar = nullptr;
+    int logLines_ = 0;
 };
 
 TEST_F(PlayerMapRoutinesTest, EveryHundredMetresWalkedGivesOneWP) {
@@ -98,7 +107,7 @@ TEST_F(PlayerMapRoutinesTest, EveryHundredMetresWalkedGivesOneWP) {
 
 TEST_F(PlayerMapRoutinesTest, TheFirstAreaPlaysItsMusicQuietlyAndLaterAreasAreLogged) {
     EXPECT_EQ(map->CurrentArea(), AreaType::forest);
-    EXPECT_TRUE(GameLog::messages.empty());
+    EXPECT_EQ(NewLogLines(), 0);
     EXPECT_EQ(speaker.areas, (std::vector<AreaType>{AreaType::forest}));
     EXPECT_FLOAT_EQ(AbstractLightManager::skyExposure, 0.9f);
 
@@ -106,7 +115,7 @@ TEST_F(PlayerMapRoutinesTest, TheFirstAreaPlaysItsMusicQuietlyAndLaterAreasAreLo
     Run(1.0);
     EXPECT_EQ(map->CurrentArea(), AreaType::swamp);
     EXPECT_EQ(map->LastArea(), AreaType::swamp);
-    ASSERT_EQ(GameLog::messages.size(), 1u);
+    ASSERT_EQ(NewLogLines(), 1);
     EXPECT_EQ(speaker.areas.back(), AreaType::swamp);
     EXPECT_FLOAT_EQ(AbstractLightManager::skyExposure, 0.3f);
 
@@ -114,7 +123,7 @@ TEST_F(PlayerMapRoutinesTest, TheFirstAreaPlaysItsMusicQuietlyAndLaterAreasAreLo
     Engine::PositionOverride::Set({0.5, 0.0});
     Run(1.0);
     EXPECT_EQ(speaker.areas.size(), 2u) << "the battle keeps its music";
-    EXPECT_EQ(GameLog::messages.size(), 2u);
+    EXPECT_EQ(NewLogLines(), 2);
 }
 
 TEST_F(PlayerMapRoutinesTest, ANoticingEnemyCloseEnoughHoldsThePlayerUp) {

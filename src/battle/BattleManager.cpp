@@ -1,0 +1,656 @@
+#include "battle/BattleManager.h"
+
+#include <climits>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "app/flags/Flag.h"
+#include "app/registry/Locator.h"
+#include "app/sound/ContextBGM.h"
+#include "app/sound/ISpeaker.h"
+#include "app/sound/SpeakerPaths.h"
+#include "app/util/Utility.h"
+#include "battle/damage/DamageCalc.h"
+#include "battle/effects/EnemyEffectInterfaces.h"
+#include "battle/enemies/EnemyBattleLogic.h"
+#include "battle/rules/CrownEnemyAbility.h"
+#include "field/FieldPlayer.h"
+#include "items/Item.h"
+#include "items/Storage.h"
+#include "items/gems/Gem.h"
+#include "items/gems/GemEffects.h"
+#include "items/weapons/WeaponGrowth.h"
+#include "online/AchievementManager.h"
+#include "online/help/WebViewManager.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/model/Animator.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/tween/Tween.h"
+#include "player/PlayerManager.h"
+#include "player/activity/PlayerActivityManager.h"
+#include "player/activity/PlayerActivityState.h"
+#include "player/effects/IPlayerEffectHook.h"
+#include "player/effects/PlayerEffectBuffs.h"
+#include "player/effects/PlayerEffectHook.h"
+#include "player/effects/battle/BattleStatusEffects.h"
+#include "player/resistance/PlayerAttributeResistance.h"
+#include "player/skills/ISkillManager.h"
+#include "player/skills/SkillClasses.h"
+
+using namespace Quarn::Battle;
+
+namespace {
+
+constexpr std::int32_t kFrozenExpiry = INT32_MAX;
+constexpr std::int64_t kExpiryGraceAfterBattle = 120;
+
+// Component lists are copied first, so that an effect that removes itself does not disturb the walk.
+template <class F>
+void ForEachEnemyEffect(EnemyMapObject* enemy, F&& f) {
+    if (!enemy) return;
+    for (IEnemyEffect* effect : enemy->Owner().GetComponents<IEnemyEffect>()) f(*effect);
+}
+
+template <class F>
+void ForEachCrownAbility(EnemyMapObject* enemy, F&& f) {
+    if (!enemy) return;
+    for (AbstractCrownEnemyAbirity* ability : enemy->Owner().GetComponents<AbstractCrownEnemyAbirity>()) f(*ability);
+}
+
+// The player's own model is hidden while the battle camera looks out of the player's eyes.
+void ShowPlayerModel(bool shown) {
+    Engine::Object* knight = Engine::World::Get().Find("Knight");
+    if (!knight) return;
+    for (auto* mesh : knight->GetComponentsInChildren<Engine::MeshRenderer>(true)) mesh->SetEnabled(shown);
+}
+
+std::int32_t ClockSeed() {
+    return static_cast<std::int32_t>(static_cast<std::uint32_t>(Engine::Clock::FrameCount()) +
+                                     static_cast<std::uint32_t>(Engine::Clock::UnixTime()));
+}
+
+}  // namespace
+
+BattleManager::BattleManager() = default;
+BattleManager::~BattleManager() = default;
+
+// ---- state read by the rest of the battle ----
+
+EnemyBattleLogic* BattleManager::MyEnemyBattleLogic() const {
+    EnemyMapObject* enemy = Enemy();
+    return enemy ? enemy->Owner().GetComponent<EnemyBattleLogic>() : nullptr;
+}
+
+bool BattleManager::IsPlayerTurn() const {
+    if (BattleTurn* turn = Turn()) return turn->IsPlayerTurn();
+    return true;
+}
+
+bool BattleManager::CanPlayerOperation() const {
+    if (BattleTurn* turn = Turn()) return turn->CanPlayerOperation();
+    // A battle set up by hand, without turns, takes every command.
+    return true;
+}
+
+void BattleManager::SetPhase(BattleTurn::Phase phase) {
+    phase_ = phase;
+    if (BattleTurn* turn = Turn()) turn->SetPhase(phase);
+}
+
+BattleTurn::Phase BattleManager::Phase() const {
+    if (BattleTurn* turn = Turn()) return turn->CurrentPhase();
+    return phase_;
+}
+
+void BattleManager::RunPlayerMove(std::unique_ptr<Move::AbstractAttackMove> move) {
+    playerMove_ = std::move(move);
+    // Without a turn machine (a battle set up by hand) the move is only kept.
+    if (Turn() && playerMove_) StartRoutine(RunGuarded(*playerMove_));
+}
+
+Engine::Routine BattleManager::RunGuarded(Move::AbstractAttackMove& move) {
+    bool failed = false;
+    try {
+        co_await move.Run();
+    } catch (const std::exception& e) {
+        Engine::Log::Error("the player's move failed: {}", e.what());
+        failed = true;
+    }
+    // A move that broke off still hands the turn on, so that no battle hangs.
+    if (failed && battleMode_ && IsPlayerTurn() && Phase() == BattleTurn::Phase::action)
+        SetPhase(BattleTurn::Phase::end);
+}
+
+// ---- damage and stun ----
+
+FinalDamage BattleManager::PlayerDamageRecord(int damage, const AttributeMap* attributes) {
+    FinalDamage record(FinalDamage::TargetEntity::Ally, G::AttributeType::normal, damage);
+    if (damage >= 0) {
+        if (IPlayerEffectHook* hook = Locator::GetPlayerEffectHook()) {
+            static const AttributeMap kNone;
+            for (auto* buff : hook->MySceneObject().GetComponents<Quarn::PlayerEffect::ITakeDamageBuff>())
+                damage = buff->Calc(damage, attributes ? *attributes : kNone);
+        }
+        const auto coeff = PlayerAttributeResistance::CalcAttrCoeff2Player(attributes);
+        record.MyAttributeType = coeff.attributeType;
+        damage = static_cast<int>(static_cast<float>(damage) * coeff.coeff);
+    }
+    record.Damage = damage;
+    return record;
+}
+
+void BattleManager::Damage2Player(int damage, const AttributeMap& attributes) {
+    const FinalDamage record = PlayerDamageRecord(damage, &attributes);
+    view_.playerDamage(record);
+    if (PlayerManager* player = Locator::GetPlayerManager()) player->SetHP(player->HP() - record.Damage);
+}
+
+void BattleManager::Damage2Player(int damage) {
+    const FinalDamage record = PlayerDamageRecord(damage, nullptr);
+    view_.playerDamage(record);
+    if (PlayerManager* player = Locator::GetPlayerManager()) player->SetHP(player->HP() - record.Damage);
+}
+
+void BattleManager::Stun2Player(int stunDamage) {
+    stunController_.Stun2Player(*this, stunDamage);
+}
+
+bool BattleManager::Stun2Enemy(int stunDamage) {
+    return stunController_.Stun2Enemy(*this, stunDamage, targetController_.get());
+}
+
+// ---- targets and the enemy information ----
+
+void BattleManager::SetTargetController(std::unique_ptr<AttackTargetController> controller) {
+    targetController_ = std::move(controller);
+    if (targetController_)
+        view_.targetLabel(Utility::Translate("Battle/current_target", true) + "\n" +
+                          targetController_->CurrentTarget().TranslatedName());
+}
+
+void BattleManager::SetAbstractExtraBattleRule(AbstractExtraBattleRule::RuleType ruleType) {
+    extraBattleRule_ = BattleRuleGenerator::Genenrate(ruleType, *this);
+}
+
+void BattleManager::UpdateEnemyHP2UI() {
+    if (EnemyMapObject* enemy = Enemy()) view_.enemyHP(enemy->hp, enemy->maxHP);
+}
+
+void BattleManager::AddOpenAttributeName(const std::string& bestAttributeTypeName) {
+    if (targetController_) {
+        targetController_->CurrentTarget().AddOpendAttributeName(bestAttributeTypeName);
+        return;
+    }
+    // TODO(worldmap): the map enemy keeps the names it has revealed.
+    enemyOpenAttributeNames_.AddOpendAttributeName(bestAttributeTypeName);
+}
+
+void BattleManager::OpenAllAttributeNames() {
+    if (targetController_)
+        targetController_->CurrentTarget().OpenAllAttributeNames();
+    else
+        enemyOpenAttributeNames_.OpenAllAttributeNames();
+}
+
+std::string BattleManager::EnemyBattleInfo() const {
+    std::string text;
+    if (targetController_) {
+        text = targetController_->CurrentTarget().GetOpenedAttributeInfo();
+    } else if (EnemyMapObject* enemy = Enemy()) {
+        text = TargetPart::GenOpenedAttributeInfo(enemy->attributeCoeff, enemyOpenAttributeNames_.OpenAttributeNames());
+    }
+    text += "\n";
+    bool first = true;
+    ForEachEnemyEffect(Enemy(), [&](IEnemyEffect& effect) {
+        if (!first) text += "\n";
+        text += effect.GetText4UI();
+        first = false;
+    });
+    return text;
+}
+
+void BattleManager::UpdateOpenEnemyBattleInfo() {
+    view_.enemyInfo(EnemyBattleInfo());
+}
+
+int BattleManager::GetEnemyDefenceCoeff(const std::string& attribute) const {
+    if (targetController_) return targetController_->GetPartDefenceCoeff(attribute);
+    if (EnemyBattleLogic* logic = MyEnemyBattleLogic()) return logic->GetEnemyDefenceCoeff(attribute);
+    return 100;
+}
+
+AttributeTable BattleManager::GetTargetAttribute() const {
+    if (targetController_) return targetController_->CurrentTarget().AttributeInfo();
+    if (EnemyMapObject* enemy = Enemy()) return enemy->attributeCoeff;
+    return {};
+}
+
+void BattleManager::RefreshEquippedWeapon() {
+    equippedWeapon_ = {};
+    equippedWeapon_.ID = Storage::GetWeaponID();
+    if (equippedWeapon_.ID < 0) {
+        equippedWeapon_.ID = -1;
+        return;
+    }
+    equippedWeapon_.WeaponInfo = WeaponUtility::GetWeaponInfo(equippedWeapon_.ID);
+}
+
+void BattleManager::CheckBestWeaponAndEnemyCoeff() {
+    if (!equippedWeapon_.IsEquipped() || !equippedWeapon_.WeaponInfo) return;
+    Quarn::Skill::ISkillManager* skills = Locator::GetSkillManager();
+    const int elementMaster =
+        skills ? skills->GetSkillLevel(Quarn::Skill::AbstractSkill::SkillType::element_master) : 0;
+    const bool isWand = equippedWeapon_.WeaponInfo->weaponType == G::WeaponType::wand;
+    // The stored order of the weapon's attributes decides a tie.
+    const auto dict =
+        nlohmann::ordered_json::parse(Quarn::Item::Item::GetOwnItemInfoByID(equippedWeapon_.ID).json, nullptr, false);
+    if (!dict.is_object() || !dict.contains("attribute_list") || !dict["attribute_list"].is_array()) return;
+    float best = 0.0f;
+    for (const auto& entry : dict["attribute_list"]) {
+        if (!entry.is_string()) continue;
+        const std::string name = entry.get<std::string>();
+        const auto type = Engine::ParseEnum<G::AttributeType>(name);
+        int value = 0;
+        if (dict.contains(name)) {
+            const auto& stored = dict[name];
+            if (stored.is_number_integer()) value = stored.get<int>();
+            if (stored.is_string()) value = std::atoi(stored.get<std::string>().c_str());
+        }
+        if (isWand && type && WeaponUtility::IsElementAttribute(*type)) value += 3 * elementMaster;
+        float candidate = static_cast<float>(value) * static_cast<float>(GetEnemyDefenceCoeff(name));
+        candidate *= 0.0001f;
+        if (candidate > best) {
+            best = candidate;
+            bestAttributeTypeName_ = name;
+        }
+    }
+}
+
+// ---- presentation seams ----
+
+void BattleManager::PlayPlayerAttackEffect() {
+    const char* sound = SpeakerPaths::darkSE;
+    const std::string& name = bestAttributeTypeName_;
+    if (name == "fire")
+        sound = SpeakerPaths::fireSE;
+    else if (name == "wind")
+        sound = SpeakerPaths::windSE;
+    else if (name == "electro")
+        sound = SpeakerPaths::electroSE;
+    else if (name == "water")
+        sound = SpeakerPaths::waterSE;
+    else if (name == "slash")
+        sound = SpeakerPaths::slashSE;
+    else if (name == "blow")
+        sound = SpeakerPaths::blowSE;
+    else if (name == "thrust")
+        sound = SpeakerPaths::thrustSE;
+    Locator::GetSpeaker().PlaySound(sound, 0.4f);
+    // TODO(battle): the hit effect by attribute at the enemy, 13 times larger on the map.
+}
+
+void BattleManager::ShowDamage2Enemy(const FinalDamage& finalDamage, Engine::Object* enemyTrans) {
+    view_.popUp(finalDamage.ToEnemyText(), BattleView::Colour{255, 255, 255, 255}, enemyTrans);
+}
+
+void BattleManager::ShakeBattleCamera() {
+    // TODO(battle): the battle camera that the map enemy makes; until then the main camera shakes.
+    if (Engine::Object* camera = Engine::World::Get().Find("Main Camera"))
+        Engine::Tweens::ShakePosition(*camera, 0.5f, glm::vec3(0.3f), 15, 90, true);
+}
+
+// ---- the turns ----
+
+void BattleManager::OnPlayerTurnStart() {
+    ForEachEnemyEffect(Enemy(), [](IEnemyEffect& effect) { effect.OnPlayerTurnStart(); });
+    UpdateOpenEnemyBattleInfo();
+    isPlayerGuard_ = false;
+    SetPhase(BattleTurn::Phase::think);
+}
+
+Engine::Routine BattleManager::PlayerTurnEnd() {
+    if (EnemyMapObject* enemy = Enemy()) {
+        std::vector<Engine::Handle<AbstractCrownEnemyAbirity>> abilities;
+        for (auto* ability : enemy->Owner().GetComponents<AbstractCrownEnemyAbirity>()) abilities.emplace_back(ability);
+        for (auto& ability : abilities)
+            if (ability.Get()) co_await ability.Get()->OnEndPlayerTurn();
+    }
+    ForEachEnemyEffect(Enemy(), [](IEnemyEffect& effect) { effect.OnPlayerTurnEnd(); });
+    PlayerEffectHook::NotifyPlayerTurnEnd();
+    EnemyMapObject* enemy = Enemy();
+    if (!enemy || enemy->hp <= 0)
+        WinPlayer();
+    else if (BattleTurn* turn = Turn())
+        turn->StepEntity(true);
+    UpdateOpenEnemyBattleInfo();
+}
+
+void BattleManager::OnEnemyTurnStart() {
+    ++EnemyTurnCount;
+    ForEachEnemyEffect(Enemy(), [](IEnemyEffect& effect) { effect.OnEnemyTurnStart(); });
+    UpdateOpenEnemyBattleInfo();
+    if (EnemyBattleLogic* logic = MyEnemyBattleLogic()) logic->StartTurn();
+}
+
+Engine::Routine BattleManager::EnemyThink() {
+    co_await Engine::Seconds(EnemyAttackWait);
+    SetPhase(BattleTurn::Phase::action);
+    EnemyBattleLogic* logic = MyEnemyBattleLogic();
+    bool failed = !logic;
+    if (logic) {
+        try {
+            co_await logic->DoAttack();
+        } catch (const std::exception& e) {
+            Engine::Log::Error("the enemy's turn failed: {}", e.what());
+            failed = true;
+        }
+    }
+    // An enemy without a behaviour, or whose move broke off, still ends its turn, so that no battle hangs.
+    if (failed && battleMode_ && !IsPlayerTurn() && Phase() == BattleTurn::Phase::action)
+        SetPhase(BattleTurn::Phase::end);
+}
+
+void BattleManager::OnEnemyTurnEnd() {
+    PlayerManager* player = Locator::GetPlayerManager();
+    if (player && player->HP() < 1) {
+        LosePlayer();
+        return;
+    }
+    ForEachEnemyEffect(Enemy(), [](IEnemyEffect& effect) { effect.OnEnemyTurnEnd(); });
+    UpdateOpenEnemyBattleInfo();
+    BattleTurn* turn = Turn();
+    if (!turn) return;
+    turn->StepEntity(true);
+    if (Quarn::Battle::PlayerEntity::IsStun() || Quarn::Battle::PlayerEntity::IsFrozen())
+        turn->StartRoutine(stunController_.StunAction(*this));
+}
+
+// ---- the player's commands ----
+
+void BattleManager::Attack2EnemyButton() {
+    if (!CanPlayerOperation()) return;
+    if (!equippedWeapon_.IsEquipped()) {
+        Utility::TransToast("etc/need_equip_weapon");
+        Locator::GetSpeaker().PlaySound(SpeakerPaths::ngSE1, 0.4f);
+        return;
+    }
+    isFirstAction_ = false;
+    RunPlayerMove(std::make_unique<Move::NormalAttack>(*this));
+}
+
+Engine::Routine BattleManager::Guard() {
+    isPlayerGuard_ = true;
+    co_await Engine::Seconds(GuardWait);
+    SetPhase(BattleTurn::Phase::end);
+}
+
+void BattleManager::GuardButton() {
+    if (!CanPlayerOperation()) return;
+    Locator::GetSpeaker().PlaySound(SpeakerPaths::GuardSE, 1.0f);
+    SetPhase(BattleTurn::Phase::action);
+    if (BattleTurn* turn = Turn()) turn->StartRoutine(Guard());
+}
+
+void BattleManager::OnSkillButtonInBattle() {
+    if (!CanPlayerOperation()) return;
+    IPlayerEffectHook* hook = Locator::GetPlayerEffectHook();
+    if (hook && hook->HasEffect<SealSkillEffect>()) {
+        Utility::TransToast("etc/your_skills_are_sealed");
+        Locator::GetSpeaker().PlaySound(SpeakerPaths::ngSE1, 0.4f);
+        return;
+    }
+    if (!equippedWeapon_.IsEquipped()) {
+        Utility::TransToast("etc/need_equip_weapon");
+        Locator::GetSpeaker().PlaySound(SpeakerPaths::ngSE1, 0.4f);
+        return;
+    }
+    // TODO(battle): the skill menu of the screen registry.
+}
+
+void BattleManager::OnItemButton() {
+    if (!CanPlayerOperation()) return;
+    // TODO(battle): the inventory in its battle mode, from the screen registry.
+}
+
+void BattleManager::TargetButtonAction() {
+    if (!CanPlayerOperation() || !targetController_) return;
+    targetController_->ChangeTarget();
+    view_.targetLabel(Utility::Translate("Battle/current_target", true) + "\n" +
+                      targetController_->CurrentTarget().TranslatedName());
+    UpdateOpenEnemyBattleInfo();
+    CheckBestWeaponAndEnemyCoeff();
+    damageCalc_.UpdateTargetAttribute(*this);
+    damageCalc_.CheckBestWeaponAndEnemyCoeff(equippedWeapon_.WeaponInfo);
+}
+
+void BattleManager::OnEscapeButton() {
+    if (!CanPlayerOperation()) return;
+    // TODO(battle): the escape roll; a success calls Escape, a failure costs the turn.
+}
+
+void BattleManager::OnChangeWeaponButton() {
+    RefreshEquippedWeapon();
+    CheckBestWeaponAndEnemyCoeff();
+    damageCalc_.CheckBestWeaponAndEnemyCoeff(equippedWeapon_.WeaponInfo);
+    equippedWeapon_.CalcCorrectedAttack();
+    SetPhase(BattleTurn::Phase::end);
+}
+
+// ---- start, outcomes and end ----
+
+bool BattleManager::TryStartBattle(bool generalFieldMode) {
+    RefreshEquippedWeapon();
+    if (!equippedWeapon_.IsEquipped()) {
+        Utility::TransToast("etc/cannot_battle_without_weapon");
+        if (!Flag::Check(Engine::EnumName(PlayerActivityManager::Tutorial::equip_weapon))) {
+            if (PlayerActivityManager* tutorials = PlayerActivityManager::Instance())
+                tutorials->TryTutorial(PlayerActivityManager::Tutorial::equip_weapon, "equip");
+            return false;
+        }
+    }
+    if (PlayerActivityState::IsGettingItem()) return false;
+    PlayerManager* player = Locator::GetPlayerManager();
+    if (!player || !Enemy()) return false;
+    if (player->HP() <= 0) {
+        Locator::GetSpeaker().PlaySound(SpeakerPaths::ngSE2, 0.4f);
+        Utility::TransToast("etc/need_hp_for_battle");
+        return false;
+    }
+    battleMode_ = true;
+    // TODO(battle): the battle canvas shown, the map canvas and the entity labels hidden.
+    OnStartBattle(generalFieldMode);
+    return true;
+}
+
+void BattleManager::OnStartBattle(bool generalFieldMode) {
+    PlayerManager* player = Locator::GetPlayerManager();
+    EnemyMapObject* enemy = Enemy();
+    // Stored as nearly beaten until the battle ends, so that closing the app is no way to flee.
+    const int hp = player->HP();
+    const int wp = player->WP();
+    preBattleStatus_ = {hp, wp};
+    player->SetHP(1);
+    player->SetWP(0);
+    player->UpdateIntStatusRecords();
+    player->SetHP(hp);
+    player->SetWP(wp);
+
+    extraBattleRule_.reset();
+    targetController_.reset();
+    enemyOpenAttributeNames_ = TargetPart("", std::nullopt);
+    OnStartBattleNotify.Notify();
+    if (enemy->rarity == 100) DungeonMasterBattleHandler::DungeonMasterSetting(*enemy, DungeonCrystalCount());
+    // TODO(world map): hide the access ring and the enemies' rings.
+    Locator::GetSpeaker().PlaySound(SpeakerPaths::encountSE, 0.4f);
+    if (PlayerActivityManager* tutorials = PlayerActivityManager::Instance())
+        tutorials->TryTutorial(PlayerActivityManager::Tutorial::battle, "battle");
+    // TODO(battle): the screen registry's battle layout.
+    if (enemy->rarity == 0 && enemy->enemyName == Engine::EnumName(G::UniqBoss::boss_tree_guard))
+        WebViewManager::ShowHTMLWithLangPrefix("tutorial/uniqboss.html");
+    DamageCalc::UpdatePlayerResist();
+
+    EnemyTurnCount = 0;
+    isFirstAction_ = true;
+    isPlayerGuard_ = false;
+    Quarn::Skill::Fortitude::ResetTrigger();
+    UpdateEnemyHP2UI();
+    isAntiStunGem_ = Quarn::Item::Gems::Gem::HasGemEfefct<GemAntiFaint>();
+
+    EnemyBattleLogic* logic = MyEnemyBattleLogic();
+    enemyStun_ = enemyMaxStun_ = logic ? logic->GetMaxStun() : EnemyBattleLogic::BaseMaxEnemyStun;
+    motion_ =
+        std::make_unique<EnemyBattleMotionController>(enemy->Owner().GetComponentInChildren<Engine::Animator>(true));
+    view_.enemyStun(enemyStun_, enemyMaxStun_);
+    UpdateOpenEnemyBattleInfo();
+    ForEachEnemyEffect(enemy, [](IEnemyEffect& effect) { effect.OnBattleStart(); });
+
+    ShowPlayerModel(false);
+    Quarn::Field::FieldPlayer* fieldPlayer = Locator::GetFieldPlayer();
+    Engine::Object* playerModel =
+        generalFieldMode ? (fieldPlayer ? &fieldPlayer->Owner() : nullptr) : player->ModelTransform();
+    if (playerModel) {
+        const glm::vec3 at = enemy->Owner().Position();
+        playerModel->LookAt({at.x, playerModel->Position().y, at.z});
+    }
+    player->AddHunger(-defaultBattleHungerCost);
+    enemyExpireTimeBuff_ = enemy->expireTime;
+    enemy->expireTime = kFrozenExpiry;
+    ContextBGM::Play();
+    if (logic) logic->StartBattle();
+
+    CheckBestWeaponAndEnemyCoeff();
+    damageCalc_.UpdateTargetAttribute(*this);
+    damageCalc_.CheckBestWeaponAndEnemyCoeff(equippedWeapon_.WeaponInfo);
+    equippedWeapon_.CalcCorrectedAttack();
+    ForEachCrownAbility(enemy, [](AbstractCrownEnemyAbirity& ability) { ability.OnStartBattle(); });
+    // TODO(battle): the escape chance shown on the command bar.
+    notifier_.NotifyStartBattle();
+    Engine::Random::Global().InitState(ClockSeed());
+
+    for (BattleTurn* old : Owner().GetComponents<BattleTurn>()) Engine::Object::DestroyImmediate(*old);
+    BattleTurn& turn = Owner().AddComponent<BattleTurn>();
+    battleTurn_ = Engine::Handle<BattleTurn>(&turn);
+    turn.Init(*this);
+    turn.RegisterEntities2Turn(*enemy);
+    SetPhase(BattleTurn::Phase::start);
+}
+
+int BattleManager::DungeonCrystalCount() const {
+    // TODO(fields): the dungeon crystals left in the scene.
+    return 0;
+}
+
+void BattleManager::WinPlayer() {
+    if (extraBattleRule_)
+        extraBattleRule_->OnWin();
+    else
+        NormalWin();
+}
+
+void BattleManager::LosePlayer() {
+    if (extraBattleRule_)
+        extraBattleRule_->OnLose();
+    else
+        NormalLose();
+}
+
+void BattleManager::Escape() {
+    if (extraBattleRule_)
+        extraBattleRule_->OnSuccessEscape();
+    else
+        NormalEscape();
+}
+
+void BattleManager::NormalWin() {
+    ChangeEnemyLiveFlag(false);
+    AddDefeatEnemyCount();
+    EndBattle();
+    AddPlayerEXP();
+    StartEnemyDead(true);
+    NotifyDefeatEnemy2QuestManager();
+    DoWeaponGrowth();
+    NotifyDefeatEnemy();
+}
+
+void BattleManager::NormalLose() {
+    // TODO(battle): the game-over window with its continue and give-up; until then the battle ends as lost.
+    EndBattle();
+}
+
+void BattleManager::NormalEscape() {
+    Locator::GetSpeaker().PlaySound(SpeakerPaths::runAwaySE, 0.4f);
+    EndBattle();
+}
+
+void BattleManager::ChangeEnemyLiveFlag(bool alive) {
+    if (EnemyMapObject* enemy = Enemy()) enemy->isAlive = alive;
+}
+
+void BattleManager::AddDefeatEnemyCount() {
+    Locator::GetAchievementManager().AddAchieveCount(Quarn::AchievementManager::DefeatEnemy, 1);
+}
+
+void BattleManager::AddPlayerEXP() {
+    PlayerManager* player = Locator::GetPlayerManager();
+    if (EnemyMapObject* enemy = Enemy(); player && enemy) player->AddEXPByEnemy(*enemy);
+}
+
+void BattleManager::StartEnemyDead(bool withAnimation) {
+    (void)withAnimation;
+    // TODO(worldmap): the enemy's death routine: fade, drops and its map row marked dead.
+}
+
+void BattleManager::NotifyDefeatEnemy2QuestManager() {
+    // TODO(story): the quest service counts the defeat.
+}
+
+void BattleManager::DoWeaponGrowth() {
+    if (EnemyMapObject* enemy = Enemy()) WeaponGrowth::OnBattleWin(Storage::GetWeaponID(), *enemy);
+}
+
+void BattleManager::NotifyDefeatEnemy() {
+    EnemyMapObject* enemy = Enemy();
+    if (!enemy) return;
+    if (enemy->rarity == 100)
+        if (PlayerManager* player = Locator::GetPlayerManager())
+            DungeonMasterBattleHandler::OnPlayerWin(enemy->level, player->PlayerLevel());
+    notifier_.NotifyDefeatEnemy(*enemy);
+    // TODO(story): the dragon-raid event's gauge while it runs.
+}
+
+void BattleManager::EndBattle() {
+    if (!battleMode_) return;
+    battleMode_ = false;
+    // TODO(battle): the canvases switched back.
+    EnemyMapObject* enemy = Enemy();
+    notifier_.NotifyEndBattle();
+    targetController_.reset();
+    ForEachCrownAbility(enemy, [](AbstractCrownEnemyAbirity& ability) { ability.OnEndBattle(); });
+    ForEachEnemyEffect(enemy, [](IEnemyEffect& effect) { effect.OnBattleEnd(); });
+    if (enemy && enemy->rarity == 100) DungeonMasterBattleHandler::ResetParam(*enemy);
+    PlayerEffectHook::NotifyBattleEnd();
+    if (EnemyBattleLogic* logic = MyEnemyBattleLogic()) logic->BattleEnd();
+    view_.enemyInfo("");
+    if (motion_) motion_->Forget();
+    ShowPlayerModel(true);
+    if (PlayerManager* player = Locator::GetPlayerManager()) {
+        player->UpdateIntStatusRecords();
+        player->SetStun(player->MaxStun());
+    }
+    if (enemy) {
+        const std::int64_t later =
+            std::max<std::int64_t>(enemyExpireTimeBuff_, Engine::Clock::UnixTime() + kExpiryGraceAfterBattle);
+        enemy->expireTime = static_cast<std::int32_t>(later);
+    }
+    DamageCalc::UpdatePlayerResist();
+    // A scene without music of its own keeps what plays: the battle is over either way.
+    try {
+        Locator::GetSpeaker().PlayBGM(ContextBGM::GetBGMPath(true), true, true, 0.05f);
+    } catch (const std::logic_error& e) {
+        Engine::Log::Warning("no music for this place after the battle: {}", e.what());
+    }
+    // TODO(world map): the access ring and the noticing enemies' rings again.
+}

@@ -1,0 +1,113 @@
+#include "battle/rules/ExtraBattleRule.h"
+
+#include <stdexcept>
+
+#include "app/flags/Flag.h"
+#include "battle/BattleManager.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "worldmap/EnemyMapObject.h"
+
+namespace Quarn::Battle {
+
+int DragonHunterEventBattleRule::TotalDamage2EnemyInTheBattle(const EnemyMapObject& enemy) {
+    return enemy.maxHP - enemy.hp;
+}
+
+void DragonHunterEventBattleRule::CountDamage() {
+    // TODO(story): the dragon-raid event adds the damage to its total.
+}
+
+void DragonHunterEventBattleRule::FlyAwayAndLeaveChest() {
+    // TODO(battle): the dragon rises to 200 over 7 s in its flying motion, then leaves a dragon chest.
+}
+
+void DragonHunterEventBattleRule::ResetGaugeAndSubmit() {
+    // TODO(story): the event's dragon gauge back to 0 and the total sent to the server.
+}
+
+void DragonHunterEventBattleRule::OnWin() {
+    CountDamage();
+    BattleManager& battle = Battle();
+    battle.ChangeEnemyLiveFlag(false);
+    battle.AddDefeatEnemyCount();
+    battle.EndBattle();
+    battle.AddPlayerEXP();
+    FlyAwayAndLeaveChest();
+    battle.NotifyDefeatEnemy2QuestManager();
+    battle.DoWeaponGrowth();
+    battle.NotifyDefeatEnemy();
+    ResetGaugeAndSubmit();
+}
+
+void DragonHunterEventBattleRule::OnLose() {
+    CountDamage();
+    Battle().ChangeEnemyLiveFlag(false);
+    Battle().EndBattle();
+    FlyAwayAndLeaveChest();
+    ResetGaugeAndSubmit();
+}
+
+void DragonHunterEventBattleRule::OnSuccessEscape() {
+    CountDamage();
+    Battle().ChangeEnemyLiveFlag(false);
+    // TODO(battle): the normal escape with its sound.
+    Battle().EndBattle();
+    FlyAwayAndLeaveChest();
+    ResetGaugeAndSubmit();
+}
+
+std::unique_ptr<AbstractExtraBattleRule> BattleRuleGenerator::Genenrate(AbstractExtraBattleRule::RuleType ruleType,
+                                                                        BattleManager& battleManager) {
+    if (ruleType == AbstractExtraBattleRule::RuleType::dragon_hunter_event)
+        return std::make_unique<DragonHunterEventBattleRule>(battleManager);
+    throw std::logic_error("not implemented");
+}
+
+DungeonMasterBattleHandler::Params DungeonMasterBattleHandler::Scale(Params origin, int crystalNum) {
+    Params p = origin;
+    if (crystalNum >= 1) p.maxHP = static_cast<int>(static_cast<float>(p.maxHP) * 1.5f);
+    if (crystalNum >= 2) p.maxHP = static_cast<int>(static_cast<float>(p.maxHP) * 1.5f);
+    if (crystalNum >= 3) p.attack = static_cast<int>(static_cast<float>(p.attack) * 1.5f);
+    if (crystalNum >= 4) p.attack = static_cast<int>(static_cast<float>(p.attack) * 1.5f);
+    return p;
+}
+
+void DungeonMasterBattleHandler::DungeonMasterSetting(EnemyMapObject& enemy, int crystalNum) {
+    OriginMaxHP = enemy.maxHP;
+    OriginAttack = enemy.attack;
+    Engine::Log::Info("DungeonCrystalNum={}", crystalNum);
+    const Params scaled = Scale({enemy.maxHP, enemy.attack}, crystalNum);
+    enemy.maxHP = scaled.maxHP;
+    enemy.attack = scaled.attack;
+    Engine::Log::Info("Dungeon Master MaxHP={}, Attack={}", enemy.maxHP, enemy.attack);
+    enemy.SetHP(enemy.maxHP);
+}
+
+void DungeonMasterBattleHandler::ResetParam(EnemyMapObject& enemy) {
+    enemy.maxHP = OriginMaxHP;
+    enemy.attack = OriginAttack;
+    // The scaled battle left HP above the old maximum.
+    enemy.SetHP(enemy.hp);
+}
+
+std::vector<bool> DungeonMasterBattleHandler::ChestsToRemove(std::size_t chestNum) {
+    std::vector<bool> removed(chestNum, false);
+    for (std::size_t i = 1; i < chestNum; ++i) removed[i] = Engine::Random::Global().Value() > 0.125f;
+    return removed;
+}
+
+void DungeonMasterBattleHandler::OnPlayerWin(int enemyLevel, int playerLevel) {
+    if (enemyLevel < playerLevel) {
+        Engine::Random::Global().InitState(
+            static_cast<std::int32_t>(static_cast<std::uint32_t>(Engine::Clock::FrameCount()) +
+                                      static_cast<std::uint32_t>(Engine::Clock::UnixTime())));
+        for (int i = 0; i < playerLevel; ++i) Engine::Random::Global().Value();
+        // TODO(fields): remove the living chests that ChestsToRemove picks.
+    }
+    // TODO(fields): the field is cleared when this was its only dungeon master.
+    Flag::Increment("beat_dungeon_master");
+}
+
+}  // namespace Quarn::Battle
