@@ -105,9 +105,9 @@ void BuildMainScene(Engine::Scene&) {
     // Tilted over the streets, far enough out to show what stands around the player.
     orbit.SetTarget({0, 0, 0});
     orbit.SetDistanceLimits(10, 200);
-    orbit.SetDistance(170);
+    orbit.SetDistance(45);
     orbit.SetPitchLimits(8, 80);
-    orbit.SetPitch(62);
+    orbit.SetPitch(50);
     Land(40, 240);
     Engine::Templates::Instantiate(Toast::kTemplatePath);
     // The streets around the player, from the map.tiles setting; the first position shown is the middle of the world.

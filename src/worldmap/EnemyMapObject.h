@@ -51,10 +51,10 @@ class EnemyMapObject : public MapObject {
             if (key == name) return &value;
         return nullptr;
     }
-    // TODO(worldmap): the other parameters, the ring and the death routine.
+    // TODO(worldmap): the other parameters, the JSON they come from, the ring and the death routine.
 
-    // Set-up from the row: the enemy JSON's rarity, level, attack and HP.
+    // Set-up from the row: the enemy JSON's name, rarity, level, attack and HP.
     // TODO(world map): the label, the notice gauge, the disturb watch, the tap and the expiry watch.
-    void Init(std::int64_t id, float lat, float lon, std::int32_t seed, std::int32_t expireTime,
+    void Init(std::int64_t id, float lat, float lon, std::int32_t rowSeed, std::int32_t rowExpireTime,
               const std::string& json, bool inField);
 };

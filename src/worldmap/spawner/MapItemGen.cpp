@@ -30,6 +30,7 @@
 #include "worldmap/areas/MapArea.h"
 #include "worldmap/areas/MapAreaQueryService.h"
 #include "worldmap/areas/MapAreaUtil.h"
+#include "worldmap/camera/NearMapFeatureNameService.h"
 #include "worldmap/entrances/MapLocalField.h"
 #include "worldmap/objects/MapDecoration.h"
 #include "worldmap/objects/MapHouse.h"
@@ -321,18 +322,15 @@ void MapItemGen::MarkPlaced(Engine::Object& placed, G::MapObjectType kind) {
 }
 
 bool MapItemGen::IsOnWater(float x, float z, float height, float boxHalfHeight, bool createCube4Debug) {
-    for (Engine::Collider* collider : Engine::Physics::OverlapBox({x, height, z}, {0.01f, boxHalfHeight, 0.01f})) {
-        Engine::Object& owner = collider->Owner();
-        if (!owner.GetComponent<Engine::Map::MapFeature>()) continue;
-        if (!owner.Parent() || owner.Parent()->Name() != Engine::Map::TileMap::kWaterTag) continue;
-        if (createCube4Debug) {
-            Engine::Object& cube = Engine::Object::Create("WaterDebugCube");
-            cube.SetPosition({x, 1.0f, z});
-            cube.SetLocalScale(10.0f);
-        }
-        return true;
+    if (!Quarn::WorldMap::NearMapFeatureNameService::IsOnTargetFeature(Engine::Map::TileMap::kWaterTag, x, z, height,
+                                                                       boxHalfHeight, false))
+        return false;
+    if (createCube4Debug) {
+        Engine::Object& cube = Engine::Object::Create("WaterDebugCube");
+        cube.SetPosition({x, 1.0f, z});
+        cube.SetLocalScale(10.0f);
     }
-    return false;
+    return true;
 }
 
 int MapItemGen::CountNearMapObjects(const glm::vec3& position, float radius) {

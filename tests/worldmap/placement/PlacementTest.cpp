@@ -15,6 +15,7 @@
 #include "worldmap/MapEventSymbol.h"
 #include "worldmap/MapMaterial.h"
 #include "worldmap/areas/MapAreaUtil.h"
+#include "worldmap/camera/NearMapFeatureNameService.h"
 #include "worldmap/entrances/MapLocalField.h"
 #include "worldmap/objects/MapDecoration.h"
 #include "worldmap/objects/MapHouse.h"
@@ -173,6 +174,11 @@ TEST_F(PlacementTest, NothingStandsOnWater) {
     lake.AddComponent<Engine::Map::MapFeature>("water", "water", Engine::Map::FeatureGroup::Water);
     lake.AddComponent<Engine::BoxCollider>(glm::vec3(0.0f), glm::vec3(20.0f, 0.1f, 20.0f));
     EXPECT_TRUE(MapItemGen::IsOnWater(110.0f, 90.0f, 0.0f, 100.0f, false));
+    // A seed is refused the same way: the feature is asked for by the name of its group.
+    EXPECT_TRUE(
+        Quarn::WorldMap::NearMapFeatureNameService::IsOnTargetFeature("Water", 110.0f, 90.0f, 0.0f, 100.0f, false));
+    EXPECT_FALSE(
+        Quarn::WorldMap::NearMapFeatureNameService::IsOnTargetFeature("Roads", 110.0f, 90.0f, 0.0f, 100.0f, false));
     EXPECT_EQ(Place("house", "{}", 110.0f, 90.0f), nullptr);
     EXPECT_EQ(Place("enemy", kEnemy, 110.0f, 90.0f), nullptr);
     EXPECT_NE(Place("house", "{}", 130.0f, 90.0f), nullptr);
