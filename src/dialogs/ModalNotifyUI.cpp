@@ -9,6 +9,7 @@
 #include "platform/ui/Builder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "player/PlayerManager.h"
 
 namespace Build = Engine::Build;
 namespace Dialogs = Quarn::Dialogs;
@@ -29,8 +30,11 @@ void ModalNotifyUI::SetButtonEvent(btnEvent e) {
     button->Clicked.RemoveAll();
     switch (e) {
         case btnEvent::play_area_bgm:
-            // TODO(area music): the player manager's last world-map area, played through the speaker; the game has
-            // no areas yet.
+            // The music of the world-map area the player stands in.
+            button->Clicked.Add([] {
+                if (PlayerManager* player = Locator::GetPlayerManager())
+                    Locator::GetSpeaker().PlayAreaBGM(player->LastArea());
+            });
             break;
         case btnEvent::play_pre_bgm:
             button->Clicked.Add([] { Locator::GetSpeaker().PlayPreBGM(0); });

@@ -195,7 +195,8 @@ void InitApp::TryCreateDB() {
         if (Engine::Files::Exists(Engine::Paths::ContentRoot() / std::string(catalogue)))
             CopyStreamingAssets4android(catalogue);
         else
-            // The content build makes the item catalogue. TODO(items): the recipe catalogue, with the crafting content.
+            // The content build makes the item catalogue. TODO(crafting): the recipe catalogue, with the crafting
+            // content.
             Engine::Log::Warning("the catalogue {} is not part of the game yet", catalogue);
     }
     Utility::TryGenRandID();

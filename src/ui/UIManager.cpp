@@ -321,7 +321,7 @@ void UIManager::OnInventoryButton(bool withSound) {
 void UIManager::OnSkillButton() {
     if (IsStoryTalking) return;
     Object* skills = SkillCanvas();
-    // TODO(skills): the skill list window and SkillUI.UpdateSkillNodes(active).
+    // TODO(windows): the skill list window and SkillUI.UpdateSkillNodes(active).
     Show(skills, true);
     Quarn::Sound::SEPlayer::PlaySkillButton(Locator::GetSpeaker());
     if (!skills) Utility::TransToast("etc/cannot_use_now", false);

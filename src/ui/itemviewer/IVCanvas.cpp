@@ -384,7 +384,7 @@ void IVCanvas::ShowItemWindow2(const Item::ItemInfo& itemInfo, ItemViewerMode mo
     title->SetText(DisplayName(itemInfo));
     auto* detail = WindowPart("itemInfoWindow/Content/itemDetailText")->GetComponent<Ui::Label>();
     detail->SetText(DetailText(itemInfo));
-    // TODO(items): an artifact's detail takes the colours of its tier, and its tutorial opens once.
+    // TODO(inventory): an artifact's detail takes the colours of its tier, and its tutorial opens once.
     detail->SetColor(theme.Color("parchment"));
 
     glm::vec4 nameColour = theme.Color("parchment");
@@ -559,7 +559,7 @@ void IVCanvas::ConfigureUseButtons() {
         case T::conquest:
             UseWith(Mode::discard_stack, Quarn::Item::ConquestItemService::Use, Close::none);
             break;
-        // TODO(items): magic maps, torches, smoke, the dungeon escape and general usables hand their use to button B
+        // TODO(fields): magic maps, torches, smoke, the dungeon escape and general usables hand their use to button B
         // once their kinds can be used.
         default:
             a(Mode::discard), hideB();

@@ -17,13 +17,7 @@ using Quarn::PlayerEffect::IconPaths;
 // ---- stun ----
 
 void StunEffect::Init(int degree, int remainTurn) {
-    SetTags({Tag::bad_status, Tag::on_battle});
-    int sum = TakeOverLevels(*this);
-    this->remainTurn = remainTurn;
-    int level = sum + CalcLevel(degree);
-    SetLevel(level);
-    this->remainTurn = remainTurn + level - 1;
-    if (level == 0) RemoveNow();
+    InitStacking(*this, CalcLevel(degree), remainTurn, {Tag::bad_status, Tag::on_battle});
 }
 
 int StunEffect::CalcLevel(int degree) {

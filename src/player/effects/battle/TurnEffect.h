@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "player/effects/AbstractPlayerEffect2.h"
 
@@ -24,8 +25,24 @@ class TurnEffect : public AbstractPlayerEffect2 {
     template <class T>
     int TakeOverLevels(T& self);
 
+    // The shared start of a status that stacks and lasts longer the stronger it is (stun, frozen): the levels of
+    // earlier ones of its class add to the degree's level, and each level past the first adds a turn. A level of 0
+    // ends it at once.
+    template <class T>
+    void InitStacking(T& self, int level, int turns, TagSet tags);
+
     int remainTurn;
 };
+
+template <class T>
+void TurnEffect::InitStacking(T& self, int level, int turns, TagSet tags) {
+    SetTags(std::move(tags));
+    const int total = TakeOverLevels(self) + level;
+    remainTurn = turns;
+    SetLevel(total);
+    remainTurn = turns + total - 1;
+    if (total == 0) RemoveNow();
+}
 
 template <class T>
 int TurnEffect::TakeOverLevels(T& self) {

@@ -5,13 +5,7 @@
 #include "player/effects/IconPaths.h"
 
 void FrozenEffect::Init(int degree, int remainTurn) {
-    SetTags({Tag::bad_status, Tag::on_battle});
-    int sum = TakeOverLevels(*this);
-    this->remainTurn = remainTurn;
-    int level = sum + CalcLevel(degree);
-    SetLevel(level);
-    this->remainTurn = remainTurn + level - 1;
-    if (level == 0) RemoveNow();
+    InitStacking(*this, CalcLevel(degree), remainTurn, {Tag::bad_status, Tag::on_battle});
 }
 
 int FrozenEffect::CalcLevel(int degree) {
