@@ -13,6 +13,7 @@
 #include "items/kinds/MMEProvider.h"
 #include "items/kinds/MelodyApple.h"
 #include "items/lore/DataSets.h"
+#include "items/lore/NameWords.h"
 #include "items/lore/StoryMaker.h"
 #include "items/weapons/usecase/WeaponModelPathGen.h"
 #include "platform/core/Log.h"
@@ -206,8 +207,7 @@ std::string ItemGen::ChoiceWeaponModel(int level, int rarity, G::AttributeType a
 }
 
 std::string ItemGen::RandomStrChoice(const std::vector<std::string>& texts) {
-    if (texts.empty()) throw std::out_of_range("a word list is empty");
-    return texts[static_cast<std::size_t>(Rng().Range(0, static_cast<int>(texts.size())))];
+    return NameWords::RandomWord(texts);
 }
 
 G::AttributeType ItemGen::ChoiceAttributeType() {
@@ -225,65 +225,12 @@ std::string ItemGen::GenWeaponName(G::WeaponType type, G::AttributeType attribut
         gCoolAdjectiveDS = StringDataSet::Load(japanese ? "DataSet/CoolAdjective_JP" : "DataSet/CoolAdjective_EN");
     }
     const WeaponNameDataSet& words = *gWeaponNameDS;
-
-    std::string rank;
-    std::string extra1;
-    std::string extra2;
-    if (rarity <= 2) {
-        rank = RandomStrChoice(words.UselessNameList);
-    } else if (rarity == 3) {
-        rank = RandomStrChoice(words.CommonNameList);
-    } else if (rarity == 4) {
-        rank = RandomStrChoice(words.UnCommonNameList);
-    } else {
-        rank = RandomStrChoice(words.RareNameList);
-        const bool cool = Draw(0, 1) == 1;
-        extra1 = RandomStrChoice(cool ? gCoolAdjectiveDS->data : words.SpecialNameList);
-        extra2 = RandomStrChoice(words.SpecialNameList);
-    }
-
-    std::string element;
-    switch (attribute) {
-        case G::AttributeType::normal:
-            break;
-        case G::AttributeType::fire:
-            element = RandomStrChoice(words.FireNameList);
-            break;
-        case G::AttributeType::wind:
-            element = RandomStrChoice(words.WindNameList);
-            break;
-        case G::AttributeType::electro:
-            element = RandomStrChoice(words.ElectroNameList);
-            break;
-        case G::AttributeType::water:
-            element = RandomStrChoice(words.WaterNameList);
-            break;
-        case G::AttributeType::dark:
-            element = RandomStrChoice(words.DarkNameList);
-            break;
-        case G::AttributeType::light:
-            element = RandomStrChoice(words.LightNameList);
-            break;
-        case G::AttributeType::ground:
-            element = RandomStrChoice(words.SandNameList);
-            break;
-        case G::AttributeType::ice:
-            element = RandomStrChoice(words.IcedNameList);
-            break;
-        default:
-            element = "<Not implmented attribute name>";
-            break;
-    }
-
+    const NameWords name = NameWords::Draw(words, *gCoolAdjectiveDS, rarity, attribute, false);
     std::string kind;
     if (type == G::WeaponType::sword) kind = RandomStrChoice(words.SwordNameList);
     if (type == G::WeaponType::axe) kind = RandomStrChoice(words.AxeNameList);
     if (type == G::WeaponType::wand) kind = RandomStrChoice(words.WandNameList);
-
-    const bool japanese = language == "Japanese";
-    if (extra1.empty()) return japanese ? rank + element + kind : rank + " " + element + " " + kind;
-    return japanese ? rank + element + kind + " " + extra1 + extra2
-                    : rank + " " + element + " " + kind + "\n<" + extra1 + " " + extra2 + ">";
+    return name.Join(kind, language == "Japanese");
 }
 
 // ---- seeds and crops ----

@@ -8,6 +8,7 @@
 #include "items/Storage.h"
 #include "items/generation/EquipmentElementChooser.h"
 #include "items/lore/DataSets.h"
+#include "items/lore/NameWords.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 
@@ -84,41 +85,9 @@ std::string RingUtility::GenName(G::AttributeType attributeType, int rarity) {
         CoolAdjectiveDS = StringDataSet::Load(japanese ? "DataSet/CoolAdjective_JP" : "DataSet/CoolAdjective_EN");
     }
     const WeaponNameDataSet& words = *WeaponNameDS;
-
-    std::string rank;
-    std::string extra1;
-    std::string extra2;
-    if (rarity <= 2) {
-        rank = RandomStrChoice(words.UselessNameList);
-    } else if (rarity == 3) {
-        rank = RandomStrChoice(words.CommonNameList);
-    } else if (rarity == 4) {
-        rank = RandomStrChoice(words.UnCommonNameList);
-    } else {
-        rank = RandomStrChoice(words.RareNameList);
-        const bool cool = Engine::Random::Global().Range(0, 2) == 1;
-        extra1 = RandomStrChoice(cool ? CoolAdjectiveDS->data : words.SpecialNameList);
-        extra2 = RandomStrChoice(words.SpecialNameList);
-    }
-
-    using A = G::AttributeType;
-    std::string element;
-    const std::vector<std::pair<A, const std::vector<std::string>*>> lists{
-        {A::fire, &words.FireNameList},   {A::wind, &words.WindNameList},     {A::electro, &words.ElectroNameList},
-        {A::water, &words.WaterNameList}, {A::dark, &words.DarkNameList},     {A::light, &words.LightNameList},
-        {A::ground, &words.SandNameList}, {A::ice, &words.IcedNameList},      {A::slash, &words.SlashNameList},
-        {A::blow, &words.BlowNameList},   {A::thrust, &words.ThrustNameList},
-    };
-    if (attributeType != A::normal) {
-        element = "<Not implmented attribute name>";
-        for (const auto& [type, list] : lists)
-            if (type == attributeType) element = RandomStrChoice(*list);
-    }
+    const NameWords name = NameWords::Draw(words, *CoolAdjectiveDS, rarity, attributeType, true);
     const std::string kind = RandomStrChoice(words.RingNameList);
-
-    if (extra1.empty()) return japanese ? rank + element + kind : rank + " " + element + " " + kind;
-    return japanese ? rank + element + kind + " " + extra1 + extra2
-                    : rank + " " + element + " " + kind + "\n<" + extra1 + " " + extra2 + ">";
+    return name.Join(kind, japanese);
 }
 
 std::vector<G::AttributeType> RingUtility::GetRandomElementList(int num) {
@@ -142,8 +111,7 @@ std::vector<std::string> RingUtility::GetRandomElementStringList(int num) {
 }
 
 std::string RingUtility::RandomStrChoice(const std::vector<std::string>& texts) {
-    if (texts.empty()) throw std::out_of_range("a word list is empty");
-    return texts[static_cast<std::size_t>(Engine::Random::Global().Range(0, static_cast<int>(texts.size())))];
+    return NameWords::RandomWord(texts);
 }
 
 std::string RingUtility::ChoiceModel([[maybe_unused]] int level, [[maybe_unused]] int rarity,
