@@ -184,15 +184,20 @@ ParsedLine ParseCommand(std::string_view line) {
             c.on = args[0].text == "on";
         else
             r.error = "draw takes on or off";
-    } else if (name == "player") {
-        // Reports the player's status; each KEY=VALUE given must hold, or the command fails.
-        c.kind = CommandKind::Player;
+    } else if (name == "player" || name == "world") {
+        // Reports the player's status or the map's rows; each KEY=VALUE given must hold, or the command fails.
+        // "world keep" remembers the rows, for a later "world same=true".
+        c.kind = name == "player" ? CommandKind::Player : CommandKind::World;
         ok = true;
         for (const Token& t : args) {
+            if (c.kind == CommandKind::World && args.size() == 1 && t.text == "keep" && !t.quoted) {
+                c.text = "keep";
+                break;
+            }
             const auto eq = t.text.find('=');
             if (eq == std::string::npos || eq == 0) {
                 ok = false;
-                r.error = "player takes checks of the form KEY=VALUE";
+                r.error = fmt::format("{} takes checks of the form KEY=VALUE", name);
                 break;
             }
             c.checks.emplace_back(t.text.substr(0, eq), t.text.substr(eq + 1));

@@ -353,6 +353,8 @@ std::string ScriptRunner::Run(const Command& c) {
             return LoadScene(c.text);
         case CommandKind::Player:
             return Player(c);
+        case CommandKind::World:
+            return World(c);
         case CommandKind::Give:
         case CommandKind::Loot:
             return Give(c);

@@ -14,6 +14,7 @@
 
 Engine::Object& PlayerAvatar::Make() {
     Engine::Object& avatar = Engine::Object::Create(kObjectName);
+    avatar.SetTag(kTag);
     if (std::optional<glm::vec3> at = TargetPosition()) avatar.SetPosition(*at);
     Engine::Object* model = Engine::Templates::Instantiate(kModelPath, &avatar);
     if (model) {

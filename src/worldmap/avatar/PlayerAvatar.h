@@ -15,6 +15,7 @@
 class PlayerAvatar : public Engine::Component {
   public:
     static constexpr const char* kObjectName = "Avatar";
+    static constexpr const char* kTag = "Player";
     static constexpr const char* kModelName = "Cha_Knight";
     static constexpr std::string_view kModelPath = "Models/knight";
     static constexpr float kModelScale = 2.2f;
