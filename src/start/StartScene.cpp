@@ -110,6 +110,9 @@ void BuildMainScene(Engine::Scene&) {
     orbit.SetDistance(45);
     orbit.SetPitchLimits(8, 80);
     orbit.SetPitch(50);
+    // A drag on the world turns the view and a pinch zooms it; neither starts over a window.
+    orbit.SetTouchControls(true);
+    orbit.SetLockOverInterface(true);
     Land(40, 240);
     Engine::Templates::Instantiate(Toast::kTemplatePath);
     // The streets around the player, from the map.tiles setting; the first position shown is the middle of the world.

@@ -8,6 +8,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
+#include "platform/model/Animator.h"
 #include "platform/ui/Label.h"
 #include "player/PlayerManager.h"
 #include "player/effects/IPlayerEffectHook.h"
@@ -98,6 +99,8 @@ void MapMaterial::Click() {
     if (std::optional<Work> work = WorkOf(materialType_)) {
         ++clickCount_;
         Locator::GetSpeaker().PlaySound(work->sound, 0.4f);
+        // The blow shakes it; the last one takes it away.
+        if (auto* animator = Owner().GetComponent<Engine::Animator>()) animator->Play("hit");
         if (clickCount_ >= work->taps) TryTakeMaterial();
     } else {
         Engine::Log::Warning("Warning: this decoration({}) type object has no event", Engine::EnumName(materialType_));

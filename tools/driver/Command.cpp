@@ -145,6 +145,11 @@ ParsedLine ParseCommand(std::string_view line) {
         c.kind = CommandKind::Drag;
         ok = r.Count(4, "X1 Y1 X2 Y2") && r.Numbers(c, "X1 Y1 X2 Y2") && r.OnPicture(c.numbers[0], c.numbers[1]) &&
              r.OnPicture(c.numbers[2], c.numbers[3]);
+    } else if (name == "pinch") {
+        // The wheel over the middle of the picture: positive notches zoom in.
+        c.kind = CommandKind::Pinch;
+        ok = r.Count(1, "NOTCHES") && r.Numbers(c, "NOTCHES");
+        if (ok && std::abs(c.numbers[0]) > 50) ok = false, r.error = "pinch takes at most 50 notches either way";
     } else if (name == "type") {
         c.kind = CommandKind::Type;
         ok = r.Text(c, "\"TEXT\"");

@@ -18,7 +18,7 @@ class PlayerAvatar : public Engine::Component {
     static constexpr const char* kTag = "Player";
     static constexpr const char* kModelName = "Cha_Knight";
     static constexpr std::string_view kModelPath = "Models/knight";
-    static constexpr float kModelScale = 2.2f;
+    static constexpr float kModelScale = 1.5f;
     // Slower than this it stands.
     static constexpr float kWalkSpeed = 1.4f;
     static constexpr float kCatchUpPerSecond = 2.5f;

@@ -32,7 +32,6 @@
 #include "worldmap/areas/MapAreaUtil.h"
 #include "worldmap/camera/NearMapFeatureNameService.h"
 #include "worldmap/entrances/MapLocalField.h"
-#include "worldmap/mapmod/MapFeatureUpper.h"
 #include "worldmap/objects/MapDecoration.h"
 #include "worldmap/objects/MapHouse.h"
 #include "worldmap/objects/MapNPC.h"
@@ -613,8 +612,7 @@ void MapItemGen::Start() {
     // Every tile and feature that arrives keeps the map loading for three more seconds.
     if (auto* map = Engine::World::Get().FindObjectOfType<Engine::Map::TileMap>()) {
         Engine::Handle<MapItemGen> self(this);
-        map->TileLoaded.Add([self](Engine::Object& tile) {
-            tile.AddComponent<Quarn::MapMod::MapFeatureUpper>();
+        map->TileLoaded.Add([self](Engine::Object&) {
             if (self) self.Get()->MapLoadNotify();
         });
         map->FeatureLoaded.Add([self](Engine::Object&) {
