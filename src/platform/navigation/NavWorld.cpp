@@ -142,15 +142,6 @@ void NavWorld::EndFrame() {
         if (surface->buildRequested_) surface->StartBuild();
 }
 
-void NavWorld::Settle() {
-    for (NavSurface* surface : std::vector<NavSurface*>(surfaces_)) surface->CollectBuild();
-    SyncLinks();
-    NavMesh* mesh = Mesh();
-    if (!mesh) return;
-    SyncObstacles(*mesh);
-    if (Finish(*mesh)) Changed();
-}
-
 bool NavWorld::Finish(NavMesh& mesh) {
     bool changed = false;
     for (int i = 0; i < 1000 && !mesh.Settled(); ++i) changed = mesh.Step(64) || changed;

@@ -58,9 +58,6 @@ class NavWorld {
     // The box an obstacle carves now.
     static NavCarveBox CarveBoxOf(const NavObstacle& obstacle, const NavSettings& settings);
 
-    // Runs the start-of-frame step now (tests, and loading screens that want the carving done).
-    void Settle();
-
   private:
     NavWorld();
     void BeginFrame();
