@@ -256,7 +256,8 @@ void NavAgent::Move(float deltaTime) {
         s.velocity = glm::vec3(0.0f);
         return;
     }
-    s.speed = std::min(speed_, s.speed + acceleration_ * deltaTime);
+    // Without acceleration it walks at full speed at once.
+    s.speed = acceleration_ > 0.0f ? std::min(speed_, s.speed + acceleration_ * deltaTime) : speed_;
     if (last && acceleration_ > 0.0f) s.speed = std::min(s.speed, std::sqrt(2.0f * acceleration_ * allowed));
     float step = s.speed * deltaTime;
     if (step >= allowed - kArrived) step = allowed;

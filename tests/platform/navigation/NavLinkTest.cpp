@@ -74,6 +74,10 @@ TEST_F(NavLinkTest, AnAgentIsTeleportedAcrossAndWalksOn) {
     });
     ASSERT_TRUE(agent.SetDestination({22, 0, 0}));
     EXPECT_NEAR(agent.RemainingDistance(), 10.0f, 0.05f);
+    NavPath ahead = agent.Path();
+    EXPECT_EQ(ahead.status, NavPathStatus::Complete);
+    EXPECT_EQ(ahead.jumps.size(), 1u);
+    EXPECT_NEAR(ahead.Length(), 10.0f, 0.05f);
 
     // Walking only ever moves it a step at a time, apart from the one jump.
     glm::vec3 last = walker.Position();

@@ -72,6 +72,24 @@ TEST_F(NavObstacleTest, MovingOrResizingReCarves) {
     }
 }
 
+TEST_F(NavObstacleTest, TurnsWithItsObject) {
+    // A long thin box, its length along its own z, turned 45 degrees about the vertical: it now lies along the
+    // diagonal through (2, 2) and leaves (2, -2) free.
+    door_->SetPosition({0, 1, 4});
+    door_->SetEulerAngles({0, 45, 0});
+    obstacle_->SetSize({0.2f, 2, 6});
+    Step();
+    EXPECT_FALSE(Navigation::SamplePosition({2, 0, 6}, 0.2f));
+    EXPECT_FALSE(Navigation::SamplePosition({-2, 0, 2}, 0.2f));
+    EXPECT_TRUE(Navigation::SamplePosition({2, 0, 2}, 0.2f));
+    EXPECT_TRUE(Navigation::SamplePosition({-2, 0, 6}, 0.2f));
+    // Tilted, it keeps only its turn about the vertical.
+    door_->SetEulerAngles({30, 45, 0});
+    Step();
+    EXPECT_FALSE(Navigation::SamplePosition({2, 0, 6}, 0.2f));
+    EXPECT_TRUE(Navigation::SamplePosition({2, 0, 2}, 0.2f));
+}
+
 TEST_F(NavObstacleTest, AWalkerStopsAtTheClosedDoorAndGoesOnWhenItOpens) {
     auto& walker = Object::Create("walker");
     walker.SetPosition({0, 0, -5});
