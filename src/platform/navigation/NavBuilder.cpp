@@ -171,10 +171,10 @@ std::vector<TileLayers> BuildTiles(const NavInput& input, const TileGrid& grid, 
     };
     const int hardware = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
     const int threads = std::clamp(std::min(hardware, grid.Count() / 4), 1, 4);
-    std::vector<std::thread> helpers;
-    for (int i = 1; i < threads; ++i) helpers.emplace_back(work);
+    std::vector<std::thread> workers;
+    for (int i = 1; i < threads; ++i) workers.emplace_back(work);
     work();
-    for (auto& t : helpers) t.join();
+    for (auto& t : workers) t.join();
     return tiles;
 }
 

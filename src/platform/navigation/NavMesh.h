@@ -107,7 +107,6 @@ class NavMesh {
     const dtQueryFilter& Filter() const { return filter_; }
 
     NavPoint Nearest(const glm::vec3& point, const glm::vec3& halfExtents = kSnapExtents) const;
-    float TileSide() const { return static_cast<float>(settings_.tileCells) * settings_.cellSize; }
 
     // What obstacles should carve; the tiles follow with Step.
     void SetObstacle(std::uint64_t id, const NavCarveBox& box);

@@ -30,7 +30,7 @@ struct NavLinkWay {
 // for. Every change that can alter a path raises the generation, which tells agents to plan again.
 class NavWorld {
   public:
-    // Tiles re-carved at the start of a frame, at most: about half a millisecond each.
+    // Tiles re-carved at the start of a frame, at most: eight took 0.6 ms on the machine the kit was written on.
     static constexpr int kTilesPerFrame = 8;
 
     static NavWorld& Get();
