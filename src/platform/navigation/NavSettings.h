@@ -10,7 +10,7 @@ struct NavSettings {
     float maxClimb = 0.4f;     // a step no higher than this is walked up
     float maxSlope = 45.0f;    // steeper ground is not walkable
     float cellSize = 0.2f;     // the grid's cell across
-    float cellHeight = 0.1f;   // and up
+    float cellHeight = 0.05f;  // and up: heights on the mesh lie within this above the ground
     int tileCells = 48;        // cells along a tile's side: an obstacle re-carves only the tiles it touches
 };
 
