@@ -14,6 +14,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
 #include "platform/render/LookFiles.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 
 namespace Quarn::VisualEffect {
@@ -32,7 +33,13 @@ void Build(Engine::Object& root, std::string_view name, const Looks& looks) {
         root.AddComponent<HealParticleRotation>();
     }
     const std::string model = fmt::format("Models/effect_{}", name);
-    if (Engine::Templates::Has(model)) Engine::Templates::Instantiate(model, parent);
+    if (Engine::Templates::Has(model))
+        if (Engine::Object* shape = Engine::Templates::Instantiate(model, parent))
+            // An effect is light, not matter: it glows in its own colours and casts no shadow.
+            for (auto* mesh : shape->GetComponentsInChildren<Engine::MeshRenderer>(true)) {
+                mesh->Material().lit = false;
+                mesh->Material().castsShadow = false;
+            }
     if (looks.empty()) return;
     auto& effect = root.AddComponent<ParticleEffect>();
     for (const auto& [part, look] : looks) {
