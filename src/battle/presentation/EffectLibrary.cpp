@@ -42,6 +42,7 @@ void Build(Engine::Object& root, std::string_view name, const Looks& looks) {
             }
     if (looks.empty()) return;
     auto& effect = root.AddComponent<ParticleEffect>();
+    if (name == "heal") effect.SetRemovesItself(false);
     for (const auto& [part, look] : looks) {
         Engine::Object& holder = Engine::Object::Create(part, parent);
         holder.SetLocalPosition(look.boxCenter);
