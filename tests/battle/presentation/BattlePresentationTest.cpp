@@ -159,9 +159,13 @@ TEST_F(BattlePresentationTest, TheHealRisesBeforeTheBattleCameraOnTheFieldPlayer
     ASSERT_NE(heal, nullptr);
     EXPECT_EQ(heal->Parent(), &fieldPlayer);
     EXPECT_EQ(heal->LocalPosition(), glm::vec3(0));
-    // It goes by itself after 4 s.
+    // Its first child turns half a turn a second about its forward axis, and the effect goes after 4 s.
     Engine::Handle<Object> held(*heal);
-    Run(3.9);
+    Run(0.5);
+    const glm::quat turn = heal->Child(0)->LocalRotation();
+    EXPECT_NEAR(glm::degrees(glm::angle(turn)), 90.0f, 7.0f);
+    EXPECT_NEAR(std::abs(glm::axis(turn).z), 1.0f, 1e-3f);
+    Run(3.4);
     EXPECT_TRUE(held);
     Run(0.2);
     EXPECT_FALSE(held);
@@ -225,4 +229,17 @@ TEST_F(BattlePresentationTest, TheMagicCircleLiesAtTheTargetsFeetAtItsScaleForSe
     ASSERT_NE(core, nullptr);
     EXPECT_EQ(core->Parent(), nullptr);
     EXPECT_EQ(core->Position(), glm::vec3(1, 1, 1));
+}
+
+TEST_F(BattlePresentationTest, AFloatingNumberRisesHalfASecondThenHangsUntilItGoes) {
+    Object& number = Object::Create("Number");
+    number.AddComponent<DamageText>();
+    Engine::Handle<Object> held(number);
+    Run(1.0);
+    const float top = number.Position().y;
+    EXPECT_NEAR(top, 50.0f, 4.0f);
+    Run(0.8);
+    EXPECT_EQ(number.Position().y, top);
+    Run(0.3);
+    EXPECT_FALSE(held);
 }
