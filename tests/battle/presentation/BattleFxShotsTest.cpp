@@ -18,8 +18,10 @@
 #include "platform/render/RenderTarget.h"
 #include "platform/text/Localization.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/WidgetTree.h"
 #include "ui/GameOverUI.h"
 #include "ui/battle/DamagePopUP.h"
@@ -85,6 +87,21 @@ class BattleFxShotsTest : public Engine::Testing::RenderTest {
             changed += d > 40;
         }
         return static_cast<float>(changed) / static_cast<float>(image.width * image.height);
+    }
+    // What a look would catch: words that do not fit their box, and buttons too small for a finger.
+    static void CheckFits(Object& root) {
+        Engine::Ui::UpdateLayout();
+        for (auto* label : root.GetComponentsInChildren<Engine::Ui::Label>()) {
+            if (label->GetText().empty()) continue;
+            const Engine::Rect& r = Engine::Ui::Widget::Of(label->Owner()).LayoutRect();
+            const glm::vec2 need = label->Measure(label->Wrap() ? r.w : 100000.0f);
+            EXPECT_LE(need.x, r.w + 1) << label->Owner().Name() << ": " << label->GetText();
+            EXPECT_LE(need.y, r.h + 1) << label->Owner().Name() << ": " << label->GetText();
+        }
+        for (auto* button : root.GetComponentsInChildren<Engine::Ui::Button>()) {
+            const Engine::Rect r = Engine::Ui::Widget::Of(button->Owner()).CanvasRect();
+            EXPECT_GE(std::min(r.w, r.h), 96.0f) << button->Owner().Name();
+        }
     }
     void Save(const std::string& name, const Engine::Image& image) {
         EXPECT_TRUE(Engine::SavePng(image, "battle-fx-shots/" + name + ".png"));
@@ -200,6 +217,7 @@ TEST_F(BattleFxShotsTest, GameOverWindowAndBattleWords) {
         disaster->StartRoutine(disaster->Show());
         Run(0.3);
         Save(std::string("disaster-panel-") + (ja ? "ja" : "en"), Draw());
+        CheckFits(disaster->Owner());
         Object::DestroyImmediate(disaster->Owner());
 
         auto* ui = Quarn::UI::GameOverUI::CreateUI();
@@ -212,6 +230,7 @@ TEST_F(BattleFxShotsTest, GameOverWindowAndBattleWords) {
         EXPECT_TRUE(ui->BlackoutCompleted());
         const Engine::Image image = Draw();
         Save(std::string("game-over-") + (ja ? "ja" : "en"), image);
+        CheckFits(ui->Owner());
         EXPECT_GT(Changed(image), 0.5f);
         Object::DestroyImmediate(ui->Owner());
         Run(0.1);
