@@ -75,6 +75,8 @@ const std::vector<EffectLibrary::Known>& EffectLibrary::KnownEffects() {
         {"fire_zone", EffectPaths::FireZone},
         {"ice_blast", EffectPaths::IceBlast},
         {"ice_sealed", EffectPaths::IceSealed},
+        {"fight_spirit", EffectPaths::FightSpirit},
+        {"holy_shield", EffectPaths::HolyShield},
     };
     return known;
 }
