@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -144,4 +145,20 @@ TEST_F(GameOverUITest, TheSubtitleNamesTheWinnerInEitherLanguage) {
     EXPECT_EQ(ui->subTitle->GetText(), "You have been defeated by Slime");
     // The title is the template's own unless set.
     EXPECT_EQ(ui->title->GetText(), "敗北");
+}
+
+TEST_F(GameOverUITest, AFailingOptionStillClosesTheWindowAndACutBlackoutStillShowsTheOptions) {
+    GameOverUI* ui = GameOverUI::CreateUI();
+    ui->GenButton("Continue", [] { throw std::runtime_error("the purse could not be read"); });
+    Engine::Handle<Object> window(ui->Owner());
+    Run(0.2);
+    // The blackout's animation cut short: its end never comes.
+    Engine::Tweens::Kill(*ui->blackout);
+    Run(2.0);
+    EXPECT_FALSE(ui->BlackoutCompleted());
+    Run(1.0);
+    ASSERT_TRUE(ui->BlackoutCompleted());
+    Options(*ui)[0]->GetComponent<Engine::Ui::Button>()->Clicked();
+    Run(0.1);
+    EXPECT_FALSE(window);
 }
