@@ -89,7 +89,7 @@ TEST_F(GameOverUITest, OptionsWaitForTheBlackoutAndATapRunsItsActionOnce) {
     ASSERT_NE(ui, nullptr);
     int gaveUp = 0, continued = 0;
     ui->GenButton("Give up", [&] { ++gaveUp; });
-    ui->GenButton("Continue <sprite name=rare_stone> 3", [&] { ++continued; });
+    ui->GenButton("Continue <sprite name=item_rare_stone> 3", [&] { ++continued; });
     Engine::Handle<Object> window(ui->Owner());
 
     Run(1.0);
@@ -103,7 +103,7 @@ TEST_F(GameOverUITest, OptionsWaitForTheBlackoutAndATapRunsItsActionOnce) {
     EXPECT_TRUE(ui->BlackoutCompleted());
     const auto options = Options(*ui);
     EXPECT_EQ(TextOf(*options[0]), "Give up");
-    EXPECT_EQ(TextOf(*options[1]), "Continue <sprite name=rare_stone> 3");
+    EXPECT_EQ(TextOf(*options[1]), "Continue <sprite name=item_rare_stone> 3");
     for (Object* option : options) EXPECT_TRUE(option->ActiveInHierarchy()) << TextOf(*option);
 
     // A double tap: both taps land before the window goes at the end of the frame.
