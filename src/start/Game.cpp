@@ -25,6 +25,7 @@
 #include "start/StartScene.h"
 #include "start/TestScene.h"
 #include "ui/UIManager.h"
+#include "ui/unlock/UnlockUI.h"
 #include "windows/config/ConfigUI.h"
 #include "windows/notebook/NicknameUI.h"
 #include "windows/sortfilter/SortFilterUI.h"
@@ -67,6 +68,7 @@ Engine::Game MakeGame() {
         Quarn::QuarnDLC::RegisterDlcWindows();
         RegisterNicknameWindow();
         RegisterConfigWindow();
+        RegisterUnlockWindow();
         UIManager::RegisterTemplates();
         RegisterSortFilterWindows();
         auto& world = Engine::World::Get();

@@ -36,6 +36,7 @@
 #include "ui/itemlist/GeneralItemListUI.h"
 #include "ui/labels/PopUpItemName.h"
 #include "ui/status/PlayerStatusEffectUI.h"
+#include "ui/unlock/UnlockUI.h"
 #include "windows/config/ConfigUI.h"
 #include "worldmap/WalkingLoggerComp.h"
 
@@ -168,9 +169,14 @@ Object* UIManager::ShopCanvas() {
 Object* UIManager::RSShopCanvas() {
     return ByName(rsShop_, "RSShopCanvas");
 }
-// TODO(fields): the lock-picking window.
+// Made hidden on first use; the scene keeps it.
 Object* UIManager::UnlockCanvas() {
-    return ByName(unlock_, "UnlockCanvas");
+    if (Object* found = ByComponent<UnlockUI>(unlock_)) return found;
+    Object* made = Engine::Templates::Instantiate(UnlockUI::kTemplatePath);
+    if (!made) return nullptr;
+    made->SetActive(false);
+    unlock_ = Engine::Handle<Object>(*made);
+    return made;
 }
 Object* UIManager::CraftCanvas() {
     return ByName(craft_, "CraftCanvas");
