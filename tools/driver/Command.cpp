@@ -224,6 +224,20 @@ ParsedLine ParseCommand(std::string_view line) {
         }
         if (!ok)
             r.error = name == "give" ? "give takes an item NAME and a COUNT from 1 to 999" : "loot takes an item NAME";
+    } else if (name == "chest") {
+        // Sets up a situation: a locked map chest of that difficulty (1 to 5) and trap a few metres north of the
+        // player.
+        c.kind = CommandKind::Chest;
+        ok = args.size() == 2 && !args[0].quoted && !args[1].quoted;
+        if (ok) {
+            char* end = nullptr;
+            const long n = std::strtol(args[0].text.c_str(), &end, 10);
+            ok = end && *end == '\0' && n >= 1 && n <= 5;
+            c.numbers.push_back(static_cast<double>(n));
+            c.text = args[1].text;
+            ok = ok && (c.text == "notrap" || c.text == "disapear" || c.text == "half_status");
+        }
+        if (!ok) r.error = "chest takes a DIFFICULTY from 1 to 5 and a TRAP (notrap, disapear, half_status)";
     } else if (name == "monkey") {
         c.kind = CommandKind::Monkey;
         ok = r.Count(2, "COUNT SEED") && r.Numbers(c, "COUNT SEED");

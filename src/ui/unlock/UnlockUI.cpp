@@ -322,10 +322,16 @@ void RegisterUnlockWindow() {
                     .Align(Ui::Align::Center)
                     .Children({
                         Build::Image("LockpickIcon").Sprite(IconOf("lockpicks", 96)).Preferred(80, 80).PassPointers(),
-                        Build::Label("lockPickText").Color("parchment").Wrap(false).Flexible(1, 0).PreferredWidth(0),
+                        Build::Label("lockPickText")
+                            .Color("parchment")
+                            .Align(Ui::Align::Left)
+                            .Wrap(false)
+                            .Flexible(1, 0)
+                            .PreferredWidth(0),
                     }),
                 Build::Column("unlockConfirmBKGPanel")
                     .Spacing(28)
+                    .StretchChildren()
                     .Fit(false, true)
                     .Children({
                         Build::Row("ConfirmRow")
@@ -362,6 +368,7 @@ void RegisterUnlockWindow() {
                     }),
                 Build::Column("unlockGameBKGPanel")
                     .Spacing(28)
+                    .StretchChildren()
                     .Fit(false, true)
                     .Children({
                         Build::Row("TimerRow")
@@ -417,10 +424,7 @@ void RegisterUnlockWindow() {
                             .Children({
                                 Build::Label("bonusText").Bold().Color("parchment").Stretch(16, 0, 16, 0),
                             }),
-                        WindowButton(Build::Button("unlockButton", "")
-                                         .Term("Unlock/open")
-                                         .Icon(IconOf("chest", 64))
-                                         .PreferredHeight(120),
+                        WindowButton(Build::Button("unlockButton", "").Term("Unlock/open").PreferredHeight(120),
                                      [](UnlockUI& ui) { ui.UnlockChest(); }),
                     }),
             })
