@@ -238,6 +238,10 @@ ParsedLine ParseCommand(std::string_view line) {
             ok = ok && (c.text == "notrap" || c.text == "disapear" || c.text == "half_status");
         }
         if (!ok) r.error = "chest takes a DIFFICULTY from 1 to 5 and a TRAP (notrap, disapear, half_status)";
+    } else if (name == "solve") {
+        // Reads the sum the lock-picking window shows, as a player would, and taps the button with its result.
+        c.kind = CommandKind::Solve;
+        ok = r.Count(0, "no arguments");
     } else if (name == "monkey") {
         c.kind = CommandKind::Monkey;
         ok = r.Count(2, "COUNT SEED") && r.Numbers(c, "COUNT SEED");

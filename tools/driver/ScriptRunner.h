@@ -45,6 +45,7 @@ class ScriptRunner {
     std::string World(const Command& c);
     std::string Give(const Command& c);
     std::string Chest(const Command& c);
+    std::string Solve();
     std::string Monkey(int count, int seed);
     // The start as a person taps through it: English, a nickname, start, closing help pages, until the world map.
     std::string Begin();
