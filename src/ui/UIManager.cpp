@@ -81,6 +81,7 @@ void UIManager::RegisterTemplates() {
     GeneralItemListUI::RegisterTemplates();
     Quarn::UI::ItemList::SimpleItemListLikeUI::RegisterTemplate();
     UI::PlayerStatusEffectUI::RegisterTemplate();
+    BattleUI::RegisterTemplate();
     Engine::Templates::Register(kIVCameraPath, [](Object& root) {
         root.SetName("IVCamera");
         // Renders the turning model of the item window; on only while an item shows.
