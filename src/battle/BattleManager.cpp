@@ -15,6 +15,7 @@
 #include "battle/effects/EnemyEffectInterfaces.h"
 #include "battle/enemies/EnemyBattleLogic.h"
 #include "battle/rules/CrownEnemyAbility.h"
+#include "dialogs/GameLog.h"
 #include "field/FieldPlayer.h"
 #include "items/Item.h"
 #include "items/Storage.h"
@@ -37,16 +38,15 @@
 #include "player/effects/PlayerEffectBuffs.h"
 #include "player/effects/PlayerEffectHook.h"
 #include "player/effects/battle/BattleStatusEffects.h"
+#include "player/heal/HealHPService.h"
 #include "player/resistance/PlayerAttributeResistance.h"
 #include "player/skills/ISkillManager.h"
-#include "player/heal/HealHPService.h"
 #include "player/skills/SkillClasses.h"
 #include "ui/BattleUI.h"
 #include "ui/UIManager.h"
 #include "ui/hud/MapCanvas.h"
 #include "ui/hud/PlayerStatusUI.h"
 #include "ui/itemlist/GeneralItemListUI.h"
-#include "dialogs/GameLog.h"
 
 using namespace Quarn::Battle;
 
@@ -575,9 +575,8 @@ void BattleManager::OnStartBattle(bool generalFieldMode) {
     motion_ =
         std::make_unique<EnemyBattleMotionController>(enemy->Owner().GetComponentInChildren<Engine::Animator>(true));
     view_.enemyStun(enemyStun_, enemyMaxStun_);
-    std::string caption =
-        EnemyMapObject::GenEnemyHUDText(enemy->enemyName, enemy->rarity, enemy->level,
-                                        logic ? logic->GetAbilityNamePrefix() : "", false, true);
+    std::string caption = EnemyMapObject::GenEnemyHUDText(enemy->enemyName, enemy->rarity, enemy->level,
+                                                          logic ? logic->GetAbilityNamePrefix() : "", false, true);
     if (enemy->rarity == 100) {
         caption += "\n";
         for (int i = DungeonCrystalCount(); i > 0; --i) caption += "★";
@@ -695,7 +694,8 @@ void BattleManager::ContinueButton() {
     lossPending_ = false;
     Locator::GetSpeaker().PlaySound(SpeakerPaths::MagickItemSE1, 0.4f);
     Quarn::Player::HealHPService(player->MaxHP()).HealPlayerIgnoreBuff(*player);
-    if (preBattleStatus_ && player->WP() < preBattleStatus_->second) player->AddWP(preBattleStatus_->second - player->WP());
+    if (preBattleStatus_ && player->WP() < preBattleStatus_->second)
+        player->AddWP(preBattleStatus_->second - player->WP());
     player->UpdateIntStatusRecords();
     OnNormalEscape(false);
     player->AddRareStone(-continuePrice_);

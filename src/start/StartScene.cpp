@@ -27,8 +27,8 @@
 #include "ui/hud/UITemplates.h"
 #include "ui/widgets/GameTimeUI.h"
 #include "windows/title/TitleScreen.h"
-#include "worldmap/camera/MapCamera.h"
 #include "worldmap/areas/MapAreaUtil.h"
+#include "worldmap/camera/MapCamera.h"
 #include "worldmap/spawner/MapItemGen.h"
 #include "worldmap/spawner/MapPosition.h"
 

@@ -1,5 +1,6 @@
 #include "ui/BattleUI.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "app/registry/Locator.h"
@@ -145,20 +146,21 @@ void BattleUI::RegisterTemplate() {
                                 Bar("StunBar", 24),
                             }),
                     }),
-                Build::Image("EnemyInfo")
+                Build::Column("EnemyInfo")
                     .Box(theme.panel)
+                    .Padding(Ui::Padding{22, 22, 14, 16})
+                    .StretchChildren()
+                    .Fit(false, true)
                     .Anchors({0, 1}, {0, 1})
                     .Pivot({0, 1})
-                    .Size(460, 330)
-                    .Position(kMargin, -(kEnemyPanelTop + 250))
-                    .PassPointers()
+                    .Size(440, 0)
+                    .Position(kMargin, -(kEnemyPanelTop + 252))
                     .Child(Build::Label("EnemyAttributeText", "")
                                .Style(theme.caption)
                                .Rich(true)
                                .Wrap(true)
-                               .Overflow(Ui::Overflow::Shrink)
-                               .Align(Ui::Align::TopLeft)
-                               .Stretch(22, 16, 22, 16)),
+                               .LineSpacing(1.15f)
+                               .Align(Ui::Align::TopLeft)),
                 Build::Label("TargetPartText", "")
                     .FontSize(40)
                     .Bold()
@@ -217,12 +219,14 @@ void BattleUI::RegisterTemplate() {
                 ui.hpGaugeNumText = Engine::Handle<Object>(o.FindDeep("HPGaugeNumText"));
                 ui.targetButton = Engine::Handle<Object>(o.FindDeep("TargetButton"));
 
-                auto* hpBar = o.FindDeep("HPBar")->Find("Gauge")->GetComponent<Quarn::UI::Animation::ImageGaugeAnimator>();
+                auto* hpBar =
+                    o.FindDeep("HPBar")->Find("Gauge")->GetComponent<Quarn::UI::Animation::ImageGaugeAnimator>();
                 hpBar->Levels().colors = {t.Color("danger"), t.Color("danger"), t.Color("danger")};
                 auto& gauge = o.FindDeep("EnemyHP")->AddComponent<Quarn::UI::GeneralGaugeUI>();
                 gauge.SetParts(hpBar, nullptr);
                 ui.enemyHpGauge = Engine::Handle<Quarn::UI::GeneralGaugeUI>(gauge);
-                auto* stun = o.FindDeep("StunBar")->Find("Gauge")->GetComponent<Quarn::UI::Animation::ImageGaugeAnimator>();
+                auto* stun =
+                    o.FindDeep("StunBar")->Find("Gauge")->GetComponent<Quarn::UI::Animation::ImageGaugeAnimator>();
                 stun->Levels().colors = {t.Color("goldLight"), t.Color("gold"), t.Color("goldDark")};
                 ui.enemyStunBar = Engine::Handle<Quarn::UI::Animation::AbstractImageGaugeAnimator>(stun);
                 for (std::string_view name :
@@ -238,7 +242,9 @@ void BattleUI::RegisterTemplate() {
 
 void BattleUI::Hop(Object* button) {
     if (shrinked_ || !button) return;
-    Engine::Tweens::Scale(*button, kHopScale, kHopSeconds).SetEase(Engine::Ease::InSine).SetLoops(2, Engine::LoopType::Yoyo);
+    Engine::Tweens::Scale(*button, kHopScale, kHopSeconds)
+        .SetEase(Engine::Ease::InSine)
+        .SetLoops(2, Engine::LoopType::Yoyo);
 }
 
 void BattleUI::OnAttackButton() {
@@ -319,6 +325,8 @@ void BattleUI::Listen(BattleManager& battle) {
     }));
     connections_.push_back(Keep(view.enemyHP, [self](int hp, int maxHP) {
         if (!self) return;
+        // A last blow may take the enemy below 0; the bar shows it beaten.
+        hp = std::max(hp, 0);
         self->UpdateEnemyHpGauge(hp, maxHP);
         self->SetEnemyHPText(Engine::FormatText("{0}/{1}", std::to_string(hp), std::to_string(maxHP)));
     }));
@@ -371,7 +379,7 @@ void BattleUI::SetEnemyHPText(const std::string& s) {
 
 void BattleUI::ShowEnemyHPText(bool b) {
     enemyHPTextShown_ = b;
-    if (enemyHPText) enemyHPText->SetEnabled(b);
+    if (enemyHPText) enemyHPText->Owner().SetActive(b);
 }
 
 void BattleUI::UpdateTargetPartText(const std::string& s, bool withSound) {

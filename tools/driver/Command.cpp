@@ -184,15 +184,16 @@ ParsedLine ParseCommand(std::string_view line) {
             c.on = args[0].text == "on";
         else
             r.error = "draw takes on or off";
-    } else if (name == "player") {
-        // Reports the player's status; each KEY=VALUE given must hold, or the command fails.
-        c.kind = CommandKind::Player;
-        ok = true;
+    } else if (name == "player" || name == "status") {
+        // player reports the player's status; each KEY=VALUE given must hold, or the command fails. status sets up a
+        // situation: each KEY=VALUE is stored as the player's status (hp, wp, rare_stone, money).
+        c.kind = name == "player" ? CommandKind::Player : CommandKind::Status;
+        ok = name == "player" || !args.empty();
         for (const Token& t : args) {
             const auto eq = t.text.find('=');
             if (eq == std::string::npos || eq == 0) {
                 ok = false;
-                r.error = "player takes checks of the form KEY=VALUE";
+                r.error = name + " takes KEY=VALUE";
                 break;
             }
             c.checks.emplace_back(t.text.substr(0, eq), t.text.substr(eq + 1));

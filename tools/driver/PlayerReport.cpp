@@ -95,4 +95,32 @@ std::string ScriptRunner::Player(const Command& c) {
     return OkAnswer(fields);
 }
 
+std::string ScriptRunner::SetStatus(const Command& c) {
+    PlayerManager* player = PlayerManager::Instance();
+    if (!player) return ErrorAnswer("the scene has no player");
+    for (const auto& [key, text] : c.checks) {
+        int value = 0;
+        try {
+            value = std::stoi(text);
+        } catch (const std::exception&) {
+            return ErrorAnswer(fmt::format("\"{}\" is not a number", text));
+        }
+        if (key == "hp") {
+            player->SetHP(value);
+            player->UpdateHPRecord();
+        } else if (key == "wp") {
+            player->SetWP(value);
+            player->UpdateWPRecord();
+        } else if (key == "rare_stone") {
+            player->AddRareStone(value - player->RareStone());
+        } else if (key == "money") {
+            player->AddMoney(value - player->Money(), true);
+        } else {
+            return ErrorAnswer(fmt::format("the player's \"{}\" cannot be set", key));
+        }
+    }
+    player->Signals().allStatus();
+    return OkAnswer();
+}
+
 }  // namespace Driver

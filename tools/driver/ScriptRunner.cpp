@@ -353,6 +353,8 @@ std::string ScriptRunner::Run(const Command& c) {
             return LoadScene(c.text);
         case CommandKind::Player:
             return Player(c);
+        case CommandKind::Status:
+            return SetStatus(c);
         case CommandKind::Give:
         case CommandKind::Loot:
             return Give(c);

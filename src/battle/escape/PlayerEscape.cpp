@@ -49,8 +49,8 @@ void PlayerEscape::UpdateEscapeRateUI(int playerLevel, int enemyLevel, int enemy
     Engine::Object* text = Engine::World::Get().Find(kRateTextName);
     if (!text) return;
     if (auto* label = text->GetComponent<Engine::Ui::Label>())
-        label->SetText(Engine::FormatText("{0}%", std::to_string(CalcEscapeSuccessRate(playerLevel, enemyLevel,
-                                                                                      enemyRarity))));
+        label->SetText(
+            Engine::FormatText("{0}%", std::to_string(CalcEscapeSuccessRate(playerLevel, enemyLevel, enemyRarity))));
 }
 
 }  // namespace Quarn::Battle

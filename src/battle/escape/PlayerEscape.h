@@ -14,8 +14,8 @@ class PlayerEscape {
 
     // The rate in percent, 0 to 100: the items' correction, 5 a necklace up to 25, 10 a level above the enemy
     // (plus 20 against a crowned enemy, 50 against any other but a unique boss), 10 an attempt.
-    static int CalcEscapeSuccessRate(int playerLevel, int enemyLevel, int enemyRarity, int rateCorrect,
-                                     int escapeCount, int necklaces);
+    static int CalcEscapeSuccessRate(int playerLevel, int enemyLevel, int enemyRarity, int rateCorrect, int escapeCount,
+                                     int necklaces);
     int CalcEscapeSuccessRate(int playerLevel, int enemyLevel, int enemyRarity) const;
     // Counts the attempt and rolls it on the reseeded shared generator; true on success.
     bool DoEscape(int playerLevel, int enemyLevel, int enemyRarity);
