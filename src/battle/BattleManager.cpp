@@ -14,6 +14,7 @@
 #include "battle/damage/DamageCalc.h"
 #include "battle/effects/EnemyEffectInterfaces.h"
 #include "battle/enemies/EnemyBattleLogic.h"
+#include "battle/presentation/CameraManager.h"
 #include "battle/rules/CrownEnemyAbility.h"
 #include "dialogs/GameLog.h"
 #include "field/FieldPlayer.h"
@@ -43,6 +44,7 @@
 #include "player/skills/ISkillManager.h"
 #include "player/skills/SkillClasses.h"
 #include "ui/BattleUI.h"
+#include "ui/GameOverUI.h"
 #include "ui/UIManager.h"
 #include "ui/hud/MapCanvas.h"
 #include "ui/hud/PlayerStatusUI.h"
@@ -312,24 +314,7 @@ void BattleManager::CheckBestWeaponAndEnemyCoeff() {
 // ---- presentation seams ----
 
 void BattleManager::PlayPlayerAttackEffect() {
-    const char* sound = SpeakerPaths::darkSE;
-    const std::string& name = bestAttributeTypeName_;
-    if (name == "fire")
-        sound = SpeakerPaths::fireSE;
-    else if (name == "wind")
-        sound = SpeakerPaths::windSE;
-    else if (name == "electro")
-        sound = SpeakerPaths::electroSE;
-    else if (name == "water")
-        sound = SpeakerPaths::waterSE;
-    else if (name == "slash")
-        sound = SpeakerPaths::slashSE;
-    else if (name == "blow")
-        sound = SpeakerPaths::blowSE;
-    else if (name == "thrust")
-        sound = SpeakerPaths::thrustSE;
-    Locator::GetSpeaker().PlaySound(sound, 0.4f);
-    // TODO(battle): the hit effect by attribute at the enemy, 13 times larger on the map.
+    normalAttackEffect_.PlayAttackEffect();
 }
 
 void BattleManager::ShowDamage2Enemy(const FinalDamage& finalDamage, Engine::Object* enemyTrans) {
@@ -337,9 +322,7 @@ void BattleManager::ShowDamage2Enemy(const FinalDamage& finalDamage, Engine::Obj
 }
 
 void BattleManager::ShakeBattleCamera() {
-    // TODO(battle): the camera holder's shake; until it exists the close-up, else the map's camera, shakes.
-    Engine::Object* camera = battleCamera_ ? &battleCamera_->Owner() : Engine::World::Get().Find("Main Camera");
-    if (camera) Engine::Tweens::ShakePosition(*camera, 0.5f, glm::vec3(0.3f), 15, 90, true);
+    if (CameraManager* cameras = CameraManager::Instance()) cameras->ShakeBattleCamera();
 }
 
 // ---- the turns ----
@@ -671,8 +654,23 @@ void BattleManager::OnNormalPlayerLose() {
               : std::string();
     const bool canContinue = player && player->RareStone() >= continuePrice_;
     // The battle stays on until the player chooses on the window.
-    // TODO(battle): the game-over window with the battle's subtitle, give-up and (when affordable) continue.
     view_.gameOver(caption, continuePrice_, canContinue);
+    Quarn::UI::GameOverUI* window = Quarn::UI::GameOverUI::CreateUI();
+    if (!window) return;
+    // Without an ability the caption starts with the blank before the name.
+    const std::size_t name = caption.find_first_not_of(' ');
+    window->SetSubtitle(
+        Quarn::UI::GameOverUI::GenTranslatedBattleSubtitle(name == std::string::npos ? caption : caption.substr(name)));
+    Engine::Handle<BattleManager> self(*this);
+    window->GenButton(Utility::Translate("GameOver/giveup_battle", true), [self] {
+        if (self) self->GiveUpButton();
+    });
+    if (canContinue)
+        window->GenButton(
+            Engine::FormatText(Utility::Translate("GameOver/continue_battle", true), std::to_string(continuePrice_)),
+            [self] {
+                if (self) self->ContinueButton();
+            });
 }
 
 void BattleManager::GiveUpButton() {
@@ -703,9 +701,8 @@ void BattleManager::ContinueButton() {
 
 void BattleManager::LostRandomItems() {
     for (const auto& info : Storage::LostItems())
-        Utility::TransToast(Engine::FormatText("{0}\n{1}", Utility::Translate("etc/lost_item", true),
-                                               GeneralItemListUI::GenNodeItemNameByItemInfo(info, -1)),
-                            false);
+        Utility::Toast(Engine::FormatText("{0}\n{1}", Utility::Translate("etc/lost_item", true),
+                                          GeneralItemListUI::GenNodeItemNameByItemInfo(info, -1)));
 }
 
 void BattleManager::OnNormalEscape(bool playSE) {
@@ -735,9 +732,8 @@ void BattleManager::StartEnemyDead(bool withAnimation, std::function<void(Engine
 }
 
 void BattleManager::SetBattleCamera(Engine::Camera* camera) {
-    battleCamera_ = Engine::Handle<Engine::Camera>(camera);
+    if (CameraManager* cameras = CameraManager::Instance()) cameras->SetBattleCamera(camera);
     if (!camera) return;
-    // TODO(battle): the camera holder on the manager object keeps the close-up and shakes it.
     if (Engine::Object* map = Engine::World::Get().Find("Main Camera"))
         if (auto* eye = map->GetComponent<Engine::Camera>(); eye && eye != camera && eye->Enabled()) {
             eye->SetEnabled(false);
@@ -767,6 +763,8 @@ void BattleManager::EndBattle() {
     if (!battleMode_) return;
     battleMode_ = false;
     lossPending_ = false;
+    // No phase outlives its battle: a routine still waiting hands nothing on.
+    if (BattleTurn* turn = Turn()) turn->SetPhase(BattleTurn::Phase::none);
     SwitchBattleCanvases(false);
     EnemyMapObject* enemy = Enemy();
     notifier_.NotifyEndBattle();
@@ -780,8 +778,7 @@ void BattleManager::EndBattle() {
     if (UIManager* ui = UIManager::Instance()) ui->OnEndBattleSetting();
     if (EnemyBattleLogic* logic = MyEnemyBattleLogic()) logic->BattleEnd();
     view_.enemyInfo("");
-    if (Engine::Camera* camera = battleCamera_.Get()) Engine::Object::Destroy(*camera);
-    battleCamera_ = {};
+    if (CameraManager* cameras = CameraManager::Instance()) cameras->DestroyBattleCamera();
     if (Engine::Camera* map = restingMapCamera_.Get()) map->SetEnabled(true);
     restingMapCamera_ = {};
     if (Engine::Light* light = gEnemyLight.Get()) Engine::Object::Destroy(*light);

@@ -17,6 +17,7 @@
 #include "battle/enemies/EnemyBattleMotionController.h"
 #include "battle/escape/PlayerEscape.h"
 #include "battle/moves/AbstractAttackMove.h"
+#include "battle/presentation/NormalAttackEffect.h"
 #include "battle/rules/ExtraBattleRule.h"
 #include "battle/turns/BattleStunController.h"
 #include "platform/core/Component.h"
@@ -147,9 +148,10 @@ class BattleManager : public Engine::Component {
 
     // The close-up camera the map enemy made; the map's own camera rests while it looks.
     void SetBattleCamera(Engine::Camera* camera);
-    Engine::Camera* BattleCamera() const { return battleCamera_.Get(); }
 
+    // The hit's burst and sound by the best attribute (the burst templates are fields of AttackEffect()).
     void PlayPlayerAttackEffect();
+    Quarn::Battle::NormalAttackEffect& AttackEffect() { return normalAttackEffect_; }
     void ShowDamage2Enemy(const Quarn::Battle::FinalDamage& finalDamage, Engine::Object* enemyTrans);
     void ShakeBattleCamera();
 
@@ -210,8 +212,8 @@ class BattleManager : public Engine::Component {
     Quarn::Battle::BattleEventNotifier notifier_;
     Quarn::Battle::BattleView view_;
     Quarn::Battle::BattleStunController stunController_;
+    Quarn::Battle::NormalAttackEffect normalAttackEffect_{*this};
     Engine::Handle<EnemyMapObject> enemy_;
     Engine::Handle<BattleTurn> battleTurn_;
-    Engine::Handle<Engine::Camera> battleCamera_;
     Engine::Handle<Engine::Camera> restingMapCamera_;
 };

@@ -346,14 +346,6 @@ void BattleUI::Listen(BattleManager& battle) {
     connections_.push_back(Keep(view.targetButtonShown, [self](bool shown) {
         if (self) self->EnableTargetButton(shown);
     }));
-    connections_.push_back(Keep(view.popUp, [](const std::string& text, Quarn::Battle::BattleView::Colour c,
-                                               Object* target) {
-        UIManager* ui = UIManager::Instance();
-        if (!ui || !target) return;
-        const std::uint32_t rgba = (static_cast<std::uint32_t>(c.r) << 24) | (static_cast<std::uint32_t>(c.g) << 16) |
-                                   (static_cast<std::uint32_t>(c.b) << 8) | static_cast<std::uint32_t>(c.a);
-        ui->SetBattlePopUP(text, rgba, *target);
-    }));
     connections_.push_back(Keep(view.playerDamage, [](const Quarn::Battle::FinalDamage& damage) {
         UIManager* ui = UIManager::Instance();
         Object* canvas = ui ? ui->PlayerStatusCanvas() : nullptr;

@@ -171,6 +171,7 @@ bool EnemyMapObject::StartBattle(bool inField) {
     camera.SetFieldOfView(kBattleCameraStartFov);
     camera.SetDepth(1);
     auto& light = point->AddComponent<Engine::Light>();
+    // The close-up is held by the camera holder on the manager object, which removes it when the battle ends.
     battle->SetBattleCamera(&camera);
     BattleManager::gEnemyLight = Engine::Handle<Engine::Light>(light);
     StartRoutine(ZoomBattleCamera(Engine::Handle<Object>(*point)));
