@@ -187,14 +187,14 @@ FinalDamage BattleManager::PlayerDamageRecord(int damage, const AttributeMap* at
 
 void BattleManager::Damage2Player(int damage, const AttributeMap& attributes) {
     const FinalDamage record = PlayerDamageRecord(damage, &attributes);
-    view_.playerDamage(record);
     if (PlayerManager* player = Locator::GetPlayerManager()) player->SetHP(player->HP() - record.Damage);
+    view_.playerDamage(record);
 }
 
 void BattleManager::Damage2Player(int damage) {
     const FinalDamage record = PlayerDamageRecord(damage, nullptr);
-    view_.playerDamage(record);
     if (PlayerManager* player = Locator::GetPlayerManager()) player->SetHP(player->HP() - record.Damage);
+    view_.playerDamage(record);
 }
 
 void BattleManager::Stun2Player(int stunDamage) {
