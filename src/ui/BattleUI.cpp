@@ -33,6 +33,8 @@ constexpr float kMargin = 24;
 constexpr float kEnemyPanelTop = 24 + 296 + 16;
 constexpr float kButtonHeight = 150;
 constexpr float kBarPadding = 22;
+// Three to a row, with the theme's spacing between them.
+constexpr float kButtonWidth = (1080 - 2 * kMargin - 2 * kBarPadding - 2 * 24) / 3;
 
 Engine::Sprite Icon(const std::string& name, int pixels = 96) {
     Engine::SharedTexture texture = Engine::LoadSvgTexture("Icons/" + name + ".svg", pixels, pixels);
@@ -65,7 +67,7 @@ Build::Node Bar(std::string name, float height) {
 // A command: its icon on the left, its word beside it.
 Build::Node Command(std::string name, const std::string& icon, const std::string& term, void (BattleUI::*action)()) {
     return Build::SecondaryButton(std::move(name), "")
-        .Preferred(0, kButtonHeight)
+        .Preferred(kButtonWidth, kButtonHeight)
         .Term(term)
         .OnClick(action)
         .Child(Build::Image("Icon").Sprite(Icon(icon)).Size(84, 84).Dock(Ui::Align::Left, 22).PassPointers())
@@ -77,6 +79,15 @@ Build::Node Command(std::string name, const std::string& icon, const std::string
             label->SetOverflow(Ui::Overflow::Shrink);
             label->SetAlignment(Ui::Align::Left);
         });
+}
+
+// Three commands side by side, centred.
+Build::Node CommandRow(std::string name, std::initializer_list<Build::Node> commands) {
+    return Build::Row(std::move(name))
+        .Spacing(Ui::Theme::Get().spacing)
+        .Align(Ui::Align::Center)
+        .Fit(false, true)
+        .Children(commands);
 }
 
 template <class S, class F>
@@ -172,23 +183,29 @@ void BattleUI::RegisterTemplate() {
                     .Pivot({0.5f, 0})
                     .Size(-2 * kMargin, 110)
                     .Position(0, kMargin + barHeight + 12),
-                Build::Grid("CommandBar")
+                Build::Column("CommandBar")
                     .Box(theme.panel)
                     .Padding(Ui::Padding{kBarPadding, kBarPadding, kBarPadding, kBarPadding})
-                    .Columns(3)
-                    .Cell((1080 - 2 * kMargin - 2 * kBarPadding - 2 * theme.spacing) / 3, kButtonHeight)
+                    .Spacing(theme.spacing)
                     .Fit(false, false)
                     .Anchors({0, 0}, {1, 0})
                     .Pivot({0.5f, 0})
                     .Size(-2 * kMargin, barHeight)
                     .Position(0, kMargin)
                     .Children({
-                        Command("AttackButton", "battle_attack", "Battle/command_attack", &BattleUI::OnAttackButton),
-                        Command("SkillButton", "battle_skill", "Battle/command_skill", &BattleUI::OnSkillButton),
-                        Command("EscapeButton", "battle_escape", "Battle/command_escape", &BattleUI::OnEscapeButton),
-                        Command("GuardButton", "battle_guard", "Battle/command_guard", &BattleUI::OnGuardButton),
-                        Command("ItemButton", "battle_item", "Battle/command_item", &BattleUI::OnItemButton),
-                        Command("TargetButton", "battle_target", "Battle/command_target", &BattleUI::OnTargetButton),
+                        CommandRow("Commands", {Command("AttackButton", "battle_attack", "Battle/command_attack",
+                                                        &BattleUI::OnAttackButton),
+                                                Command("SkillButton", "battle_skill", "Battle/command_skill",
+                                                        &BattleUI::OnSkillButton),
+                                                Command("EscapeButton", "battle_escape", "Battle/command_escape",
+                                                        &BattleUI::OnEscapeButton)}),
+                        // The target switch shows only against enemies with parts; the others close up round it.
+                        CommandRow(
+                            "MoreCommands",
+                            {Command("GuardButton", "battle_guard", "Battle/command_guard", &BattleUI::OnGuardButton),
+                             Command("ItemButton", "battle_item", "Battle/command_item", &BattleUI::OnItemButton),
+                             Command("TargetButton", "battle_target", "Battle/command_target",
+                                     &BattleUI::OnTargetButton)}),
                     }),
             })
             .After([](Object& o) {
@@ -218,6 +235,7 @@ void BattleUI::RegisterTemplate() {
                 ui.hpGaugeNumLabel = label("HPGaugeNumText");
                 ui.hpGaugeNumText = Engine::Handle<Object>(o.FindDeep("HPGaugeNumText"));
                 ui.targetButton = Engine::Handle<Object>(o.FindDeep("TargetButton"));
+                ui.commandBar = Engine::Handle<Object>(o.FindDeep("CommandBar"));
 
                 auto* hpBar =
                     o.FindDeep("HPBar")->Find("Gauge")->GetComponent<Quarn::UI::Animation::ImageGaugeAnimator>();
@@ -283,6 +301,11 @@ void BattleUI::ShrinkButtons() {
     for (auto& button : battleButtons)
         if (Object* b = button.Get())
             shrinkTweens_.push_back(Engine::Tweens::Scale(*b, 0.0f, kShrinkSeconds).SetDelay(kShrinkDelay));
+    // The bar's panel goes with its buttons, so that no empty box stands over the battle.
+    if (Object* bar = commandBar.Get()) {
+        if (auto* panel = bar->GetComponent<Ui::Image>()) commandBarAlpha_ = panel->Color().a;
+        shrinkTweens_.push_back(Engine::Tweens::Fade(*bar, 0.0f, kShrinkSeconds).SetDelay(kShrinkDelay));
+    }
     shrinked_ = true;
 }
 
@@ -296,6 +319,14 @@ void BattleUI::ResizeButtons() {
             Engine::Tweens::Kill(*b);
             b->SetLocalScale(1.0f);
         }
+    if (Object* bar = commandBar.Get()) {
+        Engine::Tweens::Kill(*bar);
+        if (auto* panel = bar->GetComponent<Ui::Image>()) {
+            glm::vec4 colour = panel->Color();
+            colour.a = commandBarAlpha_;
+            panel->SetColor(colour);
+        }
+    }
 }
 
 // ---- what the battle shows ----
@@ -338,7 +369,10 @@ void BattleUI::Listen(BattleManager& battle) {
         if (self && self->enemyName) self->enemyName->SetText(text);
     }));
     connections_.push_back(Keep(view.enemyInfo, [self](const std::string& text) {
-        if (self && self->enemyAttributeText) self->enemyAttributeText->SetText(text);
+        // Without effects the text ends in an empty line.
+        const std::size_t end = text.find_last_not_of('\n');
+        if (self && self->enemyAttributeText)
+            self->enemyAttributeText->SetText(end == std::string::npos ? std::string() : text.substr(0, end + 1));
     }));
     connections_.push_back(Keep(view.targetLabel, [self](const std::string& text) {
         if (self) self->UpdateTargetPartText(text, true);

@@ -36,7 +36,7 @@ class BattleUI : public Engine::Component {
 
     // ---- parts, set by the template ----
     Engine::Handle<Engine::Ui::Label> enemyName, enemyAttributeText, targePartText, enemyHPText, hpGaugeNumLabel;
-    Engine::Handle<Engine::Object> hpGaugeNumText, targetButton;
+    Engine::Handle<Engine::Object> hpGaugeNumText, targetButton, commandBar;
     Engine::Handle<Quarn::UI::GeneralGaugeUI> enemyHpGauge;
     Engine::Handle<Quarn::UI::Animation::AbstractImageGaugeAnimator> enemyStunBar;
     // Attack, skill, escape, guard, item, target.
@@ -76,6 +76,8 @@ class BattleUI : public Engine::Component {
 
     bool shrinked_ = false;
     bool enemyHPTextShown_ = false;
+    // The panel's own alpha, as the theme gave it, taken before each shrink.
+    float commandBarAlpha_ = 1.0f;
     std::vector<Engine::Tween> shrinkTweens_;
     Engine::Handle<BattleManager> listening_;
     std::vector<std::shared_ptr<void>> connections_;

@@ -184,10 +184,11 @@ ParsedLine ParseCommand(std::string_view line) {
             c.on = args[0].text == "on";
         else
             r.error = "draw takes on or off";
-    } else if (name == "player" || name == "status") {
-        // player reports the player's status; each KEY=VALUE given must hold, or the command fails. status sets up a
-        // situation: each KEY=VALUE is stored as the player's status (hp, wp, rare_stone, money).
-        c.kind = name == "player" ? CommandKind::Player : CommandKind::Status;
+    } else if (name == "player" || name == "status" || name == "battle") {
+        // player reports the player's status; each KEY=VALUE given must hold, or the command fails. status and battle
+        // set up a situation: each KEY=VALUE is stored as the player's status (hp, wp, rare_stone, money), or in the
+        // running battle (escape: points added to the escape chance; enemy_hp).
+        c.kind = name == "player" ? CommandKind::Player : name == "status" ? CommandKind::Status : CommandKind::Battle;
         ok = name == "player" || !args.empty();
         for (const Token& t : args) {
             const auto eq = t.text.find('=');

@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/db/DBHelper.h"
+#include "app/registry/Locator.h"
+#include "battle/BattleManager.h"
 #include "items/Storage.h"
 #include "player/PlayerManager.h"
 #include "tools/driver/Answer.h"
@@ -95,16 +97,43 @@ std::string ScriptRunner::Player(const Command& c) {
     return OkAnswer(fields);
 }
 
+namespace {
+
+std::optional<int> NumberOf(const std::string& text) {
+    try {
+        return std::stoi(text);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::string ScriptRunner::SetBattle(const Command& c) {
+    BattleManager* battle = Locator::GetBattleManager();
+    if (!battle || !battle->BattleMode() || !battle->Enemy()) return ErrorAnswer("no battle runs");
+    for (const auto& [key, text] : c.checks) {
+        const std::optional<int> value = NumberOf(text);
+        if (!value) return ErrorAnswer(fmt::format("\"{}\" is not a number", text));
+        if (key == "escape") {
+            battle->AddEscapeRateCorrect(*value);
+        } else if (key == "enemy_hp") {
+            battle->Enemy()->SetHP(*value);
+            battle->UpdateEnemyHP2UI();
+        } else {
+            return ErrorAnswer(fmt::format("the battle's \"{}\" cannot be set", key));
+        }
+    }
+    return OkAnswer();
+}
+
 std::string ScriptRunner::SetStatus(const Command& c) {
     PlayerManager* player = PlayerManager::Instance();
     if (!player) return ErrorAnswer("the scene has no player");
     for (const auto& [key, text] : c.checks) {
-        int value = 0;
-        try {
-            value = std::stoi(text);
-        } catch (const std::exception&) {
-            return ErrorAnswer(fmt::format("\"{}\" is not a number", text));
-        }
+        const std::optional<int> number = NumberOf(text);
+        if (!number) return ErrorAnswer(fmt::format("\"{}\" is not a number", text));
+        const int value = *number;
         if (key == "hp") {
             player->SetHP(value);
             player->UpdateHPRecord();
