@@ -24,6 +24,7 @@ using Looks = std::vector<std::pair<std::string, Engine::ParticleLook>>;
 
 void Build(Engine::Object& root, std::string_view name, const Looks& looks) {
     Engine::Object* parent = &root;
+    // Every registered effect has parts: the particle effect is what removes it.
     if (name == "heal") {
         // The heal effect is laid on its back by whoever shows it, and turns its first child about that child's
         // forward axis: inside the turning child the effect stands upright again.
@@ -40,8 +41,8 @@ void Build(Engine::Object& root, std::string_view name, const Looks& looks) {
                 mesh->Material().lit = false;
                 mesh->Material().castsShadow = false;
             }
-    if (looks.empty()) return;
     auto& effect = root.AddComponent<ParticleEffect>();
+    if (name == "heal") effect.SetRemovesItself(false);
     for (const auto& [part, look] : looks) {
         Engine::Object& holder = Engine::Object::Create(part, parent);
         holder.SetLocalPosition(look.boxCenter);
@@ -74,6 +75,8 @@ const std::vector<EffectLibrary::Known>& EffectLibrary::KnownEffects() {
         {"fire_zone", EffectPaths::FireZone},
         {"ice_blast", EffectPaths::IceBlast},
         {"ice_sealed", EffectPaths::IceSealed},
+        {"fight_spirit", EffectPaths::FightSpirit},
+        {"holy_shield", EffectPaths::HolyShield},
     };
     return known;
 }
@@ -113,7 +116,14 @@ std::vector<std::string> EffectLibrary::LoadText(std::string_view fileName, std:
             problems.push_back(fmt::format("{}: {}: an effect's part hangs on 'effect'", fileName, entry));
         byEffect[effect].emplace_back(entry.substr(dot + 1), look);
     }
+    // A file that cannot be read at all is one problem, not one for every effect it lacks.
+    const bool unreadable = looks.empty() && !problems.empty();
     for (const Known& k : KnownEffects()) {
+        // Without parts an effect would never end: it is left out, and its spawners make nothing.
+        if (byEffect[std::string(k.name)].empty()) {
+            if (!unreadable) problems.push_back(fmt::format("{}: the effect '{}' has no parts", fileName, k.name));
+            continue;
+        }
         auto shared = std::make_shared<const Looks>(byEffect[std::string(k.name)]);
         Engine::Templates::Register(std::string(k.path), [name = std::string(k.name), shared](Engine::Object& root) {
             root.SetName(name);

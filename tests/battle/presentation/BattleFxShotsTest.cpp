@@ -18,8 +18,10 @@
 #include "platform/render/RenderTarget.h"
 #include "platform/text/Localization.h"
 #include "platform/tween/Tween.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
 #include "platform/ui/WidgetTree.h"
 #include "ui/GameOverUI.h"
 #include "ui/battle/DamagePopUP.h"
@@ -85,6 +87,21 @@ class BattleFxShotsTest : public Engine::Testing::RenderTest {
             changed += d > 40;
         }
         return static_cast<float>(changed) / static_cast<float>(image.width * image.height);
+    }
+    // What a look would catch: words that do not fit their box, and buttons too small for a finger.
+    static void CheckFits(Object& root) {
+        Engine::Ui::UpdateLayout();
+        for (auto* label : root.GetComponentsInChildren<Engine::Ui::Label>()) {
+            if (label->GetText().empty()) continue;
+            const Engine::Rect& r = Engine::Ui::Widget::Of(label->Owner()).LayoutRect();
+            const glm::vec2 need = label->Measure(label->Wrap() ? r.w : 100000.0f);
+            EXPECT_LE(need.x, r.w + 1) << label->Owner().Name() << ": " << label->GetText();
+            EXPECT_LE(need.y, r.h + 1) << label->Owner().Name() << ": " << label->GetText();
+        }
+        for (auto* button : root.GetComponentsInChildren<Engine::Ui::Button>()) {
+            const Engine::Rect r = Engine::Ui::Widget::Of(button->Owner()).CanvasRect();
+            EXPECT_GE(std::min(r.w, r.h), 96.0f) << button->Owner().Name();
+        }
     }
     void Save(const std::string& name, const Engine::Image& image) {
         EXPECT_TRUE(Engine::SavePng(image, "battle-fx-shots/" + name + ".png"));
@@ -200,20 +217,37 @@ TEST_F(BattleFxShotsTest, GameOverWindowAndBattleWords) {
         disaster->StartRoutine(disaster->Show());
         Run(0.3);
         Save(std::string("disaster-panel-") + (ja ? "ja" : "en"), Draw());
+        CheckFits(disaster->Owner());
         Object::DestroyImmediate(disaster->Owner());
 
         auto* ui = Quarn::UI::GameOverUI::CreateUI();
         ASSERT_NE(ui, nullptr);
         ui->SetSubtitle(Quarn::UI::GameOverUI::GenTranslatedBattleSubtitle(ja ? "スライム" : "Slime"));
         ui->GenButton(ja ? "あきらめる" : "Give up", [] {});
-        ui->GenButton(ja ? "<sprite name=rare_stone> 3 でコンティニュー" : "Continue for <sprite name=rare_stone> 3",
-                      [] {});
+        ui->GenButton(
+            ja ? "<sprite name=item_rare_stone> 3 でコンティニュー" : "Continue for <sprite name=item_rare_stone> 3",
+            [] {});
         Run(2.2);
         EXPECT_TRUE(ui->BlackoutCompleted());
         const Engine::Image image = Draw();
         Save(std::string("game-over-") + (ja ? "ja" : "en"), image);
+        CheckFits(ui->Owner());
         EXPECT_GT(Changed(image), 0.5f);
         Object::DestroyImmediate(ui->Owner());
         Run(0.1);
     }
+}
+
+// On the world map the enemy stands 13 times its size and the camera point with it; the burst grows to match.
+TEST_F(BattleFxShotsTest, OnTheMapTheBurstGrowsWithTheEnemy) {
+    enemy_->SetLocalScale(13.0f);
+    Run(0.1);
+    plain_ = Draw();
+    Engine::Handle<Object> effect(
+        EffectSpawner::Spawn(EffectPaths::HitElectro, enemy_->Position() + glm::vec3(0, 8.4f, 0), 13.0f));
+    ASSERT_TRUE(effect);
+    Run(0.12);
+    const Engine::Image image = Draw();
+    Save("hit-electro-map", image);
+    EXPECT_GT(Changed(image), 0.01f);
 }
