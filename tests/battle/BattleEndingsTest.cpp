@@ -6,6 +6,7 @@
 #include "app/flags/Flag.h"
 #include "battle/BattleManager.h"
 #include "battle/enemies/EnemyBattleLogic.h"
+#include "battle/enemies/EnemyRewardCorrection.h"
 #include "battle/escape/PlayerEscape.h"
 #include "items/Storage.h"
 #include "items/weapons/usecase/WeaponSlotAccess.h"
@@ -267,6 +268,23 @@ TEST_F(BattleEndingsTest, AnEnemyFledFromExpiresAndABeatenOneIsStoredDeadAsItSta
     EXPECT_EQ(StoredAlive(beatenRow), "0") << "stored before the fade";
     Run(3.0);
     EXPECT_EQ(Engine::World::Get().Find("Enemy"), nullptr) << "gone after the fade";
+}
+
+// Summoned soldiers carry a reward correction of 0: beating one gives nothing.
+TEST_F(BattleEndingsTest, AnEnemysRewardCorrectionScalesItsExperience) {
+    for (auto [rate, gained] : {std::pair{1.0f, true}, {0.0f, false}}) {
+        SetUp();
+        player->SetHP(500);
+        EnemyMapObject& enemy = MakeEnemy(10, 1);
+        enemy.Owner().AddComponent<EnemyRewardCorrection>().EXPRate = rate;
+        const int before = player->EXP();
+        ASSERT_TRUE(Start(enemy));
+        enemy.hp = 0;
+        battle->SetPhase(Phase::action);
+        battle->SetPhase(Phase::end);
+        EXPECT_EQ(player->EXP() > before, gained) << "rate " << rate;
+        TearDown();
+    }
 }
 
 // Random taps at random moments, a random ending after each loss: every battle ends.
