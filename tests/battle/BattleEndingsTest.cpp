@@ -270,6 +270,23 @@ TEST_F(BattleEndingsTest, AnEnemyFledFromExpiresAndABeatenOneIsStoredDeadAsItSta
     EXPECT_EQ(Engine::World::Get().Find("Enemy"), nullptr) << "gone after the fade";
 }
 
+TEST_F(BattleEndingsTest, ThreeSecondsInANoticingEnemysRingStartTheBattleButNotWithoutHP) {
+    Engine::Object::Create("Avatar");
+    for (auto [hp, starts] : {std::pair{0, false}, {80, true}}) {
+        player->SetHP(hp);
+        EnemyMapObject& enemy = MakeEnemy(50, 1);
+        enemy.Owner().SetPosition({6, 0, 8});
+        enemy.disturbRange = 25;
+        enemy.NoticePlayer();
+        Run(2.8);
+        EXPECT_FALSE(battle->BattleMode()) << "not yet";
+        Run(0.4);
+        EXPECT_EQ(battle->BattleMode(), starts) << "HP " << hp;
+        EXPECT_EQ(battle->Enemy() == &enemy, starts);
+        Engine::Object::DestroyImmediate(enemy.Owner());
+    }
+}
+
 // Summoned soldiers carry a reward correction of 0: beating one gives nothing.
 TEST_F(BattleEndingsTest, AnEnemysRewardCorrectionScalesItsExperience) {
     for (auto [rate, gained] : {std::pair{1.0f, true}, {0.0f, false}}) {
