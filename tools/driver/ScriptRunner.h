@@ -42,6 +42,7 @@ class ScriptRunner {
     // The player's status, learned skills and inventory, checked against the command's KEY=VALUE pairs.
     std::string Player(const Command& c);
     std::string Give(const Command& c);
+    std::string Open(const std::string& window);
     std::string Monkey(int count, int seed);
     // The start as a person taps through it: English, a nickname, start, closing help pages, until the world map.
     std::string Begin();

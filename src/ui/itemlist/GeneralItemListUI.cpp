@@ -133,7 +133,7 @@ void GeneralItemListUI::RegisterTemplates() {
             }));
     Engine::Templates::Register(
         PrefabPath, Looks::Window("GeneralItemListCanvas",
-                                  Build::Button("okButton", "").OnClick(&GeneralItemListUI::OnOKButton), 1500)
+                                  Build::Button("okButton", "").OnClick(&GeneralItemListUI::OnOKButton), 1100)
                         .Closable([](Object& window) { window.GetComponent<GeneralItemListUI>()->OnClose(); })
                         .After([](Object& o) { o.AddComponent<GeneralItemListUI>(); }));
 }

@@ -33,15 +33,12 @@ Build::GroupNode<Ui::Row> Stepper(std::string name) {
         });
 }
 
-Build::WindowNode Window(std::string name, Build::Node ok, float panelHeight) {
+Build::WindowNode Window(std::string name, Build::Node ok, float listHeight) {
     const Ui::Theme& theme = Ui::Theme::Get();
-    auto scroll = Build::ScrollView("NodeScroll", Build::Column("nodeGrid").Spacing(12).Padding(12).StretchChildren());
-    if (panelHeight > 0)
-        scroll.Flexible(1, 1).PreferredHeight(panelHeight - 500);
-    else
-        scroll.PreferredHeight(720);
+    auto scroll = Build::ScrollView("NodeScroll", Build::Column("nodeGrid").Spacing(12).Padding(12).StretchChildren())
+                      .PreferredHeight(listHeight);
     return Build::Window(std::move(name))
-        .PanelSize(960, panelHeight)
+        .PanelSize(960, 0)
         .Title("")
         .Children({
             Build::Label("infoPanel").Style(theme.caption).Align(Ui::Align::Center),

@@ -13,9 +13,9 @@ namespace Quarn::UI::ItemList::Looks {
 Engine::Build::GroupNode<Engine::Ui::Row> Row(std::string name);
 // Minus and plus buttons around the label "NumText".
 Engine::Build::GroupNode<Engine::Ui::Row> Stepper(std::string name);
-// The list window: the line "infoPanel", the scrolled column of rows "NodeScroll" (its "Content"), then `ok`.
-// A panel height of 0 fits the content.
-Engine::Build::WindowNode Window(std::string name, Engine::Build::Node ok, float panelHeight);
+// The list window: the line "infoPanel", the scrolled column of rows "NodeScroll" (its "Content") of that height,
+// then `ok`; the panel fits them.
+Engine::Build::WindowNode Window(std::string name, Engine::Build::Node ok, float listHeight);
 
 // The background of a row that is not selected.
 glm::vec4 RowFill();

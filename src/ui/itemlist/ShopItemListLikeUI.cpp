@@ -40,7 +40,7 @@ void ShopItemListLikeUI::RegisterTemplate() {
                 });
             }));
     Engine::Templates::Register(
-        PrefabPath, Looks::Window("ShopItemListLikeCanvas", Build::Button("okButton", "").Term("UI/confirm"), 1500)
+        PrefabPath, Looks::Window("ShopItemListLikeCanvas", Build::Button("okButton", "").Term("UI/confirm"), 1100)
                         .Closable([](Object& window) {
                             if (auto* list = window.GetComponent<AbstractItemListLikeUI>()) list->OnCloseButton();
                         })

@@ -38,7 +38,7 @@ void SimpleItemListLikeUI::RegisterTemplate() {
                 o.Find("PlusButton")->GetComponent<Ui::Button>()->Clicked.Add([input] { input->AddNum(1); });
             }));
     Engine::Templates::Register(
-        PrefabPath, Looks::Window("GeneralItemListLikeCanvas", Build::Button("okButton", "").Term("UI/confirm"), 0)
+        PrefabPath, Looks::Window("GeneralItemListLikeCanvas", Build::Button("okButton", "").Term("UI/confirm"), 600)
                         .Closable([](Object& window) {
                             if (auto* list = window.GetComponent<AbstractItemListLikeUI>()) list->OnCloseButton();
                         })
