@@ -198,8 +198,8 @@ ParsedLine ParseCommand(std::string_view line) {
             c.checks.emplace_back(t.text.substr(0, eq), t.text.substr(eq + 1));
         }
     } else if (name == "give" || name == "loot") {
-        // Sets up a situation: an item of the catalogue (or "weapon", "house_seed") put into the inventory, or
-        // shown as got loot to take or leave.
+        // Sets up a situation: an item of the catalogue (or "weapon", "rare_weapon", "house_seed") put into the
+        // inventory, or shown as got loot to take or leave.
         c.kind = name == "give" ? CommandKind::Give : CommandKind::Loot;
         ok = !args.empty() && !args[0].quoted && args.size() <= (name == "give" ? 2u : 1u);
         if (ok) {

@@ -18,7 +18,13 @@ Build::GroupNode<Ui::Row> Row(std::string name) {
         .With([](Object& o) { o.AddComponent<Ui::Button>(); })
         .Children({
             Build::Image("ItemIcon").Size(80, 80).PassPointers(),
-            Build::Label("Text").Rich(true).Align(Ui::Align::Left).Flexible(1, 0).PreferredWidth(0),
+            // A long name shrinks to fit its row, as in the inventory.
+            Build::Label("Text")
+                .Rich(true)
+                .Align(Ui::Align::Left)
+                .Overflow(Ui::Overflow::Shrink)
+                .Flexible(1, 0)
+                .PreferredWidth(0),
         });
 }
 
