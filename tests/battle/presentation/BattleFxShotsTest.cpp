@@ -224,8 +224,9 @@ TEST_F(BattleFxShotsTest, GameOverWindowAndBattleWords) {
         ASSERT_NE(ui, nullptr);
         ui->SetSubtitle(Quarn::UI::GameOverUI::GenTranslatedBattleSubtitle(ja ? "スライム" : "Slime"));
         ui->GenButton(ja ? "あきらめる" : "Give up", [] {});
-        ui->GenButton(ja ? "<sprite name=item_rare_stone> 3 でコンティニュー" : "Continue for <sprite name=item_rare_stone> 3",
-                      [] {});
+        ui->GenButton(
+            ja ? "<sprite name=item_rare_stone> 3 でコンティニュー" : "Continue for <sprite name=item_rare_stone> 3",
+            [] {});
         Run(2.2);
         EXPECT_TRUE(ui->BlackoutCompleted());
         const Engine::Image image = Draw();
@@ -235,4 +236,18 @@ TEST_F(BattleFxShotsTest, GameOverWindowAndBattleWords) {
         Object::DestroyImmediate(ui->Owner());
         Run(0.1);
     }
+}
+
+// On the world map the enemy stands 13 times its size and the camera point with it; the burst grows to match.
+TEST_F(BattleFxShotsTest, OnTheMapTheBurstGrowsWithTheEnemy) {
+    enemy_->SetLocalScale(13.0f);
+    Run(0.1);
+    plain_ = Draw();
+    Engine::Handle<Object> effect(
+        EffectSpawner::Spawn(EffectPaths::HitElectro, enemy_->Position() + glm::vec3(0, 8.4f, 0), 13.0f));
+    ASSERT_TRUE(effect);
+    Run(0.12);
+    const Engine::Image image = Draw();
+    Save("hit-electro-map", image);
+    EXPECT_GT(Changed(image), 0.01f);
 }
