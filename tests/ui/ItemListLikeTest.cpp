@@ -8,6 +8,7 @@
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
 #include "platform/text/Localization.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "ui/UIManager.h"
 #include "ui/itemlist/GeneralItemListUI.h"
@@ -102,7 +103,7 @@ TEST_F(ItemListLikeTest, ATapSelectsWithAStepperAndASecondTapLetsGoReportingZero
         handed.clear();
         for (const auto& n : selected) handed.push_back(n->NodeID());
     });
-    list_->OnOKButton();
+    list_->okButton->GetComponent<Engine::Ui::Button>()->Clicked();  // the window's own OK button
     EXPECT_EQ(handed, std::vector<int>{b});
     Row(b).OnClick();
     list_->OnOKButton();
