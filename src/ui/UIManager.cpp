@@ -395,8 +395,7 @@ void UIManager::ExitApp() {
         if (auto* player = manager->GetComponent<PlayerManager>()) {
             player->UpdateIntStatusRecords();
             if (WalkingLoggerComp* logger = WalkingLoggerComp::Instance())
-                // TODO(worldmap): UpdateMeterInDB writes today's row once the walking log is stored.
-                logger->SetMeter(static_cast<int>(std::trunc(player->Movedistance())));
+                logger->UpdateMeterInDB(static_cast<int>(std::trunc(player->Movedistance())));
         }
     if (Engine::App* app = Engine::App::Current()) app->RequestQuit();
 }
