@@ -32,10 +32,12 @@
 #include "ui/hud/MapCanvas.h"
 #include "ui/hud/PlayerStatusUI.h"
 #include "ui/hud/UITemplates.h"
-#include "ui/itemlist/AbstractItemListLikeUI.h"
 #include "ui/itemlist/GeneralItemListUI.h"
+#include "ui/itemlist/ShopItemListLikeUI.h"
+#include "ui/itemlist/SimpleItemListLikeUI.h"
 #include "ui/labels/PopUpItemName.h"
 #include "ui/status/PlayerStatusEffectUI.h"
+#include "ui/storage/GeneralFieldStorageUI.h"
 #include "windows/config/ConfigUI.h"
 #include "worldmap/WalkingLoggerComp.h"
 
@@ -87,6 +89,8 @@ void UIManager::RegisterTemplates() {
     IVCanvas::RegisterTemplates();
     GeneralItemListUI::RegisterTemplates();
     Quarn::UI::ItemList::SimpleItemListLikeUI::RegisterTemplate();
+    Quarn::UI::ItemList::ShopItemListLikeUI::RegisterTemplate();
+    Quarn::UI::RegisterFieldStorageWindow();
     UI::PlayerStatusEffectUI::RegisterTemplate();
     Engine::Templates::Register(kIVCameraPath, [](Object& root) {
         root.SetName("IVCamera");

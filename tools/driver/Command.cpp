@@ -208,8 +208,8 @@ ParsedLine ParseCommand(std::string_view line) {
             c.checks.emplace_back(t.text.substr(0, eq), t.text.substr(eq + 1));
         }
     } else if (name == "give" || name == "loot") {
-        // Sets up a situation: an item of the catalogue (or "weapon", "house_seed") put into the inventory, or
-        // shown as got loot to take or leave.
+        // Sets up a situation: an item of the catalogue (or "weapon", "rare_weapon", "house_seed") put into the
+        // inventory, or shown as got loot to take or leave.
         c.kind = name == "give" ? CommandKind::Give : CommandKind::Loot;
         ok = !args.empty() && !args[0].quoted && args.size() <= (name == "give" ? 2u : 1u);
         if (ok) {
@@ -224,6 +224,14 @@ ParsedLine ParseCommand(std::string_view line) {
         }
         if (!ok)
             r.error = name == "give" ? "give takes an item NAME and a COUNT from 1 to 999" : "loot takes an item NAME";
+    } else if (name == "open") {
+        // Sets up a situation: a window that the game has no way to open yet.
+        c.kind = CommandKind::Open;
+        ok = args.size() == 1 && !args[0].quoted;
+        if (ok)
+            c.text = args[0].text;
+        else
+            r.error = "open takes the NAME of a window: house_storage, field_storage, sell or gem_removal";
     } else if (name == "monkey") {
         c.kind = CommandKind::Monkey;
         ok = r.Count(2, "COUNT SEED") && r.Numbers(c, "COUNT SEED");

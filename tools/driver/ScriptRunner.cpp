@@ -365,6 +365,8 @@ std::string ScriptRunner::Run(const Command& c) {
         case CommandKind::Give:
         case CommandKind::Loot:
             return Give(c);
+        case CommandKind::Open:
+            return Open(c.text);
         case CommandKind::Monkey:
             return Monkey(static_cast<int>(c.numbers[0]), static_cast<int>(c.numbers[1]));
         case CommandKind::Restart:

@@ -44,6 +44,7 @@ class ScriptRunner {
     std::string Player(const Command& c);
     std::string World(const Command& c);
     std::string Give(const Command& c);
+    std::string Open(const std::string& window);
     std::string Monkey(int count, int seed);
     // The start as a person taps through it: English, a nickname, start, closing help pages, until the world map.
     std::string Begin();
