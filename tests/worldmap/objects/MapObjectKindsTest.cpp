@@ -14,6 +14,8 @@
 #include "worldmap/DropItem.h"
 #include "worldmap/MapChest.h"
 #include "worldmap/MapMaterial.h"
+#include "worldmap/objects/MapHouse.h"
+#include "worldmap/objects/MapNPC.h"
 #include "worldmap/objects/MapPrayStone.h"
 #include "worldmap/objects/MapSeed.h"
 #include "worldmap/spawner/MapItemGen.h"
@@ -288,6 +290,26 @@ TEST_F(MapObjectKindsTest, TwoOwedRowsMakeEveryPrayerFail) {
         DBHelper::Insert(DBHelper::StatusDBPath(), "insert into pray_progress (name, json) values ('skill', ?)",
                          {R"({"WP":3})"});
     EXPECT_THROW(MapPrayStone::GetPrayCost(), std::runtime_error);
+}
+
+// ---- the house and merchants ----
+
+TEST_F(MapObjectKindsTest, TheHouseIsFoundByItsFirstRow) {
+    EXPECT_FALSE(MapHouse::GetCoordinates());
+    MapItemGen::InsertMapObject(47.5f, 9.5f, "{}", "house", 1, MapSeed::kNeverExpire);
+    MapItemGen::InsertMapObject(10.0f, 10.0f, "{}", "house", 2, MapSeed::kNeverExpire);
+    std::optional<Engine::GeoPosition> at = MapHouse::GetCoordinates();
+    ASSERT_TRUE(at);
+    EXPECT_EQ(at->latitude, 47.5);
+    EXPECT_EQ(at->longitude, 9.5);
+}
+
+TEST_F(MapObjectKindsTest, AMerchantFacesTheAvatar) {
+    auto& merchant = At(0.0f, 10.0f).AddComponent<MapNPC>();
+    merchant.Init(Row("npc", R"({"alive":"1"})"), 0.0f, 0.0f, 5, 2'000'000'000);
+    Engine::World::Get().Find("Avatar")->SetPosition({10.0f, 0.0f, 10.0f});
+    Run(0.1);
+    EXPECT_NEAR(glm::dot(merchant.Owner().Forward(), glm::vec3(1.0f, 0.0f, 0.0f)), 1.0f, 1e-4f);
 }
 
 // ---- seeds ----
