@@ -354,12 +354,10 @@ void EnemyMapObject::DropItems() {
     const glm::vec3 base = Owner().Position();
     for (int i = 0; i < count; ++i) {
         const glm::vec3 at = GetDropItemPos(base, inDungeon);
-        Object* drop = Engine::Templates::Instantiate(DropItem::kPrefabPath, at, glm::quat(1, 0, 0, 0));
-        if (!drop) continue;
-        drop->SetName("drop");
-        drop->SetLocalScale(inDungeon ? 0.05f : 1.0f);
-        drop->AddComponent<DropItem>().Init(
-            DropItemRarity(rarity), static_cast<std::int32_t>(static_cast<std::uint32_t>(seed) + i), enemyType, level);
+        DropItem* drop = DropItem::Spawn(at, inDungeon ? 0.05f : 1.0f);
+        if (drop)
+            drop->Init(DropItemRarity(rarity), static_cast<std::int32_t>(static_cast<std::uint32_t>(seed) + i),
+                       enemyType, level);
     }
 }
 

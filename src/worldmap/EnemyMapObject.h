@@ -29,6 +29,7 @@ class EnemyMapObject : public MapObject {
     static constexpr double kFadeStepWait = 0.02;
     static constexpr double kWaitBeforeFading = 1.5;
     static constexpr float kDeadFadeSec = 1.2f;
+    static constexpr const char* dropParticlePath = "Prefabs/DropItemParticle";
     static constexpr const char* kRingPath = "Prefabs/EnemyAccessRange";
     static constexpr glm::vec3 kRingYellow{1.0f, 235.0f / 255.0f, 4.0f / 255.0f};
     // Gauge after an escape: one short of noticing again.

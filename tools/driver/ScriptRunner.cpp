@@ -360,12 +360,12 @@ std::string ScriptRunner::Run(const Command& c) {
             return LoadScene(c.text);
         case CommandKind::Player:
             return Player(c);
+        case CommandKind::World:
+            return World(c);
         case CommandKind::Status:
             return SetStatus(c);
         case CommandKind::Battle:
             return SetBattle(c);
-        case CommandKind::World:
-            return World(c);
         case CommandKind::Give:
         case CommandKind::Loot:
             return Give(c);
