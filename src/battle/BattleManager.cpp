@@ -247,12 +247,7 @@ std::string BattleManager::EnemyBattleInfo() const {
         text = enemy->GetOpenedAttributeInfo();
     }
     text += "\n";
-    bool first = true;
-    ForEachEnemyEffect(Enemy(), [&](IEnemyEffect& effect) {
-        if (!first) text += "\n";
-        text += effect.GetText4UI();
-        first = false;
-    });
+    if (EnemyMapObject* enemy = Enemy()) text += enemy->GetEffectInfo();
     return text;
 }
 
