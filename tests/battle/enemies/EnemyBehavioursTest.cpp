@@ -9,6 +9,7 @@
 #include "battle/effects/EnemyHowlBoosts.h"
 #include "battle/effects/EnemyIceShieldEffect.h"
 #include "battle/enemies/EnemyBattleLogics.h"
+#include "battle/enemies/EnemyRewardCorrection.h"
 #include "battle/enemies/IceLordLogic.h"
 #include "battle/enemies/OrdinaryEnemyLogics.h"
 #include "battle/enemies/SnowWolfLogic.h"
@@ -17,6 +18,7 @@
 #include "player/effects/battle/AntiHeal.h"
 #include "player/effects/battle/BattleStatusEffects.h"
 #include "player/effects/cold/AbstractPlayerIceEffect.h"
+#include "worldmap/spawner/MapItemGen.h"
 
 namespace {
 
@@ -165,6 +167,61 @@ TEST(EnemyBehaviourKinds, EachTemplateCarriesItsBehaviour) {
         EXPECT_EQ(object.GetComponents<EnemyBattleLogic>().size(), 1u);
     }
     Engine::World::Get().Reset();
+}
+
+}  // namespace
+
+namespace {
+
+// The guard's howl on the world map: the scene is the map's, with its map item generator and an avatar.
+class GuardHowlOnTheMap : public EnemyBehavioursTest {
+  protected:
+    void SetUp() override {
+        EnemyBehavioursTest::SetUp();
+        for (const char* name : {"Services", "PlayerEffectHook", "Manager"})
+            Engine::Object::DontDestroyOnLoad(*Engine::World::Get().Find(name));
+        Engine::World::Get().RegisterScene(std::string(G::MapSceneName), [](Engine::Scene&) {});
+        Engine::World::Get().LoadSceneNow(std::string(G::MapSceneName));
+        Engine::Templates::Register("Prefabs/Enemy/SnowWolfSoldier", [](Engine::Object&) {});
+        MapItemGen::InitMapObjectTable();
+        // Its seed, spawn and reload routines stay off: the howl places the wolves itself.
+        Engine::Object::Create("MapItemGen").AddComponent<MapItemGen>().SetEnabled(false);
+        Engine::Object::Create("Avatar").SetPosition({10.0f, 0.0f, 20.0f});
+    }
+};
+
+TEST_F(GuardHowlOnTheMap, CallsOneToThreeSoldiersThatGiveNothingAndAlmostNoticeThePlayer) {
+    ASSERT_EQ(Utility::SceneName(), G::MapSceneName);
+    player->SetHP(100);
+    EnemyMapObject& guard = Make("Prefabs/Enemy/SnowWolfGuard", G::EnemyType::snow_wolf_guard, 5);
+    for (int k = 0; k < 9; ++k) Make("Prefabs/Enemy/Slime", G::EnemyType::slime, 1, {1, 0, static_cast<float>(k)});
+    Start(guard);
+    const std::int64_t calledAt = Now();
+    Rounds(1);
+    EXPECT_THAT(toast->texts, testing::Contains("etc/enemies_came")) << "exactly 10 around still lets them come";
+    const auto rows = DBHelper::Read(DBHelper::MapDBPath(), "select type, json, expire_time from map_object", {}, 3);
+    ASSERT_GE(rows.size(), 1u);
+    ASSERT_LE(rows.size(), 3u);
+    std::vector<EnemyMapObject*> called;
+    for (EnemyMapObject* enemy : Engine::World::Get().FindObjectsOfType<EnemyMapObject>())
+        if (enemy->Owner().GetComponent<EnemyRewardCorrection>()) called.push_back(enemy);
+    EXPECT_EQ(called.size(), rows.size());
+    for (const auto& row : rows) {
+        EXPECT_EQ(row[0], "enemy");
+        EXPECT_THAT(row[1], testing::HasSubstr(R"("rarity":"1")"));
+        EXPECT_THAT(row[1], testing::HasSubstr(R"("type":"snow_wolf_soldier")"));
+        EXPECT_EQ(row[2], std::to_string(calledAt + 600));
+    }
+    for (EnemyMapObject* wolf : called) {
+        EXPECT_NE(wolf->Owner().GetComponent<SnowWolfLogic>(), nullptr) << "placed with its behaviour";
+        auto* reward = wolf->Owner().GetComponent<EnemyRewardCorrection>();
+        EXPECT_EQ(reward->EXPRate, 0.0f);
+        EXPECT_EQ(reward->DropItemNumRate, 0.0f);
+        EXPECT_EQ(wolf->noticeGauge, 99);
+        const glm::vec3 offset = wolf->Owner().Position() - glm::vec3(10.0f, 0.0f, 20.0f);
+        EXPECT_LE(std::abs(offset.x), 75.5f);
+        EXPECT_LE(std::abs(offset.z), 75.5f);
+    }
 }
 
 }  // namespace
