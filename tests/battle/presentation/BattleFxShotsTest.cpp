@@ -267,3 +267,33 @@ TEST_F(BattleFxShotsTest, OnTheMapTheBurstGrowsWithTheEnemy) {
     Save("hit-electro-map", image);
     EXPECT_GT(Changed(image), 0.01f);
 }
+
+// A dragon breathes from its mouth point along the mouth's forward, at the camera that faces it.
+TEST_F(BattleFxShotsTest, ADragonBreathesFireFromItsMouth) {
+    Object::DestroyImmediate(*enemy_);
+    Object* dragon = Engine::Templates::Instantiate("Models/enemy_ancient_dragon");
+    ASSERT_NE(dragon, nullptr);
+    Object* point = dragon->FindDeep("CameraPoint");
+    Object* mouth = dragon->FindDeep("mouth");
+    ASSERT_NE(point, nullptr);
+    ASSERT_NE(mouth, nullptr);
+    camera_ = &point->AddComponent<Engine::Camera>();
+    camera_->SetFieldOfView(90);
+    // The breath's motion, held where the head has come down to breathe.
+    auto* animator = dragon->GetComponent<Engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    animator->Play("Skill1");
+    animator->SetSpeed(1.0f);
+    animator->Advance(0.5f * animator->StateLength("Skill1"));
+    animator->SetSpeed(0.0f);
+    Run(0.1);
+    plain_ = Draw();
+    Object* breath = EffectSpawner::AttachBreath(*mouth, EffectPaths::FireBreath);
+    ASSERT_NE(breath, nullptr);
+    Run(0.1);
+    EffectSpawner::StartBreath(*breath);
+    Run(0.7);
+    const Engine::Image image = Draw();
+    Save("dragon-fire-breath", image);
+    EXPECT_GT(Changed(image), 0.05f);
+}
