@@ -171,11 +171,11 @@ TEST_F(BattleFxShotsTest, HealCircleMissileBreathAndBlizzard) {
     Object::DestroyImmediate(*heal);
 
     EffectSpawner::LaunchMissile(enemy_->Position() + glm::vec3(0, 0.4f, 0), camera_->Owner().Position(), 1.0f);
-    Run(0.5);
+    Run(0.25);
     image = Draw();
     Save("water-missile", image);
     EXPECT_GT(Changed(image), 0.005f);
-    Run(1.0);
+    Run(1.25);
 
     Object& mouth = Object::Create("mouth", enemy_);
     mouth.SetLocalPosition({0, 0.35f, 0.3f});
