@@ -27,6 +27,7 @@
 #include "ui/UIManager.h"
 #include "ui/unlock/UnlockUI.h"
 #include "windows/config/ConfigUI.h"
+#include "windows/house/HouseStorageCounter.h"
 #include "windows/notebook/NicknameUI.h"
 #include "windows/sortfilter/SortFilterUI.h"
 
@@ -71,6 +72,7 @@ Engine::Game MakeGame() {
         RegisterUnlockWindow();
         UIManager::RegisterTemplates();
         RegisterSortFilterWindows();
+        RegisterHouseStorageWindow();
         auto& world = Engine::World::Get();
         world.RegisterScene(Utility::kStartSceneName, BuildStartScene);
         world.RegisterScene(std::string(G::MapSceneName), BuildMainScene);

@@ -1,5 +1,6 @@
 #include "start/StartScene.h"
 
+#include "battle/BattleManager.h"
 #include "dialogs/Toast.h"
 #include "items/ItemGen.h"
 #include "items/loot/LootManager.h"
@@ -19,6 +20,7 @@
 #include "player/skills/SkillManager.h"
 #include "start/InitApp.h"
 #include "start/Shapes.h"
+#include "ui/BattleUI.h"
 #include "ui/UIManager.h"
 #include "ui/hud/MapCanvas.h"
 #include "ui/hud/PlayerStatusUI.h"
@@ -130,6 +132,8 @@ void BuildMainScene(Engine::Scene&) {
     // The player's figure, which walks after the device's position, and the day's walk, kept for the whole run.
     PlayerAvatar::Make();
     WalkingLoggerComp::FindOrCreate();
+    // Battles run inside the scene, against the enemies that stand on the map.
+    manager.AddComponent<BattleManager>();
     // The first scene that applies effects carries the holder; it stays for the rest of the run.
     Object& effects = Object::Create(PlayerEffectHook::kTag);
     effects.SetTag(PlayerEffectHook::kTag);
@@ -138,6 +142,7 @@ void BuildMainScene(Engine::Scene&) {
     // finds them all and sets them to rest when it wakes.
     Engine::Templates::Instantiate(Quarn::UI::kEntityHUDCanvasPath);
     Engine::Templates::Instantiate(MapCanvas::kTemplatePath);
+    Engine::Templates::Instantiate(BattleUI::kTemplatePath);
     Engine::Templates::Instantiate(PlayerStatusUI::kTemplatePath);
     Object::Create("TouchManager").AddComponent<TouchManager>();
     Object::Create("UIManager").AddComponent<UIManager>();

@@ -32,10 +32,12 @@
 #include "ui/hud/MapCanvas.h"
 #include "ui/hud/PlayerStatusUI.h"
 #include "ui/hud/UITemplates.h"
-#include "ui/itemlist/AbstractItemListLikeUI.h"
 #include "ui/itemlist/GeneralItemListUI.h"
+#include "ui/itemlist/ShopItemListLikeUI.h"
+#include "ui/itemlist/SimpleItemListLikeUI.h"
 #include "ui/labels/PopUpItemName.h"
 #include "ui/status/PlayerStatusEffectUI.h"
+#include "ui/storage/GeneralFieldStorageUI.h"
 #include "ui/unlock/UnlockUI.h"
 #include "windows/config/ConfigUI.h"
 #include "worldmap/WalkingLoggerComp.h"
@@ -88,7 +90,10 @@ void UIManager::RegisterTemplates() {
     IVCanvas::RegisterTemplates();
     GeneralItemListUI::RegisterTemplates();
     Quarn::UI::ItemList::SimpleItemListLikeUI::RegisterTemplate();
+    Quarn::UI::ItemList::ShopItemListLikeUI::RegisterTemplate();
+    Quarn::UI::RegisterFieldStorageWindow();
     UI::PlayerStatusEffectUI::RegisterTemplate();
+    BattleUI::RegisterTemplate();
     Engine::Templates::Register(kIVCameraPath, [](Object& root) {
         root.SetName("IVCamera");
         // Renders the turning model of the item window; on only while an item shows.

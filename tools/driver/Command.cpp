@@ -189,11 +189,16 @@ ParsedLine ParseCommand(std::string_view line) {
             c.on = args[0].text == "on";
         else
             r.error = "draw takes on or off";
-    } else if (name == "player" || name == "world") {
-        // Reports the player's status or the map's rows; each KEY=VALUE given must hold, or the command fails.
-        // "world keep" remembers the rows, for a later "world same=true".
-        c.kind = name == "player" ? CommandKind::Player : CommandKind::World;
-        ok = true;
+    } else if (name == "player" || name == "world" || name == "status" || name == "battle") {
+        // player and world report the player's status or the map's rows; each KEY=VALUE given must hold, or the
+        // command fails ("world keep" remembers the rows, for a later "world same=true"). status and battle set up a
+        // situation: each KEY=VALUE is stored as the player's status (hp, wp, rare_stone, money), or in the running
+        // battle (escape: points added to the escape chance; enemy_hp).
+        c.kind = name == "player"   ? CommandKind::Player
+                 : name == "world"  ? CommandKind::World
+                 : name == "status" ? CommandKind::Status
+                                    : CommandKind::Battle;
+        ok = c.kind == CommandKind::Player || c.kind == CommandKind::World || !args.empty();
         for (const Token& t : args) {
             if (c.kind == CommandKind::World && args.size() == 1 && t.text == "keep" && !t.quoted) {
                 c.text = "keep";
@@ -202,14 +207,14 @@ ParsedLine ParseCommand(std::string_view line) {
             const auto eq = t.text.find('=');
             if (eq == std::string::npos || eq == 0) {
                 ok = false;
-                r.error = fmt::format("{} takes checks of the form KEY=VALUE", name);
+                r.error = fmt::format("{} takes KEY=VALUE", name);
                 break;
             }
             c.checks.emplace_back(t.text.substr(0, eq), t.text.substr(eq + 1));
         }
     } else if (name == "give" || name == "loot") {
-        // Sets up a situation: an item of the catalogue (or "weapon", "house_seed") put into the inventory, or
-        // shown as got loot to take or leave.
+        // Sets up a situation: an item of the catalogue (or "weapon", "rare_weapon", "house_seed") put into the
+        // inventory, or shown as got loot to take or leave.
         c.kind = name == "give" ? CommandKind::Give : CommandKind::Loot;
         ok = !args.empty() && !args[0].quoted && args.size() <= (name == "give" ? 2u : 1u);
         if (ok) {
@@ -242,6 +247,14 @@ ParsedLine ParseCommand(std::string_view line) {
         // Reads the sum the lock-picking window shows, as a player would, and taps the button with its result.
         c.kind = CommandKind::Solve;
         ok = r.Count(0, "no arguments");
+    } else if (name == "open") {
+        // Sets up a situation: a window that the game has no way to open yet.
+        c.kind = CommandKind::Open;
+        ok = args.size() == 1 && !args[0].quoted;
+        if (ok)
+            c.text = args[0].text;
+        else
+            r.error = "open takes the NAME of a window: house_storage, field_storage, sell or gem_removal";
     } else if (name == "monkey") {
         c.kind = CommandKind::Monkey;
         ok = r.Count(2, "COUNT SEED") && r.Numbers(c, "COUNT SEED");

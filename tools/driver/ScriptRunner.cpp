@@ -384,6 +384,10 @@ std::string ScriptRunner::Run(const Command& c) {
             return Player(c);
         case CommandKind::World:
             return World(c);
+        case CommandKind::Status:
+            return SetStatus(c);
+        case CommandKind::Battle:
+            return SetBattle(c);
         case CommandKind::Give:
         case CommandKind::Loot:
             return Give(c);
@@ -391,6 +395,8 @@ std::string ScriptRunner::Run(const Command& c) {
             return Chest(c);
         case CommandKind::Solve:
             return Solve();
+        case CommandKind::Open:
+            return Open(c.text);
         case CommandKind::Monkey:
             return Monkey(static_cast<int>(c.numbers[0]), static_cast<int>(c.numbers[1]));
         case CommandKind::Restart:

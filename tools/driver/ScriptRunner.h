@@ -43,9 +43,12 @@ class ScriptRunner {
     // The player's status, learned skills and inventory, checked against the command's KEY=VALUE pairs.
     std::string Player(const Command& c);
     std::string World(const Command& c);
+    std::string SetStatus(const Command& c);
+    std::string SetBattle(const Command& c);
     std::string Give(const Command& c);
     std::string Chest(const Command& c);
     std::string Solve();
+    std::string Open(const std::string& window);
     std::string Monkey(int count, int seed);
     // The start as a person taps through it: English, a nickname, start, closing help pages, until the world map.
     std::string Begin();
