@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/registry/Locator.h"
+#include "field/FieldDB.h"
 #include "field/FieldPlayer.h"
 #include "platform/core/Component.h"
 #include "platform/core/Enum.h"
@@ -60,9 +61,15 @@ class FieldManager : public Engine::Component {
     // TODO(fields): conquering by the field's own rule; until then a dungeon that is shared and not yet conquered.
     bool IsConquerable() const { return IsDungeon() && state_ == FieldState::share; }
     void OnConquer() { state_ = FieldState::own; }
-    // TODO(fields): the field record's readable name.
+    // TODO(fields): shown in the field once the field's scene is built.
     const std::string& ReadableName() const { return readableName_; }
-    void ChangeReadableName(std::string newName) { readableName_ = std::move(newName); }
+    // The own dungeon's new name goes into its record and onto its world-map entrance; an entrance whose row has
+    // gone is left out, and the record still keeps the name.
+    void ChangeReadableName(std::string newName);
+
+    // The record of the field being entered, handed over by whoever sends the player there; kept across scenes.
+    static inline FieldDB::FieldParam staticFieldParam;
+    static void SetStaticFieldParam(const FieldDB::FieldParam& param) { staticFieldParam = param; }
 
     // "{0}{1}.{2}": the type's name, the map object id and the seed (castle_dungeon17.5).
     static std::string GenFieldName(FieldType fieldType, std::int64_t mapObjID, std::int32_t seed);
