@@ -13,6 +13,8 @@
 #include "platform/ui/Label.h"
 #include "player/skills/ISkillManager.h"
 #include "ui/unlock/UnlockUI.h"
+#include "worldmap/MapChest.h"
+#include "worldmap/spawner/MapItemGen.h"
 
 namespace {
 
@@ -78,7 +80,7 @@ class UnlockUITest : public LootTest {
         Locator::ProvideSkillManager(skillsObj_);
         Storage::AddItem2Inventory("lockpick", "", 3);
     }
-    void Open(TestLock& lock, bool bonus) {
+    void Open(ILockable& lock, bool bonus) {
         ui_->Init(lock, bonus);
         window_->SetActive(true);
         Run(0.1);
@@ -222,6 +224,38 @@ TEST_F(UnlockUITest, TheNoLockKeyOpensForOneWPAndGivesBackNoLockpickItDidNotSpen
     ui_->OnUseNoLockKeyButton();
     EXPECT_EQ(third.unlocked, 0);
     EXPECT_TRUE(Toasted("etc/NotEnoughWP"));
+}
+
+TEST_F(UnlockUITest, AMapChestLeftAloneStaysTwoMinutesAndItsVanishingTrapTakesItsLoot) {
+    MapItemGen::InitMapObjectTable();
+    const std::int32_t now = static_cast<std::int32_t>(Engine::Clock::UnixTime());
+    auto chestAt = [&](std::int32_t expire, const char* trap) -> MapChest& {
+        const std::int64_t id =
+            MapItemGen::InsertMapObject(0.0f, 0.0f, R"({"open":"0","rarity":"3"})", "chest", 77, expire);
+        auto& chest = Engine::Object::Create("chest").AddComponent<MapChest>();
+        chest.Init(id, 0, 3, 0.0f, 0.0f, false, 3, trap, 77, expire, false);
+        return chest;
+    };
+    MapChest& soon = chestAt(now + 30, "notrap");
+    Open(soon, true);
+    ui_->OnConfirmCancel();
+    EXPECT_EQ(soon.ExpireTime(), now + 120) << "a chest about to go waits two minutes after the window closes";
+    MapChest& later = chestAt(now + 1000, "notrap");
+    Open(later, true);
+    ui_->OnConfirmOK();
+    EXPECT_EQ(later.ExpireTime(), std::numeric_limits<std::int32_t>::max()) << "it cannot expire during the game";
+    ui_->CloseUnlockCanvas();
+    EXPECT_EQ(later.ExpireTime(), now + 1000);
+
+    Engine::Handle<MapChest> trapped(chestAt(now + 1000, "disapear"));
+    Open(*trapped, true);
+    ui_->OnConfirmOK();
+    const std::int64_t id = trapped->Id();
+    Answer(false);
+    EXPECT_EQ(nlohmann::json::parse(*MapObject::GetJSONByID(id))["open"], "1");
+    EXPECT_TRUE(Toasted("etc/trigger_trap_disapear"));
+    Run(0.1);
+    EXPECT_FALSE(trapped) << "the chest is gone with its loot";
 }
 
 }  // namespace
