@@ -108,6 +108,7 @@ ParticleLook ReadParticles(const StrictYaml& y, const YAML::Node& node, const st
     if (s.maxParticles < 1 || s.maxParticles > 10000) y.FailAt(most, entry, "'max_particles' must lie from 1 to 10000");
     s.worldSpace = true;
     s.loop = true;
+    s.emitterSize = p.boxSize;
     return p;
 }
 

@@ -2,6 +2,7 @@
 
 #include "app/registry/Locator.h"
 #include "app/sound/SEPlayer.h"
+#include "app/util/Utility.h"
 #include "dialogs/GameLog.h"
 #include "dialogs/gauges/AbstractImageGaugeAnimator.h"
 #include "dialogs/gauges/GeneralGaugeUI.h"
@@ -32,7 +33,8 @@ std::string PlayerStatusUI::LevelText(int level, bool isMax) {
 }
 
 std::string PlayerStatusUI::EXPText(bool isMax, int nextEXP, int exEXP) {
-    return isMax ? Engine::FormatText("{0} ExEXP", exEXP) : Engine::FormatText("NEXT {0} EXP", nextEXP);
+    return isMax ? Engine::FormatText("{0} ExEXP", exEXP)
+                 : Engine::FormatText(Utility::Translate("UI/next_exp", true), nextEXP);
 }
 
 PlayerManager* PlayerStatusUI::PM() {
