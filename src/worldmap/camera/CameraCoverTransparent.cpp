@@ -53,7 +53,9 @@ void CameraCoverTransparent::ShowAgain(const std::vector<Engine::Handle<Engine::
 void CameraCoverTransparent::LateUpdate() {
     Subscribe();
     if (inBattle_) {
+        // Both frames' lists: what the last frame before the battle hid is in the newer one.
         ShowAgain(rendererHitsPrevs_);
+        ShowAgain(rendererHitsList_);
         return;
     }
     if (!subject_ && !subjectName_.empty() && Engine::Clock::FrameCount() % 30 == 0)
