@@ -12,12 +12,12 @@
 namespace Driver {
 
 ENGINE_ENUM(CommandKind, int, Clock, Position, Wait, Walk, TapText, TapName, TapPoint, Drag, Type, Back, ExpectText,
-            ExpectScene, Begin, Look, Shot, Draw, Stats, Monkey, Restart, Scene, Player, Give, Loot)
+            ExpectScene, Begin, Look, Shot, Draw, Stats, Monkey, Restart, Scene, Player, Give, Loot, Weather)
 
 // One line of a script, checked: the numbers are finite and in range, the texts unquoted.
 struct Command {
     CommandKind kind = CommandKind::Look;
-    std::string text;             // TapText, TapName, Type, ExpectText, ExpectScene, Shot, Scene
+    std::string text;             // TapText, TapName, Type, ExpectText, ExpectScene, Shot, Scene, Weather
     std::vector<double> numbers;  // Clock, Position, Wait, Walk, TapPoint, Drag, Monkey (count, seed), Give
     bool on = false;              // Draw
     std::vector<std::pair<std::string, std::string>> checks;  // Player: KEY=VALUE

@@ -356,6 +356,8 @@ std::string ScriptRunner::Run(const Command& c) {
         case CommandKind::Give:
         case CommandKind::Loot:
             return Give(c);
+        case CommandKind::Weather:
+            return Weather(c.text);
         case CommandKind::Monkey:
             return Monkey(static_cast<int>(c.numbers[0]), static_cast<int>(c.numbers[1]));
         case CommandKind::Restart:

@@ -9,6 +9,7 @@
 #include "items/ItemDictExtractService.h"
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"
+#include "platform/text/Localization.h"
 #include "platform/text/TextFormat.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
@@ -72,6 +73,8 @@ void PlayerStatusUI::Connect() {
         UpdatePlayerLevelText();
         UpdatePlayerEXPText();
     }));
+    // The experience line is words of the player's language.
+    connections_.push_back(Engine::Localization::LanguageChanged().Connect([this] { UpdatePlayerEXPText(); }));
     expConnection_ = s.expGained.Connect([this](int exp, bool isExEXP) {
         UpdatePlayerEXPText();
         ShowGetEXP(exp, isExEXP);

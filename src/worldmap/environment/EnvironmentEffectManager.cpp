@@ -103,13 +103,17 @@ Engine::Routine EnvironmentEffectManager::CheckLoop() {
 
 void EnvironmentEffectManager::CheckMapClimate() {
     Climate climate = Climate::none;
-    if (auto* location = location_.Get()) {
+    // Before the first fix the player stands nowhere, and nowhere has no weather.
+    if (auto* location = location_.Get(); location && location->HasLocation()) {
         const auto& at = location->CurrentLocation();
         const auto area = WorldMap::Areas::MapAreaQueryService::Instance().GetAreaType(at.latitude, at.longitude);
         climate = ClimateManager::GetMapClimate(GameTime::GetDateInfo(), area);
     }
     if (overwriter_.CurrentClimate()) climate = *overwriter_.CurrentClimate();
+    const bool changed = climate != currentClimate;
     currentClimate = climate;
+    // The sky follows the weather even while the effect cannot be shown.
+    if (changed) MapLightManager::OnClimateChanged();
     if (applied_ && climate == preClimate) return;
     if (ApplyMapEffect(climate)) {
         preClimate = currentClimate;
@@ -128,7 +132,6 @@ bool EnvironmentEffectManager::ApplyMapEffect(Climate climate) {
                                                             : std::string();
     ShowEffect(name, avatar);
     AbstractPlayerIceEffect::SetEffectOnMapClimateChanged();
-    MapLightManager::OnClimateChanged();
     return true;
 }
 
