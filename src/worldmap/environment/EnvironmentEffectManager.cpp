@@ -126,10 +126,11 @@ void EnvironmentEffectManager::CheckMapClimate() {
 bool EnvironmentEffectManager::ApplyMapEffect(Climate climate) {
     PlayerManager* player = Locator::GetPlayerManager();
     Engine::Object* avatar = player ? player->AvatarTransform() : nullptr;
-    if (!avatar) return false;
     const std::string& name = climate == Climate::snowstorm ? snowstormTemplate
                               : climate == Climate::snow    ? snowTemplate
                                                             : std::string();
+    // No effect needs no avatar to hang on.
+    if (!avatar && !(name.empty() && !wholeEffectInstance)) return false;
     ShowEffect(name, avatar);
     AbstractPlayerIceEffect::SetEffectOnMapClimateChanged();
     return true;

@@ -32,8 +32,11 @@ int BackgrondMovementManager::MetresBetween(const Engine::Coordinates& from, con
 void BackgrondMovementManager::TryUpdateLastLocation() {
     auto* location = location_.Get();
     if (!location || location->CurrentLocation().timestampLastUpdate == 0.0) return;
+    // A fix already on the disk is not written again: each write waits for the disk.
+    if (saved_ && *saved_ == location->CurrentLocation()) return;
     try {
         Engine::Files::Replace(FilePath(), Utility::Encode(Engine::CoordinatesToJson(location->CurrentLocation())));
+        saved_ = location->CurrentLocation();
     } catch (const std::exception& e) {
         Engine::Log::Warning("the last location could not be saved: {}", e.what());
     }

@@ -44,6 +44,7 @@ class BackgrondMovementManager : public Engine::Component {
     Engine::Routine CheckDistance(Engine::Coordinates saved);
 
     Engine::Handle<Engine::LocationManager> location_;
+    std::optional<Engine::Coordinates> saved_;  // what this run last wrote
     bool checkDone_ = false;
     int rewardedWP_ = 0;
 };

@@ -39,11 +39,11 @@ TEST(BackgroundMovement, TheDistanceIsWholeMetresAlongTheGreatCircle) {
 class BackgroundMovementTest : public PlayerTest {
   protected:
     void SetUp() override {
-        PlayerTest::SetUp();
         auto& settings = Engine::Settings::Get();
         settings.Reset();
         Engine::DeclarePlatformSettings(settings);
         Quarn::Cipher::DeclareSettings(settings);
+        PlayerTest::SetUp();
         Engine::Clock::SetUnixTime(1767225600);
         Engine::Localization::Load(std::filesystem::path(HM_SOURCE_DIR) / "content" / "terms");
         Engine::Localization::SetCurrent(Engine::Language::English);
