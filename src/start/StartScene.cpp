@@ -113,7 +113,9 @@ void BuildStartScene(Engine::Scene&) {
 
 void BuildMainScene(Engine::Scene&) {
     Object& eye = Object::Create("Main Camera");
-    eye.AddComponent<Engine::Camera>();
+    // Never nearer than 10 m to what it follows: a near plane of 1 m keeps the flat layers of the land (ground, area
+    // grounds, green land, water, roads), a few centimetres apart, from showing through one another far away.
+    eye.AddComponent<Engine::Camera>().SetClipPlanes(1.0f, 400.0f);
     auto& orbit = eye.AddComponent<Engine::OrbitCamera>();
     // Follows the player and hands taps on the world to the map objects.
     eye.AddComponent<MapCamera>();
