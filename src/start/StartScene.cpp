@@ -1,5 +1,6 @@
 #include "start/StartScene.h"
 
+#include "battle/BattleManager.h"
 #include "dialogs/Toast.h"
 #include "items/ItemGen.h"
 #include "items/loot/LootManager.h"
@@ -20,12 +21,16 @@
 #include "player/skills/SkillManager.h"
 #include "start/InitApp.h"
 #include "start/Shapes.h"
+#include "ui/BattleUI.h"
 #include "ui/UIManager.h"
 #include "ui/hud/MapCanvas.h"
 #include "ui/hud/PlayerStatusUI.h"
 #include "ui/hud/UITemplates.h"
 #include "ui/widgets/GameTimeUI.h"
 #include "windows/title/TitleScreen.h"
+#include "worldmap/WalkingLoggerComp.h"
+#include "worldmap/areas/MapAreaUtil.h"
+#include "worldmap/avatar/PlayerAvatar.h"
 #include "worldmap/camera/CameraCoverTransparent.h"
 #include "worldmap/camera/MapCamera.h"
 #include "worldmap/environment/EnvironmentEffectManager.h"
@@ -33,6 +38,7 @@
 #include "worldmap/location/BackgrondMovementManager.h"
 #include "worldmap/location/MoveTester.h"
 #include "worldmap/spawner/MapItemGen.h"
+#include "worldmap/spawner/MapPosition.h"
 
 namespace Hollowmere {
 namespace {
@@ -111,6 +117,18 @@ void BuildStartScene(Engine::Scene&) {
         Object::Create("ErrorReporter").AddComponent<Quarn::ErrorReporter>();
 }
 
+// The player on the map: the knight stands where the player is.
+// TODO(world map): the avatar's own heading and walk; until then it only follows the position.
+class MapAvatar final : public Engine::Component {
+  protected:
+    void Update() override {
+        std::optional<Engine::GeoPosition> here = MapPosition::Current();
+        if (!here) return;
+        const glm::dvec2 at = Quarn::WorldMap::Areas::MapAreaUtil::ToWorld(here->latitude, here->longitude);
+        Owner().SetPosition({static_cast<float>(at.x), 0.0f, static_cast<float>(at.y)});
+    }
+};
+
 void BuildMainScene(Engine::Scene&) {
     Object& eye = Object::Create("Main Camera");
     // Never nearer than 10 m to what it follows: a near plane of 1 m keeps the flat layers of the land (ground, area
@@ -125,6 +143,9 @@ void BuildMainScene(Engine::Scene&) {
     orbit.SetDistance(45);
     orbit.SetPitchLimits(8, 80);
     orbit.SetPitch(50);
+    // A drag on the world turns the view and a pinch zooms it; neither starts over a window.
+    orbit.SetTouchControls(true);
+    orbit.SetLockOverInterface(true);
     // Layers of what may stand between the camera and the player, which the camera's cover hides.
     Engine::Layers::Define(CameraCoverTransparent::kTransparentLayer, kCameraTransparentLayer);
     Engine::Layers::Define(CameraCoverTransparent::kFieldObjectLayer, kCameraTransparentFieldObjectLayer);
@@ -154,6 +175,11 @@ void BuildMainScene(Engine::Scene&) {
     auto& speed = manager.AddComponent<Quarn::Location::SpeedChecker>();
     // Its first enabling on the map offers the first tutorial.
     manager.AddComponent<PlayerActivityManager>();
+    // The player's figure, which walks after the device's position, and the day's walk, kept for the whole run.
+    PlayerAvatar::Make();
+    WalkingLoggerComp::FindOrCreate();
+    // Battles run inside the scene, against the enemies that stand on the map.
+    manager.AddComponent<BattleManager>();
     // The first scene that applies effects carries the holder; it stays for the rest of the run.
     Object& effects = Object::Create(PlayerEffectHook::kTag);
     effects.SetTag(PlayerEffectHook::kTag);
@@ -168,7 +194,11 @@ void BuildMainScene(Engine::Scene&) {
             if (shown) shown->UpdateSpeedText(metresPerSecond);
         };
     }
+    Engine::Templates::Instantiate(BattleUI::kTemplatePath);
     Engine::Templates::Instantiate(PlayerStatusUI::kTemplatePath);
+    Object& avatar = Object::Create("Avatar");
+    avatar.AddComponent<MapAvatar>();
+    if (Object* knight = Engine::Templates::Instantiate("Models/knight", &avatar)) knight->SetName("Knight");
     Object::Create("TouchManager").AddComponent<TouchManager>();
     Object::Create("UIManager").AddComponent<UIManager>();
 }
