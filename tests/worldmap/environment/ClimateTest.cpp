@@ -114,15 +114,16 @@ class MapWeatherTest : public PlayerTest {
         Engine::Clock::SetUnixTime(0);
         avatar_ = &Engine::Object::Create("Avatar");
         NewManager();
-        auto& location =
-            Engine::Object::Create(Engine::LocationManager::kObjectName).AddComponent<Engine::LocationManager>();
-        location.SetCurrentLocation({60.0, 10.0, 0.0, 1.0});
+        location_ =
+            &Engine::Object::Create(Engine::LocationManager::kObjectName).AddComponent<Engine::LocationManager>();
     }
     void TearDown() override {
         Quarn::WorldMap::Areas::MapAreaQueryService::SetInstance(nullptr);
         PlayerTest::TearDown();
     }
-    EnvironmentEffectManager& Start() {
+    // The manager, with the player located first unless told otherwise.
+    EnvironmentEffectManager& Start(bool located = true) {
+        if (located) location_->SetCurrentLocation({60.0, 10.0, 0.0, 1.0});
         auto& manager = Engine::Object::Create("Weather").AddComponent<EnvironmentEffectManager>();
         NextFrame();
         return manager;
@@ -133,7 +134,15 @@ class MapWeatherTest : public PlayerTest {
 
     FixedAreas areas_;
     Engine::Object* avatar_ = nullptr;
+    Engine::LocationManager* location_ = nullptr;
 };
+
+TEST_F(MapWeatherTest, BeforeTheFirstFixThereIsNoWeather) {
+    areas_.area = AreaType::snowfield;
+    auto& manager = Start(false);
+    EXPECT_EQ(manager.CurrentClimate(), Climate::none) << "the player stands nowhere yet";
+    EXPECT_EQ(manager.ShownEffect(), nullptr);
+}
 
 TEST_F(MapWeatherTest, SnowFallsAroundTheAvatarInASnowfieldAndGoesWhenTheLandChanges) {
     areas_.area = AreaType::snowfield;
