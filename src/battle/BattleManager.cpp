@@ -73,6 +73,8 @@ void ForEachCrownAbility(EnemyMapObject* enemy, F&& f) {
 // The player's own model is hidden while the battle camera looks out of the player's eyes.
 void ShowPlayerModel(bool shown) {
     Engine::Object* knight = Engine::World::Get().Find("Knight");
+    if (!knight)
+        if (PlayerManager* player = Locator::GetPlayerManager()) knight = player->ModelTransform();
     if (!knight) return;
     for (auto* mesh : knight->GetComponentsInChildren<Engine::MeshRenderer>(true)) mesh->SetEnabled(shown);
 }
@@ -245,12 +247,7 @@ std::string BattleManager::EnemyBattleInfo() const {
         text = enemy->GetOpenedAttributeInfo();
     }
     text += "\n";
-    bool first = true;
-    ForEachEnemyEffect(Enemy(), [&](IEnemyEffect& effect) {
-        if (!first) text += "\n";
-        text += effect.GetText4UI();
-        first = false;
-    });
+    if (EnemyMapObject* enemy = Enemy()) text += enemy->GetEffectInfo();
     return text;
 }
 

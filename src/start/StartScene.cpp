@@ -29,7 +29,6 @@
 #include "ui/widgets/GameTimeUI.h"
 #include "windows/title/TitleScreen.h"
 #include "worldmap/WalkingLoggerComp.h"
-#include "worldmap/areas/MapAreaUtil.h"
 #include "worldmap/avatar/PlayerAvatar.h"
 #include "worldmap/camera/CameraCoverTransparent.h"
 #include "worldmap/camera/MapCamera.h"
@@ -38,7 +37,6 @@
 #include "worldmap/location/BackgrondMovementManager.h"
 #include "worldmap/location/MoveTester.h"
 #include "worldmap/spawner/MapItemGen.h"
-#include "worldmap/spawner/MapPosition.h"
 
 namespace Hollowmere {
 namespace {
@@ -117,18 +115,6 @@ void BuildStartScene(Engine::Scene&) {
         Object::Create("ErrorReporter").AddComponent<Quarn::ErrorReporter>();
 }
 
-// The player on the map: the knight stands where the player is.
-// TODO(world map): the avatar's own heading and walk; until then it only follows the position.
-class MapAvatar final : public Engine::Component {
-  protected:
-    void Update() override {
-        std::optional<Engine::GeoPosition> here = MapPosition::Current();
-        if (!here) return;
-        const glm::dvec2 at = Quarn::WorldMap::Areas::MapAreaUtil::ToWorld(here->latitude, here->longitude);
-        Owner().SetPosition({static_cast<float>(at.x), 0.0f, static_cast<float>(at.y)});
-    }
-};
-
 void BuildMainScene(Engine::Scene&) {
     Object& eye = Object::Create("Main Camera");
     // Never nearer than 10 m to what it follows: a near plane of 1 m keeps the flat layers of the land (ground, area
@@ -196,9 +182,6 @@ void BuildMainScene(Engine::Scene&) {
     }
     Engine::Templates::Instantiate(BattleUI::kTemplatePath);
     Engine::Templates::Instantiate(PlayerStatusUI::kTemplatePath);
-    Object& avatar = Object::Create("Avatar");
-    avatar.AddComponent<MapAvatar>();
-    if (Object* knight = Engine::Templates::Instantiate("Models/knight", &avatar)) knight->SetName("Knight");
     Object::Create("TouchManager").AddComponent<TouchManager>();
     Object::Create("UIManager").AddComponent<UIManager>();
 }

@@ -456,6 +456,10 @@ void SceneRenderer::DrawParticles(const std::vector<ParticleSystem*>& particles,
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
         else
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        if (system->Settings().onTop)
+            glDisable(GL_DEPTH_TEST);
+        else
+            glEnable(GL_DEPTH_TEST);
         // Each system's records start at `first`: the attribute offsets move there.
         glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float),
                               reinterpret_cast<const void*>(first * 8 * sizeof(float)));
@@ -466,6 +470,7 @@ void SceneRenderer::DrawParticles(const std::vector<ParticleSystem*>& particles,
         first += count;
     }
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_DEPTH_TEST);
 }
 
 }  // namespace Engine
