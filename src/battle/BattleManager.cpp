@@ -653,7 +653,12 @@ void BattleManager::OnNormalPlayerLose() {
     // The battle stays on until the player chooses on the window.
     view_.gameOver(caption, continuePrice_, canContinue);
     Quarn::UI::GameOverUI* window = Quarn::UI::GameOverUI::CreateUI();
-    if (!window) return;
+    if (!window) {
+        // Without the window nobody could choose, and the battle would never end: it is given up.
+        Engine::Log::Error("The game-over window could not be made; the lost battle is given up");
+        GiveUpButton();
+        return;
+    }
     // Without an ability the caption starts with the blank before the name.
     const std::size_t name = caption.find_first_not_of(' ');
     window->SetSubtitle(

@@ -395,6 +395,8 @@ std::string ScriptRunner::Run(const Command& c) {
             return Chest(c);
         case CommandKind::Solve:
             return Solve();
+        case CommandKind::Weather:
+            return Weather(c.text);
         case CommandKind::Open:
             return Open(c.text);
         case CommandKind::Monkey:

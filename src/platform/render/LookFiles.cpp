@@ -115,6 +115,7 @@ ParticleLook ReadParticles(const StrictYaml& y, const YAML::Node& node, const st
     number("emit_for", p.emitFor, 0.0f, 600.0f, false);
     s.worldSpace = true;
     s.loop = true;
+    s.emitterSize = p.boxSize;
     return p;
 }
 
