@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/registry/Locator.h"
+#include "field/FieldDB.h"
+#include "field/FieldObject.h"
 #include "field/FieldPlayer.h"
 #include "platform/core/Component.h"
 #include "platform/core/Enum.h"
@@ -64,6 +66,18 @@ class FieldManager : public Engine::Component {
     const std::string& ReadableName() const { return readableName_; }
     void ChangeReadableName(std::string newName) { readableName_ = std::move(newName); }
 
+    // The record of the field being entered or played: copied whole before its scene loads, read by the scene when
+    // it starts.
+    static inline std::optional<FieldDB::FieldParam> staticFieldParam;
+
+    using InteractType = FieldObject::InteractType;
+    // The interaction the player chose in the context menu.
+    // TODO(fields): walking to the object and carrying the interaction out.
+    void Interact(InteractType type) { chosenInteract_ = type; }
+    std::optional<InteractType> ChosenInteract() const { return chosenInteract_; }
+    // TODO(fields): the outlines of the objects the menu is about.
+    void RemoveOutlines() {}
+
     // "{0}{1}.{2}": the type's name, the map object id and the seed (castle_dungeon17.5).
     static std::string GenFieldName(FieldType fieldType, std::int64_t mapObjID, std::int32_t seed);
 
@@ -76,6 +90,7 @@ class FieldManager : public Engine::Component {
     FieldState state_ = FieldState::none;
     std::string storageDBFullPath_;
     std::string readableName_;
+    std::optional<InteractType> chosenInteract_;
 };
 
 }  // namespace Quarn::Field
