@@ -46,10 +46,14 @@ Engine::Handle<Object>& LeftScene() {
 void DungeonEscapeUI::RegisterTemplate() {
     Engine::Templates::Register(PrefabPath, [](Object& root) {
         Build::Window("DungeonEscapeCanvas")
+            .Title("")
+            .Closable([](Object& w) {
+                if (auto* ui = w.GetComponent<DungeonEscapeUI>()) ui->OnCancel();
+            })
             .PanelSize(Quarn::Dialogs::kPanelWidth, 0)
             .SortOrder(Quarn::Dialogs::kDialogSortOrder)
             .Children({
-                Build::Image("ExitIcon").Sprite(Quarn::UI::Fields::FieldIcon("interact_exit", 128)).Preferred(128, 128),
+                Quarn::UI::Fields::CenteredIcon("ExitIcon", "interact_exit", 128),
                 Quarn::Dialogs::Message("msgText"),
                 Build::Button("HomeButton", "")
                     .Term("etc/back_to_home")
@@ -64,6 +68,8 @@ void DungeonEscapeUI::RegisterTemplate() {
             .After([](Object& o) {
                 auto& ui = o.AddComponent<DungeonEscapeUI>();
                 ui.msgText = LabelOf(o, "msgText");
+                if (Object* t = o.FindDeep("Title"))
+                    if (auto* label = t->GetComponent<Ui::Label>()) label->SetTerm("etc/leave_dungeon");
             })(root);
     });
 }

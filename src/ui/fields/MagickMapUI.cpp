@@ -32,9 +32,7 @@ void MagickMapUI::RegisterTemplate() {
             .PanelSize(Quarn::Dialogs::kPanelWidth, 0)
             .SortOrder(Quarn::Dialogs::kDialogSortOrder - 50)
             .Children({
-                Build::Image("MapIcon")
-                    .Sprite(Quarn::UI::Fields::FieldIcon("field_magic_map", 160))
-                    .Preferred(160, 160),
+                Quarn::UI::Fields::CenteredIcon("MapIcon", "field_magic_map", 160),
                 Quarn::Dialogs::Message("Message").Term("etc/magick_map_warp_question"),
                 Quarn::Dialogs::ButtonRow({
                     Quarn::Dialogs::WideButton(Build::SecondaryButton("showMapButton", "").Term("etc/show_map"))
