@@ -158,7 +158,8 @@ Object* UIManager::MapCanvas() {
 Object* UIManager::MapMainCamera() {
     return ByName(mainCamera_, "Main Camera");
 }
-// TODO(world map): the compass of the local-field panel; until it exists, an object of the compass's name.
+// TODO(world map): the map's compass canvas with its MapCompassUI; the widget painter draws no rotation yet, so the
+// needle could not turn. Until then an object of the compass's name.
 Object* UIManager::MapCompassCanvas() {
     return ByName(compass_, "MapCompassCanvas");
 }
