@@ -6,6 +6,7 @@
 
 #include "app/registry/Locator.h"
 #include "field/FieldDB.h"
+#include "field/FieldObject.h"
 #include "field/FieldPlayer.h"
 #include "platform/core/Component.h"
 #include "platform/core/Enum.h"
@@ -71,6 +72,14 @@ class FieldManager : public Engine::Component {
     static inline FieldDB::FieldParam staticFieldParam;
     static void SetStaticFieldParam(const FieldDB::FieldParam& param) { staticFieldParam = param; }
 
+    using InteractType = FieldObject::InteractType;
+    // The interaction the player chose in the context menu.
+    // TODO(fields): walking to the object and carrying the interaction out.
+    void Interact(InteractType type) { chosenInteract_ = type; }
+    std::optional<InteractType> ChosenInteract() const { return chosenInteract_; }
+    // TODO(fields): the outlines of the objects the menu is about.
+    void RemoveOutlines() {}
+
     // "{0}{1}.{2}": the type's name, the map object id and the seed (castle_dungeon17.5).
     static std::string GenFieldName(FieldType fieldType, std::int64_t mapObjID, std::int32_t seed);
 
@@ -83,6 +92,7 @@ class FieldManager : public Engine::Component {
     FieldState state_ = FieldState::none;
     std::string storageDBFullPath_;
     std::string readableName_;
+    std::optional<InteractType> chosenInteract_;
 };
 
 }  // namespace Quarn::Field

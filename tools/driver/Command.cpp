@@ -265,7 +265,9 @@ ParsedLine ParseCommand(std::string_view line) {
         if (ok)
             c.text = args[0].text;
         else
-            r.error = "open takes the NAME of a window: house_storage, field_storage, sell or gem_removal";
+            r.error =
+                "open takes the NAME of a window: house_storage, field_storage, sell, gem_removal, dungeon_escape, "
+                "dungeon_exit, magic_map or field_menu";
     } else if (name == "monkey") {
         c.kind = CommandKind::Monkey;
         ok = r.Count(2, "COUNT SEED") && r.Numbers(c, "COUNT SEED");
