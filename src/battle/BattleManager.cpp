@@ -49,6 +49,7 @@
 #include "ui/hud/MapCanvas.h"
 #include "ui/hud/PlayerStatusUI.h"
 #include "ui/itemlist/GeneralItemListUI.h"
+#include "worldmap/avatar/DonutAccessRangeMarker.h"
 
 using namespace Quarn::Battle;
 
@@ -103,7 +104,12 @@ PlayerStatusUI* FindPlayerStatusUI() {
 
 // The player's reach ring and the rings of the enemies around: hidden for a battle, then back where they notice.
 void SetAccessRingVisibility(bool shown) {
-    // TODO(world map): the player's own reach ring, hidden and shown with the enemies' rings.
+    auto* ring = Engine::World::Get().FindObjectOfType<DonutAccessRangeMarker>();
+    if (!ring) {
+        Engine::Log::Error("playerのアクセスリングコンポネント取得失敗");
+        return;
+    }
+    ring->SetVisible(shown);
     for (EnemyMapObject* enemy : Engine::World::Get().FindObjectsOfType<EnemyMapObject>()) {
         if (shown)
             enemy->ShowRingIfNotice();

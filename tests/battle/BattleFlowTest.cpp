@@ -12,8 +12,10 @@
 #include "battle/moves/SkillMoves.h"
 #include "items/Storage.h"
 #include "items/weapons/usecase/WeaponSlotAccess.h"
+#include "platform/render/MeshRenderer.h"
 #include "player/PlayerSceneTest.h"
 #include "ui/GameOverUI.h"
+#include "worldmap/avatar/DonutAccessRangeMarker.h"
 
 using Phase = BattleTurn::Phase;
 namespace Moves = Quarn::Battle::Move;
@@ -95,6 +97,19 @@ TEST_F(BattleFlowTest, ABattleStoresThePlayerNearlyBeatenAndTheWinStoresTheRealV
     EXPECT_EQ(Stored("hp"), "80");
     EXPECT_EQ(Stored("wp"), "7");
     EXPECT_GE(enemy.expireTime, Now() + 120);
+}
+
+TEST_F(BattleFlowTest, TheReachRingIsHiddenForTheBattleAndShownAfterIt) {
+    Engine::Object& ring = Engine::Object::Create("AccessRing");
+    ring.AddComponent<DonutAccessRangeMarker>();
+    Engine::MeshRenderer& drawn = Engine::Object::Create("RingModel", &ring).AddComponent<Engine::MeshRenderer>();
+    EnemyMapObject& enemy = MakeEnemy();
+    ASSERT_TRUE(Start(enemy));
+    EXPECT_FALSE(drawn.Component::Enabled());
+    battle->RunPlayerMove(std::make_unique<Moves::KillEnemyMove>(*battle));
+    Run(0.5);
+    ASSERT_FALSE(battle->BattleMode());
+    EXPECT_TRUE(drawn.Component::Enabled());
 }
 
 TEST_F(BattleFlowTest, WithoutHPTheBattleIsRefused) {
