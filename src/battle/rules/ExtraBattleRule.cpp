@@ -4,9 +4,13 @@
 
 #include "app/flags/Flag.h"
 #include "battle/BattleManager.h"
+#include "battle/enemies/bosses/DragonBattleLogic.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/Object.h"
 #include "platform/core/Random.h"
+#include "platform/model/Animator.h"
+#include "platform/tween/Tween.h"
 #include "worldmap/EnemyMapObject.h"
 
 namespace Quarn::Battle {
@@ -20,7 +24,17 @@ void DragonHunterEventBattleRule::CountDamage() {
 }
 
 void DragonHunterEventBattleRule::FlyAwayAndLeaveChest() {
-    // TODO(battle): the dragon rises to 200 over 7 s in its flying motion, then leaves a dragon chest.
+    EnemyMapObject* enemy = Battle().Enemy();
+    if (!enemy) return;
+    Engine::Object& dragon = enemy->Owner();
+    glm::vec3 above = dragon.LocalPosition();
+    above.y = kFlyAwayHeight;
+    Engine::Tweens::Move(dragon, above, kFlyAwaySec);
+    if (Engine::Animator* animator = dragon.GetComponentInChildren<Engine::Animator>(true)) {
+        if (auto* logic = dragon.GetComponent<DragonBattleLogic>()) logic->SetFlyFlag(true);
+        animator->CrossFade("FlyIdle", 0.3f);
+    }
+    // TODO(worldmap): the death routine without its animation, ending in a dragon chest at a drop spot.
 }
 
 void DragonHunterEventBattleRule::ResetGaugeAndSubmit() {

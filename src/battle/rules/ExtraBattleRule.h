@@ -34,6 +34,9 @@ class AbstractExtraBattleRule {
 class DragonHunterEventBattleRule final : public AbstractExtraBattleRule {
   public:
     using AbstractExtraBattleRule::AbstractExtraBattleRule;
+    // It climbs out of sight over the map before it goes.
+    static constexpr float kFlyAwayHeight = 200.0f;
+    static constexpr float kFlyAwaySec = 7.0f;
     static int TotalDamage2EnemyInTheBattle(const EnemyMapObject& enemy);
     void OnWin() override;
     void OnLose() override;
