@@ -3,17 +3,18 @@
 #include "battle/effects/EnemyEffectInterfaces.h"
 #include "platform/core/Component.h"
 
-// The enemy's stun gauge ran out: it loses its next move.
+// The enemy's stun gauge ran out: it loses its next move, and the effect ends with that turn.
 class EnemyStunEffect : public Engine::Component, public IEnemyEffect {
   public:
-    // TODO(battle): the degree's level, the sound, the text and the end after its turn.
-    void Init(int degree, bool playSound) {
-        degree_ = degree;
-        playSound_ = playSound;
-    }
-    int Degree() const { return degree_; }
+    void Init(int degree, bool playSound);
+    int Level() const { return level_; }
+    int RemainTurn() const { return remainTurn_; }
+
+    void OnBattleEnd() override;
+    void OnEnemyTurnEnd() override;
+    std::string GetText4UI() override;
 
   private:
-    int degree_ = 0;
-    bool playSound_ = false;
+    int level_ = 1;
+    int remainTurn_ = 1;
 };

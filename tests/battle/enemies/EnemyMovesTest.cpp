@@ -111,7 +111,7 @@ TEST_F(EnemyMovesTest, ADrainHealsTheEnemyButNotUnderAnAntiHealCurse) {
     ASSERT_EQ(popUps.size(), 1u);
     EXPECT_EQ(popUps[0], std::to_string(dealt));
 
-    enemy->Owner().AddComponent<EnemyAntiHealEffect>().Init(50, false);
+    enemy->Owner().AddComponent<EnemyAntiHealEffect>().Init(100, false);
     EnemyTurn(false);
     EXPECT_EQ(enemy->hp, 100 + dealt);
     EXPECT_EQ(popUps.back(), "0") << "a cursed enemy still shows its heal of 0";

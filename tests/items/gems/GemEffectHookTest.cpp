@@ -9,6 +9,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/core/Random.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
 #include "worldmap/EnemyMapObject.h"
@@ -88,6 +89,16 @@ TEST_F(GemEffectHookTest, AntiHealCurseIsWeakerOnUniqueBosses) {
         auto& enemyObject = Engine::Object::Create("Enemy");
         auto& enemy = enemyObject.AddComponent<EnemyMapObject>();
         enemy.rarity = rarity;
+        // A clock at which the curse's chance roll lands for either degree.
+        for (std::int64_t t = Engine::Clock::UnixTime();; ++t) {
+            Engine::Random r;
+            r.InitState(static_cast<std::int32_t>(static_cast<std::uint32_t>(Engine::Clock::FrameCount()) +
+                                                  static_cast<std::uint32_t>(t)));
+            if (r.Range(0, 100) < 30) {
+                Engine::Clock::SetUnixTime(t);
+                break;
+            }
+        }
         GemAntiHeal::CurseEnemy(enemy);
         auto* curse = enemyObject.GetComponent<EnemyAntiHealEffect>();
         ASSERT_NE(curse, nullptr);
