@@ -131,7 +131,7 @@ Engine::Routine GiantSlimeLogic::PreRotMove() {
                                  ? Engine::Templates::Instantiate(kLiquidEffectPath, mesh ? mesh : &Owner())
                                  : nullptr;
     auto& buff = Owner().AddComponent<EnemyRotBuff>();
-    if (liquid) buff.RegisterMeshEffect(*liquid);
+    buff.RegisterMeshEffect(liquid);
     buff.Init(500, 2, true);
     co_await Engine::Seconds(1.0);
 }
