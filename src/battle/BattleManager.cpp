@@ -14,6 +14,7 @@
 #include "battle/damage/DamageCalc.h"
 #include "battle/effects/EnemyEffectInterfaces.h"
 #include "battle/enemies/EnemyBattleLogic.h"
+#include "battle/presentation/CameraManager.h"
 #include "battle/rules/CrownEnemyAbility.h"
 #include "field/FieldPlayer.h"
 #include "items/Item.h"
@@ -272,24 +273,7 @@ void BattleManager::CheckBestWeaponAndEnemyCoeff() {
 // ---- presentation seams ----
 
 void BattleManager::PlayPlayerAttackEffect() {
-    const char* sound = SpeakerPaths::darkSE;
-    const std::string& name = bestAttributeTypeName_;
-    if (name == "fire")
-        sound = SpeakerPaths::fireSE;
-    else if (name == "wind")
-        sound = SpeakerPaths::windSE;
-    else if (name == "electro")
-        sound = SpeakerPaths::electroSE;
-    else if (name == "water")
-        sound = SpeakerPaths::waterSE;
-    else if (name == "slash")
-        sound = SpeakerPaths::slashSE;
-    else if (name == "blow")
-        sound = SpeakerPaths::blowSE;
-    else if (name == "thrust")
-        sound = SpeakerPaths::thrustSE;
-    Locator::GetSpeaker().PlaySound(sound, 0.4f);
-    // TODO(battle): the hit effect by attribute at the enemy, 13 times larger on the map.
+    normalAttackEffect_.PlayAttackEffect();
 }
 
 void BattleManager::ShowDamage2Enemy(const FinalDamage& finalDamage, Engine::Object* enemyTrans) {
@@ -297,9 +281,7 @@ void BattleManager::ShowDamage2Enemy(const FinalDamage& finalDamage, Engine::Obj
 }
 
 void BattleManager::ShakeBattleCamera() {
-    // TODO(battle): the battle camera that the map enemy makes; until then the main camera shakes.
-    if (Engine::Object* camera = Engine::World::Get().Find("Main Camera"))
-        Engine::Tweens::ShakePosition(*camera, 0.5f, glm::vec3(0.3f), 15, 90, true);
+    if (CameraManager* cameras = CameraManager::Instance()) cameras->ShakeBattleCamera();
 }
 
 // ---- the turns ----

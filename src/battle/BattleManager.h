@@ -15,6 +15,7 @@
 #include "battle/damage/TargetPart.h"
 #include "battle/enemies/EnemyBattleMotionController.h"
 #include "battle/moves/AbstractAttackMove.h"
+#include "battle/presentation/NormalAttackEffect.h"
 #include "battle/rules/ExtraBattleRule.h"
 #include "battle/turns/BattleStunController.h"
 #include "platform/core/Component.h"
@@ -124,7 +125,9 @@ class BattleManager : public Engine::Component {
     void NotifyDefeatEnemy();
     void StartEnemyDead(bool withAnimation);
 
+    // The hit's burst and sound by the best attribute (the burst templates are fields of AttackEffect()).
     void PlayPlayerAttackEffect();
+    Quarn::Battle::NormalAttackEffect& AttackEffect() { return normalAttackEffect_; }
     void ShowDamage2Enemy(const Quarn::Battle::FinalDamage& finalDamage, Engine::Object* enemyTrans);
     void ShakeBattleCamera();
 
@@ -185,6 +188,7 @@ class BattleManager : public Engine::Component {
     Quarn::Battle::BattleEventNotifier notifier_;
     Quarn::Battle::BattleView view_;
     Quarn::Battle::BattleStunController stunController_;
+    Quarn::Battle::NormalAttackEffect normalAttackEffect_{*this};
     Engine::Handle<EnemyMapObject> enemy_;
     Engine::Handle<BattleTurn> battleTurn_;
 };

@@ -8,6 +8,7 @@
 #include "app/registry/SceneChangeService.h"
 #include "app/sound/Speaker.h"
 #include "app/util/Utility.h"
+#include "battle/presentation/EffectLibrary.h"
 #include "dialogs/Dialogs.h"
 #include "items/LoadErrorDummyItemCreator.h"
 #include "online/dlc/DlcWindows.h"
@@ -55,6 +56,8 @@ Engine::Game MakeGame() {
         auto terms = Engine::Localization::LoadContent();
         if (!models.empty() || !terms.empty())
             Engine::Log::Error("content: {} broken model files, {} problems in the terms", models.size(), terms.size());
+        // The battle's effects, made of the particle looks there and the "effect_" models above.
+        Quarn::VisualEffect::EffectLibrary::Load(Engine::Paths::ContentRoot() / "effects" / "effects.yaml");
         InstallInlineIcons();
         Quarn::Scene::RegisterLoadingCanvas();
         Quarn::Dialogs::RegisterTemplates();

@@ -7,6 +7,7 @@
 #include "app/sound/SEPlayer.h"
 #include "app/sound/SpeakerPaths.h"
 #include "app/util/Utility.h"
+#include "battle/BattleManager.h"
 #include "dialogs/ConfirmUI.h"
 #include "dialogs/ModalNotifyUI.h"
 #include "field/FieldManager.h"
@@ -24,7 +25,10 @@
 #include "player/activity/PlayerActivityManager.h"
 #include "ui/BattleUI.h"
 #include "ui/EntityHUD.h"
+#include "ui/GameOverUI.h"
 #include "ui/IVCanvas.h"
+#include "ui/battle/DamagePopUP.h"
+#include "ui/battle/EnemyMovePanel.h"
 #include "ui/hud/MapCanvas.h"
 #include "ui/hud/PlayerStatusUI.h"
 #include "ui/hud/UITemplates.h"
@@ -77,6 +81,9 @@ UIManager* UIManager::Instance() {
 
 void UIManager::RegisterTemplates() {
     Quarn::UI::RegisterHudTemplates();
+    DamagePopUP::RegisterTemplate();
+    Quarn::UI::EnemyMovePanel::RegisterTemplate();
+    Quarn::UI::GameOverUI::RegisterTemplate();
     IVCanvas::RegisterTemplates();
     GeneralItemListUI::RegisterTemplates();
     Quarn::UI::ItemList::SimpleItemListLikeUI::RegisterTemplate();
@@ -178,6 +185,26 @@ void UIManager::Awake() {
         [](const Quarn::Item::Item::ItemInfo& info) { Quarn::UI::PopUpItemNameGen(info).Generate(); });
 }
 
+void UIManager::Start() {
+    BattleManager* battle = Locator::GetBattleManager();
+    if (!battle) return;
+    Engine::Handle<UIManager> self(*this);
+    battlePopUp_ = battle->View().popUp.Connect(
+        [self](const std::string& text, Quarn::Battle::BattleView::Colour c, Object* target) {
+            if (!self || !target) return;
+            const std::uint32_t rgba =
+                (static_cast<std::uint32_t>(c.r & 0xFF) << 24) | (static_cast<std::uint32_t>(c.g & 0xFF) << 16) |
+                (static_cast<std::uint32_t>(c.b & 0xFF) << 8) | static_cast<std::uint32_t>(c.a & 0xFF);
+            self->SetBattlePopUP(text, rgba, *target);
+        });
+    movePanel_ =
+        battle->View().movePanel.Connect([self](const std::string& text, Quarn::Battle::BattleView::MoveType type) {
+            if (!self) return;
+            if (auto* panel = Quarn::UI::EnemyMovePanel::MakeMovePanel(self->BattleCanvas(), text, type))
+                panel->StartRoutine(panel->Show());
+        });
+}
+
 void UIManager::OnDestroy() {
     if (gInstance.Get() == this) gInstance = {};
 }
@@ -264,9 +291,9 @@ Object* UIManager::ShowModalNotify(const std::string& msg) {
 }
 
 void UIManager::SetBattlePopUP(const std::string& txt, std::uint32_t colour, Object& target, glm::vec2 initOffset) {
-    // TODO(battle): a copy of the damage number template under the battle canvas, DamagePopUP.Init(txt, colour,
-    // target, offset); the battle bar and its numbers come with the battle.
-    (void)txt, (void)colour, (void)target, (void)initOffset;
+    Object* popUp = Engine::Templates::Instantiate(damagePopUP, BattleCanvas());
+    if (!popUp) return;
+    if (auto* number = popUp->GetComponent<DamagePopUP>()) number->Init(txt, colour, target, initOffset);
 }
 
 void UIManager::SetActiveMapMainCamera(bool b) {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/BattleView.h"
 #include "items/Item.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -34,7 +35,7 @@ class UIManager final : public Engine::Component {
     Engine::Handle<Engine::Object> communicationCanvas;
     Engine::Handle<Engine::Object> gameDateCanvas;
     // The template path of a battle damage number.
-    std::string damagePopUP;
+    std::string damagePopUP = "Prefabs/UI/DamagePopUP";
 
     // ---- the screens: found on first read (by component, inactive ones too, or by the name of an active object) ----
     Engine::Object* IVCamera();
@@ -71,7 +72,8 @@ class UIManager final : public Engine::Component {
     void StartCommucation(Engine::Object& npcObj);
     // A notice with one button, showing `msg`; the caller may set its button's action on the returned object.
     Engine::Object* ShowModalNotify(const std::string& msg);
-    // A battle number over `target`, `initOffset` canvas units from its place.
+    // A battle number over `target`, `initOffset` canvas units from its place; `colour` is 0xRRGGBBAA. The battle's
+    // pop-ups and move banners reach the screen this way: the registry listens to the battle's view.
     void SetBattlePopUP(const std::string& txt, std::uint32_t colour, Engine::Object& target,
                         glm::vec2 initOffset = {0, 0});
     void SetActiveMapMainCamera(bool b);
@@ -100,6 +102,7 @@ class UIManager final : public Engine::Component {
   protected:
     void Awake() override;
     void OnEnable() override;
+    void Start() override;
     void OnDestroy() override;
 
   private:
@@ -109,4 +112,6 @@ class UIManager final : public Engine::Component {
         mapMain_, mapCanvas_, mainCamera_, compass_, note_, config_, skill_, skillGet_, shop_, rsShop_, unlock_, craft_;
     std::vector<Engine::Handle<Engine::Object>> onBattleDestroyObjects_;
     Engine::Signal<const Quarn::Item::Item::ItemInfo&>::Connection quickGot_;
+    Engine::Signal<const std::string&, Quarn::Battle::BattleView::Colour, Engine::Object*>::Connection battlePopUp_;
+    Engine::Signal<const std::string&, Quarn::Battle::BattleView::MoveType>::Connection movePanel_;
 };

@@ -67,12 +67,12 @@ ParticleLook ReadParticles(const StrictYaml& y, const YAML::Node& node, const st
     auto f = y.Map(node, entry,
                    {"hang_on", "box", "rate", "lifetime", "lifetime_jitter", "speed", "speed_jitter", "spread",
                     "gravity", "start_size", "end_size", "start_color", "start_alpha", "end_color", "end_alpha",
-                    "additive", "max_particles"});
+                    "additive", "max_particles", "burst", "emit_for"});
     ParticleLook p;
     const YAML::Node& hang = Need(y, f, entry, "hang_on");
     p.hangOn = y.String(hang, entry, "hang_on");
-    if (p.hangOn != "avatar" && p.hangOn != "camera" && p.hangOn != "seed")
-        y.FailAt(hang, entry, "'hang_on' must be avatar, camera or seed");
+    if (p.hangOn != "avatar" && p.hangOn != "camera" && p.hangOn != "seed" && p.hangOn != "effect")
+        y.FailAt(hang, entry, "'hang_on' must be avatar, camera, seed or effect");
     auto box = y.Map(Need(y, f, entry, "box"), entry + ".box", {"center", "size"});
     p.boxCenter = y.Vec3(Need(y, box, entry + ".box", "center"), entry + ".box", "center");
     p.boxSize = y.Vec3(Need(y, box, entry + ".box", "size"), entry + ".box", "size");
@@ -106,6 +106,12 @@ ParticleLook ReadParticles(const StrictYaml& y, const YAML::Node& node, const st
     const YAML::Node& most = Need(y, f, entry, "max_particles");
     s.maxParticles = y.Int(most, entry, "max_particles");
     if (s.maxParticles < 1 || s.maxParticles > 10000) y.FailAt(most, entry, "'max_particles' must lie from 1 to 10000");
+    if (auto it = f.find("burst"); it != f.end()) {
+        p.burst = y.Int(it->second, entry, "burst");
+        if (p.burst < 0 || p.burst > s.maxParticles)
+            y.FailAt(it->second, entry, "'burst' must lie from 0 to 'max_particles'");
+    }
+    number("emit_for", p.emitFor, 0.0f, 600.0f, false);
     s.worldSpace = true;
     s.loop = true;
     return p;

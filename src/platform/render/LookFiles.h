@@ -42,10 +42,12 @@ struct SkyLook {
 
 // A particle effect as a look file gives it: the settings, and the box it emits from around what it hangs on.
 struct ParticleLook {
-    std::string hangOn;  // "avatar", "camera" or "seed"
+    std::string hangOn;  // "avatar", "camera", "seed" or "effect" (a spawned effect of its own)
     glm::vec3 boxCenter{0.0f};
     glm::vec3 boxSize{0.0f};
     ParticleSettings settings;
+    int burst = 0;         // particles let out at once when it starts
+    float emitFor = 0.0f;  // seconds of emission at the rate; 0: until it is stopped
 };
 
 // Each reads a whole file of named entries; `fileName` only labels the messages. Throw LookError.

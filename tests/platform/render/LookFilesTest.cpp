@@ -117,7 +117,7 @@ TEST(LookFiles, FaultsAreNamedWithTheirLine) {
 )";
     EXPECT_EQ(ReadParticleLooks("w.yaml", rain).at("rain").settings.maxParticles, 800);
     const Case particleCases[] = {
-        {Replace(rain, "avatar", "moon"), "w.yaml:2: rain: 'hang_on' must be avatar, camera or seed"},
+        {Replace(rain, "avatar", "moon"), "w.yaml:2: rain: 'hang_on' must be avatar, camera, seed or effect"},
         {Replace(rain, "spread: 0", "spread: 200"), "'spread' must lie from 0 to 180"},
         {Replace(rain, "max_particles: 800", "max_particles: 0"), "'max_particles' must lie from 1 to 10000"},
         {Replace(rain, "size: [40, 1, 40]", "size: [40, -1, 40]"), "rain.box: 'size' may not be below 0"},

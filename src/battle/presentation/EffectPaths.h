@@ -1,0 +1,36 @@
+#pragma once
+
+namespace Quarn::VisualEffect {
+
+// The template paths of the effects that the battle and the player's effects spawn. Each is made from the looks of
+// content/effects/ (see docs/content.md, "Effects").
+struct EffectPaths {
+    // The player's hits, by the attribute that chose them; the default one stands for every other attribute.
+    static constexpr const char* HitFire = "Prefabs/Effect/Hit/Fire";
+    static constexpr const char* HitWind = "Prefabs/Effect/Hit/Wind";
+    static constexpr const char* HitElectro = "Prefabs/Effect/Hit/Electro";
+    static constexpr const char* HitWater = "Prefabs/Effect/Hit/Water";
+    static constexpr const char* HitSlash = "Prefabs/Effect/Hit/Slash";
+    static constexpr const char* HitBlow = "Prefabs/Effect/Hit/Blow";
+    static constexpr const char* HitThrust = "Prefabs/Effect/Hit/Thrust";
+    static constexpr const char* HitDefault = "Prefabs/Effect/Hit/Dummy";
+
+    // The green rising spiral of a heal; removes itself after 4 s.
+    static constexpr const char* Heal = "Prefabs/Effect/HealEffect";
+    // The ring of runes an enemy draws under itself.
+    static constexpr const char* MagicCircle = "Prefabs/Effect/RitualCircle";
+    // The ice storm's heart: snow and frost that swirl until its owner removes it.
+    static constexpr const char* BlizzardCore = "Prefabs/Effect/blizzard_core";
+    // A ball of water that flies at the battle camera.
+    static constexpr const char* WaterMissile = "Prefabs/Effect/LiquidMissileWater";
+    // Breaths: a stream of particles from a mouth, running while started.
+    static constexpr const char* FireBreath = "Prefabs/Effect/Breath/Fire";
+    static constexpr const char* IceBreath = "Prefabs/Effect/Breath/Ice";
+    // Flames licking the player while burning.
+    static constexpr const char* FireZone = "Prefabs/Effect/FireZone";
+    // A burst of ice shards, and the frost that hangs over a frozen player.
+    static constexpr const char* IceBlast = "Prefabs/Effect/IceBlast";
+    static constexpr const char* IceSealed = "Prefabs/Effect/IceSealed";
+};
+
+}  // namespace Quarn::VisualEffect
