@@ -11,15 +11,13 @@
 #include "battle/BattleManager.h"
 #include "battle/damage/TargetPart.h"
 #include "battle/effects/EnemyFlyEffect.h"
+#include "battle/presentation/EffectSpawner.h"
 #include "platform/core/Object.h"
-#include "platform/core/Templates.h"
 #include "platform/model/Animator.h"
-#include "platform/render/ParticleSystem.h"
 
 namespace {
 
 constexpr const char* kBreathPoint = "mouth";
-constexpr const char* kMagicCirclePath = "Prefabs/Effect/RitualCircle";
 
 }  // namespace
 
@@ -50,31 +48,6 @@ DragonBattleLogic::CycleMove DragonBattleLogic::CycleMoveAt(int enemyTurn) {
         default:
             throw std::logic_error("Not implmented");
     }
-}
-
-void DragonBattleLogic::Start() {
-    EnemyBattleLogic::Start();
-    // The breath streams from the jaws; it waits there, unlit, until the dragon breathes.
-    Engine::Object* mouth = Owner().FindDeep(kBreathPoint);
-    Engine::Object& at = mouth ? *mouth : Owner();
-    auto& particles = at.AddComponent<Engine::ParticleSystem>();
-    Engine::ParticleSettings& s = particles.Settings();
-    s.rate = 90.0f;
-    s.lifetime = 0.9f;
-    s.lifetimeJitter = 0.3f;
-    s.speed = 7.0f;
-    s.speedJitter = 2.0f;
-    s.spread = 14.0f;
-    s.gravity = {0.0f, 0.4f, 0.0f};
-    s.startSize = 0.5f;
-    s.endSize = 1.8f;
-    s.maxParticles = 200;
-    TuneBreath(particles);
-    // Particles leave along the owner's up: turn the point so that up runs out of the mouth.
-    at.SetLocalRotation(at.LocalRotation() * glm::angleAxis(glm::radians(90.0f), glm::vec3(1, 0, 0)));
-    particles.Stop();
-    particles.Clear();
-    breathParticle_ = Engine::Handle<Engine::ParticleSystem>(&particles);
 }
 
 bool DragonBattleLogic::IsFlying() {
@@ -148,13 +121,21 @@ Engine::Routine DragonBattleLogic::PlayOwnMotion(const std::string& name) {
 }
 
 void DragonBattleLogic::PlayMagicCircle() {
-    // TODO(battle): the shared magic-circle spawner of the visual effects.
-    if (!Engine::Templates::Has(kMagicCirclePath)) return;
-    if (Engine::Object* circle = Engine::Templates::Instantiate(kMagicCirclePath, &Owner())) {
-        circle->SetLocalPosition({0.0f, 0.1f, 0.0f});
-        circle->SetLocalScale(Owner().LocalScale());
-        Engine::Object::Destroy(*circle, 7.0);
-    }
+    Quarn::VisualEffect::EffectSpawner::PlayMagickCircleEffect(Owner());
+}
+
+void DragonBattleLogic::StartBreath(const char* path) {
+    StopBreath();
+    Engine::Object* mouth = Owner().FindDeep(kBreathPoint);
+    Engine::Object* breath = Quarn::VisualEffect::EffectSpawner::AttachBreath(mouth ? *mouth : Owner(), path);
+    if (!breath) return;
+    Quarn::VisualEffect::EffectSpawner::StartBreath(*breath);
+    breath_ = Engine::Handle<Engine::Object>(breath);
+}
+
+void DragonBattleLogic::StopBreath() {
+    if (Engine::Object* breath = breath_.Get()) Quarn::VisualEffect::EffectSpawner::StopBreath(*breath);
+    breath_ = {};
 }
 
 Engine::Routine DragonBattleLogic::DragonSealSkill() {

@@ -8,7 +8,7 @@
 #include "platform/core/Handle.h"
 
 namespace Engine {
-class ParticleSystem;
+class Object;
 }
 
 // What the two great dragons share: the twelve-turn cycle, flight with the motions it renames, the breath that must
@@ -35,15 +35,12 @@ class DragonBattleLogic : public EnemyBattleLogic {
     void EndTurn() override;
 
   protected:
-    void Start() override;
-
+    void Start() override { EnemyBattleLogic::Start(); }
     // The parts to aim at and the flying names of the motions, for this battle.
     void SetUpParts(const AttackAttribute& head, const AttackAttribute& wing);
     // The cycle's move of this turn.
     Engine::Routine CycleMoveRoutine(CycleMove move);
     virtual Engine::Routine Breath() = 0;
-    // The colour of the breath's particles, as it leaves the jaws and as it fades.
-    virtual void TuneBreath(Engine::ParticleSystem& particles) = 0;
 
     Engine::Routine NoMove(std::string moveText);
     Engine::Routine Fly();
@@ -52,11 +49,13 @@ class DragonBattleLogic : public EnemyBattleLogic {
     // Plays one of the dragon's own motions, flying when it flies, and waits for it.
     Engine::Routine PlayOwnMotion(const std::string& name);
     void PlayMagicCircle();
-    Engine::ParticleSystem* BreathParticle() { return breathParticle_.Get(); }
+    // The breath streams from the jaws while it is started; stopped, its last particles die out and it goes.
+    void StartBreath(const char* path);
+    void StopBreath();
 
     int readyBreathCount_ = 0;
 
   private:
     bool flyFlag_ = false;
-    Engine::Handle<Engine::ParticleSystem> breathParticle_;
+    Engine::Handle<Engine::Object> breath_;
 };

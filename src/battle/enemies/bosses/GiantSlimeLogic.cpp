@@ -89,8 +89,9 @@ void GiantSlimeLogic::StartBattle() {
 }
 
 Engine::Routine GiantSlimeLogic::Move() {
-    Engine::Random::Global().InitState(static_cast<std::int32_t>(
-        static_cast<std::uint32_t>(Engine::Clock::FrameCount()) + static_cast<std::uint32_t>(Engine::Clock::UnixTime())));
+    Engine::Random::Global().InitState(
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(Engine::Clock::FrameCount()) +
+                                  static_cast<std::uint32_t>(Engine::Clock::UnixTime())));
     EnemyMapObject* enemy = pEnemyMapObject();
     const int rarity = enemy ? enemy->rarity : 0;
     co_await Run(plan_.Next(CurrrentHPRate(), BattleManager::EnemyTurnCount, rarity));

@@ -8,8 +8,8 @@
 // slime liquid, then lets it go as a rot that grows with the soak.
 class GiantSlimeLogic final : public EnemyBattleLogic {
   public:
-    ENGINE_NESTED_ENUM(Step, int, normal_attack, rot_attack, hp_drain, pre_rot, super_rot, stun_attack,
-                       charge_power, change_pattern)
+    ENGINE_NESTED_ENUM(Step, int, normal_attack, rot_attack, hp_drain, pre_rot, super_rot, stun_attack, charge_power,
+                       change_pattern)
 
     static const AttackAttribute sBaseAtkAttr;
     static constexpr float kLowHP1Rate = 0.666f;

@@ -6,11 +6,11 @@
 #include "app/util/Utility.h"
 #include "battle/BattleManager.h"
 #include "battle/WeaponAttackRegulator.h"
+#include "battle/presentation/EffectPaths.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
 #include "platform/model/Animator.h"
-#include "platform/render/ParticleSystem.h"
 #include "player/effects/IPlayerEffectHook.h"
 #include "player/effects/battle/OnFireEffect.h"
 
@@ -18,19 +18,13 @@ using AttributeType = G::AttributeType;
 
 const EnemyBattleLogic::AttackAttribute HuntingEventAncientDragonLogic::FireBreathAttr{{AttributeType::fire, 120}};
 const EnemyBattleLogic::AttackAttribute HuntingEventAncientDragonLogic::HeadAttributeInfo{
-    {AttributeType::blow, 50},  {AttributeType::electro, 30}, {AttributeType::fire, 0},
+    {AttributeType::blow, 50},   {AttributeType::electro, 30}, {AttributeType::fire, 0},
     {AttributeType::ground, 30}, {AttributeType::ice, 30},     {AttributeType::slash, 50},
     {AttributeType::thrust, 50}, {AttributeType::water, 30},   {AttributeType::wind, 30}};
 const EnemyBattleLogic::AttackAttribute HuntingEventAncientDragonLogic::WingAttributeInfo{
-    {AttributeType::blow, 80},   {AttributeType::electro, 70}, {AttributeType::fire, 0},
+    {AttributeType::blow, 80},    {AttributeType::electro, 70}, {AttributeType::fire, 0},
     {AttributeType::ground, 70},  {AttributeType::ice, 70},     {AttributeType::slash, 120},
     {AttributeType::thrust, 120}, {AttributeType::water, 70},   {AttributeType::wind, 70}};
-
-void HuntingEventAncientDragonLogic::TuneBreath(Engine::ParticleSystem& particles) {
-    particles.Settings().startColor = {1.0f, 0.78f, 0.3f, 1.0f};
-    particles.Settings().endColor = {0.85f, 0.2f, 0.05f, 0.0f};
-    particles.Settings().additive = true;
-}
 
 void HuntingEventAncientDragonLogic::StartBattle() {
     Locator::GetSpeaker().PlayBGM(SpeakerPaths::pathBossBattleBGM3, true, true, 0.09f);
@@ -47,8 +41,9 @@ void HuntingEventAncientDragonLogic::StartBattle() {
 }
 
 Engine::Routine HuntingEventAncientDragonLogic::Move() {
-    Engine::Random::Global().InitState(static_cast<std::int32_t>(
-        static_cast<std::uint32_t>(Engine::Clock::FrameCount()) + static_cast<std::uint32_t>(Engine::Clock::UnixTime())));
+    Engine::Random::Global().InitState(
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(Engine::Clock::FrameCount()) +
+                                  static_cast<std::uint32_t>(Engine::Clock::UnixTime())));
     --readyBreathCount_;
     co_await CycleMoveRoutine(CycleMoveAt(BattleManager::EnemyTurnCount));
 }
@@ -61,12 +56,12 @@ Engine::Routine HuntingEventAncientDragonLogic::Breath() {
     readyBreathCount_ = 0;
     if (Engine::Animator* animator = Owner().GetComponentInChildren<Engine::Animator>(true))
         animator->Play(FlyPrefix() + "Skill1");
-    if (Engine::ParticleSystem* particles = BreathParticle()) particles->Play();
+    StartBreath(Quarn::VisualEffect::EffectPaths::FireBreath);
     Locator::GetSpeaker().PlaySound(SpeakerPaths::fireSE3, 0.4f);
     StartRoutine(ShowMovePanel(Utility::Translate("move/fire_breath", true), 0));
     co_await WaitAnimEnd();
 
-    if (Engine::ParticleSystem* particles = BreathParticle()) particles->Stop();
+    StopBreath();
     const int damage = static_cast<int>(static_cast<float>(CalcAttackDamage()) * kFireBreathFactor);
     if (BattleManager* battle = pBattleManager()) battle->Damage2Player(damage, FireBreathAttr);
     Locator::GetSpeaker().PlaySound(SpeakerPaths::damageSE1, 0.4f);

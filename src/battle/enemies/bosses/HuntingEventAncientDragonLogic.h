@@ -19,5 +19,4 @@ class HuntingEventAncientDragonLogic final : public DragonBattleLogic {
 
   protected:
     Engine::Routine Breath() override;
-    void TuneBreath(Engine::ParticleSystem& particles) override;
 };

@@ -9,13 +9,14 @@
 #include "battle/BattleManager.h"
 #include "battle/BattleView.h"
 #include "battle/effects/EnemyReDisasterGeneralEffect.h"
+#include "battle/presentation/EffectPaths.h"
+#include "battle/presentation/EffectSpawner.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
 #include "platform/model/Animator.h"
-#include "platform/render/ParticleSystem.h"
 #include "player/effects/IPlayerEffectHook.h"
 #include "player/effects/cold/AbstractPlayerIceEffect.h"
 #include "player/effects/cold/FrozenEffect.h"
@@ -44,11 +45,11 @@ constexpr glm::vec3 kCoreOffsets[UniqAncientBlueDragonLogic::kBlizzardCoreCount]
 
 const EnemyBattleLogic::AttackAttribute UniqAncientBlueDragonLogic::BreathAttr{{AttributeType::ice, 400}};
 const EnemyBattleLogic::AttackAttribute UniqAncientBlueDragonLogic::HeadAttributeInfo{
-    {AttributeType::blow, 60},  {AttributeType::electro, 30}, {AttributeType::fire, 50},
+    {AttributeType::blow, 60},   {AttributeType::electro, 30}, {AttributeType::fire, 50},
     {AttributeType::ground, 30}, {AttributeType::ice, 0},      {AttributeType::slash, 50},
     {AttributeType::thrust, 50}, {AttributeType::water, 30},   {AttributeType::wind, 30}};
 const EnemyBattleLogic::AttackAttribute UniqAncientBlueDragonLogic::WingAttributeInfo{
-    {AttributeType::blow, 80},   {AttributeType::electro, 70}, {AttributeType::fire, 140},
+    {AttributeType::blow, 80},    {AttributeType::electro, 70}, {AttributeType::fire, 140},
     {AttributeType::ground, 70},  {AttributeType::ice, 0},      {AttributeType::slash, 120},
     {AttributeType::thrust, 120}, {AttributeType::water, 70},   {AttributeType::wind, 70}};
 
@@ -58,18 +59,14 @@ int UniqAncientBlueDragonLogic::FreezeDegree(int coldLevel, bool playerGuard) {
     return degree;
 }
 
-void UniqAncientBlueDragonLogic::TuneBreath(Engine::ParticleSystem& particles) {
-    particles.Settings().startColor = {0.85f, 0.97f, 1.0f, 1.0f};
-    particles.Settings().endColor = {0.45f, 0.7f, 1.0f, 0.0f};
-    particles.Settings().additive = true;
-}
-
 void UniqAncientBlueDragonLogic::Start() {
     DragonBattleLogic::Start();
     blizzardCores_.clear();
+    // The cores hang about the dragon, hidden until it calls the ice world, and go with it.
     for (const glm::vec3& offset : kCoreOffsets) {
-        Engine::Object* core = Engine::Templates::Has(kBlizzardCorePath)
-                                   ? Engine::Templates::Instantiate(kBlizzardCorePath, &Owner())
+        Engine::Object* core = Engine::Templates::Has(Quarn::VisualEffect::EffectPaths::BlizzardCore)
+                                   ? Quarn::VisualEffect::EffectSpawner::SpawnUnder(
+                                         Quarn::VisualEffect::EffectPaths::BlizzardCore, Owner())
                                    : nullptr;
         if (core) {
             core->SetLocalPosition(offset);
@@ -86,8 +83,9 @@ void UniqAncientBlueDragonLogic::StartBattle() {
 }
 
 Engine::Routine UniqAncientBlueDragonLogic::Move() {
-    Engine::Random::Global().InitState(static_cast<std::int32_t>(
-        static_cast<std::uint32_t>(Engine::Clock::FrameCount()) + static_cast<std::uint32_t>(Engine::Clock::UnixTime())));
+    Engine::Random::Global().InitState(
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(Engine::Clock::FrameCount()) +
+                                  static_cast<std::uint32_t>(Engine::Clock::UnixTime())));
     --readyBreathCount_;
     if (!modeChanged_ && CurrrentHPRate() <= kModeChangeHPRate) co_await ModeChange();
     co_await CycleMoveRoutine(CycleMoveAt(BattleManager::EnemyTurnCount));
@@ -104,12 +102,12 @@ Engine::Routine UniqAncientBlueDragonLogic::Breath() {
     }
     readyBreathCount_ = 0;
     if (animator) animator->Play(FlyPrefix() + "Skill1");
-    if (Engine::ParticleSystem* particles = BreathParticle()) particles->Play();
+    StartBreath(Quarn::VisualEffect::EffectPaths::IceBreath);
     Locator::GetSpeaker().PlaySound(SpeakerPaths::fireSE3, 0.4f);
     StartRoutine(ShowMovePanel(Utility::Translate("move/ice_breath", true), 0));
     co_await WaitAnimEnd();
 
-    if (Engine::ParticleSystem* particles = BreathParticle()) particles->Stop();
+    StopBreath();
     const int damage = static_cast<int>(static_cast<float>(CalcAttackDamage()) * kBreathFactor);
     if (BattleManager* battle = pBattleManager()) battle->Damage2Player(damage, BreathAttr);
     Locator::GetSpeaker().PlaySound(SpeakerPaths::damageSE1, 0.4f);
@@ -165,6 +163,7 @@ Engine::Routine UniqAncientBlueDragonLogic::ModeChange() {
     // The end must not need the dragon: the ice world also ends when the dragon's object goes.
     iceWorld.OnDestroyEffectAction = [cores = blizzardCores_] { EndIceWorld(cores); };
 
-    if (Engine::Object* holder = EffectHolder()) holder->AddComponent<AbstractPlayerIceEffect>().Init(kIceWorldColdDegree, false);
+    if (Engine::Object* holder = EffectHolder())
+        holder->AddComponent<AbstractPlayerIceEffect>().Init(kIceWorldColdDegree, false);
     co_await ShowMovePanel(name, static_cast<int>(Quarn::Battle::BattleView::MoveType::Disaster));
 }

@@ -18,7 +18,6 @@ class UniqAncientBlueDragonLogic final : public DragonBattleLogic {
     static constexpr int kIceWorldTurns = 18;
     static constexpr int kIceWorldColdDegree = 600;
     static constexpr int kBlizzardCoreCount = 3;
-    static constexpr const char* kBlizzardCorePath = "Prefabs/Effect/blizzard_core";
     // The breath is two blows of ice.
     static constexpr int kBreathFactor = 2;
     static const AttackAttribute BreathAttr;
@@ -38,7 +37,6 @@ class UniqAncientBlueDragonLogic final : public DragonBattleLogic {
   protected:
     void Start() override;
     Engine::Routine Breath() override;
-    void TuneBreath(Engine::ParticleSystem& particles) override;
 
   private:
     Engine::Routine ModeChange();

@@ -5,13 +5,14 @@
 #include "app/sound/SpeakerPaths.h"
 #include "app/util/Utility.h"
 #include "battle/BattleManager.h"
+#include "battle/presentation/CameraManager.h"
+#include "battle/presentation/EffectSpawner.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
 #include "platform/core/Templates.h"
-#include "platform/core/World.h"
-#include "platform/tween/Tween.h"
+#include "platform/render/Camera.h"
 
 const EnemyBattleLogic::AttackAttribute UniqTriFishLogic::sBaseAtkAttr{{G::AttributeType::thrust, 100}};
 const EnemyBattleLogic::AttackAttribute UniqTriFishLogic::sWaterAtkAttr{{G::AttributeType::water, 100}};
@@ -76,8 +77,9 @@ void UniqTriFishLogic::StartBattle() {
 }
 
 Engine::Routine UniqTriFishLogic::Move() {
-    Engine::Random::Global().InitState(static_cast<std::int32_t>(
-        static_cast<std::uint32_t>(Engine::Clock::FrameCount()) + static_cast<std::uint32_t>(Engine::Clock::UnixTime())));
+    Engine::Random::Global().InitState(
+        static_cast<std::int32_t>(static_cast<std::uint32_t>(Engine::Clock::FrameCount()) +
+                                  static_cast<std::uint32_t>(Engine::Clock::UnixTime())));
     Engine::Random::Global().Range(0, 100);
     const Step step = plan_.Next(CurrrentHPRate(), BattleManager::EnemyTurnCount, [] {
         int r = 0;
@@ -143,12 +145,8 @@ Engine::Routine UniqTriFishLogic::WaterBullet(bool showPanel) {
 void UniqTriFishLogic::LaunchWaterMissile() {
     if (!Engine::Templates::Has(kMissilePath)) return;
     const glm::vec3 from = Owner().Position();
-    Engine::Object* missile = Engine::Templates::Instantiate(kMissilePath, from, glm::quat(1, 0, 0, 0));
-    if (!missile) return;
-    missile->SetLocalScale(Owner().LocalScale());
-    // TODO(battle): the battle camera that the map enemy makes; until then the bullet flies at the main camera.
-    const Engine::Object* camera = Engine::World::Get().Find("Main Camera");
-    const glm::vec3 to = camera ? camera->Position() : from + glm::vec3(0.0f, 1.0f, 6.0f);
-    Engine::Tweens::Move(*missile, to, 1.0f);
-    Engine::Object::Destroy(*missile, 1.0);
+    const CameraManager* cameras = CameraManager::Instance();
+    const Engine::Camera* camera = cameras ? cameras->BattleCamera() : nullptr;
+    const glm::vec3 to = camera ? camera->Owner().Position() : from + glm::vec3(0.0f, 1.0f, 6.0f);
+    Quarn::VisualEffect::EffectSpawner::LaunchMissile(from, to, 1.0f, Owner().LocalScale().x, kMissilePath);
 }

@@ -16,6 +16,7 @@
 #include "battle/enemies/bosses/UniqAncientBlueDragonLogic.h"
 #include "battle/enemies/bosses/UniqTriFishLogic.h"
 #include "battle/moves/SkillMoves.h"
+#include "battle/presentation/EffectLibrary.h"
 #include "items/Storage.h"
 #include "platform/model/Animator.h"
 #include "platform/model/ModelLibrary.h"
@@ -53,6 +54,8 @@ class BossFightTest : public PlayerScene::Test {
     template <class Logic>
     Logic& MakeBoss(const std::string& model, int maxHP, int rarity = 0) {
         Engine::ModelLibrary::Add(Engine::ModelLibrary::Find(model));
+        Quarn::VisualEffect::EffectLibrary::Load(std::filesystem::path(HM_SOURCE_DIR) / "content" / "effects" /
+                                                 "effects.yaml");
         Engine::Object* object = Engine::Templates::Instantiate("Models/" + model);
         EXPECT_NE(object, nullptr) << model;
         enemy = &object->AddComponent<EnemyMapObject>();
@@ -90,8 +93,7 @@ class BossFightTest : public PlayerScene::Test {
                 // A player who loses turns lets the enemy go on past the script.
                 if (seen > static_cast<int>(script.size())) continue;
                 const Before& now = script[static_cast<std::size_t>(seen - 1)];
-                if (now.hpRate >= 0.0f)
-                    enemy->SetHP(static_cast<int>(now.hpRate * static_cast<float>(enemy->maxHP)));
+                if (now.hpRate >= 0.0f) enemy->SetHP(static_cast<int>(now.hpRate * static_cast<float>(enemy->maxHP)));
             }
         }
         ADD_FAILURE() << "the battle hung at enemy turn " << seen;
@@ -120,9 +122,8 @@ class BossFightTest : public PlayerScene::Test {
 
 // The move panels of the dragons' cycle. The ready breath shows its translation alone, empty without one.
 std::vector<std::string> DragonCyclePanels(const std::string& breath) {
-    return {"move/enemy_looks_angry", "move/normal_attack", "move/normal_attack", "move/fly",
-            "",                       breath,               "move/enemy_looks_angry", "move/seal_skill",
-            "move/normal_attack",     "move/stun_attack",   "",                   breath};
+    return {"move/enemy_looks_angry", "move/normal_attack", "move/normal_attack", "move/fly",         "", breath,
+            "move/enemy_looks_angry", "move/seal_skill",    "move/normal_attack", "move/stun_attack", "", breath};
 }
 
 }  // namespace
@@ -159,10 +160,9 @@ TEST_F(BossFightTest, TheTriFishChangesAtHalfAndFiresItsVolleysOfFour) {
     ASSERT_TRUE(FightThrough({{1.0f}, {0.5f}, {}, {}, {0.9f}, {}, {}, {}, {}, {}, {}, {}}));
     const std::vector<std::string> first = FirstPanels(12);
     EXPECT_THAT((std::vector<std::string>{first.begin() + 1, first.end()}),
-                ElementsAre("move/change_pattern", "move/charge_water", "move/many_water_bullets",
-                            "move/normal_attack", "move/charge_water", "move/many_water_bullets", "move/stun_attack",
-                            "move/aim_weak_spot", "move/charge_water", "move/many_water_bullets",
-                            "move/normal_attack"));
+                ElementsAre("move/change_pattern", "move/charge_water", "move/many_water_bullets", "move/normal_attack",
+                            "move/charge_water", "move/many_water_bullets", "move/stun_attack", "move/aim_weak_spot",
+                            "move/charge_water", "move/many_water_bullets", "move/normal_attack"));
     EXPECT_THAT(first[0], testing::AnyOf("move/water_bullet", "move/aim_weak_spot", "move/normal_attack"));
     EXPECT_EQ(std::count(blows.begin(), blows.end(), 4), 4) << "four bullets, each its own blow";
     EXPECT_EQ(std::count(blows.begin(), blows.end(), 3), 0) << "gathering deals nothing";
@@ -183,8 +183,8 @@ TEST_F(BossFightTest, AFishStunnedWhileGatheringFiresAnEmptyVolley) {
 }
 
 TEST_F(BossFightTest, TheBlueDragonCallsTheIceWorldOnceAndItEndsWithTheBattle) {
-    auto& environment = Engine::Object::Create("Environment")
-                            .AddComponent<Quarn::EnvironmentEffect::EnvironmentEffectManager>();
+    auto& environment =
+        Engine::Object::Create("Environment").AddComponent<Quarn::EnvironmentEffect::EnvironmentEffectManager>();
     UniqAncientBlueDragonLogic& dragon = MakeBoss<UniqAncientBlueDragonLogic>("enemy_ancient_blue_dragon", 5600);
     ASSERT_EQ(dragon.BlizzardCores().size(), 3u);
     // Turn 4 finds it at 70 %: the ice world, then the flight of the cycle in the same turn.
@@ -216,7 +216,8 @@ TEST_F(BossFightTest, TheBlueDragonCallsTheIceWorldOnceAndItEndsWithTheBattle) {
 }
 
 TEST_F(BossFightTest, TheRaidDragonBurnsThePlayerAndFliesOffWhenBeaten) {
-    HuntingEventAncientDragonLogic& dragon = MakeBoss<HuntingEventAncientDragonLogic>("enemy_ancient_dragon", 3000, 1000);
+    HuntingEventAncientDragonLogic& dragon =
+        MakeBoss<HuntingEventAncientDragonLogic>("enemy_ancient_dragon", 3000, 1000);
     EXPECT_NE(battle->Owner().GetComponent<Quarn::Battle::WeaponAttackRegulator>(), nullptr);
     EXPECT_NE(battle->ExtraBattleRule(), nullptr);
     ASSERT_NE(battle->MyAttackTargetController(), nullptr);

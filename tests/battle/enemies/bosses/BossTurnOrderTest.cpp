@@ -17,8 +17,8 @@ using Fish = UniqTriFishLogic::Step;
 }  // namespace
 
 TEST(DragonCycle, TwelveTurnsFromAnAngryPauseToTheSecondBreathThenAgain) {
-    const std::vector<Cycle> expected{Cycle::angry,        Cycle::attack,     Cycle::attack,      Cycle::fly,
-                                      Cycle::ready_breath, Cycle::breath,     Cycle::angry,       Cycle::seal_skill,
+    const std::vector<Cycle> expected{Cycle::angry,        Cycle::attack,      Cycle::attack,       Cycle::fly,
+                                      Cycle::ready_breath, Cycle::breath,      Cycle::angry,        Cycle::seal_skill,
                                       Cycle::attack,       Cycle::stun_attack, Cycle::ready_breath, Cycle::breath};
     for (int turn = 1; turn <= 36; ++turn)
         EXPECT_EQ(DragonBattleLogic::CycleMoveAt(turn), expected[static_cast<std::size_t>((turn - 1) % 12)])
@@ -35,12 +35,12 @@ TEST(GiantSlimePlan, ThreePhasesByHPEachAnnouncedByATurnOfItsOwn) {
     // Worked out from the phase rules: alternate, then drain, soak, super rot, attack; then stun, charge, drain,
     // soak, super rot. Healing above a threshold leaves the phase as it is.
     const std::vector<Turn> fight{
-        {1.0f, Slime::normal_attack},  {0.9f, Slime::rot_attack},   {0.7f, Slime::normal_attack},
-        {0.666f, Slime::change_pattern}, {0.6f, Slime::hp_drain},   {0.6f, Slime::pre_rot},
-        {0.6f, Slime::super_rot},      {0.9f, Slime::normal_attack}, {0.9f, Slime::hp_drain},
-        {0.5f, Slime::pre_rot},        {0.333f, Slime::change_pattern}, {0.3f, Slime::stun_attack},
-        {0.3f, Slime::charge_power},   {0.3f, Slime::hp_drain},     {0.8f, Slime::pre_rot},
-        {0.8f, Slime::super_rot},      {0.1f, Slime::stun_attack},  {0.1f, Slime::charge_power},
+        {1.0f, Slime::normal_attack},    {0.9f, Slime::rot_attack},       {0.7f, Slime::normal_attack},
+        {0.666f, Slime::change_pattern}, {0.6f, Slime::hp_drain},         {0.6f, Slime::pre_rot},
+        {0.6f, Slime::super_rot},        {0.9f, Slime::normal_attack},    {0.9f, Slime::hp_drain},
+        {0.5f, Slime::pre_rot},          {0.333f, Slime::change_pattern}, {0.3f, Slime::stun_attack},
+        {0.3f, Slime::charge_power},     {0.3f, Slime::hp_drain},         {0.8f, Slime::pre_rot},
+        {0.8f, Slime::super_rot},        {0.1f, Slime::stun_attack},      {0.1f, Slime::charge_power},
     };
     GiantSlimeLogic::Plan plan;
     for (std::size_t i = 0; i < fight.size(); ++i)
@@ -59,8 +59,10 @@ TEST(GiantSlimePlan, AFallFromFullToAThirdAnnouncesBothPhasesInTurn) {
 
 TEST(GiantSlimePlan, ASlimeThatIsNotTheBossOnlyAlternatesWhateverItsHP) {
     GiantSlimeLogic::Plan plan;
-    for (auto [turn, rate, step] : {std::tuple{1, 1.0f, Slime::normal_attack}, {2, 0.5f, Slime::rot_attack},
-                                    {3, 0.1f, Slime::normal_attack}, {4, 0.1f, Slime::rot_attack}})
+    for (auto [turn, rate, step] : {std::tuple{1, 1.0f, Slime::normal_attack},
+                                    {2, 0.5f, Slime::rot_attack},
+                                    {3, 0.1f, Slime::normal_attack},
+                                    {4, 0.1f, Slime::rot_attack}})
         EXPECT_EQ(plan.Next(rate, turn, 1), step) << "turn " << turn;
     EXPECT_FALSE(plan.isLowHP1);
 }
@@ -78,8 +80,12 @@ TEST(GiantSlimeLogic, TheSuperRotGrowsWithTheSoak) {
 }
 
 TEST(TriFishPlan, ChanceSplitsSeventyFiveFifteenTen) {
-    for (auto [r, step] : {std::pair{0, Fish::water_bullet}, {74, Fish::water_bullet}, {75, Fish::aim_weak_spot},
-                           {89, Fish::aim_weak_spot}, {90, Fish::normal_attack}, {99, Fish::normal_attack}})
+    for (auto [r, step] : {std::pair{0, Fish::water_bullet},
+                           {74, Fish::water_bullet},
+                           {75, Fish::aim_weak_spot},
+                           {89, Fish::aim_weak_spot},
+                           {90, Fish::normal_attack},
+                           {99, Fish::normal_attack}})
         EXPECT_EQ(UniqTriFishLogic::ChanceStep(r), step) << "draw " << r;
 }
 
@@ -107,7 +113,13 @@ TEST(TriFishPlan, AtHalfHPTheFishChangesAndKeepsATenTurnCycle) {
 }
 
 TEST(AncientBlueDragon, TheBreathFreezesOnlyAPlayerChilledAboveTheThirdLevel) {
-    for (auto [cold, guard, degree] : {std::tuple{0, false, 0}, {3, false, 0}, {4, false, 400}, {4, true, 200},
-                                       {6, false, 1200}, {6, true, 600}, {7, true, 800}})
-        EXPECT_EQ(UniqAncientBlueDragonLogic::FreezeDegree(cold, guard), degree) << "cold " << cold << " guard " << guard;
+    for (auto [cold, guard, degree] : {std::tuple{0, false, 0},
+                                       {3, false, 0},
+                                       {4, false, 400},
+                                       {4, true, 200},
+                                       {6, false, 1200},
+                                       {6, true, 600},
+                                       {7, true, 800}})
+        EXPECT_EQ(UniqAncientBlueDragonLogic::FreezeDegree(cold, guard), degree)
+            << "cold " << cold << " guard " << guard;
 }
