@@ -13,6 +13,7 @@
 #include "app/db/MapObjectRemoval.h"
 #include "app/registry/Locator.h"
 #include "app/util/Utility.h"
+#include "battle/enemies/EnemyBattleLogics.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -223,6 +224,7 @@ Engine::Object* MapItemGen::InitMapObject(const std::string& id, const std::stri
                                                     MapParents::Get("MapEnemies"));
             if (!placed) return nullptr;
             turn(*placed, random.Range(0.0f, 360.0f));
+            Quarn::Battle::AddEnemyBattleLogic(*placed, RowValues::Text(record, "modelpath"));
             placed->AddComponent<EnemyMapObject>().Init(*rowId, *latF, *lonF, *rowSeed, *expire, json, false);
             break;
         }
