@@ -41,7 +41,7 @@ struct Before {
 
 // A boss on its own model, fought turn by turn with the player guarding, the move panels of each enemy turn noted,
 // and then beaten. The boss hits for next to nothing, so that the fight runs its whole script.
-class BossFightTest : public PlayerScene::Test {
+class BossFights : public PlayerScene::Test {
   protected:
     static void SetUpTestSuite() {
         Engine::ModelLibrary::LoadFolder(std::filesystem::path(HM_SOURCE_DIR) / "content" / "models");
@@ -128,7 +128,7 @@ std::vector<std::string> DragonCyclePanels(const std::string& breath) {
 
 }  // namespace
 
-TEST_F(BossFightTest, TheGiantSlimeRunsItsThreePhasesAndIsBeaten) {
+TEST_F(BossFights, TheGiantSlimeRunsItsThreePhasesAndIsBeaten) {
     GiantSlimeLogic& slime = MakeBoss<GiantSlimeLogic>("enemy_giant_slime", 4200);
     ASSERT_TRUE(FightThrough({{1.0f}, {}, {0.6f}, {}, {}, {}, {}, {0.3f}, {}, {}, {}, {}, {}, {}}));
     EXPECT_THAT(FirstPanels(14),
@@ -141,7 +141,7 @@ TEST_F(BossFightTest, TheGiantSlimeRunsItsThreePhasesAndIsBeaten) {
     Finish();
 }
 
-TEST_F(BossFightTest, TheSlimesSoakedRotLandsAtSixHundredUnlessItWasStunnedBetween) {
+TEST_F(BossFights, TheSlimesSoakedRotLandsAtSixHundredUnlessItWasStunnedBetween) {
     MakeBoss<GiantSlimeLogic>("enemy_giant_slime", 4200);
     ASSERT_TRUE(FightThrough({{0.6f}, {}, {}}));
     ASSERT_NE(enemy->Owner().GetComponent<EnemyRotBuff>(), nullptr) << "soaked on turn 3";
@@ -152,7 +152,7 @@ TEST_F(BossFightTest, TheSlimesSoakedRotLandsAtSixHundredUnlessItWasStunnedBetwe
     Finish();
 }
 
-TEST_F(BossFightTest, TheTriFishChangesAtHalfAndFiresItsVolleysOfFour) {
+TEST_F(BossFights, TheTriFishChangesAtHalfAndFiresItsVolleysOfFour) {
     UniqTriFishLogic& fish = MakeBoss<UniqTriFishLogic>("enemy_boss_tri_fish", 4200);
     std::vector<int> blows;
     battle->View().playerDamage.Add([&](const auto&) { blows.push_back(BattleManager::EnemyTurnCount); });
@@ -170,7 +170,7 @@ TEST_F(BossFightTest, TheTriFishChangesAtHalfAndFiresItsVolleysOfFour) {
     Finish();
 }
 
-TEST_F(BossFightTest, AFishStunnedWhileGatheringFiresAnEmptyVolley) {
+TEST_F(BossFights, AFishStunnedWhileGatheringFiresAnEmptyVolley) {
     UniqTriFishLogic& fish = MakeBoss<UniqTriFishLogic>("enemy_boss_tri_fish", 4200);
     std::vector<int> blows;
     battle->View().playerDamage.Add([&](const auto&) { blows.push_back(BattleManager::EnemyTurnCount); });
@@ -182,7 +182,7 @@ TEST_F(BossFightTest, AFishStunnedWhileGatheringFiresAnEmptyVolley) {
     Finish();
 }
 
-TEST_F(BossFightTest, TheBlueDragonCallsTheIceWorldOnceAndItEndsWithTheBattle) {
+TEST_F(BossFights, TheBlueDragonCallsTheIceWorldOnceAndItEndsWithTheBattle) {
     auto& environment =
         Engine::Object::Create("Environment").AddComponent<Quarn::EnvironmentEffect::EnvironmentEffectManager>();
     UniqAncientBlueDragonLogic& dragon = MakeBoss<UniqAncientBlueDragonLogic>("enemy_ancient_blue_dragon", 5600);
@@ -215,7 +215,7 @@ TEST_F(BossFightTest, TheBlueDragonCallsTheIceWorldOnceAndItEndsWithTheBattle) {
     EXPECT_EQ(Effect<AbstractPlayerIceEffect>(), nullptr) << "the cold goes with the ice world";
 }
 
-TEST_F(BossFightTest, TheRaidDragonBurnsThePlayerAndFliesOffWhenBeaten) {
+TEST_F(BossFights, TheRaidDragonBurnsThePlayerAndFliesOffWhenBeaten) {
     HuntingEventAncientDragonLogic& dragon =
         MakeBoss<HuntingEventAncientDragonLogic>("enemy_ancient_dragon", 3000, 1000);
     EXPECT_NE(battle->Owner().GetComponent<Quarn::Battle::WeaponAttackRegulator>(), nullptr);
@@ -235,7 +235,7 @@ TEST_F(BossFightTest, TheRaidDragonBurnsThePlayerAndFliesOffWhenBeaten) {
     EXPECT_EQ(battle->Owner().GetComponent<Quarn::Battle::WeaponAttackRegulator>(), nullptr);
 }
 
-TEST_F(BossFightTest, ARaidDragonStunnedBeforeItsBreathFailsItAndFliesWithItsMotionsRenamed) {
+TEST_F(BossFights, ARaidDragonStunnedBeforeItsBreathFailsItAndFliesWithItsMotionsRenamed) {
     MakeBoss<HuntingEventAncientDragonLogic>("enemy_ancient_dragon", 3000, 1000);
     ASSERT_TRUE(FightThrough({{}, {}, {}, {}}));
     EXPECT_EQ(battle->MyEnemyBattleMotionController()->OverWriteMotionName("Attack"), "FlyAttack");
@@ -245,7 +245,7 @@ TEST_F(BossFightTest, ARaidDragonStunnedBeforeItsBreathFailsItAndFliesWithItsMot
     Finish();
 }
 
-TEST_F(BossFightTest, LosingToTheRaidDragonStillSendsItAway) {
+TEST_F(BossFights, LosingToTheRaidDragonStillSendsItAway) {
     MakeBoss<HuntingEventAncientDragonLogic>("enemy_ancient_dragon", 3000, 1000);
     enemy->attack = 100000;
     player->SetHP(1);
