@@ -24,6 +24,7 @@
 #include "player/effects/battle/BattleStatusEffects.h"
 #include "player/effects/battle/OnFireEffect.h"
 #include "player/effects/cold/AbstractPlayerIceEffect.h"
+#include "player/effects/cold/FrozenEffect.h"
 #include "worldmap/environment/EnvironmentEffectManager.h"
 
 using testing::ElementsAre;
@@ -33,10 +34,11 @@ using Climate = Quarn::EnvironmentEffect::ClimateManager::Climate;
 namespace {
 
 // What the fight does before an enemy turn's move: the boss's HP as a share of its maximum (below 0: as it is),
-// and whether the player's blows have just stunned it.
+// whether the player's blows have just stunned it, and a frost of that degree laid on the player.
 struct Before {
     float hpRate = -1.0f;
     bool stun = false;
+    int frost = 0;
 };
 
 // A boss on its own model, fought turn by turn with the player guarding, the move panels of each enemy turn noted,
@@ -85,6 +87,7 @@ class BossFights : public PlayerScene::Test {
                 if (seen >= static_cast<int>(script.size())) return true;
                 const Before& next = script[static_cast<std::size_t>(seen)];
                 if (next.stun) battle->Stun2Enemy(battle->EnemyMaxStun());
+                if (next.frost > 0) AddEffect<FrozenEffect>().Init(next.frost, 1);
                 battle->GuardButton();
             }
             Frame();
@@ -145,10 +148,21 @@ TEST_F(BossFights, TheSlimesSoakedRotLandsAtSixHundredUnlessItWasStunnedBetween)
     MakeBoss<GiantSlimeLogic>("enemy_giant_slime", 4200);
     ASSERT_TRUE(FightThrough({{0.6f}, {}, {}}));
     ASSERT_NE(enemy->Owner().GetComponent<EnemyRotBuff>(), nullptr) << "soaked on turn 3";
+    EXPECT_EQ(enemy->Owner().GetComponent<EnemyRotBuff>()->Level(), 5);
     // The soaked blow, taken under guard: a third of 600.
     ASSERT_TRUE(FightThrough({{0.6f}, {}, {}, {}}));
     ASSERT_NE(Effect<RotEffect>(), nullptr);
     EXPECT_EQ(Effect<RotEffect>()->Level(), 2);
+    Finish();
+}
+
+TEST_F(BossFights, ASlimeStunnedAfterItsSoakLosesItAndStillStrikesNext) {
+    MakeBoss<GiantSlimeLogic>("enemy_giant_slime", 4200);
+    ASSERT_TRUE(FightThrough({{0.6f}, {}, {}, {.stun = true}}));
+    EXPECT_THAT(panels[4], ElementsAre("move/enemy_is_stuned"));
+    EXPECT_EQ(enemy->Owner().GetComponent<EnemyRotBuff>(), nullptr) << "the soak ran out in the lost turn";
+    ASSERT_TRUE(FightThrough({{0.6f}, {}, {}, {.stun = true}, {}}));
+    EXPECT_THAT(panels[5], ElementsAre("move/rot_attack")) << "the cycle goes on where it stopped";
     Finish();
 }
 
@@ -213,6 +227,16 @@ TEST_F(BossFights, TheBlueDragonCallsTheIceWorldOnceAndItEndsWithTheBattle) {
     for (const auto& core : dragon.BlizzardCores()) EXPECT_FALSE(core.Get() && core.Get()->ActiveSelf());
     Frame();
     EXPECT_EQ(Effect<AbstractPlayerIceEffect>(), nullptr) << "the cold goes with the ice world";
+}
+
+TEST_F(BossFights, ABreathOnAPlayerWithoutColdLeavesTheirFrostToRunOut) {
+    MakeBoss<UniqAncientBlueDragonLogic>("enemy_ancient_blue_dragon", 5600);
+    // Frost of level 3 laid in the player's turn has two turns left to take; the breath of turn 6 finds no cold and
+    // must not start them again.
+    ASSERT_TRUE(FightThrough({{}, {}, {}, {}, {.frost = 300}, {}, {}, {}}));
+    EXPECT_EQ(std::count(toast->texts.begin(), toast->texts.end(), "etc/you_cannot_action"), 2);
+    EXPECT_EQ(Effect<FrozenEffect>(), nullptr);
+    Finish();
 }
 
 TEST_F(BossFights, TheRaidDragonBurnsThePlayerAndFliesOffWhenBeaten) {
