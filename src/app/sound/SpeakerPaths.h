@@ -115,6 +115,7 @@ struct SpeakerPaths {
     static constexpr const char* InsertUpgraderSE = "Sounds/SE/insert_upgrader";
     static constexpr const char* MagickWindSE = "Sounds/SE/magic_wind";
     static constexpr const char* MagickIceSE = "Sounds/SE/magic_ice";
+    static constexpr const char* WolfHowlSE = "Sounds/SE/wolf_howl";
     static constexpr const char* GameStartSE = "Sounds/SE/game_start";
     static constexpr const char* clickSE1 = "Sounds/SE/click1";
     static constexpr const char* OpenConfig = "Sounds/SE/open_config";

@@ -24,14 +24,16 @@ void EnemyFlyEffect::Init(int degree, int remainCount) {
 }
 
 void EnemyFlyEffect::Start() {
-    if (BattleManager* battle = Locator::GetBattleManager())
+    battle_ = Engine::Handle<BattleManager>(Locator::GetBattleManager());
+    if (BattleManager* battle = battle_.Get())
         battle->Notifier().OnStunEnemy.Add(this, [this](EnemyMapObject& enemy) {
             if (&enemy.Owner() == &Owner() && !IsDestroyed()) Engine::Object::DestroyImmediate(*this);
         });
 }
 
 void EnemyFlyEffect::OnDestroy() {
-    if (BattleManager* battle = Locator::GetBattleManager()) battle->Notifier().OnStunEnemy.Remove(this);
+    // The driver may have gone first, when the whole scene goes.
+    if (BattleManager* battle = battle_.Get()) battle->Notifier().OnStunEnemy.Remove(this);
 }
 
 void EnemyFlyEffect::OnBattleEnd() {

@@ -2,6 +2,9 @@
 
 #include "battle/effects/EnemyEffectInterfaces.h"
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+
+class BattleManager;
 
 // A dragon in the air: the player's hits do a third, until its count runs out or a stun brings it down.
 class EnemyFlyEffect : public Engine::Component, public IEnemyEffect, public IEnemyDamageCorrection {
@@ -22,6 +25,7 @@ class EnemyFlyEffect : public Engine::Component, public IEnemyEffect, public IEn
     void OnDestroy() override;
 
   private:
+    Engine::Handle<BattleManager> battle_;
     int level_ = 1;
     int remeinCount_ = 0;
 };

@@ -6,9 +6,9 @@
 #include "app/util/Utility.h"
 #include "battle/BattleManager.h"
 #include "battle/effects/EnemyIceShieldEffect.h"
+#include "battle/presentation/EffectSpawner.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
-#include "platform/core/Templates.h"
 #include "platform/model/Animator.h"
 #include "platform/tween/Tween.h"
 #include "player/effects/IPlayerEffectHook.h"
@@ -19,13 +19,10 @@ using Quarn::Battle::EnemyMove;
 
 namespace {
 
-// An effect template as a child of the enemy, gone after its time; nothing when the game has no such template.
+// An effect as a child of the enemy, gone after its time.
 Engine::Object* SpawnTimed(const char* path, Engine::Object& parent, glm::vec3 localPosition, double seconds) {
-    if (!Engine::Templates::Has(path)) return nullptr;
-    Engine::Object* effect = Engine::Templates::Instantiate(path, &parent);
-    if (!effect) return nullptr;
-    effect->SetLocalPosition(localPosition);
-    Engine::Object::Destroy(*effect, seconds);
+    Engine::Object* effect = Quarn::VisualEffect::EffectSpawner::SpawnUnder(path, parent, localPosition);
+    if (effect) Engine::Object::Destroy(*effect, seconds);
     return effect;
 }
 
@@ -80,7 +77,6 @@ Engine::Routine IceLordLogic::SkillMotion() {
 Engine::Routine IceLordLogic::IceShieldMove() {
     StartRoutine(ShowMovePanel(Utility::Translate("move/ice_shield", true), 0));
     co_await SkillMotion();
-    // TODO(battle): the sealing ice around the lord, once the battle's effects have their template.
     SpawnTimed(IceSealedPath, Owner(), {0.0f, 2.0f, 1.5f}, 3.0);
     Owner().AddComponent<EnemyIceShieldEffect>().Init(100, true);
     co_await Engine::Seconds(1.0);
@@ -90,7 +86,6 @@ Engine::Routine IceLordLogic::IceBlast(int degree) {
     StartRoutine(ShowMovePanel(Utility::Translate("move/ice_blast", true), 0));
     co_await SkillMotion();
     Locator::GetSpeaker().PlaySound(SpeakerPaths::MagickWindSE, 0.4f);
-    // TODO(battle): the spinning blast of ice, once the battle's effects have their template.
     if (Engine::Object* blast = SpawnTimed(IceBlastPath, Owner(), {0.0f, 1.8f, 2.8f}, 5.0)) {
         Engine::Tweens::Move(*blast, blast->LocalPosition() + glm::vec3(0.0f, 0.0f, 1.2f), 5.0f);
         Engine::Tweens::Rotate(*blast, glm::vec3(0.0f, 1800.0f, 0.0f), 5.0f);

@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "app/sound/SpeakerPaths.h"
 #include "battle/enemies/EnemyBattleLogic.h"
 #include "battle/enemies/EnemyMoveChoice.h"
 
@@ -24,7 +25,7 @@ class SnowWolfLogic final : public EnemyBattleLogic {
     static constexpr const char* FieldSoldierTemplate = "Prefabs/Field/NPC/FieldSnowWolfSoldier";
 
     // The wolf's howl.
-    std::string howlClip = "Sounds/SE/wolf_howl";
+    std::string howlClip = SpeakerPaths::WolfHowlSE;
 
     static Quarn::Battle::EnemyMove ChooseMove(int t, int level, G::EnemyType type);
     static bool IsWolf(G::EnemyType type);

@@ -2,9 +2,11 @@
 
 #include "app/util/Utility.h"
 #include "battle/BattleManager.h"
+#include "battle/presentation/CameraManager.h"
+#include "battle/presentation/EffectSpawner.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
-#include "platform/core/Templates.h"
+#include "platform/render/Camera.h"
 #include "worldmap/EnemyMapObject.h"
 
 using Quarn::Battle::EnemyMove;
@@ -26,13 +28,15 @@ Engine::Routine TriFishLogic::Move() {
 }
 
 Engine::Routine TriFishLogic::WaterBullet() {
-    // TODO(battle): the water missile from the fish to the battle camera in 1 s, once the battle's effects have it.
-    if (Engine::Templates::Has(WaterMissilePath))
-        if (Engine::Object* missile =
-                Engine::Templates::Instantiate(WaterMissilePath, Owner().Position(), glm::quat(1, 0, 0, 0))) {
-            missile->SetLocalScale(Owner().LocalScale());
-            Engine::Object::Destroy(*missile, 1.0);
-        }
+    const glm::vec3 from = Owner().Position();
+    glm::vec3 to = from;
+    if (CameraManager* cameras = CameraManager::Instance()) {
+        if (Engine::Camera* camera = cameras->BattleCamera())
+            to = camera->Owner().Position();
+        else if (Engine::Object* main = cameras->MainCamera())
+            to = main->Position();
+    }
+    Quarn::VisualEffect::EffectSpawner::LaunchMissile(from, to, 1.0f, Owner().LocalScale().x, WaterMissilePath);
     StartRoutine(ShowMovePanel(Utility::Translate("move/water_bullet", true), 0));
     co_await NormalAttack(sWaterAtkAttr, false, 1.0f);
 }

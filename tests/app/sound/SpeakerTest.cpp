@@ -95,6 +95,7 @@ const Key kEffectKeys[] = {
     {"magickDrainSE", Speaker::magickDrainSE},
     {"registerSE", Speaker::registerSE},
     {"magicShieldSE", Speaker::magicShieldSE},
+    {"WolfHowlSE", Speaker::WolfHowlSE},
     {"magicStatusUPSE", Speaker::magicStatusUPSE},
     {"manaResolveSE", Speaker::manaResolveSE},
     {"manaCombineSE", Speaker::manaCombineSE},
@@ -139,7 +140,7 @@ using SpeakerTest = SoundTest;
 // tune and every effect the content has.
 TEST_F(SpeakerTest, KeysNameEveryFileOfTheContentOnce) {
     ASSERT_EQ(std::size(kMusicKeys), 26u);
-    ASSERT_EQ(std::size(kEffectKeys), 73u);
+    ASSERT_EQ(std::size(kEffectKeys), 74u);
     Speaker& speaker = TheSpeaker();
     std::map<std::string, std::string> tunes{{speaker.defaultBGM, "defaultBGM"}};
     std::map<std::string, std::string> effects{{speaker.getRare3, "getRare3"},

@@ -13,7 +13,9 @@
 #include "battle/enemies/IceLordLogic.h"
 #include "battle/enemies/OrdinaryEnemyLogics.h"
 #include "battle/enemies/SnowWolfLogic.h"
+#include "field/FieldManager.h"
 #include "items/Storage.h"
+#include "platform/render/MeshRenderer.h"
 #include "player/PlayerSceneTest.h"
 #include "player/effects/battle/AntiHeal.h"
 #include "player/effects/battle/BattleStatusEffects.h"
@@ -137,6 +139,22 @@ TEST_F(EnemyBehavioursTest, AGuardCallsNoOneWhereTooManyEnemiesStand) {
     EXPECT_EQ(guard.Owner().GetComponent<SnowWolfLogic>()->CountAroundMapEnemies(SnowWolfLogic::CrowdRadius), 11);
     Rounds(1);
     EXPECT_THAT(toast->texts, testing::Contains("etc/however_no_one_came"));
+}
+
+TEST_F(EnemyBehavioursTest, ASlimeOnTheMapTakesTheColourOfItsWeaknessButNotInAField) {
+    for (bool inField : {false, true}) {
+        SetUp();
+        if (inField) Engine::Object::Create("Field").AddComponent<Quarn::Field::FieldManager>();
+        Engine::Object& object = Engine::Object::Create("Slime");
+        auto& body = Engine::Object::Create("Body", &object).AddComponent<Engine::MeshRenderer>();
+        body.Material().tint = glm::vec4(0.5f, 0.5f, 0.5f, 1.0f);
+        object.AddComponent<EnemyMapObject>().attributeCoeff = {{"dark", "150"}, {"water", "180"}};
+        Quarn::Battle::AddEnemyBattleLogic(object, "Prefabs/Enemy/Slime");
+        Frame();
+        const glm::vec4 expected = inField ? glm::vec4(0.5f, 0.5f, 0.5f, 1.0f) : glm::vec4(1.0f, 0.0f, 0.0f, 1.0f);
+        EXPECT_EQ(body.Material().tint, expected) << (inField ? "field" : "map");
+        TearDown();
+    }
 }
 
 TEST(EnemyBehaviourKinds, EachTemplateCarriesItsBehaviour) {

@@ -31,9 +31,16 @@ class EnemyFights : public PlayerScene::Test {
         Quarn::Item::Weapons::usecase::WeaponSlotAccess().SetItem(id, 0);
     }
     EnemyMapObject& Spawn(G::EnemyType type, int level, int rarity, std::int32_t seed) {
-        const std::string json = EnemyParam().Generate(1, seed, type, level, rarity);
+        return Place(EnemyParam().Generate(1, seed, type, level, rarity), EnemyParam::ModelPath(type), rarity, seed);
+    }
+    EnemyMapObject& SpawnBoss(G::UniqBoss boss) {
+        EnemyParam param;
+        const std::string json = param.GenerateBoss(boss);
+        return Place(json, EnemyParam::ModelPath(param.Type()), 0, 99);
+    }
+    EnemyMapObject& Place(const std::string& json, const std::string& templatePath, int rarity, std::int32_t seed) {
         Engine::Object& object = Engine::Object::Create("Enemy");
-        Quarn::Battle::AddEnemyBattleLogic(object, EnemyParam::ModelPath(type));
+        Quarn::Battle::AddEnemyBattleLogic(object, templatePath);
         EnemyMapObject& enemy = object.AddComponent<EnemyMapObject>();
         enemy.Init(1, 0.0f, 0.0f, seed, static_cast<std::int32_t>(Now() + 600), json, false);
         object.GetComponent<EnemyBattleLogic>()->SetCrownAbirity(seed, rarity);
@@ -93,6 +100,20 @@ TEST_F(EnemyFights, EveryOrdinaryKindFightsToTheEndWithItsOwnMoves) {
         if (c.specialPanel) {
             EXPECT_TRUE(panels.count(Panel(c.specialPanel))) << kind << " never used its move";
         }
+        TearDown();
+    }
+}
+
+TEST_F(EnemyFights, TheUniqueSmallDragonAndTreeGuardFightToTheEndWithTheirBossCycles) {
+    for (auto [boss, special] : {std::pair{G::UniqBoss::boss_small_dragon, "move/dragon_boost"},
+                                 {G::UniqBoss::boss_tree_guard, "move/charge_power"}}) {
+        SetUp();
+        EnemyMapObject& enemy = SpawnBoss(boss);
+        FightToTheEnd(enemy);
+        const std::string name(Engine::EnumName(boss));
+        EXPECT_FALSE(battle->BattleMode()) << name;
+        EXPECT_TRUE(enemy.hp <= 0 || player->HP() == 0) << name;
+        EXPECT_TRUE(panels.count(Panel(special))) << name;
         TearDown();
     }
 }
