@@ -26,9 +26,12 @@ find_path(RECAST_INCLUDE_DIR recastnavigation/Recast.h REQUIRED)
 find_library(RECAST_LIBRARY Recast REQUIRED)
 find_library(DETOUR_LIBRARY Detour REQUIRED)
 find_library(DETOUR_TILECACHE_LIBRARY DetourTileCache REQUIRED)
+# The path corridor that agents walk lives in the crowd library.
+find_library(DETOUR_CROWD_LIBRARY DetourCrowd REQUIRED)
 add_library(hm_recast INTERFACE)
 target_include_directories(hm_recast SYSTEM INTERFACE ${RECAST_INCLUDE_DIR}/recastnavigation)
-target_link_libraries(hm_recast INTERFACE ${DETOUR_TILECACHE_LIBRARY} ${DETOUR_LIBRARY} ${RECAST_LIBRARY})
+target_link_libraries(hm_recast INTERFACE ${DETOUR_CROWD_LIBRARY} ${DETOUR_TILECACHE_LIBRARY} ${DETOUR_LIBRARY}
+                                          ${RECAST_LIBRARY})
 
 find_library(LITEHTML_LIBRARY litehtml REQUIRED)
 find_path(LITEHTML_INCLUDE_DIR litehtml.h PATH_SUFFIXES litehtml REQUIRED)

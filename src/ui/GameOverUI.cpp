@@ -128,10 +128,17 @@ void GameOverUI::Start() {
         return;
     }
     Engine::Tweens::Fade(*blackout, kBlackoutAlpha, kBlackoutSeconds).SetEase(Engine::Ease::OutQuad).OnComplete(done);
+    StartRoutine(ShowOptionsAnyway());
     if (Object* words = Owner().FindDeep("Words"))
         Engine::Tweens::Float(words, 0, 1, kBlackoutSeconds * 0.5f, [h = Held(words)](float a) {
             if (h) Ui::Widget::Of(*h).SetOpacity(a);
         }).SetDelay(kBlackoutSeconds * 0.4f);
+}
+
+Engine::Routine GameOverUI::ShowOptionsAnyway() {
+    // Should the blackout's animation be cut short, its end never comes: the options show a moment later anyway.
+    co_await Engine::Seconds(kBlackoutSeconds + 1.0);
+    if (!blackoutCompleted_) OnCompleteBlackout();
 }
 
 void GameOverUI::GenButton(const std::string& txt, std::function<void()> action) {
@@ -158,7 +165,12 @@ void GameOverUI::Choose(const std::function<void()>& action) {
     // A second tap before the window has gone does nothing.
     if (chosen_) return;
     chosen_ = true;
-    if (action) action();
+    // An action that fails still closes the window, so that the player is never left before dead buttons.
+    try {
+        if (action) action();
+    } catch (const std::exception& e) {
+        Engine::Log::Error("a game-over option failed: {}", e.what());
+    }
     Object::Destroy(Owner());
     try {
         ContextBGM::Play();

@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Routine.h"
 
 namespace Engine {
 class Object;
@@ -53,6 +54,7 @@ class GameOverUI final : public Engine::Component {
 
   private:
     void ShowHiddenObjects();
+    Engine::Routine ShowOptionsAnyway();
     void Choose(const std::function<void()>& action);
 
     bool blackoutCompleted_ = false;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -88,7 +89,7 @@ TEST_F(GameOverUITest, OptionsWaitForTheBlackoutAndATapRunsItsActionOnce) {
     ASSERT_NE(ui, nullptr);
     int gaveUp = 0, continued = 0;
     ui->GenButton("Give up", [&] { ++gaveUp; });
-    ui->GenButton("Continue <sprite name=rare_stone> 3", [&] { ++continued; });
+    ui->GenButton("Continue <sprite name=item_rare_stone> 3", [&] { ++continued; });
     Engine::Handle<Object> window(ui->Owner());
 
     Run(1.0);
@@ -102,7 +103,7 @@ TEST_F(GameOverUITest, OptionsWaitForTheBlackoutAndATapRunsItsActionOnce) {
     EXPECT_TRUE(ui->BlackoutCompleted());
     const auto options = Options(*ui);
     EXPECT_EQ(TextOf(*options[0]), "Give up");
-    EXPECT_EQ(TextOf(*options[1]), "Continue <sprite name=rare_stone> 3");
+    EXPECT_EQ(TextOf(*options[1]), "Continue <sprite name=item_rare_stone> 3");
     for (Object* option : options) EXPECT_TRUE(option->ActiveInHierarchy()) << TextOf(*option);
 
     // A double tap: both taps land before the window goes at the end of the frame.
@@ -144,4 +145,20 @@ TEST_F(GameOverUITest, TheSubtitleNamesTheWinnerInEitherLanguage) {
     EXPECT_EQ(ui->subTitle->GetText(), "You have been defeated by Slime");
     // The title is the template's own unless set.
     EXPECT_EQ(ui->title->GetText(), "敗北");
+}
+
+TEST_F(GameOverUITest, AFailingOptionStillClosesTheWindowAndACutBlackoutStillShowsTheOptions) {
+    GameOverUI* ui = GameOverUI::CreateUI();
+    ui->GenButton("Continue", [] { throw std::runtime_error("the purse could not be read"); });
+    Engine::Handle<Object> window(ui->Owner());
+    Run(0.2);
+    // The blackout's animation cut short: its end never comes.
+    Engine::Tweens::Kill(*ui->blackout);
+    Run(2.0);
+    EXPECT_FALSE(ui->BlackoutCompleted());
+    Run(1.0);
+    ASSERT_TRUE(ui->BlackoutCompleted());
+    Options(*ui)[0]->GetComponent<Engine::Ui::Button>()->Clicked();
+    Run(0.1);
+    EXPECT_FALSE(window);
 }

@@ -26,6 +26,12 @@ class EnemyBattleMotionController {
     void Play(const std::string& name) {
         if (Engine::Animator* animator = animator_.Get()) animator->Play(OverWriteMotionName(name));
     }
+    // Starts the motion `fixedTime` seconds in, even while it runs. The models have one layer of motions, so
+    // `layer` (-1 for the default) chooses nothing.
+    void PlayInFixedTime(const std::string& name, int layer, float fixedTime) {
+        (void)layer;
+        if (Engine::Animator* animator = animator_.Get()) animator->PlayFrom(OverWriteMotionName(name), fixedTime);
+    }
     // Ends once the current motion has run `waitRate` of its length, tested every 0.05 s.
     Engine::Routine WaitAnimEnd(float waitRate) {
         do {

@@ -14,7 +14,17 @@ CameraManager* CameraManager::Instance() {
     return &manager->AddComponent<CameraManager>();
 }
 
+void CameraManager::SetBattleCamera(Engine::Camera* camera) {
+    battleCamera_ = Engine::Handle<Engine::Camera>(camera);
+    // The holder may have been made before the scene's battle driver.
+    ListenForBattleEnd();
+}
+
 void CameraManager::Start() {
+    ListenForBattleEnd();
+}
+
+void CameraManager::ListenForBattleEnd() {
     BattleManager* battle = Locator::GetBattleManager();
     if (!battle) return;
     Engine::Handle<CameraManager> self(this);

@@ -19,7 +19,7 @@ class CameraManager final : public Engine::Component {
     static CameraManager* Instance();
 
     Engine::Camera* BattleCamera() const { return battleCamera_.Get(); }
-    void SetBattleCamera(Engine::Camera* camera) { battleCamera_ = Engine::Handle<Engine::Camera>(camera); }
+    void SetBattleCamera(Engine::Camera* camera);
     // The scene object "Main Camera", looked up once and again only after it has gone.
     Engine::Object* MainCamera();
 
@@ -34,6 +34,8 @@ class CameraManager final : public Engine::Component {
     void OnDestroy() override;
 
   private:
+    void ListenForBattleEnd();
+
     Engine::Handle<Engine::Camera> battleCamera_;
     Engine::Handle<Engine::Object> mainCamera_;
 };

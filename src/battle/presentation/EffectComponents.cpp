@@ -60,6 +60,7 @@ void ParticleEffect::Add(Engine::ParticleSystem& particles, int burst, float emi
 }
 
 bool ParticleEffect::EndsByItself() const {
+    if (!removesItself_) return false;
     return std::all_of(systems_.begin(), systems_.end(), [](const System& s) {
         return s.emitFor > 0.0f || !s.particles || s.particles->Settings().rate <= 0.0f;
     });
@@ -109,7 +110,8 @@ void ParticleEffect::Update() {
         if (p->IsPlaying() && (stopping_ || (s.emitFor > 0.0f && age_ >= s.emitFor))) p->Stop();
         alive = alive || p->IsPlaying() || !p->Particles().empty();
     }
-    if (!alive && (stopping_ || EndsByItself()) && !Owner().IsDestroyQueued()) Engine::Object::Destroy(Owner());
+    if (!alive && ((stopping_ && removesItself_) || EndsByItself()) && !Owner().IsDestroyQueued())
+        Engine::Object::Destroy(Owner());
 }
 
 }  // namespace Quarn::VisualEffect

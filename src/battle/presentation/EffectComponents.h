@@ -66,6 +66,8 @@ class ParticleEffect final : public Engine::Component {
     };
 
     void Add(Engine::ParticleSystem& particles, int burst, float emitFor);
+    // Off, the effect's life is kept by another (the heal's turning lasts its 4 s).
+    void SetRemovesItself(bool on) { removesItself_ = on; }
     // Held back, the effect waits for Play instead of starting when it is made (a breath).
     void SetAutoPlay(bool on) { autoPlay_ = on; }
     // Starts (or restarts) every emitter: bursts leave, emission runs its time.
@@ -85,6 +87,7 @@ class ParticleEffect final : public Engine::Component {
     std::vector<System> systems_;
     float age_ = 0.0f;
     bool autoPlay_ = true;
+    bool removesItself_ = true;
     bool playing_ = false;
     bool stopping_ = false;
 };

@@ -14,6 +14,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
 #include "platform/render/LookFiles.h"
+#include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 
 namespace Quarn::VisualEffect {
@@ -23,6 +24,7 @@ using Looks = std::vector<std::pair<std::string, Engine::ParticleLook>>;
 
 void Build(Engine::Object& root, std::string_view name, const Looks& looks) {
     Engine::Object* parent = &root;
+    // Every registered effect has parts: the particle effect is what removes it.
     if (name == "heal") {
         // The heal effect is laid on its back by whoever shows it, and turns its first child about that child's
         // forward axis: inside the turning child the effect stands upright again.
@@ -32,9 +34,15 @@ void Build(Engine::Object& root, std::string_view name, const Looks& looks) {
         root.AddComponent<HealParticleRotation>();
     }
     const std::string model = fmt::format("Models/effect_{}", name);
-    if (Engine::Templates::Has(model)) Engine::Templates::Instantiate(model, parent);
-    if (looks.empty()) return;
+    if (Engine::Templates::Has(model))
+        if (Engine::Object* shape = Engine::Templates::Instantiate(model, parent))
+            // An effect is light, not matter: it glows in its own colours and casts no shadow.
+            for (auto* mesh : shape->GetComponentsInChildren<Engine::MeshRenderer>(true)) {
+                mesh->Material().lit = false;
+                mesh->Material().castsShadow = false;
+            }
     auto& effect = root.AddComponent<ParticleEffect>();
+    if (name == "heal") effect.SetRemovesItself(false);
     for (const auto& [part, look] : looks) {
         Engine::Object& holder = Engine::Object::Create(part, parent);
         holder.SetLocalPosition(look.boxCenter);
@@ -67,6 +75,8 @@ const std::vector<EffectLibrary::Known>& EffectLibrary::KnownEffects() {
         {"fire_zone", EffectPaths::FireZone},
         {"ice_blast", EffectPaths::IceBlast},
         {"ice_sealed", EffectPaths::IceSealed},
+        {"fight_spirit", EffectPaths::FightSpirit},
+        {"holy_shield", EffectPaths::HolyShield},
     };
     return known;
 }
@@ -106,7 +116,14 @@ std::vector<std::string> EffectLibrary::LoadText(std::string_view fileName, std:
             problems.push_back(fmt::format("{}: {}: an effect's part hangs on 'effect'", fileName, entry));
         byEffect[effect].emplace_back(entry.substr(dot + 1), look);
     }
+    // A file that cannot be read at all is one problem, not one for every effect it lacks.
+    const bool unreadable = looks.empty() && !problems.empty();
     for (const Known& k : KnownEffects()) {
+        // Without parts an effect would never end: it is left out, and its spawners make nothing.
+        if (byEffect[std::string(k.name)].empty()) {
+            if (!unreadable) problems.push_back(fmt::format("{}: the effect '{}' has no parts", fileName, k.name));
+            continue;
+        }
         auto shared = std::make_shared<const Looks>(byEffect[std::string(k.name)]);
         Engine::Templates::Register(std::string(k.path), [name = std::string(k.name), shared](Engine::Object& root) {
             root.SetName(name);

@@ -19,8 +19,8 @@ class EffectLibrary {
     };
     static const std::vector<Known>& KnownEffects();
 
-    // Reads the file and registers a template for every known effect; an effect without parts still gets its model
-    // alone, or nothing. Returns the problems (the file's faults, a part of an unknown effect), each also logged.
+    // Reads the file and registers a template for every known effect that has parts. Returns the problems (the
+    // file's faults, a part of an unknown effect, an effect without parts), each also logged.
     static std::vector<std::string> Load(const std::filesystem::path& file);
     static std::vector<std::string> LoadText(std::string_view fileName, std::string_view text);
 };

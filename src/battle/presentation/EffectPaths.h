@@ -31,6 +31,10 @@ struct EffectPaths {
     // A burst of ice shards, and the frost that hangs over a frozen player.
     static constexpr const char* IceBlast = "Prefabs/Effect/IceBlast";
     static constexpr const char* IceSealed = "Prefabs/Effect/IceSealed";
+    // The player's battle skills: the fire of a raised fighting spirit, and the light of the holy shield. Each
+    // stays until its skill's effect ends.
+    static constexpr const char* FightSpirit = "Prefabs/Particle/VolcanoExplode";
+    static constexpr const char* HolyShield = "Prefabs/Particle/MagicRing2";
 };
 
 }  // namespace Quarn::VisualEffect

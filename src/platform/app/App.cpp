@@ -16,6 +16,7 @@
 #include "platform/io/DataFolder.h"
 #include "platform/io/Settings.h"
 #include "platform/map/TileMap.h"
+#include "platform/navigation/NavSurface.h"
 #include "platform/net/Http.h"
 #include "platform/render/RenderTarget.h"
 #include "platform/render/Renderer.h"
@@ -62,7 +63,7 @@ bool CanWriteIn(const std::filesystem::path& folder, std::string& error) {
 
 // Work that time waits for under the driver, besides scene loads.
 bool BusyElsewhere() {
-    return Net::Http::InFlight() > 0 || Map::TileMap::InFlight() > 0;
+    return Net::Http::InFlight() > 0 || Map::TileMap::InFlight() > 0 || NavSurface::InFlight() > 0;
 }
 
 }  // namespace

@@ -30,6 +30,13 @@ void Animator::Play(std::string_view state) {
     Begin(state, 0.0f);
 }
 
+void Animator::PlayFrom(std::string_view state, float seconds) {
+    Begin(state, 0.0f);
+    if (!state_) return;
+    seconds_ = std::max(0.0f, seconds);
+    ApplyPose();
+}
+
 void Animator::CrossFade(std::string_view state, float seconds) {
     if (state == current_ && IsPlaying(state)) return;
     Begin(state, seconds);

@@ -29,6 +29,8 @@ class Animator : public Component {
     // Starts a state from its beginning. Playing the state that is already running and not finished does nothing,
     // so calling it every frame is harmless.
     void Play(std::string_view state);
+    // Starts a state `seconds` in, even when it is already running (a flinch replayed at every hit).
+    void PlayFrom(std::string_view state, float seconds);
     // Starts a state and blends into it from the current pose over `seconds`.
     void CrossFade(std::string_view state, float seconds);
 

@@ -18,6 +18,40 @@ using Engine::Object;
 namespace {
 // Over the battle bar and the HUD, under dialogs.
 constexpr int kPopUpSortOrder = 450;
+// A dark copy just below and to the right keeps the number legible over grass, sky and snow alike.
+constexpr glm::vec4 kShadow{0.07f, 0.06f, 0.05f, 0.85f};
+constexpr glm::vec2 kShadowOffset{5, -5};
+
+Build::LabelNode NumberLabel(std::string name) {
+    return Build::Label(std::move(name), "")
+        .Rich(true)
+        .Bold()
+        .FontSize(84)
+        .Align(Engine::Ui::Align::Center)
+        .Wrap(false)
+        .Size(700, 220)
+        .Anchors({0, 0}, {0, 0})
+        .Pivot({0.5f, 0.5f})
+        .With([](Object& o) { o.GetComponent<Engine::Ui::Label>()->SetRaycastTarget(false); });
+}
+
+// The shadow's words: the same text in one dark colour, each icon kept as a blank of its width.
+std::string ShadowOf(const std::string& text) {
+    std::string out;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text.compare(i, 6, "<color") == 0 || text.compare(i, 8, "</color>") == 0 ||
+            text.compare(i, 7, "<sprite") == 0) {
+            const std::size_t end = text.find('>', i);
+            if (end == std::string::npos) break;
+            if (text.compare(i, 7, "<sprite") == 0) out += "\xE3\x80\x80";  // an ideographic space
+            i = end + 1;
+            continue;
+        }
+        out += text[i++];
+    }
+    return out;
+}
+
 }  // namespace
 
 glm::vec4 DamagePopUP::ColourOf(std::uint32_t rgba) {
@@ -29,16 +63,7 @@ void DamagePopUP::RegisterTemplate() {
     Engine::Templates::Register(kTemplatePath, [](Object& root) {
         Build::Empty("DamagePopUP")
             .With([](Object& o) { o.AddComponent<Engine::Ui::Canvas>().SetSortOrder(kPopUpSortOrder); })
-            .Child(Build::Label("Text", "")
-                       .Rich(true)
-                       .Bold()
-                       .FontSize(76)
-                       .Align(Engine::Ui::Align::Center)
-                       .Wrap(false)
-                       .Size(600, 200)
-                       .Anchors({0, 0}, {0, 0})
-                       .Pivot({0.5f, 0.5f})
-                       .With([](Object& o) { o.GetComponent<Engine::Ui::Label>()->SetRaycastTarget(false); }))
+            .Children({NumberLabel("Shadow").Color(kShadow), NumberLabel("Text")})
             .After([](Object& o) { o.AddComponent<DamagePopUP>(); })(root);
     });
 }
@@ -48,6 +73,11 @@ Engine::Ui::Label* DamagePopUP::Text() const {
     return text ? text->GetComponent<Engine::Ui::Label>() : nullptr;
 }
 
+Engine::Ui::Label* DamagePopUP::Shadow() const {
+    Object* shadow = Owner().FindDeep("Shadow");
+    return shadow ? shadow->GetComponent<Engine::Ui::Label>() : nullptr;
+}
+
 void DamagePopUP::Init(const std::string& txt, std::uint32_t c, Object& target, glm::vec2 offset) {
     targetTF = Engine::Handle<Object>(target);
     initOffset = offset;
@@ -55,6 +85,7 @@ void DamagePopUP::Init(const std::string& txt, std::uint32_t c, Object& target, 
         label->SetText(txt);
         label->SetColor(ColourOf(c));
     }
+    if (Engine::Ui::Label* shadow = Shadow()) shadow->SetText(ShadowOf(txt));
     CameraManager* cameras = CameraManager::Instance();
     Engine::Camera* camera = cameras ? cameras->BattleCamera() : nullptr;
     // Before the map enemy hands over its close-up, the number follows what the main camera sees.
@@ -88,5 +119,8 @@ void DamagePopUP::Place() {
     Engine::Ui::Label* label = Text();
     if (!label || !targetTF || !battleCamera) return;
     const glm::vec3 screen = battleCamera->WorldToScreen(targetTF->Position(), Engine::Input::kCanvasSize);
-    Engine::Ui::Widget::Of(label->Owner()).SetAnchoredPosition(glm::vec2(screen.x, screen.y) + offsetVec);
+    const glm::vec2 at = glm::vec2(screen.x, screen.y) + offsetVec;
+    Engine::Ui::Widget::Of(label->Owner()).SetAnchoredPosition(at);
+    if (Engine::Ui::Label* shadow = Shadow())
+        Engine::Ui::Widget::Of(shadow->Owner()).SetAnchoredPosition(at + kShadowOffset);
 }

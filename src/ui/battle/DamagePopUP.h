@@ -44,6 +44,7 @@ class DamagePopUP final : public Engine::Component {
     Engine::Handle<Engine::Camera> battleCamera;
 
     Engine::Ui::Label* Text() const;
+    Engine::Ui::Label* Shadow() const;
 
   protected:
     void LateUpdate() override;
