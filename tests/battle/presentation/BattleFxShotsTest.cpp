@@ -224,8 +224,9 @@ TEST_F(BattleFxShotsTest, GameOverWindowAndBattleWords) {
         ASSERT_NE(ui, nullptr);
         ui->SetSubtitle(Quarn::UI::GameOverUI::GenTranslatedBattleSubtitle(ja ? "スライム" : "Slime"));
         ui->GenButton(ja ? "あきらめる" : "Give up", [] {});
-        ui->GenButton(ja ? "<sprite name=item_rare_stone> 3 でコンティニュー" : "Continue for <sprite name=item_rare_stone> 3",
-                      [] {});
+        ui->GenButton(
+            ja ? "<sprite name=item_rare_stone> 3 でコンティニュー" : "Continue for <sprite name=item_rare_stone> 3",
+            [] {});
         Run(2.2);
         EXPECT_TRUE(ui->BlackoutCompleted());
         const Engine::Image image = Draw();

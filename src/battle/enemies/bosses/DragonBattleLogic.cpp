@@ -56,7 +56,13 @@ bool DragonBattleLogic::IsFlying() {
 
 void DragonBattleLogic::EndTurn() {
     EnemyBattleLogic::EndTurn();
+    // A turn that ended the battle leaves the dragon as the battle's end put it: the raid's dragon climbs away.
+    BattleManager* battle = pBattleManager();
+    if (battle && !battle->BattleMode()) return;
     if (!IsFlying()) flyFlag_ = false;
+    // Back to its rest between moves: hovering while it flies, on the ground once the flight is over.
+    if (Engine::Animator* animator = Owner().GetComponentInChildren<Engine::Animator>(true))
+        animator->CrossFade(flyFlag_ ? "FlyIdle" : "idle", 0.3f);
 }
 
 void DragonBattleLogic::SetUpParts(const AttackAttribute& head, const AttackAttribute& wing) {

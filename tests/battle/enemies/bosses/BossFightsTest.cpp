@@ -270,7 +270,7 @@ TEST_F(BossFights, ARaidDragonStunnedBeforeItsBreathFailsItAndFliesWithItsMotion
 }
 
 TEST_F(BossFights, LosingToTheRaidDragonStillSendsItAway) {
-    MakeBoss<HuntingEventAncientDragonLogic>("enemy_ancient_dragon", 3000, 1000);
+    auto& dragon = MakeBoss<HuntingEventAncientDragonLogic>("enemy_ancient_dragon", 3000, 1000);
     enemy->attack = 100000;
     player->SetHP(1);
     for (int i = 0; i < 30 * 10 && battle->BattleMode(); ++i) {
@@ -280,6 +280,7 @@ TEST_F(BossFights, LosingToTheRaidDragonStillSendsItAway) {
     EXPECT_FALSE(battle->BattleMode());
     EXPECT_EQ(player->HP(), 0);
     EXPECT_FALSE(enemy->isAlive);
+    EXPECT_TRUE(dragon.FlyFlag()) << "it leaves in the air";
     Run(7.5);
     EXPECT_FLOAT_EQ(enemy->Owner().Position().y, 200.0f);
 }
