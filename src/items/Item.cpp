@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "app/db/DBHelper.h"
 #include "items/ItemCatalog.h"
@@ -69,19 +70,28 @@ Item::ItemInfo Item::GetOwnItemInfoByID(int id, const std::string& dbFullPath, b
 Item::ItemInfo Item::FromRow(int id, const std::string& dbFullPath, bool ignoreCatalog) {
     const std::string db = MainOr(dbFullPath);
     auto rows = DBHelper::Read(db, "select name, num, json from storage where id = ?", {id}, 3);
-    ItemInfo info;
-    info.id = id;
     if (rows.empty()) {
         Engine::Log::Warning("所持していないIDのアイテムを参照しています: {}", id);
+        ItemInfo info;
+        info.id = id;
         info.name = std::string(NotFoundName);
         return info;
     }
     const auto& row = rows.front();
-    info.name = row[0];
+    return FromValues(id, row[0], row[1], row[2],
+                      ignoreCatalog ? CatalogLookup{}
+                                    : CatalogLookup([](const std::string& name) { return ItemCatalog::Find(name); }));
+}
+
+Item::ItemInfo Item::FromValues(int id, const std::string& name, const std::string& num, const std::string& json,
+                                const CatalogLookup& catalogue) {
+    ItemInfo info;
+    info.id = id;
+    info.name = name;
     try {
-        info.num = Text::ParseInt(row[1], "num");
-        if (!ignoreCatalog) {
-            if (auto catalog = ItemCatalog::Find(info.name)) {
+        info.num = Text::ParseInt(num, "num");
+        if (catalogue) {
+            if (auto catalog = catalogue(info.name)) {
                 info.type = catalog->type;
                 info.rarity = Text::ParseInt(catalog->rarity, "catalogue rarity");
                 info.value = Text::ParseInt(catalog->value, "catalogue value");
@@ -97,7 +107,7 @@ Item::ItemInfo Item::FromRow(int id, const std::string& dbFullPath, bool ignoreC
                 return info;
             }
         }
-        info.json = row[2];
+        info.json = json;
         if (!info.json.empty()) {
             ItemDict dict = ItemDict::parse(info.json, nullptr, false);
             if (!dict.is_object()) throw std::invalid_argument("its JSON is not an object");
@@ -122,13 +132,27 @@ std::vector<Item::ItemInfo> Item::GetAllOwnItemInfo(std::string_view place) {
 
 std::vector<Item::ItemInfo> Item::GetAllItemInfo(const std::string& dbFullPath, std::string_view place) {
     const std::string db = MainOr(dbFullPath);
-    auto ids = place.empty() ? DBHelper::Read(db, "select id from storage order by id")
-                             : DBHelper::Read(db, "select id from storage where place = ? order by id", {place});
+    // One read for the whole place and one of the catalogue: a bag of 500 rows opens within a frame.
+    auto rows =
+        place.empty()
+            ? DBHelper::Read(db, "select id, name, num, json from storage order by id", {}, 4)
+            : DBHelper::Read(db, "select id, name, num, json from storage where place = ? order by id", {place}, 4);
+    const auto all = ItemCatalog::ReadAll();
+    const CatalogLookup catalogue = [&all](const std::string& name) -> std::optional<CatalogRow> {
+        auto it = all.find(name);
+        if (it == all.end()) return std::nullopt;
+        return it->second;
+    };
     std::vector<ItemInfo> infos;
-    infos.reserve(ids.size());
-    for (const std::string& text : ids) {
+    infos.reserve(rows.size());
+    for (const auto& row : rows) {
         try {
-            infos.push_back(GetOwnItemInfoByID(Text::ParseInt64(text, "storage id"), db));
+            const std::int64_t id = Text::ParseInt64(row[0], "storage id");
+            if (id < INT32_MIN || id > INT32_MAX) {
+                infos.push_back(GetOwnItemInfoByID(id, db));
+                continue;
+            }
+            infos.push_back(FromValues(static_cast<int>(id), row[1], row[2], row[3], catalogue));
         } catch (const DamagedItemError& e) {
             // The row stays as it is for a later look; the rest of the place is still usable.
             Engine::Log::Error("{}", e.what());

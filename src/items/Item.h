@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <glm/vec3.hpp>
 #include <nlohmann/json_fwd.hpp>
 #include <optional>
@@ -10,6 +11,8 @@
 #include <vector>
 
 namespace Quarn::Item {
+
+struct CatalogRow;
 
 // An item on its way between the code that makes it and the code that stores or shows it: text keys, every scalar
 // value a text, "attribute_list" a list of texts. Stored, it is one JSON object.
@@ -81,7 +84,11 @@ class Item {
     static std::optional<std::string> TextOf(const ItemDict& dict, std::string_view key);
 
   private:
+    // The catalogue's row of a name, or none; an empty look-up ignores the catalogue.
+    using CatalogLookup = std::function<std::optional<CatalogRow>(const std::string&)>;
     static ItemInfo FromRow(int id, const std::string& dbFullPath, bool ignoreCatalog);
+    static ItemInfo FromValues(int id, const std::string& name, const std::string& num, const std::string& json,
+                               const CatalogLookup& catalogue);
 };
 
 }  // namespace Quarn::Item

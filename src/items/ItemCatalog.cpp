@@ -1,6 +1,7 @@
 #include "items/ItemCatalog.h"
 
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "app/db/DBHelper.h"
 #include "platform/core/Log.h"
@@ -23,6 +24,18 @@ ItemDict CatalogRow::ToItemDict() const {
     d["view_rot_y"] = view_rot_y;
     d["view_rot_z"] = view_rot_z;
     return d;
+}
+
+std::unordered_map<std::string, CatalogRow> ItemCatalog::ReadAll() {
+    std::unordered_map<std::string, CatalogRow> all;
+    const std::string db = DBHelper::ItemCatalogPath();
+    if (!Engine::Files::Exists(DBHelper::GetDBFilePath(db))) return all;
+    for (auto& c : DBHelper::Read(db,
+                                  "select id, name, type, rarity, value, model, icon, stackable, json, view_fov, "
+                                  "view_rot_x, view_rot_y, view_rot_z from item order by id",
+                                  {}, 13))
+        all.emplace(c[1], CatalogRow{c[0], c[1], c[2], c[3], c[4], c[5], c[6], c[7], c[8], c[9], c[10], c[11], c[12]});
+    return all;
 }
 
 std::optional<CatalogRow> ItemCatalog::Find(std::string_view name) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "items/Item.h"
 
@@ -39,6 +40,8 @@ class ItemCatalog {
     static constexpr std::string_view FileName = "item_catalog.sqlite";
     static std::optional<CatalogRow> Find(std::string_view name);
     static bool Has(std::string_view name) { return Find(name).has_value(); }
+    // Every name with its first row, in one read, for those that look up many names at once.
+    static std::unordered_map<std::string, CatalogRow> ReadAll();
 };
 
 }  // namespace Quarn::Item

@@ -26,6 +26,7 @@
 #include "start/TestScene.h"
 #include "ui/UIManager.h"
 #include "windows/config/ConfigUI.h"
+#include "windows/house/HouseStorageCounter.h"
 #include "windows/notebook/NicknameUI.h"
 #include "windows/sortfilter/SortFilterUI.h"
 
@@ -69,6 +70,7 @@ Engine::Game MakeGame() {
         RegisterConfigWindow();
         UIManager::RegisterTemplates();
         RegisterSortFilterWindows();
+        RegisterHouseStorageWindow();
         auto& world = Engine::World::Get();
         world.RegisterScene(Utility::kStartSceneName, BuildStartScene);
         world.RegisterScene(std::string(G::MapSceneName), BuildMainScene);

@@ -34,6 +34,7 @@
 #include "player/skills/SkillManager.h"
 #include "windows/notebook/NicknameUI.h"
 #include "windows/title/StartUI.h"
+#include "worldmap/WalkingLoggerComp.h"
 #include "worldmap/spawner/MapItemGen.h"
 
 namespace Quarn::Start {
@@ -210,7 +211,7 @@ void InitApp::TryCreateDB() {
     // TODO(story): the quest table.
     Quarn::Skill::SkillManager::CreatePlayerSkillTable();
     StatusEffect::MakeTable();
-    // TODO(worldmap): the walking table with its date index.
+    WalkingLoggerComp::CreateWalkingTable();
     // TODO(story): the mini_event table with its index.
 }
 

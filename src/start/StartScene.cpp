@@ -25,6 +25,8 @@
 #include "ui/hud/UITemplates.h"
 #include "ui/widgets/GameTimeUI.h"
 #include "windows/title/TitleScreen.h"
+#include "worldmap/WalkingLoggerComp.h"
+#include "worldmap/avatar/PlayerAvatar.h"
 #include "worldmap/camera/MapCamera.h"
 #include "worldmap/spawner/MapItemGen.h"
 
@@ -108,6 +110,9 @@ void BuildMainScene(Engine::Scene&) {
     orbit.SetDistance(45);
     orbit.SetPitchLimits(8, 80);
     orbit.SetPitch(50);
+    // A drag on the world turns the view and a pinch zooms it; neither starts over a window.
+    orbit.SetTouchControls(true);
+    orbit.SetLockOverInterface(true);
     Land(40, 240);
     Engine::Templates::Instantiate(Toast::kTemplatePath);
     // The streets around the player, from the map.tiles setting; the first position shown is the middle of the world.
@@ -122,6 +127,9 @@ void BuildMainScene(Engine::Scene&) {
     manager.AddComponent<MapItemGen>();
     // Its first enabling on the map offers the first tutorial.
     manager.AddComponent<PlayerActivityManager>();
+    // The player's figure, which walks after the device's position, and the day's walk, kept for the whole run.
+    PlayerAvatar::Make();
+    WalkingLoggerComp::FindOrCreate();
     // The first scene that applies effects carries the holder; it stays for the rest of the run.
     Object& effects = Object::Create(PlayerEffectHook::kTag);
     effects.SetTag(PlayerEffectHook::kTag);

@@ -32,10 +32,12 @@
 #include "ui/hud/MapCanvas.h"
 #include "ui/hud/PlayerStatusUI.h"
 #include "ui/hud/UITemplates.h"
-#include "ui/itemlist/AbstractItemListLikeUI.h"
 #include "ui/itemlist/GeneralItemListUI.h"
+#include "ui/itemlist/ShopItemListLikeUI.h"
+#include "ui/itemlist/SimpleItemListLikeUI.h"
 #include "ui/labels/PopUpItemName.h"
 #include "ui/status/PlayerStatusEffectUI.h"
+#include "ui/storage/GeneralFieldStorageUI.h"
 #include "windows/config/ConfigUI.h"
 #include "worldmap/WalkingLoggerComp.h"
 
@@ -87,6 +89,8 @@ void UIManager::RegisterTemplates() {
     IVCanvas::RegisterTemplates();
     GeneralItemListUI::RegisterTemplates();
     Quarn::UI::ItemList::SimpleItemListLikeUI::RegisterTemplate();
+    Quarn::UI::ItemList::ShopItemListLikeUI::RegisterTemplate();
+    Quarn::UI::RegisterFieldStorageWindow();
     UI::PlayerStatusEffectUI::RegisterTemplate();
     Engine::Templates::Register(kIVCameraPath, [](Object& root) {
         root.SetName("IVCamera");
@@ -391,8 +395,7 @@ void UIManager::ExitApp() {
         if (auto* player = manager->GetComponent<PlayerManager>()) {
             player->UpdateIntStatusRecords();
             if (WalkingLoggerComp* logger = WalkingLoggerComp::Instance())
-                // TODO(worldmap): UpdateMeterInDB writes today's row once the walking log is stored.
-                logger->SetMeter(static_cast<int>(std::trunc(player->Movedistance())));
+                logger->UpdateMeterInDB(static_cast<int>(std::trunc(player->Movedistance())));
         }
     if (Engine::App* app = Engine::App::Current()) app->RequestQuit();
 }

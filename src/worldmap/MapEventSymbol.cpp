@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "items/loot/LootManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Templates.h"
@@ -32,4 +33,13 @@ void MapEventSymbol::Init(std::int64_t id, float lat, float lon, std::int32_t se
     eventID_ = eventID;
     rarity_ = rarity;
     if (Engine::World::Get().ActiveScene().Name() == G::MapSceneName) StartRoutine(AutoExpire());
+}
+
+void MapEventSymbol::OnClick() {
+    if (!InReach()) return;
+    if (RefuseWhenDisturbed()) return;
+    if (Quarn::Item::Loot::LootManager::IsGettingItem()) return;
+    // TODO(story): a first tap makes the event through the mini-event manager and stores its id under "eventID";
+    // the event's record then starts its very quick or quick scenario, and a deletion watcher on the event's object
+    // removes this symbol, marks its row deleted and drops the event's record when the event ends.
 }

@@ -8,8 +8,7 @@
 #include "platform/core/Object.h"
 #include "worldmap/MapObject.h"
 
-// A story symbol on the world map: tapping it plays a mini event drawn from its seed.
-// TODO(world map): its tap.
+// A story symbol on the world map, hung high over it: tapping it within reach plays a mini event drawn from its seed.
 class MapEventSymbol : public MapObject {
   public:
     static constexpr std::string_view PrefabPath = "Prefabs/Particle/MapEventSymbol";
@@ -20,6 +19,7 @@ class MapEventSymbol : public MapObject {
 
     void Init(std::int64_t id, float lat, float lon, std::int32_t seed, std::int32_t expireTime, bool isDeleted,
               std::int64_t eventID, int rarity);
+    void OnClick() override;
     std::int64_t EventID() const { return eventID_; }
     int Rarity() const { return rarity_; }
 

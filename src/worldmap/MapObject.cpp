@@ -5,11 +5,16 @@
 
 #include "app/db/DBHelper.h"
 #include "app/db/MapObjectRemoval.h"
+#include "app/registry/Locator.h"
+#include "app/sound/SpeakerPaths.h"
+#include "app/util/Utility.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
+#include "player/PlayerManager.h"
+#include "player/activity/PlayerActivityManager.h"
 #include "worldmap/areas/MapAreaUtil.h"
 #include "worldmap/spawner/MapPosition.h"
 
@@ -17,6 +22,34 @@ using Quarn::WorldMap::Areas::MapAreaUtil;
 
 void MapObject::Start() {
     if (Engine::World::Get().ActiveScene().Name() == G::MapSceneName) StartRoutine(AutoFarDistanceDestroy());
+}
+
+bool MapObject::InReach() const {
+    PlayerManager* player = Locator::GetPlayerManager();
+    if (!player) return false;
+    const glm::vec3 at = Owner().Position();
+    return player->IsInRange(at.x, at.y, at.z);
+}
+
+bool MapObject::RefuseWhenDisturbed() {
+    PlayerManager* player = Locator::GetPlayerManager();
+    if (!player || !player->IsDisturbed()) return false;
+    Utility::TransToast("etc/disturbed", true, std::string(SpeakerPaths::ngSE1));
+    if (auto* activity = PlayerActivityManager::Instance())
+        activity->TryTutorial(PlayerActivityManager::Tutorial::disturb, "disturb");
+    return true;
+}
+
+bool MapObject::RefuseWithoutHP() {
+    PlayerManager* player = Locator::GetPlayerManager();
+    if (!player || player->HP() > 0) return false;
+    Utility::TransToast("etc/need_recover_hp_to_do_the_action", true, std::string(SpeakerPaths::ngSE1));
+    return true;
+}
+
+void MapObject::RaiseNearEnemies(int min, int max, float halfSize) {
+    if (PlayerManager* player = Locator::GetPlayerManager())
+        player->AddRandomNoticeGauge2NearEnemies(min, max, glm::vec3(halfSize));
 }
 
 bool MapObject::IsExpired() const {

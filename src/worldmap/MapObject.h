@@ -73,6 +73,15 @@ class MapObject : public Engine::Component {
     }
 
   protected:
+    // Within the player's access range on the ground.
+    bool InReach() const;
+    // A noticing enemy holds the player up: the refusal toast with its sound, and the disturb tutorial. True when so.
+    static bool RefuseWhenDisturbed();
+    // The player cannot act with no HP left: the refusal toast with its sound. True when so.
+    static bool RefuseWithoutHP();
+    // The enemies in a box of that half size around the avatar each notice the player a random amount more.
+    static void RaiseNearEnemies(int min, int max, float halfSize);
+
     // The start-up of every kind: on the world map, the far-removal watch. Kinds with their own call this first.
     void Start() override;
 

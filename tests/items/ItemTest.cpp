@@ -151,6 +151,21 @@ TEST_F(ItemTest, ARowWithDamagedJsonIsReportedByIdAndLeftAsItIs) {
     EXPECT_EQ(Storage::SumCountableItem("inventory"), 2);
 }
 
+TEST_F(ItemTest, APlaceReadInOneGoDescribesEachRowAsItsOwnReadDoes) {
+    Storage::AddItem2Inventory("ration", "", 3);
+    Storage::AddItem2Inventory("Wind Cutter", WeaponJson("Wind Cutter"), 1);
+    Storage::AddItem2Inventory("hp_potion", "", 2);
+    Storage::AddItem("stone", "", 4, false, "house_storage");
+    const auto infos = Item::GetAllOwnItemInfo("inventory");
+    ASSERT_EQ(infos.size(), 3u);
+    for (const auto& info : infos) {
+        const auto own = Item::GetOwnItemInfoByID(info.id);
+        EXPECT_EQ(std::tie(info.name, info.num, info.type, info.rarity, info.value, info.json, info.iconPath),
+                  std::tie(own.name, own.num, own.type, own.rarity, own.value, own.json, own.iconPath))
+            << info.name;
+    }
+}
+
 TEST_F(ItemTest, DictionariesNeedANameAndTextValues) {
     EXPECT_THROW(Item::GenItemInfoFromItemDict(ItemDict::parse(R"({"type":"food"})")), std::invalid_argument);
     EXPECT_THROW(Item::GenItemInfoFromItemDict(ItemDict::parse(R"({"name":"x","rarity":2})")), std::invalid_argument);

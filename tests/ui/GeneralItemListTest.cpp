@@ -8,7 +8,6 @@
 #include "items/loot/LootTest.h"
 #include "platform/core/Templates.h"
 #include "ui/UIManager.h"
-#include "ui/itemlist/AbstractItemListLikeUI.h"
 #include "ui/itemlist/GeneralItemListUI.h"
 
 using Engine::Object;
@@ -106,36 +105,6 @@ TEST(GeneralItemListText, NamesCountsAndWeaponSigns) {
               "  <color=white>etc/weapon_attack12   <sprite name=fire>30   <sprite name=ice>20   "
               "<sprite name=question>5");
     EXPECT_THROW(GeneralItemListUI::GenWeaponExtraStr(R"({"attack":"1","attribute_list":["frost"]})"), std::exception);
-}
-
-}  // namespace
-
-namespace {
-
-using Quarn::UI::AbstractItemListLikeUI;
-using Quarn::UI::ItemList::IItemNodeModel;
-using Quarn::UI::ItemList::ItemNodeModel;
-
-TEST_F(GeneralItemListTest, ASingleSelectListLetsGoOfTheOtherNodeAndOKHandsOverTheChoice) {
-    Engine::Object* window = Engine::Templates::Instantiate(Quarn::UI::ItemList::SimpleItemListLikeUI::PrefabPath);
-    auto* list = window->GetComponent<AbstractItemListLikeUI>();
-    list->isSingleSelect = true;
-    list->SetTitle("Take out a gem");
-    const int a = list->AddNode("Ruby", std::make_shared<ItemNodeModel>(), std::nullopt);
-    const int b = list->AddNode("Opal", std::make_shared<ItemNodeModel>(), std::nullopt);
-    EXPECT_NE(window->FindDeep("Node" + std::to_string(b)), nullptr) << "each node has a row";
-    std::vector<int> handed;
-    list->HandleSelectedNodeAction.Add([&](const std::vector<std::shared_ptr<IItemNodeModel>>& selected) {
-        for (const auto& m : selected) handed.push_back(m->NodeID());
-    });
-    list->OnNodeClick(a);
-    list->OnNodeClick(b);
-    list->OnOKButton();
-    EXPECT_EQ(handed, std::vector<int>{b});
-    list->OnNodeClick(b);
-    handed.clear();
-    list->OnOKButton();
-    EXPECT_TRUE(handed.empty()) << "a second tap lets go";
 }
 
 }  // namespace

@@ -145,6 +145,11 @@ ParsedLine ParseCommand(std::string_view line) {
         c.kind = CommandKind::Drag;
         ok = r.Count(4, "X1 Y1 X2 Y2") && r.Numbers(c, "X1 Y1 X2 Y2") && r.OnPicture(c.numbers[0], c.numbers[1]) &&
              r.OnPicture(c.numbers[2], c.numbers[3]);
+    } else if (name == "pinch") {
+        // The wheel over the middle of the picture: positive notches zoom in.
+        c.kind = CommandKind::Pinch;
+        ok = r.Count(1, "NOTCHES") && r.Numbers(c, "NOTCHES");
+        if (ok && std::abs(c.numbers[0]) > 50) ok = false, r.error = "pinch takes at most 50 notches either way";
     } else if (name == "type") {
         c.kind = CommandKind::Type;
         ok = r.Text(c, "\"TEXT\"");
@@ -184,22 +189,27 @@ ParsedLine ParseCommand(std::string_view line) {
             c.on = args[0].text == "on";
         else
             r.error = "draw takes on or off";
-    } else if (name == "player") {
-        // Reports the player's status; each KEY=VALUE given must hold, or the command fails.
-        c.kind = CommandKind::Player;
+    } else if (name == "player" || name == "world") {
+        // Reports the player's status or the map's rows; each KEY=VALUE given must hold, or the command fails.
+        // "world keep" remembers the rows, for a later "world same=true".
+        c.kind = name == "player" ? CommandKind::Player : CommandKind::World;
         ok = true;
         for (const Token& t : args) {
+            if (c.kind == CommandKind::World && args.size() == 1 && t.text == "keep" && !t.quoted) {
+                c.text = "keep";
+                break;
+            }
             const auto eq = t.text.find('=');
             if (eq == std::string::npos || eq == 0) {
                 ok = false;
-                r.error = "player takes checks of the form KEY=VALUE";
+                r.error = fmt::format("{} takes checks of the form KEY=VALUE", name);
                 break;
             }
             c.checks.emplace_back(t.text.substr(0, eq), t.text.substr(eq + 1));
         }
     } else if (name == "give" || name == "loot") {
-        // Sets up a situation: an item of the catalogue (or "weapon", "house_seed") put into the inventory, or
-        // shown as got loot to take or leave.
+        // Sets up a situation: an item of the catalogue (or "weapon", "rare_weapon", "house_seed") put into the
+        // inventory, or shown as got loot to take or leave.
         c.kind = name == "give" ? CommandKind::Give : CommandKind::Loot;
         ok = !args.empty() && !args[0].quoted && args.size() <= (name == "give" ? 2u : 1u);
         if (ok) {
@@ -214,6 +224,14 @@ ParsedLine ParseCommand(std::string_view line) {
         }
         if (!ok)
             r.error = name == "give" ? "give takes an item NAME and a COUNT from 1 to 999" : "loot takes an item NAME";
+    } else if (name == "open") {
+        // Sets up a situation: a window that the game has no way to open yet.
+        c.kind = CommandKind::Open;
+        ok = args.size() == 1 && !args[0].quoted;
+        if (ok)
+            c.text = args[0].text;
+        else
+            r.error = "open takes the NAME of a window: house_storage, field_storage, sell or gem_removal";
     } else if (name == "monkey") {
         c.kind = CommandKind::Monkey;
         ok = r.Count(2, "COUNT SEED") && r.Numbers(c, "COUNT SEED");

@@ -18,9 +18,11 @@ namespace {
 
 using Quarn::Item::ItemDict;
 
-// The item dictionary a script names: a plain weapon, the house seed, or an item of the catalogue.
+// The item dictionary a script names: a plain weapon, a rare one (whose name is the longest the game makes), the
+// house seed, or an item of the catalogue.
 std::optional<ItemDict> DictNamed(const std::string& name) {
     if (name == "weapon") return ItemGen::GenWeapon(1, 2);
+    if (name == "rare_weapon") return ItemGen::GenWeapon(1, 5);
     if (name == "house_seed") return ItemGen::GenSeed(1, 0, G::AttributeType::normal, G::SeedType::house);
     if (!Quarn::Item::ItemCatalog::Has(name)) return std::nullopt;
     return ItemGen::GenItemDictByName(name);
@@ -34,7 +36,7 @@ std::string ScriptRunner::Give(const Command& c) {
     const auto info = Quarn::Item::Item::GenItemInfoFromItemDict(*dict);
     if (c.kind == CommandKind::Give) {
         const int count = static_cast<int>(c.numbers[0]);
-        if (c.text == "weapon") {
+        if (c.text == "weapon" || c.text == "rare_weapon") {
             // Weapons are one row each, every one made afresh.
             DBTransaction tx(DBHelper::StorageDBPath());
             for (int i = 0; i < count; ++i) {

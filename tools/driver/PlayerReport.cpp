@@ -73,15 +73,20 @@ std::string ScriptRunner::Player(const Command& c) {
                 {"skill_points", player->GetRemainSkillPoint()},
                 {"weapon", WeaponName()},
                 {"house_plants", Plants("house")}};
-    json fields{{"status", status}, {"skills", Skills()}, {"inventory", Place("inventory")}};
-    // A check names a status, "skill.NAME" or "item.NAME" (a skill or item that is not there counts as 0), or "skills"
-    // or "items", the number of learned skills or of different items in the inventory.
+    json fields{{"status", status},
+                {"skills", Skills()},
+                {"inventory", Place("inventory")},
+                {"house_storage", Place("house_storage")}};
+    // A check names a status, "skill.NAME", "item.NAME" or "house.NAME" (a skill or item that is not there counts as
+    // 0), or "skills" or "items", the number of learned skills or of different items in the inventory.
     for (const auto& [key, expected] : c.checks) {
         std::string actual;
         if (key.starts_with("skill."))
             actual = Text(fields["skills"].value(key.substr(6), json(0)));
         else if (key.starts_with("item."))
             actual = Text(fields["inventory"].value(key.substr(5), json(0)));
+        else if (key.starts_with("house."))
+            actual = Text(fields["house_storage"].value(key.substr(6), json(0)));
         else if (key == "items")
             actual = std::to_string(fields["inventory"].size());
         else if (key == "skills")

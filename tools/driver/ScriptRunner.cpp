@@ -324,6 +324,13 @@ std::string ScriptRunner::Run(const Command& c) {
             Drag({static_cast<float>(c.numbers[0]), static_cast<float>(c.numbers[1])},
                  {static_cast<float>(c.numbers[2]), static_cast<float>(c.numbers[3])});
             return OkAnswer();
+        case CommandKind::Pinch: {
+            Engine::InputEvent pinch = Engine::InputEvent::Pointer(InputEventType::Pinch, 0, Input::kCanvasSize / 2.0f);
+            pinch.zoom = static_cast<float>(c.numbers[0]);
+            Input::Push(pinch);
+            Advance(1);
+            return OkAnswer();
+        }
         case CommandKind::Type:
             Input::Push(InputEvent::TextEvent(c.text));
             Advance(1);
@@ -353,9 +360,13 @@ std::string ScriptRunner::Run(const Command& c) {
             return LoadScene(c.text);
         case CommandKind::Player:
             return Player(c);
+        case CommandKind::World:
+            return World(c);
         case CommandKind::Give:
         case CommandKind::Loot:
             return Give(c);
+        case CommandKind::Open:
+            return Open(c.text);
         case CommandKind::Monkey:
             return Monkey(static_cast<int>(c.numbers[0]), static_cast<int>(c.numbers[1]));
         case CommandKind::Restart:

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/app/App.h"
 #include "tools/driver/Command.h"
@@ -41,7 +42,9 @@ class ScriptRunner {
     std::string Stats();
     // The player's status, learned skills and inventory, checked against the command's KEY=VALUE pairs.
     std::string Player(const Command& c);
+    std::string World(const Command& c);
     std::string Give(const Command& c);
+    std::string Open(const std::string& window);
     std::string Monkey(int count, int seed);
     // The start as a person taps through it: English, a nickname, start, closing help pages, until the world map.
     std::string Begin();
@@ -56,6 +59,8 @@ class ScriptRunner {
     bool drawEveryFrame_ = false;
     int failures_ = 0;
     FrameStats stats_;
+    // The map's rows as "world keep" saw them; it outlives a restart.
+    std::optional<std::vector<std::vector<std::string>>> keptRows_;
 };
 
 }  // namespace Driver

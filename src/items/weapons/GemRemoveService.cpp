@@ -7,7 +7,7 @@
 #include "items/weapons/infra/SQLiteWeaponModelRepo.h"
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"
-#include "ui/itemlist/AbstractItemListLikeUI.h"
+#include "ui/itemlist/SimpleItemListLikeUI.h"
 
 namespace Quarn::Item::Weapons {
 
@@ -24,7 +24,7 @@ void GemRemoveService::ShowGemRemoveUI() {
     Engine::Object* window = Engine::Templates::Instantiate(UI::ItemList::SimpleItemListLikeUI::PrefabPath);
     auto* list = window ? window->GetComponentInChildren<UI::AbstractItemListLikeUI>(true) : nullptr;
     if (!list) return;
-    list->selectedColor = {1.0f, 0.0f, 0.0f, 1.0f};
+    list->SetNodeSelectColor({1.0f, 0.0f, 0.0f, 1.0f});
     list->isSingleSelect = true;
     list->SetTitle(Utility::Translate("UI/remove_gem", true));
     state_->socketOfNode.clear();

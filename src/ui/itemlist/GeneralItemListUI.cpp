@@ -1,6 +1,7 @@
 #include "ui/itemlist/GeneralItemListUI.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <nlohmann/json.hpp>
 
 #include "app/registry/Locator.h"
@@ -19,6 +20,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "ui/inventory/ScrollInventory.h"
+#include "ui/itemlist/ItemListLooks.h"
 
 namespace Build = Engine::Build;
 namespace Ui = Engine::Ui;
@@ -41,14 +43,14 @@ void ItemNodeNumInput::ShowNum() {
 }
 
 void ItemNodeNumInput::AddNum(int v) {
-    num_ = std::min(maxNum_, num_ + v);
+    num_ = static_cast<int>(std::min<std::int64_t>(maxNum_, std::int64_t{num_} + v));
     ShowNum();
     NotifyOnValueChanged(num_);
     Quarn::Sound::SEPlayer::PlayPlusAmount(Locator::GetSpeaker());
 }
 
 void ItemNodeNumInput::SubNum(int v) {
-    num_ = std::max(minNum_, num_ - v);
+    num_ = static_cast<int>(std::max<std::int64_t>(minNum_, std::int64_t{num_} - v));
     ShowNum();
     NotifyOnValueChanged(num_);
     Quarn::Sound::SEPlayer::PlayMinusAmount(Locator::GetSpeaker());
@@ -63,7 +65,8 @@ void GeneralItemNode::OnClick() {
 void GeneralItemNode::SetSelectedAndChangeColor(bool b, bool withSound) {
     selected_ = b;
     if (auto* image = Owner().GetComponent<Ui::Image>())
-        image->SetColor(b ? selectedColor_ : Ui::Theme::Get().listRow.box.fill);
+        image->SetColor(b ? Quarn::UI::ItemList::Looks::SelectedFill(selectedColor_)
+                          : Quarn::UI::ItemList::Looks::RowFill());
     if (withSound) {
         if (b)
             Quarn::Sound::SEPlayer::PlayItemSelect(Locator::GetSpeaker());
@@ -113,55 +116,26 @@ std::string GeneralItemNode::Text() const {
 // ---- the dialog ----
 
 void GeneralItemListUI::RegisterTemplates() {
-    const Ui::Theme& theme = Ui::Theme::Get();
+    namespace Looks = Quarn::UI::ItemList::Looks;
     Engine::Templates::Register(
         GeneralItemNode::PrefabPath,
-        Build::Row("GeneralItemNode")
-            .Box(theme.listRow.box)
-            .Padding(Ui::Padding{16, 24, 12, 12})
-            .Fit(false, true)
-            .MinSize(0, 120)
-            .With([](Object& o) {
-                o.AddComponent<Ui::Button>();
-                o.AddComponent<GeneralItemNode>().SetSelectedColor(Ui::Theme::Get().listRow.selectedFill);
-            })
-            .Children({
-                Build::Image("ItemIcon").Size(80, 80).PassPointers(),
-                Build::Label("Text").Rich(true).Align(Ui::Align::Left).Flexible(1, 0).PreferredWidth(0),
-            })
-            .After([](Object& o) {
-                o.GetComponent<Ui::Button>()->Clicked.Add([&o] { o.GetComponent<GeneralItemNode>()->OnClick(); });
-            }));
+        Looks::Row("GeneralItemNode").With([](Object& o) { o.AddComponent<GeneralItemNode>(); }).After([](Object& o) {
+            o.GetComponent<Ui::Button>()->Clicked.Add([&o] { o.GetComponent<GeneralItemNode>()->OnClick(); });
+        }));
     Engine::Templates::Register(
         ItemNodeNumInput::PrefabPath,
-        Build::Row("IVItemNumNode")
-            .Fit(false, true)
-            .Align(Ui::Align::Center)
+        Looks::Stepper("IVItemNumNode")
             .With([](Object& o) { o.AddComponent<ItemNodeNumInput>(); })
-            .Children({
-                Build::SecondaryButton("MinusButton", "\xE2\x88\x92").Size(120, 96),
-                Build::Label("NumText", "1").Align(Ui::Align::Center).Wrap(false).PreferredWidth(200),
-                Build::SecondaryButton("PlusButton", "+").Size(120, 96),
-            })
             .After([](Object& o) {
                 auto* input = o.GetComponent<ItemNodeNumInput>();
                 o.Find("MinusButton")->GetComponent<Ui::Button>()->Clicked.Add([input] { input->SubNum(1); });
                 o.Find("PlusButton")->GetComponent<Ui::Button>()->Clicked.Add([input] { input->AddNum(1); });
             }));
     Engine::Templates::Register(
-        PrefabPath,
-        Build::Window("GeneralItemListCanvas")
-            .PanelSize(960, 1500)
-            .Title("")
-            .Closable([](Object& window) { window.GetComponent<GeneralItemListUI>()->OnClose(); })
-            .Children({
-                Build::Label("infoPanel").Style(theme.caption).Align(Ui::Align::Center),
-                Build::ScrollView("NodeScroll", Build::Column("nodeGrid").Spacing(12).Padding(12).StretchChildren())
-                    .Flexible(1, 1)
-                    .PreferredHeight(1000),
-                Build::Button("okButton", "").OnClick(&GeneralItemListUI::OnOKButton),
-            })
-            .After([](Object& o) { o.AddComponent<GeneralItemListUI>(); }));
+        PrefabPath, Looks::Window("GeneralItemListCanvas",
+                                  Build::Button("okButton", "").OnClick(&GeneralItemListUI::OnOKButton), 1100)
+                        .Closable([](Object& window) { window.GetComponent<GeneralItemListUI>()->OnClose(); })
+                        .After([](Object& o) { o.AddComponent<GeneralItemListUI>(); }));
 }
 
 void GeneralItemListUI::Init(std::vector<std::string> tStoragePlaceList, const std::string& header,

@@ -211,6 +211,8 @@ void RegisterItemWindow() {
                 auto* title = o.FindDeep("Title")->GetComponent<Ui::Label>();
                 title->SetRichText(true);
                 title->SetWrap(true);
+                // A rare weapon's two-line name shrinks into the title bar.
+                title->SetOverflow(Ui::Overflow::Shrink);
                 o.SetActive(false);
             }));
 }

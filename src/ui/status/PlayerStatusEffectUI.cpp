@@ -152,17 +152,24 @@ void PlayerStatusEffectUI::GenBasicStatusContent() {
 void PlayerStatusEffectUI::GenEachStatusEffectContents(const EffectFilter& effectFilter) {
     Clear();
     IPlayerEffectHook* hook = Locator::GetPlayerEffectHook();
-    if (!hook) return;
-    for (AbstractPlayerEffect2* effect : hook->MySceneObject().GetComponents<AbstractPlayerEffect2>()) {
-        if (!effectFilter(*effect)) continue;
-        Object* row = Engine::Templates::Instantiate(kEffectRowPath, ScrollContent());
-        Object* desc = Engine::Templates::Instantiate(kDescRowPath, ScrollContent());
-        if (!row || !desc) return;
-        row->GetComponent<PlayerEffectContent>()->Init(*effect);
-        addedContents_.emplace_back(*row);
-        addedContents_.emplace_back(*desc);
-        desc->GetComponent<Ui::Label>()->SetText(effect->GetLocalizedDesc());
+    if (hook) {
+        for (AbstractPlayerEffect2* effect : hook->MySceneObject().GetComponents<AbstractPlayerEffect2>()) {
+            if (!effectFilter(*effect)) continue;
+            Object* row = Engine::Templates::Instantiate(kEffectRowPath, ScrollContent());
+            Object* desc = Engine::Templates::Instantiate(kDescRowPath, ScrollContent());
+            if (!row || !desc) return;
+            row->GetComponent<PlayerEffectContent>()->Init(*effect);
+            addedContents_.emplace_back(*row);
+            addedContents_.emplace_back(*desc);
+            desc->GetComponent<Ui::Label>()->SetText(effect->GetLocalizedDesc());
+        }
     }
+    // An empty page says so, rather than look unfinished.
+    if (addedContents_.empty())
+        if (Object* none = Engine::Templates::Instantiate(kDescRowPath, ScrollContent())) {
+            none->GetComponent<Ui::Label>()->SetTerm("status_window/none");
+            addedContents_.emplace_back(*none);
+        }
 }
 
 void PlayerStatusEffectUI::OnStatusBtn() {

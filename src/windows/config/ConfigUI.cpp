@@ -25,6 +25,7 @@
 #include "player/PlayerManager.h"
 #include "ui/UIManager.h"
 #include "windows/notebook/NicknameUI.h"
+#include "worldmap/avatar/PlayerHeading.h"
 
 namespace {
 
@@ -123,8 +124,8 @@ void ConfigUI::SetMute(bool on) {
 
 void ConfigUI::SetCompassMode(bool on) {
     Engine::Log::Info("compass mode");
-    // TODO(world map): switch PlayerHeading.compassHeading of the scene object "Avatar" when it exists.
-    (void)on;
+    if (Engine::Object* avatar = Engine::World::Get().Find("Avatar"))
+        if (auto* heading = avatar->GetComponent<PlayerHeading>()) heading->EnableCompassHeading(on);
 }
 
 void ConfigUI::SetCameraEffect(bool on) {

@@ -21,7 +21,7 @@ void MapCamera::SetCameraHeight(float height) {
     cameraHeight_ = std::clamp(height, kMinHeight, kMaxHeight);
 }
 
-Engine::Object* MapCamera::PickMapObject(const Engine::Object& camera, glm::vec2 screen, glm::vec2 screenSize) {
+Engine::Object* MapCamera::PickObject(const Engine::Object& camera, glm::vec2 screen, glm::vec2 screenSize) {
     auto& widgets = Engine::Ui::EventSystem::Get();
     if (widgets.IsPointerOverUI() || widgets.IsPressTaken(0)) return nullptr;
     if (BattleManager* battle = Locator::GetBattleManager(); battle && battle->BattleMode()) return nullptr;
@@ -31,7 +31,20 @@ Engine::Object* MapCamera::PickMapObject(const Engine::Object& camera, glm::vec2
     std::optional<Engine::RaycastHit> hit = Engine::Physics::Raycast(ray.origin, ray.direction);
     if (!hit || !hit->object) return nullptr;
     Engine::Log::Info("{}", hit->object->Name());
-    return hit->object->CompareTag(kMapObjectTag) ? hit->object : nullptr;
+    return hit->object;
+}
+
+Engine::Object* MapCamera::PickMapObject(const Engine::Object& camera, glm::vec2 screen, glm::vec2 screenSize) {
+    Engine::Object* hit = PickObject(camera, screen, screenSize);
+    return hit && hit->CompareTag(kMapObjectTag) ? hit : nullptr;
+}
+
+bool MapCamera::PressedOn(const Engine::Object& target) {
+    if (!Engine::Input::PointerDown(0)) return false;
+    Engine::Camera* eye = Engine::Camera::Main();
+    if (!eye) return false;
+    Engine::Object* hit = PickObject(eye->Owner(), Engine::Input::PointerPosition(0), Engine::Input::kCanvasSize);
+    return hit && (hit == &target || hit->IsChildOf(target));
 }
 
 void MapCamera::SendClick(Engine::Object& target) {

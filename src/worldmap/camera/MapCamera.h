@@ -24,6 +24,11 @@ class MapCamera : public Engine::Component {
     // The map object under a point of the screen (pixels of a screen of that size), when a press there may reach
     // one: tagged as a map object, and neither the interface nor a battle in the way.
     static Engine::Object* PickMapObject(const Engine::Object& camera, glm::vec2 screen, glm::vec2 screenSize);
+    // The object under that point whatever its tag, when a press there may reach the world.
+    static Engine::Object* PickObject(const Engine::Object& camera, glm::vec2 screen, glm::vec2 screenSize);
+    // The primary pointer went down in this frame over the object (or a part of it), seen from the main camera, and
+    // neither the interface nor a battle took the press: the pointer-click of things that answer taps themselves.
+    static bool PressedOn(const Engine::Object& target);
     // Sends the tap to every map object component of the object.
     static void SendClick(Engine::Object& target);
 

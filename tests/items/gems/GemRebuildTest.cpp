@@ -14,7 +14,7 @@
 #include "platform/core/World.h"
 #include "player/PlayerManager.h"
 #include "player/effects/cold/AbstractPlayerIceEffect.h"
-#include "ui/itemlist/AbstractItemListLikeUI.h"
+#include "ui/itemlist/SimpleItemListLikeUI.h"
 
 using Quarn::Item::Gems::Gem;
 using Quarn::Item::Weapons::usecase::WeaponSlotAccess;
@@ -94,14 +94,8 @@ TEST_F(GemRebuildTest, ChangingTheSlotsReadsTheGemsAgain) {
     EXPECT_FALSE(Gem::HasGemEfefct<GemSilentMove>());
 }
 
-// The list window stands in as a bare component, so the test can pick a node as the player would.
-void RegisterListWindow() {
-    Engine::Templates::Register(Quarn::UI::ItemList::SimpleItemListLikeUI::PrefabPath,
-                                [](Engine::Object& root) { root.AddComponent<Quarn::UI::AbstractItemListLikeUI>(); });
-}
-
 TEST_F(GemRebuildTest, TakingOutAGemEndsItsEffectAtOnce) {
-    RegisterListWindow();
+    Quarn::UI::ItemList::SimpleItemListLikeUI::RegisterTemplate();
     const int weapon = AddGear({{"socket0", "empty"}, {"socket1", "damage_up"}, {"socket2", "death"}});
     WeaponSlotAccess().SetItem(weapon, 0);
     ASSERT_TRUE(Gem::HasGemEfefct<GemDamageUP>());
@@ -115,16 +109,16 @@ TEST_F(GemRebuildTest, TakingOutAGemEndsItsEffectAtOnce) {
     auto* list = Engine::World::Get().FindObjectOfType<Quarn::UI::AbstractItemListLikeUI>();
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isSingleSelect);
-    EXPECT_EQ(list->selectedColor, glm::vec4(1, 0, 0, 1));
+    EXPECT_EQ(list->NodeSelectColor(), glm::vec4(1, 0, 0, 1));
     EXPECT_EQ(list->Title(), "UI/remove_gem");
-    ASSERT_EQ(list->Nodes().size(), 2u);
-    EXPECT_EQ(list->Nodes()[0].title, "Gem/damage_up");
-    EXPECT_EQ(list->Nodes()[1].title, "Gem/death");
+    ASSERT_EQ(list->Model().NumNode(), 2);
+    EXPECT_EQ(list->RowOf(1)->Text(), "Gem/damage_up");
+    EXPECT_EQ(list->RowOf(2)->Text(), "Gem/death");
 
     // Two at once is no choice: nothing happens.
-    list->HandleSelectedNodeAction({list->Nodes()[0].model, list->Nodes()[1].model});
+    list->HandleSelectedNodeAction({list->Model().GetNode(1), list->Model().GetNode(2)});
     EXPECT_EQ(used, 0);
-    list->HandleSelectedNodeAction({list->Nodes()[0].model});
+    list->HandleSelectedNodeAction({list->Model().GetNode(1)});
     EXPECT_EQ(used, 1);
     EXPECT_FALSE(Gem::HasGemEfefct<GemDamageUP>());
     EXPECT_TRUE(Gem::HasGemEfefct<GemDeath>());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/config/G.h"
+#include "app/db/DBHelper.h"
 #include "dialogs/GameLog.h"
 #include "platform/app/PositionOverride.h"
 #include "platform/physics/SphereCollider.h"
@@ -30,13 +31,17 @@ class PlayerMapRoutinesTest : public PlayerScene::Test {
         MapAreaQueryService::SetInstance(&areas_);
         Engine::PositionOverride::Set({0.5, 0.0});
         logLines_ = LogLines();
+        // Today's walk so far, as the walking log holds it.
+        WalkingLoggerComp::CreateWalkingTable();
+        DBHelper::Insert(DBHelper::WalkingDBPath(), "insert into walking (date, meter) values (?, 95)",
+                         {WalkingLoggerComp::DateText(Quarn::Models::Date::Today())});
         Engine::World::Get().RegisterScene(std::string(G::MapSceneName), [](Engine::Scene&) {
             Engine::Object& manager = Engine::Object::Create("Manager");
             manager.AddComponent<Quarn::Skill::SkillManager>();
             manager.AddComponent<PlayerManager>();
             manager.AddComponent<PlayerScene::Battle>();
             Engine::Object::Create("Avatar");
-            Engine::Object::Create("Logger").AddComponent<WalkingLoggerComp>().SetMeter(95);
+            Engine::Object::Create("Logger").AddComponent<WalkingLoggerComp>();
         });
         Engine::World::Get().LoadSceneNow(std::string(G::MapSceneName));
         map = Locator::GetPlayerManager();

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/core/Component.h"
+#include "platform/core/Routine.h"
+
+namespace Quarn::MapMod {
+
+// Lifts what a map tile builds to one height above the areas' grounds, for the first minute of the tile: whenever
+// the tile has grown more objects since the last look, its direct children are raised again. Then it removes itself.
+// The map's tiles do not carry it: their groups keep their own heights over the ground (0 to 0.3 m), beneath what
+// stands on the map at 0, and one common lift would bury the chests and lay every group in one plane.
+class MapFeatureUpper : public Engine::Component {
+  public:
+    static constexpr float TargetYPos = 1.0f;
+    static constexpr float Time2Destroy = 60.0f;
+    static constexpr float kShortWait = 1.0f;
+    static constexpr float kLongWait = 10.0f;
+    static constexpr float kShortWaitsUntil = 10.0f;
+    static constexpr int kMaxTransforms = 500;
+
+    float ElapsedTime() const { return elapsedTime_; }
+    int LastNum() const { return lastNum_; }
+    // One look: counts the objects below the tile and lifts its children when there are more than before. True when
+    // it lifted.
+    bool Step();
+    // The objects below, at most 500 (with a warning).
+    static int CountTransforms(const Engine::Object& root);
+
+  protected:
+    void Start() override;
+
+  private:
+    Engine::Routine Lift();
+
+    float elapsedTime_ = 0.0f;
+    int lastNum_ = 0;
+};
+
+}  // namespace Quarn::MapMod
