@@ -12,8 +12,7 @@
 namespace Driver {
 
 ENGINE_ENUM(CommandKind, int, Clock, Position, Wait, Walk, TapText, TapName, TapPoint, Drag, Type, Back, ExpectText,
-            ExpectScene, Begin, Look, Shot, Draw, Stats, Monkey, Restart, Scene, Player, Give, Loot, Open, World,
-            Pinch)
+            ExpectScene, Begin, Look, Shot, Draw, Stats, Monkey, Restart, Scene, Player, Give, Loot, Open, World, Pinch)
 
 // One line of a script, checked: the numbers are finite and in range, the texts unquoted.
 struct Command {

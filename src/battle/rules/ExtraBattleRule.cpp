@@ -5,12 +5,16 @@
 #include "app/flags/Flag.h"
 #include "battle/BattleManager.h"
 #include "battle/enemies/bosses/DragonBattleLogic.h"
+#include "items/ItemNames.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
+#include "platform/core/Templates.h"
 #include "platform/model/Animator.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/tween/Tween.h"
+#include "worldmap/DropItem.h"
 #include "worldmap/EnemyMapObject.h"
 
 namespace Quarn::Battle {
@@ -34,7 +38,27 @@ void DragonHunterEventBattleRule::FlyAwayAndLeaveChest() {
         if (auto* logic = dragon.GetComponent<DragonBattleLogic>()) logic->SetFlyFlag(true);
         animator->CrossFade("FlyIdle", 0.3f);
     }
-    // TODO(worldmap): the death routine without its animation, ending in a dragon chest at a drop spot.
+    // TODO(worldmap): the death routine without its animation, its fade ending in LeaveDragonChest.
+    Battle().StartEnemyDead(false);
+}
+
+Engine::Object* DragonHunterEventBattleRule::LeaveDragonChest(Engine::Object& enemy) {
+    Engine::Random& random = Engine::Random::Global();
+    random.InitState(static_cast<std::int32_t>(Engine::Clock::UnixTime()));
+    const bool inField = BattleManager::IsFieldBattle();
+    // The drop spot of a beaten enemy: up to 1 unit away in a field, 15 on the map.
+    const float r = inField ? 1.0f : 15.0f;
+    const float dx = random.Range(-r, r);
+    const float dz = random.Range(-r, r);
+    const glm::vec3 at = enemy.Position() + glm::vec3(dx, 0.0f, dz);
+    Engine::Object* drop = Engine::Templates::Instantiate(DropItem::kPrefabPath, at,
+                                                          glm::angleAxis(glm::radians(-90.0f), glm::vec3(1, 0, 0)));
+    if (!drop) return nullptr;
+    drop->SetLocalScale(inField ? 0.05f : 1.0f);
+    drop->AddComponent<DropItem>().Init(std::string(Quarn::Item::ItemNames::DragonChest));
+    for (auto* particles : drop->GetComponentsInChildren<Engine::ParticleSystem>(true))
+        particles->Settings().startColor = {1.0f, 0.0f, 1.0f, 1.0f};
+    return drop;
 }
 
 void DragonHunterEventBattleRule::ResetGaugeAndSubmit() {

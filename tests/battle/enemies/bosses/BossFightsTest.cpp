@@ -17,6 +17,7 @@
 #include "battle/enemies/bosses/UniqTriFishLogic.h"
 #include "battle/moves/SkillMoves.h"
 #include "battle/presentation/EffectLibrary.h"
+#include "battle/rules/ExtraBattleRule.h"
 #include "items/Storage.h"
 #include "platform/model/Animator.h"
 #include "platform/model/ModelLibrary.h"
@@ -25,6 +26,7 @@
 #include "player/effects/battle/OnFireEffect.h"
 #include "player/effects/cold/AbstractPlayerIceEffect.h"
 #include "player/effects/cold/FrozenEffect.h"
+#include "worldmap/DropItem.h"
 #include "worldmap/environment/EnvironmentEffectManager.h"
 
 using testing::ElementsAre;
@@ -257,6 +259,18 @@ TEST_F(BossFights, TheRaidDragonBurnsThePlayerAndFliesOffWhenBeaten) {
     Run(7.5);
     EXPECT_FLOAT_EQ(enemy->Owner().Position().y, 200.0f);
     EXPECT_EQ(battle->Owner().GetComponent<Quarn::Battle::WeaponAttackRegulator>(), nullptr);
+
+    // Its prize, where it stood on the map.
+    Engine::ModelLibrary::AddPath(DropItem::kPrefabPath, "map_drop");
+    enemy->Owner().SetPosition({40.0f, 0.0f, -20.0f});
+    Engine::Object* chest = Quarn::Battle::DragonHunterEventBattleRule::LeaveDragonChest(enemy->Owner());
+    ASSERT_NE(chest, nullptr);
+    ASSERT_NE(chest->GetComponent<DropItem>(), nullptr);
+    EXPECT_EQ(chest->GetComponent<DropItem>()->itemName, "dragon_chest");
+    EXPECT_LE(std::abs(chest->Position().x - 40.0f), 15.0f);
+    EXPECT_LE(std::abs(chest->Position().z + 20.0f), 15.0f);
+    EXPECT_FLOAT_EQ(chest->Position().y, 0.0f);
+    EXPECT_FLOAT_EQ(chest->LocalScale().x, 1.0f) << "full size on the map";
 }
 
 TEST_F(BossFights, ARaidDragonStunnedBeforeItsBreathFailsItAndFliesWithItsMotionsRenamed) {
