@@ -16,6 +16,7 @@
 #include "battle/enemies/EnemyBattleLogic.h"
 #include "battle/presentation/CameraManager.h"
 #include "battle/rules/CrownEnemyAbility.h"
+#include "dialogs/GameLog.h"
 #include "field/FieldPlayer.h"
 #include "items/Item.h"
 #include "items/Storage.h"
@@ -29,6 +30,7 @@
 #include "platform/core/Random.h"
 #include "platform/model/Animator.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/text/TextFormat.h"
 #include "platform/tween/Tween.h"
 #include "player/PlayerManager.h"
 #include "player/activity/PlayerActivityManager.h"
@@ -37,9 +39,16 @@
 #include "player/effects/PlayerEffectBuffs.h"
 #include "player/effects/PlayerEffectHook.h"
 #include "player/effects/battle/BattleStatusEffects.h"
+#include "player/heal/HealHPService.h"
 #include "player/resistance/PlayerAttributeResistance.h"
 #include "player/skills/ISkillManager.h"
 #include "player/skills/SkillClasses.h"
+#include "ui/BattleUI.h"
+#include "ui/GameOverUI.h"
+#include "ui/UIManager.h"
+#include "ui/hud/MapCanvas.h"
+#include "ui/hud/PlayerStatusUI.h"
+#include "ui/itemlist/GeneralItemListUI.h"
 
 using namespace Quarn::Battle;
 
@@ -68,6 +77,39 @@ void ShowPlayerModel(bool shown) {
     for (auto* mesh : knight->GetComponentsInChildren<Engine::MeshRenderer>(true)) mesh->SetEnabled(shown);
 }
 
+// Shows the battle canvas and hides the map's panel and the floating labels, or the reverse.
+void SwitchBattleCanvases(bool battle) {
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    if (Engine::Object* canvas = ui->BattleCanvas()) canvas->SetActive(battle);
+    if (Engine::Object* map = ui->MapCanvas()) map->SetActive(!battle);
+    if (Engine::Object* labels = ui->EntityHUDCanvas()) labels->SetActive(!battle);
+    GameLog::SetLogUIYPos(battle ? -180.0f : -50.0f);
+}
+
+BattleUI* FindBattleUI() {
+    UIManager* ui = UIManager::Instance();
+    Engine::Object* canvas = ui ? ui->BattleCanvas() : nullptr;
+    return canvas ? canvas->GetComponent<BattleUI>() : nullptr;
+}
+
+PlayerStatusUI* FindPlayerStatusUI() {
+    UIManager* ui = UIManager::Instance();
+    Engine::Object* canvas = ui ? ui->PlayerStatusCanvas() : nullptr;
+    return canvas ? canvas->GetComponent<PlayerStatusUI>() : nullptr;
+}
+
+// The player's reach ring and the rings of the enemies around: hidden for a battle, then back where they notice.
+void SetAccessRingVisibility(bool shown) {
+    // TODO(world map): the player's own reach ring, hidden and shown with the enemies' rings.
+    for (EnemyMapObject* enemy : Engine::World::Get().FindObjectsOfType<EnemyMapObject>()) {
+        if (shown)
+            enemy->ShowRingIfNotice();
+        else
+            enemy->ShowRing(false);
+    }
+}
+
 std::int32_t ClockSeed() {
     return static_cast<std::int32_t>(static_cast<std::uint32_t>(Engine::Clock::FrameCount()) +
                                      static_cast<std::uint32_t>(Engine::Clock::UnixTime()));
@@ -91,7 +133,7 @@ bool BattleManager::IsPlayerTurn() const {
 }
 
 bool BattleManager::CanPlayerOperation() const {
-    if (BattleTurn* turn = Turn()) return turn->CanPlayerOperation();
+    if (BattleTurn* turn = Turn()) return battleMode_ && turn->CanPlayerOperation();
     // A battle set up by hand, without turns, takes every command.
     return true;
 }
@@ -145,14 +187,14 @@ FinalDamage BattleManager::PlayerDamageRecord(int damage, const AttributeMap* at
 
 void BattleManager::Damage2Player(int damage, const AttributeMap& attributes) {
     const FinalDamage record = PlayerDamageRecord(damage, &attributes);
-    view_.playerDamage(record);
     if (PlayerManager* player = Locator::GetPlayerManager()) player->SetHP(player->HP() - record.Damage);
+    view_.playerDamage(record);
 }
 
 void BattleManager::Damage2Player(int damage) {
     const FinalDamage record = PlayerDamageRecord(damage, nullptr);
-    view_.playerDamage(record);
     if (PlayerManager* player = Locator::GetPlayerManager()) player->SetHP(player->HP() - record.Damage);
+    view_.playerDamage(record);
 }
 
 void BattleManager::Stun2Player(int stunDamage) {
@@ -185,15 +227,14 @@ void BattleManager::AddOpenAttributeName(const std::string& bestAttributeTypeNam
         targetController_->CurrentTarget().AddOpendAttributeName(bestAttributeTypeName);
         return;
     }
-    // TODO(worldmap): the map enemy keeps the names it has revealed.
-    enemyOpenAttributeNames_.AddOpendAttributeName(bestAttributeTypeName);
+    if (EnemyMapObject* enemy = Enemy()) enemy->AddOpendAttributeName(bestAttributeTypeName);
 }
 
 void BattleManager::OpenAllAttributeNames() {
     if (targetController_)
         targetController_->CurrentTarget().OpenAllAttributeNames();
-    else
-        enemyOpenAttributeNames_.OpenAllAttributeNames();
+    else if (EnemyMapObject* enemy = Enemy())
+        enemy->OpenAllAttributeNames();
 }
 
 std::string BattleManager::EnemyBattleInfo() const {
@@ -201,7 +242,7 @@ std::string BattleManager::EnemyBattleInfo() const {
     if (targetController_) {
         text = targetController_->CurrentTarget().GetOpenedAttributeInfo();
     } else if (EnemyMapObject* enemy = Enemy()) {
-        text = TargetPart::GenOpenedAttributeInfo(enemy->attributeCoeff, enemyOpenAttributeNames_.OpenAttributeNames());
+        text = enemy->GetOpenedAttributeInfo();
     }
     text += "\n";
     bool first = true;
@@ -389,12 +430,13 @@ void BattleManager::OnSkillButtonInBattle() {
         Locator::GetSpeaker().PlaySound(SpeakerPaths::ngSE1, 0.4f);
         return;
     }
-    // TODO(battle): the skill menu of the screen registry.
+    if (UIManager* ui = UIManager::Instance()) ui->OnSkillButton();
 }
 
 void BattleManager::OnItemButton() {
     if (!CanPlayerOperation()) return;
-    // TODO(battle): the inventory in its battle mode, from the screen registry.
+    // The inventory lists only what a battle may use while the battle runs.
+    if (UIManager* ui = UIManager::Instance()) ui->OnInventoryButton(true);
 }
 
 void BattleManager::TargetButtonAction() {
@@ -410,7 +452,29 @@ void BattleManager::TargetButtonAction() {
 
 void BattleManager::OnEscapeButton() {
     if (!CanPlayerOperation()) return;
-    // TODO(battle): the escape roll; a success calls Escape, a failure costs the turn.
+    PlayerManager* player = Locator::GetPlayerManager();
+    EnemyMapObject* enemy = Enemy();
+    if (!player || !enemy) return;
+    if (playerEscape_.DoEscape(player->PlayerLevel(), enemy->level, enemy->rarity))
+        Escape();
+    else
+        OnEscapeFailed();
+}
+
+void BattleManager::AddEscapeRateCorrect(int num) {
+    playerEscape_.AddEscapeRateCorrect(num);
+    PlayerManager* player = Locator::GetPlayerManager();
+    if (EnemyMapObject* enemy = Enemy(); player && enemy)
+        playerEscape_.UpdateEscapeRateUI(player->PlayerLevel(), enemy->level, enemy->rarity);
+}
+
+void BattleManager::OnEscapeFailed() {
+    PlayerManager* player = Locator::GetPlayerManager();
+    if (EnemyMapObject* enemy = Enemy(); player && enemy)
+        playerEscape_.UpdateEscapeRateUI(player->PlayerLevel(), enemy->level, enemy->rarity);
+    Locator::GetSpeaker().PlaySound(SpeakerPaths::ngSE2, 0.4f);
+    Utility::TransToast("etc/fail_escape");
+    SetPhase(BattleTurn::Phase::end);
 }
 
 void BattleManager::OnChangeWeaponButton() {
@@ -442,7 +506,8 @@ bool BattleManager::TryStartBattle(bool generalFieldMode) {
         return false;
     }
     battleMode_ = true;
-    // TODO(battle): the battle canvas shown, the map canvas and the entity labels hidden.
+    lossPending_ = false;
+    SwitchBattleCanvases(true);
     OnStartBattle(generalFieldMode);
     return true;
 }
@@ -460,16 +525,16 @@ void BattleManager::OnStartBattle(bool generalFieldMode) {
     player->SetHP(hp);
     player->SetWP(wp);
 
+    if (BattleUI* bar = FindBattleUI()) bar->InitBattleUI(*this);
     extraBattleRule_.reset();
     targetController_.reset();
-    enemyOpenAttributeNames_ = TargetPart("", std::nullopt);
     OnStartBattleNotify.Notify();
     if (enemy->rarity == 100) DungeonMasterBattleHandler::DungeonMasterSetting(*enemy, DungeonCrystalCount());
-    // TODO(world map): hide the access ring and the enemies' rings.
+    if (!IsFieldBattle()) SetAccessRingVisibility(false);
     Locator::GetSpeaker().PlaySound(SpeakerPaths::encountSE, 0.4f);
     if (PlayerActivityManager* tutorials = PlayerActivityManager::Instance())
         tutorials->TryTutorial(PlayerActivityManager::Tutorial::battle, "battle");
-    // TODO(battle): the screen registry's battle layout.
+    if (UIManager* ui = UIManager::Instance()) ui->OnStartBattleSetting();
     if (enemy->rarity == 0 && enemy->enemyName == Engine::EnumName(G::UniqBoss::boss_tree_guard))
         WebViewManager::ShowHTMLWithLangPrefix("tutorial/uniqboss.html");
     DamageCalc::UpdatePlayerResist();
@@ -478,6 +543,13 @@ void BattleManager::OnStartBattle(bool generalFieldMode) {
     isFirstAction_ = true;
     isPlayerGuard_ = false;
     Quarn::Skill::Fortitude::ResetTrigger();
+    UIManager::HideUnNeedUI4Battle();
+    if (PlayerStatusUI* status = FindPlayerStatusUI()) {
+        status->SetStatusEffectUIYPos(PlayerStatusUI::BattleStatusEffectYpos);
+        status->UpdatePlayerLevelText();
+        status->UpdatePlayerHPText();
+        status->UpdatePlayerHPBar();
+    }
     UpdateEnemyHP2UI();
     isAntiStunGem_ = Quarn::Item::Gems::Gem::HasGemEfefct<GemAntiFaint>();
 
@@ -486,6 +558,13 @@ void BattleManager::OnStartBattle(bool generalFieldMode) {
     motion_ =
         std::make_unique<EnemyBattleMotionController>(enemy->Owner().GetComponentInChildren<Engine::Animator>(true));
     view_.enemyStun(enemyStun_, enemyMaxStun_);
+    std::string caption = EnemyMapObject::GenEnemyHUDText(enemy->enemyName, enemy->rarity, enemy->level,
+                                                          logic ? logic->GetAbilityNamePrefix() : "", false, true);
+    if (enemy->rarity == 100) {
+        caption += "\n";
+        for (int i = DungeonCrystalCount(); i > 0; --i) caption += "★";
+    }
+    view_.enemyName(caption);
     UpdateOpenEnemyBattleInfo();
     ForEachEnemyEffect(enemy, [](IEnemyEffect& effect) { effect.OnBattleStart(); });
 
@@ -508,7 +587,8 @@ void BattleManager::OnStartBattle(bool generalFieldMode) {
     damageCalc_.CheckBestWeaponAndEnemyCoeff(equippedWeapon_.WeaponInfo);
     equippedWeapon_.CalcCorrectedAttack();
     ForEachCrownAbility(enemy, [](AbstractCrownEnemyAbirity& ability) { ability.OnStartBattle(); });
-    // TODO(battle): the escape chance shown on the command bar.
+    playerEscape_ = PlayerEscape();
+    playerEscape_.UpdateEscapeRateUI(player->PlayerLevel(), enemy->level, enemy->rarity);
     notifier_.NotifyStartBattle();
     Engine::Random::Global().InitState(ClockSeed());
 
@@ -518,6 +598,7 @@ void BattleManager::OnStartBattle(bool generalFieldMode) {
     turn.Init(*this);
     turn.RegisterEntities2Turn(*enemy);
     SetPhase(BattleTurn::Phase::start);
+    view_.targetButtonShown(targetController_ != nullptr);
 }
 
 int BattleManager::DungeonCrystalCount() const {
@@ -543,7 +624,7 @@ void BattleManager::Escape() {
     if (extraBattleRule_)
         extraBattleRule_->OnSuccessEscape();
     else
-        NormalEscape();
+        OnNormalEscape(true);
 }
 
 void BattleManager::NormalWin() {
@@ -558,12 +639,78 @@ void BattleManager::NormalWin() {
 }
 
 void BattleManager::NormalLose() {
-    // TODO(battle): the game-over window with its continue and give-up; until then the battle ends as lost.
-    EndBattle();
+    OnNormalPlayerLose();
 }
 
-void BattleManager::NormalEscape() {
-    Locator::GetSpeaker().PlaySound(SpeakerPaths::runAwaySE, 0.4f);
+void BattleManager::OnNormalPlayerLose() {
+    EnemyMapObject* enemy = Enemy();
+    PlayerManager* player = Locator::GetPlayerManager();
+    continuePrice_ = Quarn::GameContinue::GetFinalContinueRSCostOnLoseBattle(this);
+    lossPending_ = true;
+    EnemyBattleLogic* logic = MyEnemyBattleLogic();
+    const std::string caption =
+        enemy ? EnemyMapObject::GenEnemyHUDText(enemy->enemyName, enemy->rarity, enemy->level,
+                                                logic ? logic->GetAbilityNamePrefix() : "", false, false)
+              : std::string();
+    const bool canContinue = player && player->RareStone() >= continuePrice_;
+    // The battle stays on until the player chooses on the window.
+    view_.gameOver(caption, continuePrice_, canContinue);
+    Quarn::UI::GameOverUI* window = Quarn::UI::GameOverUI::CreateUI();
+    if (!window) return;
+    // Without an ability the caption starts with the blank before the name.
+    const std::size_t name = caption.find_first_not_of(' ');
+    window->SetSubtitle(
+        Quarn::UI::GameOverUI::GenTranslatedBattleSubtitle(name == std::string::npos ? caption : caption.substr(name)));
+    Engine::Handle<BattleManager> self(*this);
+    window->GenButton(Utility::Translate("GameOver/giveup_battle", true), [self] {
+        if (self) self->GiveUpButton();
+    });
+    if (canContinue)
+        window->GenButton(
+            Engine::FormatText(Utility::Translate("GameOver/continue_battle", true), std::to_string(continuePrice_)),
+            [self] {
+                if (self) self->ContinueButton();
+            });
+}
+
+void BattleManager::GiveUpButton() {
+    if (!lossPending_ || !battleMode_) return;
+    lossPending_ = false;
+    LostRandomItems();
+    if (PlayerManager* player = Locator::GetPlayerManager()) {
+        player->SetHP(0);
+        player->AddHunger(-kGiveUpHungerCost);
+    }
+    // TODO(fields): a give-up in a dungeon throws the player out, the carried items dropped, to the house.
+    Escape();
+}
+
+void BattleManager::ContinueButton() {
+    if (!lossPending_ || !battleMode_) return;
+    PlayerManager* player = Locator::GetPlayerManager();
+    if (!player || player->RareStone() < continuePrice_) return;
+    lossPending_ = false;
+    Locator::GetSpeaker().PlaySound(SpeakerPaths::MagickItemSE1, 0.4f);
+    Quarn::Player::HealHPService(player->MaxHP()).HealPlayerIgnoreBuff(*player);
+    if (preBattleStatus_ && player->WP() < preBattleStatus_->second)
+        player->AddWP(preBattleStatus_->second - player->WP());
+    player->UpdateIntStatusRecords();
+    OnNormalEscape(false);
+    player->AddRareStone(-continuePrice_);
+}
+
+void BattleManager::LostRandomItems() {
+    for (const auto& info : Storage::LostItems())
+        Utility::Toast(Engine::FormatText("{0}\n{1}", Utility::Translate("etc/lost_item", true),
+                                          GeneralItemListUI::GenNodeItemNameByItemInfo(info, -1)));
+}
+
+void BattleManager::OnNormalEscape(bool playSE) {
+    if (playSE) Locator::GetSpeaker().PlaySound(SpeakerPaths::runAwaySE, 0.4f);
+    if (EnemyMapObject* enemy = Enemy()) {
+        enemy->SetHP(enemy->maxHP);
+        enemy->PlayerEscaped2Map();
+    }
     EndBattle();
 }
 
@@ -580,9 +727,18 @@ void BattleManager::AddPlayerEXP() {
     if (EnemyMapObject* enemy = Enemy(); player && enemy) player->AddEXPByEnemy(*enemy);
 }
 
-void BattleManager::StartEnemyDead(bool withAnimation) {
-    (void)withAnimation;
-    // TODO(worldmap): the enemy's death routine: fade, drops and its map row marked dead.
+void BattleManager::StartEnemyDead(bool withAnimation, std::function<void(Engine::Object&)> onEndFade) {
+    if (EnemyMapObject* enemy = Enemy()) enemy->StartRoutine(enemy->Dead(withAnimation, std::move(onEndFade)));
+}
+
+void BattleManager::SetBattleCamera(Engine::Camera* camera) {
+    if (CameraManager* cameras = CameraManager::Instance()) cameras->SetBattleCamera(camera);
+    if (!camera) return;
+    if (Engine::Object* map = Engine::World::Get().Find("Main Camera"))
+        if (auto* eye = map->GetComponent<Engine::Camera>(); eye && eye != camera && eye->Enabled()) {
+            eye->SetEnabled(false);
+            restingMapCamera_ = Engine::Handle<Engine::Camera>(eye);
+        }
 }
 
 void BattleManager::NotifyDefeatEnemy2QuestManager() {
@@ -606,21 +762,33 @@ void BattleManager::NotifyDefeatEnemy() {
 void BattleManager::EndBattle() {
     if (!battleMode_) return;
     battleMode_ = false;
-    // TODO(battle): the canvases switched back.
+    lossPending_ = false;
+    // No phase outlives its battle: a routine still waiting hands nothing on.
+    if (BattleTurn* turn = Turn()) turn->SetPhase(BattleTurn::Phase::none);
+    SwitchBattleCanvases(false);
     EnemyMapObject* enemy = Enemy();
     notifier_.NotifyEndBattle();
     targetController_.reset();
     ForEachCrownAbility(enemy, [](AbstractCrownEnemyAbirity& ability) { ability.OnEndBattle(); });
     ForEachEnemyEffect(enemy, [](IEnemyEffect& effect) { effect.OnBattleEnd(); });
     if (enemy && enemy->rarity == 100) DungeonMasterBattleHandler::ResetParam(*enemy);
+    if (PlayerStatusUI* status = FindPlayerStatusUI())
+        status->SetStatusEffectUIYPos(PlayerStatusUI::DefaultStatusEffectYpos);
     PlayerEffectHook::NotifyBattleEnd();
+    if (UIManager* ui = UIManager::Instance()) ui->OnEndBattleSetting();
     if (EnemyBattleLogic* logic = MyEnemyBattleLogic()) logic->BattleEnd();
     view_.enemyInfo("");
+    if (CameraManager* cameras = CameraManager::Instance()) cameras->DestroyBattleCamera();
+    if (Engine::Camera* map = restingMapCamera_.Get()) map->SetEnabled(true);
+    restingMapCamera_ = {};
+    if (Engine::Light* light = gEnemyLight.Get()) Engine::Object::Destroy(*light);
+    gEnemyLight = {};
     if (motion_) motion_->Forget();
     ShowPlayerModel(true);
     if (PlayerManager* player = Locator::GetPlayerManager()) {
         player->UpdateIntStatusRecords();
         player->SetStun(player->MaxStun());
+        if (PlayerStatusUI* status = FindPlayerStatusUI()) status->UpdateStunUI();
     }
     if (enemy) {
         const std::int64_t later =
@@ -634,5 +802,5 @@ void BattleManager::EndBattle() {
     } catch (const std::logic_error& e) {
         Engine::Log::Warning("no music for this place after the battle: {}", e.what());
     }
-    // TODO(world map): the access ring and the noticing enemies' rings again.
+    if (!IsFieldBattle()) SetAccessRingVisibility(true);
 }

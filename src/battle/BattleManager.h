@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -14,12 +15,15 @@
 #include "battle/damage/PlayerAttackDamageCalc.h"
 #include "battle/damage/TargetPart.h"
 #include "battle/enemies/EnemyBattleMotionController.h"
+#include "battle/escape/PlayerEscape.h"
 #include "battle/moves/AbstractAttackMove.h"
 #include "battle/presentation/NormalAttackEffect.h"
 #include "battle/rules/ExtraBattleRule.h"
 #include "battle/turns/BattleStunController.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "worldmap/EnemyMapObject.h"
 
 class EnemyBattleLogic;
@@ -37,6 +41,9 @@ class BattleManager : public Engine::Component {
     static constexpr double GuardWait = 0.7;
     // Raised at every enemy turn start; 0 at set-up.
     static inline int EnemyTurnCount = 0;
+    static constexpr int kGiveUpHungerCost = 200;
+    // The light the map enemy adds for the close-up; it goes when the battle ends.
+    static inline Engine::Handle<Engine::Light> gEnemyLight;
 
     BattleManager();
     ~BattleManager() override;
@@ -87,6 +94,12 @@ class BattleManager : public Engine::Component {
     void OnItemButton();
     void TargetButtonAction();
     void OnEscapeButton();
+    // The two endings of a lost battle, chosen on the game-over window; each is taken once per loss.
+    void GiveUpButton();
+    void ContinueButton();
+    // A loss waits for the player's choice.
+    bool IsLossPending() const { return lossPending_; }
+    int ContinuePrice() const { return continuePrice_; }
     // After a weapon was equipped in the item window: the weapon's figures again, and the turn ends.
     void OnChangeWeaponButton();
 
@@ -123,7 +136,18 @@ class BattleManager : public Engine::Component {
     void NotifyDefeatEnemy2QuestManager();
     void DoWeaponGrowth();
     void NotifyDefeatEnemy();
-    void StartEnemyDead(bool withAnimation);
+    void StartEnemyDead(bool withAnimation, std::function<void(Engine::Object&)> onEndFade = {});
+
+    // The escape of this battle; items add to its rate.
+    Quarn::Battle::PlayerEscape& Escaper() { return playerEscape_; }
+    void AddEscapeRateCorrect(int num);
+    void OnNormalEscape(bool playSE);
+    void OnEscapeFailed();
+    void OnNormalPlayerLose();
+    void LostRandomItems();
+
+    // The close-up camera the map enemy made; the map's own camera rests while it looks.
+    void SetBattleCamera(Engine::Camera* camera);
 
     // The hit's burst and sound by the best attribute (the burst templates are fields of AttackEffect()).
     void PlayPlayerAttackEffect();
@@ -164,13 +188,14 @@ class BattleManager : public Engine::Component {
     Engine::Routine RunGuarded(Quarn::Battle::Move::AbstractAttackMove& move);
     void NormalWin();
     void NormalLose();
-    void NormalEscape();
     int DungeonCrystalCount() const;
 
     bool battleMode_ = false;
     bool isFirstAction_ = true;
     bool isPlayerGuard_ = false;
     bool isAntiStunGem_ = false;
+    bool lossPending_ = false;
+    int continuePrice_ = 0;
     BattleTurn::Phase phase_ = BattleTurn::Phase::none;
     int enemyStun_ = 0;
     int enemyMaxStun_ = 0;
@@ -181,8 +206,7 @@ class BattleManager : public Engine::Component {
     std::unique_ptr<Quarn::Battle::AttackTargetController> targetController_;
     std::unique_ptr<Quarn::Battle::AbstractExtraBattleRule> extraBattleRule_;
     std::unique_ptr<Quarn::Battle::EnemyBattleMotionController> motion_;
-    // The names revealed on an enemy without parts.
-    Quarn::Battle::TargetPart enemyOpenAttributeNames_{"", std::nullopt};
+    Quarn::Battle::PlayerEscape playerEscape_;
     Quarn::Battle::EquippedWeapon equippedWeapon_;
     Quarn::Battle::PlayerAttackDamageCalc damageCalc_;
     Quarn::Battle::BattleEventNotifier notifier_;
@@ -191,4 +215,5 @@ class BattleManager : public Engine::Component {
     Quarn::Battle::NormalAttackEffect normalAttackEffect_{*this};
     Engine::Handle<EnemyMapObject> enemy_;
     Engine::Handle<BattleTurn> battleTurn_;
+    Engine::Handle<Engine::Camera> restingMapCamera_;
 };

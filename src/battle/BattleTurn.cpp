@@ -66,8 +66,10 @@ void BattleTurn::TryRevivePlayer() {
 }
 
 void BattleTurn::SetPhase(Phase phase) {
-    currentPhase_ = phase;
     BattleManager* battle = battleManager_.Get();
+    // A routine that outlives its battle (a guard's wait, an enemy's move) hands on nothing.
+    if (battle && !battle->BattleMode()) phase = Phase::none;
+    currentPhase_ = phase;
     if (!battle || !CurrentEntity()) return;
     if (IsPlayerTurn()) {
         switch (phase) {
@@ -90,10 +92,13 @@ void BattleTurn::SetPhase(Phase phase) {
         return;
     }
     switch (phase) {
-        case Phase::start:
+        case Phase::start: {
+            const std::size_t enemy = current_;
             battle->OnEnemyTurnStart();
-            SetPhase(Phase::think);
+            // Unless the turn start itself moved the battle on.
+            if (current_ == enemy && currentPhase_ == Phase::start) SetPhase(Phase::think);
             break;
+        }
         case Phase::think:
             StartRoutine(battle->EnemyThink());
             break;

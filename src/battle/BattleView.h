@@ -23,12 +23,17 @@ struct BattleView {
     Engine::Signal<bool> commandsOpen;
     Engine::Signal<int, int> enemyHP;
     Engine::Signal<int, int> enemyStun;
+    Engine::Signal<const std::string&> enemyName;
     Engine::Signal<const std::string&> enemyInfo;
     Engine::Signal<const std::string&> targetLabel;
+    // The target switch shows only for enemies with parts.
+    Engine::Signal<bool> targetButtonShown;
     // A pop-up over the enemy: its text, colour and the object it stands over.
     Engine::Signal<const std::string&, Colour, Engine::Object*> popUp;
     Engine::Signal<const FinalDamage&> playerDamage;
     Engine::Signal<const std::string&, MoveType> movePanel;
+    // A lost battle: the enemy's caption, the continue's price, and whether the player can pay it.
+    Engine::Signal<const std::string&, int, bool> gameOver;
 };
 
 }  // namespace Quarn::Battle

@@ -8,6 +8,7 @@
 #include "app/sound/SpeakerPaths.h"
 #include "app/status/IDataAccessManager.h"
 #include "app/util/Utility.h"
+#include "battle/enemies/EnemyRewardCorrection.h"
 #include "dialogs/ModalNotifyUI.h"
 #include "online/IPushAchieve.h"
 #include "online/help/WebViewManager.h"
@@ -141,7 +142,7 @@ int PlayerEXP::CalcEXPAmountByEnemy(const EnemyMapObject& emo) {
     float rate = 1.0f;
     if (IPlayerEffectHook* hook = Locator::GetPlayerEffectHook(); hook && hook->HasEffect<ExtraEXPEffect>())
         rate = ExtraEXPEffect::EXPRate;
-    // TODO(battle): times the rate of the enemy's reward correction.
+    if (auto* correction = emo.Owner().GetComponent<EnemyRewardCorrection>()) rate *= correction->EXPRate;
     return CalcEXPAmount(emo.level, emo.rarity, Level(), rate);
 }
 

@@ -1,5 +1,6 @@
 #include "start/StartScene.h"
 
+#include "battle/BattleManager.h"
 #include "dialogs/Toast.h"
 #include "items/ItemGen.h"
 #include "items/loot/LootManager.h"
@@ -19,6 +20,7 @@
 #include "player/skills/SkillManager.h"
 #include "start/InitApp.h"
 #include "start/Shapes.h"
+#include "ui/BattleUI.h"
 #include "ui/UIManager.h"
 #include "ui/hud/MapCanvas.h"
 #include "ui/hud/PlayerStatusUI.h"
@@ -26,9 +28,11 @@
 #include "ui/widgets/GameTimeUI.h"
 #include "windows/title/TitleScreen.h"
 #include "worldmap/WalkingLoggerComp.h"
+#include "worldmap/areas/MapAreaUtil.h"
 #include "worldmap/avatar/PlayerAvatar.h"
 #include "worldmap/camera/MapCamera.h"
 #include "worldmap/spawner/MapItemGen.h"
+#include "worldmap/spawner/MapPosition.h"
 
 namespace Hollowmere {
 namespace {
@@ -98,6 +102,18 @@ void BuildStartScene(Engine::Scene&) {
         Object::Create("ErrorReporter").AddComponent<Quarn::ErrorReporter>();
 }
 
+// The player on the map: the knight stands where the player is.
+// TODO(world map): the avatar's own heading and walk; until then it only follows the position.
+class MapAvatar final : public Engine::Component {
+  protected:
+    void Update() override {
+        std::optional<Engine::GeoPosition> here = MapPosition::Current();
+        if (!here) return;
+        const glm::dvec2 at = Quarn::WorldMap::Areas::MapAreaUtil::ToWorld(here->latitude, here->longitude);
+        Owner().SetPosition({static_cast<float>(at.x), 0.0f, static_cast<float>(at.y)});
+    }
+};
+
 void BuildMainScene(Engine::Scene&) {
     Object& eye = Object::Create("Main Camera");
     eye.AddComponent<Engine::Camera>();
@@ -130,6 +146,8 @@ void BuildMainScene(Engine::Scene&) {
     // The player's figure, which walks after the device's position, and the day's walk, kept for the whole run.
     PlayerAvatar::Make();
     WalkingLoggerComp::FindOrCreate();
+    // Battles run inside the scene, against the enemies that stand on the map.
+    manager.AddComponent<BattleManager>();
     // The first scene that applies effects carries the holder; it stays for the rest of the run.
     Object& effects = Object::Create(PlayerEffectHook::kTag);
     effects.SetTag(PlayerEffectHook::kTag);
@@ -138,7 +156,11 @@ void BuildMainScene(Engine::Scene&) {
     // finds them all and sets them to rest when it wakes.
     Engine::Templates::Instantiate(Quarn::UI::kEntityHUDCanvasPath);
     Engine::Templates::Instantiate(MapCanvas::kTemplatePath);
+    Engine::Templates::Instantiate(BattleUI::kTemplatePath);
     Engine::Templates::Instantiate(PlayerStatusUI::kTemplatePath);
+    Object& avatar = Object::Create("Avatar");
+    avatar.AddComponent<MapAvatar>();
+    if (Object* knight = Engine::Templates::Instantiate("Models/knight", &avatar)) knight->SetName("Knight");
     Object::Create("TouchManager").AddComponent<TouchManager>();
     Object::Create("UIManager").AddComponent<UIManager>();
 }

@@ -92,6 +92,7 @@ void UIManager::RegisterTemplates() {
     Quarn::UI::ItemList::ShopItemListLikeUI::RegisterTemplate();
     Quarn::UI::RegisterFieldStorageWindow();
     UI::PlayerStatusEffectUI::RegisterTemplate();
+    BattleUI::RegisterTemplate();
     Engine::Templates::Register(kIVCameraPath, [](Object& root) {
         root.SetName("IVCamera");
         // Renders the turning model of the item window; on only while an item shows.

@@ -1,9 +1,12 @@
 #include "worldmap/DropItem.h"
 
+#include <algorithm>
+
 #include "items/loot/LootManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/core/Templates.h"
 #include "platform/core/World.h"
 #include "platform/physics/SphereCollider.h"
 #include "worldmap/camera/MapCamera.h"
@@ -71,4 +74,14 @@ void DropItem::OnClick() {
             return;
     }
     if (taken) Engine::Object::Destroy(Owner());
+}
+
+DropItem* DropItem::Spawn(const glm::vec3& at, float scale) {
+    Engine::Object* drop = Engine::Templates::Instantiate(std::string(kPrefabPath), at, glm::quat(1, 0, 0, 0));
+    if (!drop) return nullptr;
+    drop->SetLocalScale(scale);
+    drop->SetName("drop");
+    const float radius = kTapRadius / std::max(scale, 0.001f);
+    drop->AddComponent<Engine::SphereCollider>(glm::vec3(0.0f, radius, 0.0f), radius);
+    return &drop->AddComponent<DropItem>();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/vec3.hpp>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,9 @@ class DropItem : public Engine::Component {
     void Init(int rarity, std::int32_t seed, G::EnemyType e, int eLevel);
 
     void OnClick();
+    // Makes a drop's object from its template at `at`, scaled (small in dungeons) and with a collider for taps of
+    // about a person's size whatever the scale.
+    static DropItem* Spawn(const glm::vec3& at, float scale);
     // Whether it falls (rather than standing where it was made).
     bool IsFalling() const { return falling_; }
 

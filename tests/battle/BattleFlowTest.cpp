@@ -155,12 +155,21 @@ TEST_F(BattleFlowTest, TheTenthHitStunsTheEnemyWhichThenLosesItsMove) {
     EXPECT_EQ(battle->Phase(), Phase::think);
 }
 
-TEST_F(BattleFlowTest, ABlowThatLeavesNoHPLosesTheBattle) {
+TEST_F(BattleFlowTest, ABlowThatLeavesNoHPLosesTheBattleWhichWaitsForTheEnding) {
     player->SetHP(1);
+    std::vector<std::tuple<std::string, int, bool>> endings;
+    battle->View().gameOver.Add(
+        [&](const std::string& caption, int price, bool canPay) { endings.emplace_back(caption, price, canPay); });
     ASSERT_TRUE(Start(MakeEnemy(50, 40)));
     GuardThroughEnemyTurn();
     EXPECT_EQ(player->HP(), 0);
-    EXPECT_FALSE(battle->BattleMode());
+    ASSERT_EQ(endings.size(), 1u);
+    EXPECT_EQ(std::get<1>(endings[0]), 30);
+    EXPECT_FALSE(std::get<2>(endings[0])) << "no rare stones to pay with";
+    EXPECT_TRUE(battle->BattleMode()) << "until an ending is chosen";
+    EXPECT_TRUE(battle->IsLossPending());
+    Run(5);
+    EXPECT_TRUE(battle->BattleMode()) << "nothing moves the battle on by itself";
 }
 
 TEST_F(BattleFlowTest, AStunnedPlayerLosesTheTurnForTwoSeconds) {

@@ -189,11 +189,16 @@ ParsedLine ParseCommand(std::string_view line) {
             c.on = args[0].text == "on";
         else
             r.error = "draw takes on or off";
-    } else if (name == "player" || name == "world") {
-        // Reports the player's status or the map's rows; each KEY=VALUE given must hold, or the command fails.
-        // "world keep" remembers the rows, for a later "world same=true".
-        c.kind = name == "player" ? CommandKind::Player : CommandKind::World;
-        ok = true;
+    } else if (name == "player" || name == "world" || name == "status" || name == "battle") {
+        // player and world report the player's status or the map's rows; each KEY=VALUE given must hold, or the
+        // command fails ("world keep" remembers the rows, for a later "world same=true"). status and battle set up a
+        // situation: each KEY=VALUE is stored as the player's status (hp, wp, rare_stone, money), or in the running
+        // battle (escape: points added to the escape chance; enemy_hp).
+        c.kind = name == "player"   ? CommandKind::Player
+                 : name == "world"  ? CommandKind::World
+                 : name == "status" ? CommandKind::Status
+                                    : CommandKind::Battle;
+        ok = c.kind == CommandKind::Player || c.kind == CommandKind::World || !args.empty();
         for (const Token& t : args) {
             if (c.kind == CommandKind::World && args.size() == 1 && t.text == "keep" && !t.quoted) {
                 c.text = "keep";
@@ -202,7 +207,7 @@ ParsedLine ParseCommand(std::string_view line) {
             const auto eq = t.text.find('=');
             if (eq == std::string::npos || eq == 0) {
                 ok = false;
-                r.error = fmt::format("{} takes checks of the form KEY=VALUE", name);
+                r.error = fmt::format("{} takes KEY=VALUE", name);
                 break;
             }
             c.checks.emplace_back(t.text.substr(0, eq), t.text.substr(eq + 1));

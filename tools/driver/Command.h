@@ -12,7 +12,8 @@
 namespace Driver {
 
 ENGINE_ENUM(CommandKind, int, Clock, Position, Wait, Walk, TapText, TapName, TapPoint, Drag, Type, Back, ExpectText,
-            ExpectScene, Begin, Look, Shot, Draw, Stats, Monkey, Restart, Scene, Player, Give, Loot, Open, World, Pinch)
+            ExpectScene, Begin, Look, Shot, Draw, Stats, Monkey, Restart, Scene, Player, Status, Battle, Give, Loot,
+            Open, World, Pinch)
 
 // One line of a script, checked: the numbers are finite and in range, the texts unquoted.
 struct Command {
@@ -20,7 +21,7 @@ struct Command {
     std::string text;             // TapText, TapName, Type, ExpectText, ExpectScene, Shot, Scene, Give, Loot, Open
     std::vector<double> numbers;  // Clock, Position, Wait, Walk, TapPoint, Drag, Monkey (count, seed), Give, Pinch
     bool on = false;              // Draw
-    std::vector<std::pair<std::string, std::string>> checks;  // Player, World: KEY=VALUE
+    std::vector<std::pair<std::string, std::string>> checks;  // Player, World, Status, Battle: KEY=VALUE
 
     // Clock and Position only set things up; the game starts at the first other command.
     bool StartsGame() const { return kind != CommandKind::Clock && kind != CommandKind::Position; }

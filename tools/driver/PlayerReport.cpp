@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/db/DBHelper.h"
+#include "app/registry/Locator.h"
+#include "battle/BattleManager.h"
 #include "items/Storage.h"
 #include "player/PlayerManager.h"
 #include "tools/driver/Answer.h"
@@ -98,6 +100,61 @@ std::string ScriptRunner::Player(const Command& c) {
         if (actual != expected) return ErrorAnswer(fmt::format("the player's {} is {}, not {}", key, actual, expected));
     }
     return OkAnswer(fields);
+}
+
+namespace {
+
+std::optional<int> NumberOf(const std::string& text) {
+    try {
+        return std::stoi(text);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::string ScriptRunner::SetBattle(const Command& c) {
+    BattleManager* battle = Locator::GetBattleManager();
+    if (!battle || !battle->BattleMode() || !battle->Enemy()) return ErrorAnswer("no battle runs");
+    for (const auto& [key, text] : c.checks) {
+        const std::optional<int> value = NumberOf(text);
+        if (!value) return ErrorAnswer(fmt::format("\"{}\" is not a number", text));
+        if (key == "escape") {
+            battle->AddEscapeRateCorrect(*value);
+        } else if (key == "enemy_hp") {
+            battle->Enemy()->SetHP(*value);
+            battle->UpdateEnemyHP2UI();
+        } else {
+            return ErrorAnswer(fmt::format("the battle's \"{}\" cannot be set", key));
+        }
+    }
+    return OkAnswer();
+}
+
+std::string ScriptRunner::SetStatus(const Command& c) {
+    PlayerManager* player = PlayerManager::Instance();
+    if (!player) return ErrorAnswer("the scene has no player");
+    for (const auto& [key, text] : c.checks) {
+        const std::optional<int> number = NumberOf(text);
+        if (!number) return ErrorAnswer(fmt::format("\"{}\" is not a number", text));
+        const int value = *number;
+        if (key == "hp") {
+            player->SetHP(value);
+            player->UpdateHPRecord();
+        } else if (key == "wp") {
+            player->SetWP(value);
+            player->UpdateWPRecord();
+        } else if (key == "rare_stone") {
+            player->AddRareStone(value - player->RareStone());
+        } else if (key == "money") {
+            player->AddMoney(value - player->Money(), true);
+        } else {
+            return ErrorAnswer(fmt::format("the player's \"{}\" cannot be set", key));
+        }
+    }
+    player->Signals().allStatus();
+    return OkAnswer();
 }
 
 }  // namespace Driver

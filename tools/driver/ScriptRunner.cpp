@@ -362,6 +362,10 @@ std::string ScriptRunner::Run(const Command& c) {
             return Player(c);
         case CommandKind::World:
             return World(c);
+        case CommandKind::Status:
+            return SetStatus(c);
+        case CommandKind::Battle:
+            return SetBattle(c);
         case CommandKind::Give:
         case CommandKind::Loot:
             return Give(c);

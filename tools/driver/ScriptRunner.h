@@ -43,6 +43,8 @@ class ScriptRunner {
     // The player's status, learned skills and inventory, checked against the command's KEY=VALUE pairs.
     std::string Player(const Command& c);
     std::string World(const Command& c);
+    std::string SetStatus(const Command& c);
+    std::string SetBattle(const Command& c);
     std::string Give(const Command& c);
     std::string Open(const std::string& window);
     std::string Monkey(int count, int seed);

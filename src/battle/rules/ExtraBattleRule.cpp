@@ -90,8 +90,7 @@ void DragonHunterEventBattleRule::OnLose() {
 void DragonHunterEventBattleRule::OnSuccessEscape() {
     CountDamage();
     Battle().ChangeEnemyLiveFlag(false);
-    // TODO(battle): the normal escape with its sound.
-    Battle().EndBattle();
+    Battle().OnNormalEscape(true);
     FlyAwayAndLeaveChest();
     ResetGaugeAndSubmit();
 }

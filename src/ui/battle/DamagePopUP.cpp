@@ -62,6 +62,7 @@ glm::vec4 DamagePopUP::ColourOf(std::uint32_t rgba) {
 void DamagePopUP::RegisterTemplate() {
     Engine::Templates::Register(kTemplatePath, [](Object& root) {
         Build::Empty("DamagePopUP")
+            .Stretch()
             .With([](Object& o) { o.AddComponent<Engine::Ui::Canvas>().SetSortOrder(kPopUpSortOrder); })
             .Children({NumberLabel("Shadow").Color(kShadow), NumberLabel("Text")})
             .After([](Object& o) { o.AddComponent<DamagePopUP>(); })(root);

@@ -237,3 +237,17 @@ TEST_F(BattleFxShotsTest, GameOverWindowAndBattleWords) {
         Run(0.1);
     }
 }
+
+// On the world map the enemy stands 13 times its size and the camera point with it; the burst grows to match.
+TEST_F(BattleFxShotsTest, OnTheMapTheBurstGrowsWithTheEnemy) {
+    enemy_->SetLocalScale(13.0f);
+    Run(0.1);
+    plain_ = Draw();
+    Engine::Handle<Object> effect(
+        EffectSpawner::Spawn(EffectPaths::HitElectro, enemy_->Position() + glm::vec3(0, 8.4f, 0), 13.0f));
+    ASSERT_TRUE(effect);
+    Run(0.12);
+    const Engine::Image image = Draw();
+    Save("hit-electro-map", image);
+    EXPECT_GT(Changed(image), 0.01f);
+}
