@@ -10,7 +10,6 @@
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
-#include "platform/core/Templates.h"
 #include "platform/model/Animator.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/tween/Tween.h"
@@ -38,27 +37,19 @@ void DragonHunterEventBattleRule::FlyAwayAndLeaveChest() {
         if (auto* logic = dragon.GetComponent<DragonBattleLogic>()) logic->SetFlyFlag(true);
         animator->CrossFade("FlyIdle", 0.3f);
     }
-    // TODO(worldmap): the death routine without its animation, its fade ending in LeaveDragonChest.
-    Battle().StartEnemyDead(false);
+    Battle().StartEnemyDead(false, [](Engine::Object& enemyObject) { LeaveDragonChest(enemyObject); });
 }
 
 Engine::Object* DragonHunterEventBattleRule::LeaveDragonChest(Engine::Object& enemy) {
-    Engine::Random& random = Engine::Random::Global();
-    random.InitState(static_cast<std::int32_t>(Engine::Clock::UnixTime()));
+    Engine::Random::Global().InitState(static_cast<std::int32_t>(Engine::Clock::UnixTime()));
     const bool inField = BattleManager::IsFieldBattle();
-    // The drop spot of a beaten enemy: up to 1 unit away in a field, 15 on the map.
-    const float r = inField ? 1.0f : 15.0f;
-    const float dx = random.Range(-r, r);
-    const float dz = random.Range(-r, r);
-    const glm::vec3 at = enemy.Position() + glm::vec3(dx, 0.0f, dz);
-    Engine::Object* drop = Engine::Templates::Instantiate(DropItem::kPrefabPath, at,
-                                                          glm::angleAxis(glm::radians(-90.0f), glm::vec3(1, 0, 0)));
+    // Left in the air as the dragon climbs, the chest falls to the ground like any drop made high.
+    DropItem* drop = DropItem::Spawn(EnemyMapObject::GetDropItemPos(enemy.Position(), inField), inField ? 0.05f : 1.0f);
     if (!drop) return nullptr;
-    drop->SetLocalScale(inField ? 0.05f : 1.0f);
-    drop->AddComponent<DropItem>().Init(std::string(Quarn::Item::ItemNames::DragonChest));
-    for (auto* particles : drop->GetComponentsInChildren<Engine::ParticleSystem>(true))
+    drop->Init(std::string(Quarn::Item::ItemNames::DragonChest));
+    for (auto* particles : drop->Owner().GetComponentsInChildren<Engine::ParticleSystem>(true))
         particles->Settings().startColor = {1.0f, 0.0f, 1.0f, 1.0f};
-    return drop;
+    return &drop->Owner();
 }
 
 void DragonHunterEventBattleRule::ResetGaugeAndSubmit() {

@@ -41,8 +41,8 @@ class DragonHunterEventBattleRule final : public AbstractExtraBattleRule {
     static constexpr float kFlyAwayHeight = 200.0f;
     static constexpr float kFlyAwaySec = 7.0f;
     static int TotalDamage2EnemyInTheBattle(const EnemyMapObject& enemy);
-    // The dragon's prize where it stood: a drop that holds a dragon chest, its sparkles magenta. The drop spot is
-    // drawn after reseeding from the clock, so it differs from player to player.
+    // The dragon's prize, the end of its death routine: a drop that holds a dragon chest, its sparkles magenta, at a
+    // drop spot drawn after reseeding from the clock, so that it differs from player to player.
     static Engine::Object* LeaveDragonChest(Engine::Object& enemy);
     void OnWin() override;
     void OnLose() override;

@@ -17,7 +17,6 @@
 #include "battle/enemies/bosses/UniqTriFishLogic.h"
 #include "battle/moves/SkillMoves.h"
 #include "battle/presentation/EffectLibrary.h"
-#include "battle/rules/ExtraBattleRule.h"
 #include "items/Storage.h"
 #include "platform/model/Animator.h"
 #include "platform/model/ModelLibrary.h"
@@ -58,6 +57,7 @@ class BossFights : public PlayerScene::Test {
     template <class Logic>
     Logic& MakeBoss(const std::string& model, int maxHP, int rarity = 0) {
         Engine::ModelLibrary::Add(Engine::ModelLibrary::Find(model));
+        Engine::ModelLibrary::AddPath(DropItem::kPrefabPath, "map_drop");
         Quarn::VisualEffect::EffectLibrary::Load(std::filesystem::path(HM_SOURCE_DIR) / "content" / "effects" /
                                                  "effects.yaml");
         Engine::Object* object = Engine::Templates::Instantiate("Models/" + model);
@@ -112,6 +112,24 @@ class BossFights : public PlayerScene::Test {
         Run(1.0);
         EXPECT_FALSE(battle->BattleMode());
         EXPECT_FALSE(enemy->isAlive);
+    }
+    // The raid dragon climbs, fades out on its way up and leaves one dragon chest near where it stood.
+    void ExpectFlownOffLeavingAChest() {
+        Engine::Handle<Engine::Object> dragon(&enemy->Owner());
+        enemy = nullptr;
+        const glm::vec3 start = dragon.Get()->Position();
+        Run(1.0);
+        ASSERT_NE(dragon.Get(), nullptr);
+        EXPECT_GT(dragon.Get()->Position().y, start.y + 5.0f) << "it climbs";
+        Run(4.0);
+        EXPECT_EQ(dragon.Get(), nullptr) << "gone once faded";
+        std::vector<const DropItem*> chests;
+        for (const DropItem* drop : Engine::World::Get().FindObjectsOfType<DropItem>())
+            if (drop->itemName == "dragon_chest") chests.push_back(drop);
+        ASSERT_EQ(chests.size(), 1u);
+        EXPECT_LE(std::abs(chests[0]->Owner().Position().x - start.x), 15.0f);
+        EXPECT_LE(std::abs(chests[0]->Owner().Position().z - start.z), 15.0f);
+        EXPECT_FLOAT_EQ(chests[0]->Owner().LocalScale().x, 1.0f) << "full size on the map";
     }
     // The first panel of each enemy turn, from the first.
     std::vector<std::string> FirstPanels(int turns) {
@@ -256,21 +274,8 @@ TEST_F(BossFights, TheRaidDragonBurnsThePlayerAndFliesOffWhenBeaten) {
     EXPECT_EQ(battle->MyEnemyBattleMotionController()->OverWriteMotionName("Attack"), "Attack");
     Finish();
     EXPECT_TRUE(dragon.FlyFlag()) << "it leaves in the air";
-    Run(7.5);
-    EXPECT_FLOAT_EQ(enemy->Owner().Position().y, 200.0f);
     EXPECT_EQ(battle->Owner().GetComponent<Quarn::Battle::WeaponAttackRegulator>(), nullptr);
-
-    // Its prize, where it stood on the map.
-    Engine::ModelLibrary::AddPath(DropItem::kPrefabPath, "map_drop");
-    enemy->Owner().SetPosition({40.0f, 0.0f, -20.0f});
-    Engine::Object* chest = Quarn::Battle::DragonHunterEventBattleRule::LeaveDragonChest(enemy->Owner());
-    ASSERT_NE(chest, nullptr);
-    ASSERT_NE(chest->GetComponent<DropItem>(), nullptr);
-    EXPECT_EQ(chest->GetComponent<DropItem>()->itemName, "dragon_chest");
-    EXPECT_LE(std::abs(chest->Position().x - 40.0f), 15.0f);
-    EXPECT_LE(std::abs(chest->Position().z + 20.0f), 15.0f);
-    EXPECT_FLOAT_EQ(chest->Position().y, 0.0f);
-    EXPECT_FLOAT_EQ(chest->LocalScale().x, 1.0f) << "full size on the map";
+    ExpectFlownOffLeavingAChest();
 }
 
 TEST_F(BossFights, ARaidDragonStunnedBeforeItsBreathFailsItAndFliesWithItsMotionsRenamed) {
@@ -295,6 +300,5 @@ TEST_F(BossFights, LosingToTheRaidDragonStillSendsItAway) {
     EXPECT_EQ(player->HP(), 0);
     EXPECT_FALSE(enemy->isAlive);
     EXPECT_TRUE(dragon.FlyFlag()) << "it leaves in the air";
-    Run(7.5);
-    EXPECT_FLOAT_EQ(enemy->Owner().Position().y, 200.0f);
+    ExpectFlownOffLeavingAChest();
 }
