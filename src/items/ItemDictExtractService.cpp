@@ -10,6 +10,7 @@
 #include "platform/core/Templates.h"
 #include "platform/io/Files.h"
 #include "platform/render/TextureLoader.h"
+#include "ui/itemlist/WeaponUITextService.h"
 
 namespace Quarn::Item {
 
@@ -21,19 +22,6 @@ namespace {
 
 // Icons are drawn from their pictures at this size.
 constexpr int kIconTexels = 128;
-
-// A weapon's list line adds its attack and one icon and value per attribute.
-std::string WeaponExtraText(const ItemDict& dict) {
-    std::string text = "<color=white> " + Utility::Translate("etc/atk") + Item::TextOf(dict, "attack").value_or("");
-    auto list = dict.find("attribute_list");
-    if (list == dict.end() || !list->is_array()) return text;
-    for (const auto& attribute : *list) {
-        if (!attribute.is_string()) continue;
-        const std::string name = attribute.get<std::string>();
-        text += " <sprite name=" + name + ">" + Item::TextOf(dict, name).value_or("");
-    }
-    return text;
-}
 
 }  // namespace
 
@@ -53,7 +41,9 @@ int ItemDictExtractService::GetRarity() const {
 
 std::string ItemDictExtractService::GenItemNodeText() const {
     std::string text = Item::GetTransLatedName(Item::TextOf(Dict(), "name").value_or(""));
-    if (Item::TextOf(Dict(), "type") == Engine::EnumName(G::ItemType::weapon)) text += WeaponExtraText(Dict());
+    // A weapon's list line adds its attack and one icon and value per attribute, as every list writes them.
+    if (Item::TextOf(Dict(), "type") == Engine::EnumName(G::ItemType::weapon))
+        text += Quarn::UI::ItemList::WeaponUITextService::GenWeaponItemNodeExtraText(Dict());
     return text;
 }
 

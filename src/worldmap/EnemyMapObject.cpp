@@ -14,6 +14,7 @@
 #include "battle/damage/TargetPart.h"
 #include "battle/effects/EnemyEffectInterfaces.h"
 #include "battle/enemies/EnemyBattleLogic.h"
+#include "battle/enemies/EnemyBattleLogics.h"
 #include "battle/enemies/EnemyRewardCorrection.h"
 #include "items/gems/Gem.h"
 #include "items/gems/GemEffects.h"
@@ -88,9 +89,11 @@ void EnemyMapObject::Init(std::int64_t id, float lat, float lon, std::int32_t ro
     disturbRange = DisturbRangeOf(level, rarity);
     generalFieldMode = inField;
 
-    // Kinds with a behaviour of their own carry it on their model; the rest fight with the base's blows.
-    EnemyBattleLogic* logic = GetBattleLogic();
-    if (!logic) logic = &Owner().AddComponent<EnemyBattleLogic>();
+    // The behaviour that the enemy's template stands for, unless its placement gave it one already; kinds without
+    // one of their own fight with the base's blows.
+    const std::string templatePath =
+        record.contains("modelpath") && record["modelpath"].is_string() ? record["modelpath"].get<std::string>() : "";
+    EnemyBattleLogic* logic = &Quarn::Battle::AddEnemyBattleLogic(Owner(), templatePath);
     logic->SetCrownAbirity(rowSeed, rarity);
 
     if (attributeCoeff.empty() && record.contains("attribute") && record["attribute"].is_object())

@@ -21,7 +21,8 @@ using Quarn::Models::Date;
 
 namespace {
 
-WalkingLoggerComp* gInstance = nullptr;
+// Weak, so that a logger gone with a reset world (a restart) reads as none.
+Engine::Handle<WalkingLoggerComp> gInstance;
 
 std::string Walking() {
     return DBHelper::WalkingDBPath();
@@ -30,11 +31,11 @@ std::string Walking() {
 }  // namespace
 
 WalkingLoggerComp* WalkingLoggerComp::Instance() {
-    return gInstance;
+    return gInstance.Get();
 }
 
 WalkingLoggerComp& WalkingLoggerComp::FindOrCreate() {
-    if (gInstance) return *gInstance;
+    if (WalkingLoggerComp* logger = gInstance.Get()) return *logger;
     Engine::Object& holder = Engine::Object::Create("WalkingLogger");
     Engine::Object::DontDestroyOnLoad(holder);
     return holder.AddComponent<WalkingLoggerComp>();
@@ -64,11 +65,11 @@ int WalkingLoggerComp::QueryMeter(const Date& date) {
 }
 
 void WalkingLoggerComp::OnEnable() {
-    if (gInstance && gInstance != this) {
+    if (gInstance && gInstance.Get() != this) {
         Engine::Object::Destroy(Owner());
         return;
     }
-    gInstance = this;
+    gInstance = Engine::Handle<WalkingLoggerComp>(this);
     registered_ = true;
     Engine::Object::DontDestroyOnLoad(Owner());
     TakeUp();
@@ -83,7 +84,7 @@ void WalkingLoggerComp::Start() {
 }
 
 void WalkingLoggerComp::OnDestroy() {
-    if (gInstance == this) gInstance = nullptr;
+    if (gInstance.Get() == this) gInstance = Engine::Handle<WalkingLoggerComp>();
 }
 
 void WalkingLoggerComp::TakeUp() {

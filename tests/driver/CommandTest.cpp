@@ -34,6 +34,7 @@ TEST(Command, ReadsEveryCommandOfTheScriptLanguage) {
              {"monkey 200 -7", CommandKind::Monkey, "", {200, -7}},
              {"restart", CommandKind::Restart, "", {}},
              {"scene TestScene", CommandKind::Scene, "TestScene", {}},
+             {"open house_storage", CommandKind::Open, "house_storage", {}},
              {"player", CommandKind::Player, "", {}},
          }) {
         ParsedLine p = ParseCommand(c.line);
@@ -84,6 +85,8 @@ TEST(Command, MistakesAreNamed) {
              {"walk 3", "NORTH EAST"},
              {"scene", "the NAME of a scene"},
              {"scene \"Main\"", "the NAME of a scene"},
+             {"open", "the NAME of a window"},
+             {"open \"sell\"", "the NAME of a window"},
              {"clock 12.5", "whole seconds"},
              {"position 91 0", "latitude"},
              {"type hello", "\"TEXT\""},

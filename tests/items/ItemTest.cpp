@@ -204,7 +204,7 @@ TEST_F(ItemTest, NamesWithoutATranslationShowAsTheyStand) {
 
     Engine::Localization::Set(Engine::Language::English, "etc/atk", "ATK ");
     ItemDictExtractService weapon(ItemDict::parse(WeaponJson("Wind Cutter", 5)));
-    EXPECT_EQ(weapon.GenItemNodeText(), "Wind Cutter<color=white> ATK 20 <sprite name=slash>40");
+    EXPECT_EQ(weapon.GenItemNodeText(), "Wind Cutter<color=white> ATK 20   <sprite name=slash>40");
     EXPECT_EQ(weapon.GetRarity(), 5);
     EXPECT_EQ(weapon.GetItemTextColor(), glm::vec4(1, 0, 1, 1));
     EXPECT_EQ(weapon.GetItemSpritePath(), "Icons/sword");

@@ -8,8 +8,10 @@
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
 #include "platform/text/Localization.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "ui/UIManager.h"
+#include "ui/inventory/ScrollInventory.h"
 #include "ui/itemlist/GeneralItemListUI.h"
 #include "ui/itemlist/ShopItemListLikeUI.h"
 #include "ui/itemlist/SimpleItemListLikeUI.h"
@@ -102,7 +104,7 @@ TEST_F(ItemListLikeTest, ATapSelectsWithAStepperAndASecondTapLetsGoReportingZero
         handed.clear();
         for (const auto& n : selected) handed.push_back(n->NodeID());
     });
-    list_->OnOKButton();
+    list_->okButton->GetComponent<Engine::Ui::Button>()->Clicked();  // the window's own OK button
     EXPECT_EQ(handed, std::vector<int>{b});
     Row(b).OnClick();
     list_->OnOKButton();
@@ -158,8 +160,14 @@ TEST_F(ItemListLikeTest, TheDemoRowsComeAndGoAndStopWithTheWindow) {
 TEST_F(ItemListLikeTest, AShopRowReportsItsNodeToTheShop) {
     Object* shop = Engine::Templates::Instantiate(Quarn::UI::ItemList::ShopItemListLikeUI::PrefabPath);
     auto* list = shop->GetComponent<Quarn::UI::ItemList::ShopItemListLikeUI>();
-    list->AddNode("Lantern", Node(), std::nullopt);
-    const int id = list->AddNode("Tent", Node(), glm::vec4(1, 0.5f, 0, 1), std::nullopt);
+    const int lantern =
+        list->AddNode("Lantern", Node(), Quarn::UI::ItemList::ItemNodeTextColor::GetColor(4), std::nullopt);
+    const int id = list->AddNode("Tent", Node(), Quarn::UI::ItemList::ItemNodeTextColor::Orange, std::nullopt);
+    auto colour = [&](int node) {
+        return list->RowOf(node)->Owner().FindDeep("Text")->GetComponent<Engine::Ui::Label>()->Color();
+    };
+    EXPECT_EQ(colour(lantern), Quarn::UI::ScrollInventory::RarityTextColour(4)) << "the inventory's readable blue";
+    EXPECT_EQ(colour(id), Quarn::UI::ItemList::ItemNodeTextColor::Orange);
     auto* row = dynamic_cast<Quarn::UI::ItemList::ShopItemLikeNodeUI*>(list->RowOf(id));
     ASSERT_NE(row, nullptr);
     ASSERT_TRUE(row->detailButton);

@@ -76,7 +76,7 @@ std::string AbstractGeneralItemLikeNodeUI::Text() const {
 }
 
 void AbstractGeneralItemLikeNodeUI::SetTextColor(const glm::vec4& c) {
-    if (auto* label = NodeText()) label->SetColor(c);
+    if (auto* label = NodeText()) label->SetColor(Looks::RowTextColor(c));
 }
 
 void AbstractGeneralItemLikeNodeUI::SetReceiver(IItemLikeNodeEventReceiver* receiver) {

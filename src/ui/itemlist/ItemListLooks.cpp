@@ -1,6 +1,8 @@
 #include "ui/itemlist/ItemListLooks.h"
 
+#include "items/ItemNodeTextColor.h"
 #include "platform/ui/Button.h"
+#include "ui/inventory/ScrollInventory.h"
 
 namespace Quarn::UI::ItemList::Looks {
 
@@ -51,6 +53,13 @@ Build::WindowNode Window(std::string name, Build::Node ok, float listHeight) {
             scroll,
             std::move(ok),
         });
+}
+
+glm::vec4 RowTextColor(const glm::vec4& asked) {
+    // The rarity whose table colour was asked for, drawn as the inventory draws it.
+    for (int rarity : {1, 4, 5})
+        if (asked == ItemNodeTextColor::GetColor(rarity)) return ScrollInventory::RarityTextColour(rarity);
+    return asked;
 }
 
 glm::vec4 RowFill() {

@@ -17,6 +17,9 @@ Engine::Build::GroupNode<Engine::Ui::Row> Stepper(std::string name);
 // then `ok`; the panel fits them.
 Engine::Build::WindowNode Window(std::string name, Engine::Build::Node ok, float listHeight);
 
+// A row's text colour in the theme's shades: the plain white, blue and magenta of the rarity table read poorly on
+// the slate rows, so they become parchment and the lighter blue and magenta of the inventory.
+glm::vec4 RowTextColor(const glm::vec4& asked);
 // The background of a row that is not selected.
 glm::vec4 RowFill();
 // The background of a selected row in the theme's colours: asked-for green is the gold of the theme, red its danger.

@@ -1,7 +1,5 @@
 #include "ui/itemlist/ItemListModel.h"
 
-#include "ui/inventory/ScrollInventory.h"
-
 namespace Quarn::UI::ItemList {
 
 int ItemListModel::AddNode(NodePtr node) {
@@ -54,11 +52,6 @@ std::map<int, int> ItemListModel::GetEachItemQuantity() const {
     std::map<int, int> amounts;
     for (const auto& [id, node] : _indexedNodeDict) amounts[id] = node->Amount();
     return amounts;
-}
-
-glm::vec4 ItemNodeTextColor::GetColor(int rarity) {
-    // The same readable shades as the inventory's rows on the slate panels.
-    return rarity == 0 ? Orange : ScrollInventory::RarityTextColour(rarity);
 }
 
 }  // namespace Quarn::UI::ItemList

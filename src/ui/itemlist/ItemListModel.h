@@ -1,9 +1,10 @@
 #pragma once
 
-#include <glm/vec4.hpp>
 #include <map>
 #include <memory>
 #include <vector>
+
+#include "items/ItemNodeTextColor.h"
 
 namespace Quarn::UI::ItemList {
 
@@ -72,10 +73,7 @@ class ItemListModel {
     std::map<int, NodePtr> _indexedNodeDict;  // ids only grow, so this order is the order of adding
 };
 
-// Row text colours by rarity; every list colours its rows the same way.
-struct ItemNodeTextColor {
-    static constexpr glm::vec4 Orange{1.0f, 0.5f, 0.0f, 1.0f};
-    static glm::vec4 GetColor(int rarity);
-};
+// Row text colours by rarity, the item layer's table; rows show them in the theme's shades.
+using ItemNodeTextColor = ::ItemNodeTextColor;
 
 }  // namespace Quarn::UI::ItemList

@@ -11,7 +11,6 @@ class Label;
 }
 
 // How full the house storage is, on the house storage window.
-// TODO(fields): the house scene shows it beside its storage button as well.
 class HouseStorageCounter final : public Engine::Component {
   public:
     // Found by type once and kept while it lives.

@@ -20,6 +20,7 @@
 #include "player/effects/battle/AntiHeal.h"
 #include "player/effects/battle/BattleStatusEffects.h"
 #include "player/effects/cold/AbstractPlayerIceEffect.h"
+#include "worldmap/enemies/EnemyParam.h"
 #include "worldmap/spawner/MapItemGen.h"
 
 namespace {
@@ -184,6 +185,12 @@ TEST(EnemyBehaviourKinds, EachTemplateCarriesItsBehaviour) {
         EXPECT_EQ(&Quarn::Battle::AddEnemyBattleLogic(object, c.path), &logic) << "one behaviour only";
         EXPECT_EQ(object.GetComponents<EnemyBattleLogic>().size(), 1u);
     }
+    // An enemy made from its data alone, as a field makes its enemies, takes the behaviour its data names.
+    Engine::Object& bare = Engine::Object::Create("FieldEnemy");
+    bare.AddComponent<EnemyMapObject>().Init(1, 0.0f, 0.0f, 5, 0,
+                                             EnemyParam().Generate(1, 5, G::EnemyType::ice_lord, 5, 1), true);
+    ASSERT_EQ(bare.GetComponents<EnemyBattleLogic>().size(), 1u);
+    EXPECT_EQ(typeid(*bare.GetComponent<EnemyBattleLogic>()), typeid(IceLordLogic));
     Engine::World::Get().Reset();
 }
 

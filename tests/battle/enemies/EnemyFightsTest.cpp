@@ -25,8 +25,10 @@ class EnemyFights : public PlayerScene::Test {
         Flag::Increment("equip_weapon");
         Flag::Increment("battle");
         DBHelper::ExeQuery(DBHelper::StorageDBPath(), std::string(Storage::CreateStorageTableQuery));
-        const std::string json = R"({"slash":"40","attribute_list":["slash"],"level":"4","rarity":"3",)"
-                                 R"("name":"Ember Edge","type":"weapon","weapon-type":"sword","attack":"20"})";
+        // A seasoned player, whose HP outlasts most enemies here.
+        DBHelper::ExeQuery(DBHelper::StatusDBPath(), "insert into intstatus (name, value) values ('exp', 100000)");
+        const std::string json = R"({"slash":"100","attribute_list":["slash"],"level":"4","rarity":"3",)"
+                                 R"("name":"Ember Edge","type":"weapon","weapon-type":"sword","attack":"60"})";
         const int id = static_cast<int>(Storage::AddItem2Inventory("Ember Edge", json, 1, true));
         Quarn::Item::Weapons::usecase::WeaponSlotAccess().SetItem(id, 0);
     }
@@ -45,20 +47,26 @@ class EnemyFights : public PlayerScene::Test {
         enemy.Init(1, 0.0f, 0.0f, seed, static_cast<std::int32_t>(Now() + 600), json, false);
         object.GetComponent<EnemyBattleLogic>()->SetCrownAbirity(seed, rarity);
         // Enough to last several of its turns against the sword.
-        enemy.maxHP = enemy.hp = 120;
+        enemy.maxHP = enemy.hp = 450;
         Frame();
         return enemy;
     }
-    // Attacks whenever the player may act until the battle is over, or gives up after a long while.
+    // Attacks whenever the player may act until one side is beaten, or gives up after a long while. A lost battle
+    // that waits for the player's choice on the game-over window is closed here.
     void FightToTheEnd(EnemyMapObject& enemy) {
         battle->View().movePanel.Add([this](const std::string& name, auto) { panels.insert(name); });
+        player->SetHP(player->MaxHP());
         battle->SetEnemy(&enemy);
         ASSERT_TRUE(battle->TryStartBattle(false));
-        for (int frame = 0; frame < 30 * 900 && battle->BattleMode(); ++frame) {
+        for (int frame = 0; frame < 30 * 900 && battle->BattleMode() && player->HP() > 0; ++frame) {
             if (battle->CanPlayerOperation()) battle->Attack2EnemyButton();
             Frame();
         }
+        Run(1.0);
+        beaten = enemy.hp <= 0 || player->HP() <= 0;
+        if (player->HP() <= 0) battle->EndBattle();
     }
+    bool beaten = false;
     std::set<std::string> panels;
 };
 
@@ -94,7 +102,7 @@ TEST_F(EnemyFights, EveryOrdinaryKindFightsToTheEndWithItsOwnMoves) {
         FightToTheEnd(enemy);
         const std::string kind(Engine::EnumName(c.type));
         EXPECT_FALSE(battle->BattleMode()) << kind << " is still fighting";
-        EXPECT_TRUE(enemy.hp <= 0 || player->HP() == 0) << kind << " " << enemy.hp << " " << player->HP();
+        EXPECT_TRUE(beaten) << kind << " " << enemy.hp << " " << player->HP();
         EXPECT_GE(BattleManager::EnemyTurnCount, 3) << kind;
         EXPECT_TRUE(panels.count(Panel("move/normal_attack"))) << kind;
         if (c.specialPanel) {
@@ -112,7 +120,7 @@ TEST_F(EnemyFights, TheUniqueSmallDragonAndTreeGuardFightToTheEndWithTheirBossCy
         FightToTheEnd(enemy);
         const std::string name(Engine::EnumName(boss));
         EXPECT_FALSE(battle->BattleMode()) << name;
-        EXPECT_TRUE(enemy.hp <= 0 || player->HP() == 0) << name;
+        EXPECT_TRUE(beaten) << name;
         EXPECT_TRUE(panels.count(Panel(special))) << name;
         TearDown();
     }
@@ -138,7 +146,7 @@ TEST_F(EnemyFights, EachCrownAbilityFightsToTheEnd) {
         EXPECT_TRUE(kind) << ability;
         FightToTheEnd(enemy);
         EXPECT_FALSE(battle->BattleMode()) << "ability " << ability;
-        EXPECT_TRUE(enemy.hp <= 0 || player->HP() == 0) << "ability " << ability;
+        EXPECT_TRUE(beaten) << "ability " << ability;
         TearDown();
     }
 }

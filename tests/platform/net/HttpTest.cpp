@@ -109,6 +109,9 @@ TEST_F(HttpTest, FailuresAreToldApart) {
     int closedPort = UnusedLoopbackPort();
     HttpOptions quick;
     quick.timeoutSeconds = 0.3;
+    // The handshake fails on the server's first reply; a busy machine must not turn that into a time-out.
+    HttpOptions patient;
+    patient.timeoutSeconds = 10;
     struct Case {
         HttpRequest request;
         HttpError error;
@@ -120,7 +123,7 @@ TEST_F(HttpTest, FailuresAreToldApart) {
         {Http::Get("http://127.0.0.1:" + std::to_string(closedPort) + "/"), HttpError::Refused, 0, true},
         {Http::Get(Url("/slow"), quick), HttpError::Timeout, 0, true},
         // A plain server spoken to over TLS: the handshake fails.
-        {Http::Get("https://127.0.0.1:" + std::to_string(port_) + "/hello", quick), HttpError::Tls, 0, true},
+        {Http::Get("https://127.0.0.1:" + std::to_string(port_) + "/hello", patient), HttpError::Tls, 0, true},
         {Http::Get("ftp://127.0.0.1/file"), HttpError::Transfer, 0, true},
     };
     for (auto& c : cases) {

@@ -14,7 +14,10 @@
 #include "worldmap/DropItem.h"
 #include "worldmap/MapChest.h"
 #include "worldmap/MapMaterial.h"
+#include "worldmap/objects/MapHouse.h"
+#include "worldmap/objects/MapNPC.h"
 #include "worldmap/objects/MapPrayStone.h"
+#include "worldmap/objects/MapSeed.h"
 #include "worldmap/spawner/MapItemGen.h"
 
 namespace {
@@ -287,6 +290,56 @@ TEST_F(MapObjectKindsTest, TwoOwedRowsMakeEveryPrayerFail) {
         DBHelper::Insert(DBHelper::StatusDBPath(), "insert into pray_progress (name, json) values ('skill', ?)",
                          {R"({"WP":3})"});
     EXPECT_THROW(MapPrayStone::GetPrayCost(), std::runtime_error);
+}
+
+// ---- the house and merchants ----
+
+TEST_F(MapObjectKindsTest, TheHouseIsFoundByItsFirstRow) {
+    EXPECT_FALSE(MapHouse::GetCoordinates());
+    MapItemGen::InsertMapObject(47.5f, 9.5f, "{}", "house", 1, MapSeed::kNeverExpire);
+    MapItemGen::InsertMapObject(10.0f, 10.0f, "{}", "house", 2, MapSeed::kNeverExpire);
+    std::optional<Engine::GeoPosition> at = MapHouse::GetCoordinates();
+    ASSERT_TRUE(at);
+    EXPECT_EQ(at->latitude, 47.5);
+    EXPECT_EQ(at->longitude, 9.5);
+}
+
+TEST_F(MapObjectKindsTest, AMerchantFacesTheAvatar) {
+    auto& merchant = At(0.0f, 10.0f).AddComponent<MapNPC>();
+    merchant.Init(Row("npc", R"({"alive":"1"})"), 0.0f, 0.0f, 5, 2'000'000'000);
+    Engine::World::Get().Find("Avatar")->SetPosition({10.0f, 0.0f, 10.0f});
+    Run(0.1);
+    EXPECT_NEAR(glm::dot(merchant.Owner().Forward(), glm::vec3(1.0f, 0.0f, 0.0f)), 1.0f, 1e-4f);
+}
+
+// ---- seeds ----
+
+TEST_F(MapObjectKindsTest, ASeedWhoseTimeHasComeGrowsAsItIsPlacedAndItsPlantedRowFollows) {
+    const std::int64_t oldHouse = Row("house", R"({"rarity":"1"})");
+    for (auto [kind, grown] : {std::pair{G::SeedType::chest, "chest"}, {G::SeedType::house, "house"}}) {
+        const std::int64_t seedRow = Row("seed", "{}");
+        DBHelper::Insert(DBHelper::PlantDBPath(),
+                         "insert into plant (seed_type, json, mapobj_id, mature) values (?, '{}', ?, 0)",
+                         {Engine::EnumName(kind), seedRow});
+        auto& seed = At(5.0f, 0.0f).AddComponent<MapSeed>();
+        seed.Init(kind, 0.0f, 0.0f, seedRow, Engine::Clock::UnixTime() - 1, 2, 99, 2'000'000'000);
+        EXPECT_FALSE(MapObject::GetJSONByID(seedRow)) << grown << ": the seed's row goes";
+        auto rows = DBHelper::Read(DBHelper::MapDBPath(), "select id, json from map_object where type = ?", {grown}, 2);
+        ASSERT_EQ(rows.size(), 1u) << grown << ": one row of what it grew into";
+        auto plant = DBHelper::Read(DBHelper::PlantDBPath(), "select mapobj_id, mature from plant where seed_type = ?",
+                                    {Engine::EnumName(kind)}, 2);
+        ASSERT_EQ(plant.size(), 1u);
+        EXPECT_EQ(plant[0][0], rows[0][0]) << grown;
+        EXPECT_EQ(plant[0][1], "1") << grown;
+        if (kind == G::SeedType::chest) {
+            EXPECT_EQ(Json::parse(rows[0][1])["grown_seed"], "1");
+            EXPECT_EQ(Json::parse(rows[0][1])["open"], "0");
+        }
+    }
+    EXPECT_FALSE(MapObject::GetJSONByID(oldHouse)) << "a new house replaces the old";
+    auto& other = At(5.0f, 0.0f).AddComponent<MapSeed>();
+    EXPECT_THROW(other.Init(G::SeedType::crop, 0.0f, 0.0f, Row("seed", "{}"), 0, 1, 1, 2'000'000'000),
+                 std::logic_error);
 }
 
 }  // namespace
