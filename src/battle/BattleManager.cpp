@@ -73,6 +73,8 @@ void ForEachCrownAbility(EnemyMapObject* enemy, F&& f) {
 // The player's own model is hidden while the battle camera looks out of the player's eyes.
 void ShowPlayerModel(bool shown) {
     Engine::Object* knight = Engine::World::Get().Find("Knight");
+    if (!knight)
+        if (PlayerManager* player = Locator::GetPlayerManager()) knight = player->ModelTransform();
     if (!knight) return;
     for (auto* mesh : knight->GetComponentsInChildren<Engine::MeshRenderer>(true)) mesh->SetEnabled(shown);
 }
@@ -245,12 +247,7 @@ std::string BattleManager::EnemyBattleInfo() const {
         text = enemy->GetOpenedAttributeInfo();
     }
     text += "\n";
-    bool first = true;
-    ForEachEnemyEffect(Enemy(), [&](IEnemyEffect& effect) {
-        if (!first) text += "\n";
-        text += effect.GetText4UI();
-        first = false;
-    });
+    if (EnemyMapObject* enemy = Enemy()) text += enemy->GetEffectInfo();
     return text;
 }
 
@@ -656,7 +653,12 @@ void BattleManager::OnNormalPlayerLose() {
     // The battle stays on until the player chooses on the window.
     view_.gameOver(caption, continuePrice_, canContinue);
     Quarn::UI::GameOverUI* window = Quarn::UI::GameOverUI::CreateUI();
-    if (!window) return;
+    if (!window) {
+        // Without the window nobody could choose, and the battle would never end: it is given up.
+        Engine::Log::Error("The game-over window could not be made; the lost battle is given up");
+        GiveUpButton();
+        return;
+    }
     // Without an ability the caption starts with the blank before the name.
     const std::size_t name = caption.find_first_not_of(' ');
     window->SetSubtitle(

@@ -10,6 +10,7 @@
 #include "platform/core/Templates.h"
 #include "platform/map/TileMap.h"
 #include "platform/model/Animator.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -28,11 +29,14 @@
 #include "ui/widgets/GameTimeUI.h"
 #include "windows/title/TitleScreen.h"
 #include "worldmap/WalkingLoggerComp.h"
-#include "worldmap/areas/MapAreaUtil.h"
 #include "worldmap/avatar/PlayerAvatar.h"
+#include "worldmap/camera/CameraCoverTransparent.h"
 #include "worldmap/camera/MapCamera.h"
+#include "worldmap/environment/EnvironmentEffectManager.h"
+#include "worldmap/light/MapLightManager.h"
+#include "worldmap/location/BackgrondMovementManager.h"
+#include "worldmap/location/MoveTester.h"
 #include "worldmap/spawner/MapItemGen.h"
-#include "worldmap/spawner/MapPosition.h"
 
 namespace Hollowmere {
 namespace {
@@ -40,6 +44,8 @@ namespace {
 using Engine::Object;
 
 const glm::vec4 kMeadow{0.56f, 0.68f, 0.36f, 1};
+constexpr int kCameraTransparentLayer = 10;
+constexpr int kCameraTransparentFieldObjectLayer = 11;
 
 void Place(std::string_view model, const char* name, glm::vec3 at, float yaw, std::string_view state = {}) {
     Object* o = Engine::Templates::Instantiate("Models/" + std::string(model), at,
@@ -49,6 +55,13 @@ void Place(std::string_view model, const char* name, glm::vec3 at, float yaw, st
     if (auto* animator = o->GetComponent<Engine::Animator>(); animator && !state.empty()) animator->Play(state);
 }
 
+// Open land under everything, the map's tiles included: it lies a little below them, so that they always cover it.
+void Meadow(float below = 0.0f) {
+    Object& ground = Object::Create("Ground");
+    ground.SetPosition({0, -below, 0});
+    ground.AddComponent<Engine::MeshRenderer>(Shapes::Ground(600, 6, kMeadow)).Material().castsShadow = false;
+}
+
 void Land(float fogStart, float fogEnd) {
     Object& sun = Object::Create("Sun");
     sun.SetEulerAngles({40, 150, 0});
@@ -56,8 +69,8 @@ void Land(float fogStart, float fogEnd) {
     Engine::Atmosphere& air = Engine::Atmosphere::Current();
     air.fogStart = fogStart;
     air.fogEnd = fogEnd;
-    Object& ground = Object::Create("Ground");
-    ground.AddComponent<Engine::MeshRenderer>(Shapes::Ground(600, 6, kMeadow)).Material().castsShadow = false;
+    air.skyTint = glm::vec3(0.5f);
+    Meadow();
 }
 
 }  // namespace
@@ -102,21 +115,11 @@ void BuildStartScene(Engine::Scene&) {
         Object::Create("ErrorReporter").AddComponent<Quarn::ErrorReporter>();
 }
 
-// The player on the map: the knight stands where the player is.
-// TODO(world map): the avatar's own heading and walk; until then it only follows the position.
-class MapAvatar final : public Engine::Component {
-  protected:
-    void Update() override {
-        std::optional<Engine::GeoPosition> here = MapPosition::Current();
-        if (!here) return;
-        const glm::dvec2 at = Quarn::WorldMap::Areas::MapAreaUtil::ToWorld(here->latitude, here->longitude);
-        Owner().SetPosition({static_cast<float>(at.x), 0.0f, static_cast<float>(at.y)});
-    }
-};
-
 void BuildMainScene(Engine::Scene&) {
     Object& eye = Object::Create("Main Camera");
-    eye.AddComponent<Engine::Camera>();
+    // Never nearer than 10 m to what it follows: a near plane of 1 m keeps the flat layers of the land (ground, area
+    // grounds, green land, water, roads), a few centimetres apart, from showing through one another far away.
+    eye.AddComponent<Engine::Camera>().SetClipPlanes(1.0f, 400.0f);
     auto& orbit = eye.AddComponent<Engine::OrbitCamera>();
     // Follows the player and hands taps on the world to the map objects.
     eye.AddComponent<MapCamera>();
@@ -129,7 +132,19 @@ void BuildMainScene(Engine::Scene&) {
     // A drag on the world turns the view and a pinch zooms it; neither starts over a window.
     orbit.SetTouchControls(true);
     orbit.SetLockOverInterface(true);
-    Land(40, 240);
+    // Layers of what may stand between the camera and the player, which the camera's cover hides.
+    Engine::Layers::Define(CameraCoverTransparent::kTransparentLayer, kCameraTransparentLayer);
+    Engine::Layers::Define(CameraCoverTransparent::kFieldObjectLayer, kCameraTransparentFieldObjectLayer);
+    auto& cover = eye.AddComponent<CameraCoverTransparent>();
+    cover.subjectName_ = "Avatar";
+    cover.coverLayerNameList_ = {CameraCoverTransparent::kTransparentLayer, CameraCoverTransparent::kFieldObjectLayer};
+    // The sky, the fog and the four lights follow the hour, the weather the calendar and the land.
+    MapLightManager::MakeLightGroup();
+    Meadow(0.05f);
+    Object& environment = Object::Create("EnvironmentEffectManager");
+    environment.AddComponent<MapLightManager>();
+    environment.AddComponent<Quarn::EnvironmentEffect::EnvironmentEffectManager>();
+    environment.AddComponent<Quarn::EnvironmentEffect::HotaruEffect>();
     Engine::Templates::Instantiate(Toast::kTemplatePath);
     // The streets around the player, from the map.tiles setting; the first position shown is the middle of the world.
     Object::Create("Map").AddComponent<Engine::Map::TileMap>().UseSettings();
@@ -141,6 +156,9 @@ void BuildMainScene(Engine::Scene&) {
     manager.AddComponent<Quarn::Item::Loot::LootManager>();
     // Spawns the seeded world around the player into the map database.
     manager.AddComponent<MapItemGen>();
+    // WP for the way walked while the game was closed.
+    manager.AddComponent<BackgrondMovementManager>();
+    auto& speed = manager.AddComponent<Quarn::Location::SpeedChecker>();
     // Its first enabling on the map offers the first tutorial.
     manager.AddComponent<PlayerActivityManager>();
     // The player's figure, which walks after the device's position, and the day's walk, kept for the whole run.
@@ -155,12 +173,15 @@ void BuildMainScene(Engine::Scene&) {
     // The HUD: the floating labels lowest, then the map's panel and buttons, then the player's panel; the registry
     // finds them all and sets them to rest when it wakes.
     Engine::Templates::Instantiate(Quarn::UI::kEntityHUDCanvasPath);
-    Engine::Templates::Instantiate(MapCanvas::kTemplatePath);
+    Object* mapCanvas = Engine::Templates::Instantiate(MapCanvas::kTemplatePath);
+    if (auto* panel = mapCanvas ? mapCanvas->GetComponentInChildren<MapCanvas>(true) : nullptr) {
+        Engine::Handle<MapCanvas> shown(panel);
+        speed.NotifySpeedChange = [shown](float metresPerSecond) {
+            if (shown) shown->UpdateSpeedText(metresPerSecond);
+        };
+    }
     Engine::Templates::Instantiate(BattleUI::kTemplatePath);
     Engine::Templates::Instantiate(PlayerStatusUI::kTemplatePath);
-    Object& avatar = Object::Create("Avatar");
-    avatar.AddComponent<MapAvatar>();
-    if (Object* knight = Engine::Templates::Instantiate("Models/knight", &avatar)) knight->SetName("Knight");
     Object::Create("TouchManager").AddComponent<TouchManager>();
     Object::Create("UIManager").AddComponent<UIManager>();
 }

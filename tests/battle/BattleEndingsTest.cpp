@@ -11,8 +11,10 @@
 #include "items/Storage.h"
 #include "items/weapons/usecase/WeaponSlotAccess.h"
 #include "platform/core/Random.h"
+#include "platform/core/Templates.h"
 #include "player/PlayerSceneTest.h"
 #include "player/skills/AbstractSkill.h"
+#include "ui/GameOverUI.h"
 #include "worldmap/spawner/MapItemGen.h"
 
 using Phase = BattleTurn::Phase;
@@ -46,6 +48,7 @@ TEST(EscapeRate, FromLevelsRarityNecklacesAttemptsAndItems) {
 class BattleEndingsTest : public PlayerScene::Test {
   protected:
     void Arrange() override {
+        Quarn::UI::GameOverUI::RegisterTemplate();
         Flag::Increment("equip_weapon");
         Flag::Increment("battle");
         DBHelper::ExeQuery(DBHelper::StorageDBPath(), std::string(Storage::CreateStorageTableQuery));
@@ -114,6 +117,18 @@ TEST_F(BattleEndingsTest, GivingUpCostsHPFullnessAndItemsOnceAndLeavesTheEnemyWh
     const int afterFirst = player->Hunger();
     battle->GiveUpButton();
     EXPECT_EQ(player->Hunger(), afterFirst) << "a second tap does nothing";
+}
+
+TEST_F(BattleEndingsTest, WithoutTheGameOverWindowALostBattleIsGivenUpRatherThanLeftWaiting) {
+    Engine::Templates::Clear();
+    EnemyMapObject& enemy = MakeEnemy(50, 40);
+    player->SetHP(1);
+    ASSERT_TRUE(Start(enemy));
+    battle->GuardButton();
+    Run(0.7 + 0.5 + 0.5);
+    EXPECT_FALSE(battle->IsLossPending());
+    EXPECT_FALSE(battle->BattleMode());
+    EXPECT_EQ(player->HP(), 0);
 }
 
 TEST_F(BattleEndingsTest, AContinueIsPaidOnceAndRestoresHPAndTheWPOfTheStart) {

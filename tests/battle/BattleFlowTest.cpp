@@ -13,6 +13,7 @@
 #include "items/Storage.h"
 #include "items/weapons/usecase/WeaponSlotAccess.h"
 #include "player/PlayerSceneTest.h"
+#include "ui/GameOverUI.h"
 
 using Phase = BattleTurn::Phase;
 namespace Moves = Quarn::Battle::Move;
@@ -36,6 +37,7 @@ struct CountingEffect final : Engine::Component, IEnemyEffect, IEnemyDamageCorre
 class BattleFlowTest : public PlayerScene::Test {
   protected:
     void Arrange() override {
+        Quarn::UI::GameOverUI::RegisterTemplate();
         Flag::Increment("equip_weapon");
         Flag::Increment("battle");
         DBHelper::ExeQuery(DBHelper::StorageDBPath(), std::string(Storage::CreateStorageTableQuery));

@@ -15,10 +15,16 @@
 namespace {
 
 TEST(PlayerStatusTexts, LevelAndExperienceLinesFollowTheTopLevel) {
+    Engine::Localization::Load(std::filesystem::path(HM_SOURCE_DIR) / "content" / "terms");
+    Engine::Localization::SetCurrent(Engine::Language::English);
     EXPECT_EQ(PlayerStatusUI::LevelText(7, false), "LV.7");
     EXPECT_EQ(PlayerStatusUI::LevelText(24, true), "MAX\nLV.24");
     EXPECT_EQ(PlayerStatusUI::EXPText(false, 120, 999), "NEXT 120 EXP");
     EXPECT_EQ(PlayerStatusUI::EXPText(true, 0, 35), "35 ExEXP");
+    // The experience still to go is spoken in the player's language.
+    Engine::Localization::SetCurrent(Engine::Language::Japanese);
+    EXPECT_EQ(PlayerStatusUI::EXPText(false, 9, 0), "次のLVまで 9");
+    Engine::Localization::SetCurrent(Engine::Language::English);
 }
 
 TEST(PlayerStatusTexts, ExperienceLabelShowsTheSignOfTheGain) {

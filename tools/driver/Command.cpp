@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -237,6 +238,16 @@ ParsedLine ParseCommand(std::string_view line) {
         }
         if (!ok)
             r.error = name == "give" ? "give takes an item NAME and a COUNT from 1 to 999" : "loot takes an item NAME";
+    } else if (name == "weather") {
+        // Sets up a situation: the world map's weather forced to a climate, or back to the land's ("land").
+        c.kind = CommandKind::Weather;
+        static constexpr std::string_view kClimates[] = {"none", "clear", "snow", "rain", "snowstorm", "land"};
+        ok = args.size() == 1 && !args[0].quoted &&
+             std::find(std::begin(kClimates), std::end(kClimates), args[0].text) != std::end(kClimates);
+        if (ok)
+            c.text = args[0].text;
+        else
+            r.error = "weather takes none, clear, snow, rain, snowstorm or land";
     } else if (name == "open") {
         // Sets up a situation: a window that the game has no way to open yet.
         c.kind = CommandKind::Open;

@@ -371,6 +371,8 @@ std::string ScriptRunner::Run(const Command& c) {
         case CommandKind::Give:
         case CommandKind::Loot:
             return Give(c);
+        case CommandKind::Weather:
+            return Weather(c.text);
         case CommandKind::Open:
             return Open(c.text);
         case CommandKind::Monkey:

@@ -52,6 +52,8 @@ class ScriptRunner {
     // The start as a person taps through it: English, a nickname, start, closing help pages, until the world map.
     std::string Begin();
     std::string LoadScene(const std::string& name);
+    // Forces the world map's weather, or gives it back to the land.
+    std::string Weather(const std::string& climate);
     // Waits up to `seconds` of game time for the active scene to be the named one.
     bool WaitForScene(std::string_view name, double seconds);
 

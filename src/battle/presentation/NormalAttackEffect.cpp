@@ -48,6 +48,12 @@ NormalAttackEffect::Choice NormalAttackEffect::Choose(const std::string& attribu
     }
 }
 
+NormalAttackEffect::Placement NormalAttackEffect::PlaceBurst(bool field, float enemyScale) {
+    if (field) return {kFieldRise, kFieldScale};
+    const float share = enemyScale / kMapEnemyScale;
+    return {kMapRise * share, kMapScale * share};
+}
+
 void NormalAttackEffect::PlayAttackEffect() {
     const Choice choice = Choose(driver_.BestAttributeTypeName());
     Locator::GetSpeaker().PlaySound(choice.sound, kHitVolume);
@@ -55,10 +61,9 @@ void NormalAttackEffect::PlayAttackEffect() {
     if (!enemy) return;
     Engine::Object* anchor = &enemy->Owner();
     if (auto* collider = enemy->Owner().GetComponentInChildren<Engine::Collider>()) anchor = &collider->Owner();
-    const bool field = BattleManager::IsFieldBattle();
-    const glm::vec3 at = anchor->Position() + glm::vec3(0, field ? kFieldRise : kMapRise, 0);
-    Engine::Object* effect =
-        Quarn::VisualEffect::EffectSpawner::Spawn(*choice.effect, at, field ? kFieldScale : kMapScale);
+    const Placement place = PlaceBurst(BattleManager::IsFieldBattle(), enemy->Owner().LossyScale().y);
+    const glm::vec3 at = anchor->Position() + glm::vec3(0, place.rise, 0);
+    Engine::Object* effect = Quarn::VisualEffect::EffectSpawner::Spawn(*choice.effect, at, place.scale);
     last_ = effect ? Engine::Handle<Engine::Object>(*effect) : Engine::Handle<Engine::Object>();
 }
 

@@ -16,12 +16,21 @@ namespace Quarn::Battle {
 class NormalAttackEffect {
   public:
     static constexpr float kHitVolume = 0.4f;
-    // On the world map the enemies stand 13 times their field size, so the burst grows with them and rises to
-    // their middle.
+    // A map enemy standing 13 times its model's size takes a burst 13 times larger, 8.4 above it; one standing at
+    // another size takes the burst in proportion (the map places the models at their own size: scale 1, 0.65 up).
+    // In a field the burst is at scale 1, 0.3 above.
+    static constexpr float kMapEnemyScale = 13.0f;
     static constexpr float kMapScale = 13.0f;
     static constexpr float kMapRise = 8.4f;
     static constexpr float kFieldScale = 1.0f;
     static constexpr float kFieldRise = 0.3f;
+
+    struct Placement {
+        float rise;
+        float scale;
+    };
+    // Where the burst goes over an enemy standing at `enemyScale`, on the map or in a field.
+    static Placement PlaceBurst(bool field, float enemyScale);
 
     // The templates of the bursts, by attribute; set them to show other bursts.
     std::string fireEffect, windEffect, electroEffect, waterEffect, slashEffect, blowEffect, thrustEffect, dummyEffect;

@@ -250,7 +250,10 @@ void App::Draw() {
     } catch (const std::exception& e) {
         Log::Exception("drawing", e);
     }
-    if (!config_.driven) window_->Present();
+    if (config_.driven)
+        window_->Target().Finish();
+    else
+        window_->Present();
 }
 
 int App::Run() {

@@ -129,6 +129,22 @@ float GroupHeight(FeatureGroup group) {
     return 0.0f;
 }
 
+int DepthLayer(FeatureGroup group) {
+    switch (group) {
+        case FeatureGroup::Ground:
+            return 1;
+        case FeatureGroup::Green:
+            return 2;
+        case FeatureGroup::Water:
+            return 3;
+        case FeatureGroup::Roads:
+            return 4;
+        case FeatureGroup::Buildings:
+            return 0;
+    }
+    return 0;
+}
+
 float BuildingHeight(const TileFeature& feature) {
     std::string_view text = feature.Property("height");
     if (text.empty()) text = feature.Property("render_height");

@@ -32,6 +32,9 @@ glm::vec4 RoofColor();
 // Heights above the ground, metres, at which the flat groups lie, so that none shows through another even from a few
 // hundred metres away.
 float GroupHeight(FeatureGroup group);
+// The depth layer of a group's meshes (Material::depthLayer): each flat group above the one it lies on, so that
+// neither the height steps nor the tessellation let a lower one show through at a distance; 0 for buildings.
+int DepthLayer(FeatureGroup group);
 
 // A building's height on the map: low, a storey or two, whatever the data says of it.
 float BuildingHeight(const TileFeature& feature);

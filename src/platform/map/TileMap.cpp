@@ -227,6 +227,7 @@ void TileMap::Place(TileLoader::Result result) {
                 Object& drawn = pieces.size() == 1 ? holder : Object::Create(fmt::format("Piece {}", i), &holder);
                 auto& renderer = drawn.AddComponent<MeshRenderer>(pieces[i]);
                 renderer.Material().castsShadow = false;
+                renderer.Material().depthLayer = DepthLayer(group);
             }
             if (group != FeatureGroup::Water) continue;
             for (auto& shape : meshes.water) {

@@ -188,8 +188,26 @@ class Client {
     int queuedDummy_ = 0;
 };
 
+// Whether the address names a host. The transfer library reads "http:///data" as the host "data", so an address
+// built around an empty domain would otherwise go out to whatever that name resolves to.
+bool HasHost(std::string_view url) {
+    const std::size_t scheme = url.find("://");
+    if (scheme == std::string_view::npos) return true;  // not ours to judge: the library refuses it
+    std::string_view rest = url.substr(scheme + 3);
+    std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
+    if (const std::size_t at = authority.rfind('@'); at != std::string_view::npos) authority.remove_prefix(at + 1);
+    return !authority.empty() && authority[0] != ':';
+}
+
 void Client::Start(const std::shared_ptr<State>& state, const HttpOptions& options) {
     state->logAddress = options.logAddress ? *options.logAddress : LoggableUrl(state->url);
+    if (!HasHost(state->url)) {
+        state->ready = true;
+        state->error = HttpError::Transfer;
+        state->errorText = "the address names no host";
+        Log::Warning("http: {} {} refused: {}", state->method, state->logAddress, state->errorText);
+        return;
+    }
     Easy easy(curl_easy_init());
     if (!easy) {
         state->ready = true;

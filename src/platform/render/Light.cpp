@@ -35,6 +35,13 @@ Light* Light::Current() {
     return first;
 }
 
+std::vector<Light*> Light::All() {
+    std::vector<Light*> lights = Registry();
+    std::stable_sort(lights.begin(), lights.end(),
+                     [](const Light* a, const Light* b) { return a->CreationOrder() < b->CreationOrder(); });
+    return lights;
+}
+
 Atmosphere& Atmosphere::Current() {
     static Atmosphere atmosphere;
     return atmosphere;

@@ -1,19 +1,25 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/core/Component.h"
 
 namespace Engine {
 
-// The sun: a directional light shining along its owner's +z, with ambient light from a sky above and the ground
-// below. The first enabled one lights the world; without one a neutral default does.
+// A directional light shining along its owner's +z. The first enabled one is the sun, and brings the ambient light
+// from a sky above and the ground below; up to three more fill in from their own directions. Without one a neutral
+// default lights the world.
 class Light : public Component {
   public:
     const glm::vec3& Color() const { return color_; }
     void SetColor(const glm::vec3& color) { color_ = color; }
     float Intensity() const { return intensity_; }
     void SetIntensity(float intensity) { intensity_ = intensity; }
+    // How strongly the light shines at intensity 1: the game speaks of intensities, the scene decides what they mean.
+    float Gain() const { return gain_; }
+    void SetGain(float gain) { gain_ = gain; }
+    glm::vec3 Radiance() const { return color_ * (intensity_ * gain_); }
     const glm::vec3& SkyAmbient() const { return skyAmbient_; }
     const glm::vec3& GroundAmbient() const { return groundAmbient_; }
     void SetAmbient(const glm::vec3& sky, const glm::vec3& ground) {
@@ -24,6 +30,8 @@ class Light : public Component {
     glm::vec3 Direction() const;
 
     static Light* Current();
+    // The enabled lights, the sun first, in the order they were made.
+    static std::vector<Light*> All();
 
   protected:
     void OnEnable() override;
@@ -32,6 +40,7 @@ class Light : public Component {
   private:
     glm::vec3 color_{1.0f, 0.93f, 0.8f};
     float intensity_ = 0.9f;
+    float gain_ = 1.0f;
     glm::vec3 skyAmbient_{0.52f, 0.55f, 0.62f};
     glm::vec3 groundAmbient_{0.38f, 0.32f, 0.26f};
 };
@@ -47,6 +56,8 @@ struct Atmosphere {
     glm::vec3 shadowColor{0.16f, 0.1f, 0.08f};
     float shadowOpacity = 0.45f;
     float groundHeight = 0.0f;  // where the soft shadows lie
+    glm::vec3 skyTint{0.5f};    // multiplies the sky twice over: 0.5 grey leaves it as it is
+    float skyRotation = 0.0f;   // degrees the sky has turned about the up axis
 
     static Atmosphere& Current();
 };

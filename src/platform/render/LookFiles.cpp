@@ -64,10 +64,10 @@ SkyLook ReadSky(const StrictYaml& y, const YAML::Node& node, const std::string& 
 
 ParticleLook ReadParticles(const StrictYaml& y, const YAML::Node& node, const std::string& entry) {
     y.Enter(node);
-    auto f = y.Map(node, entry,
-                   {"hang_on", "box", "rate", "lifetime", "lifetime_jitter", "speed", "speed_jitter", "spread",
-                    "gravity", "start_size", "end_size", "start_color", "start_alpha", "end_color", "end_alpha",
-                    "additive", "max_particles", "burst", "emit_for"});
+    auto f = y.Map(node, entry, {"hang_on",  "box",           "rate",        "lifetime",  "lifetime_jitter",
+                                 "speed",    "speed_jitter",  "spread",      "gravity",   "start_size",
+                                 "end_size", "start_color",   "start_alpha", "end_color", "end_alpha",
+                                 "additive", "max_particles", "burst",       "emit_for",  "on_top"});
     ParticleLook p;
     const YAML::Node& hang = Need(y, f, entry, "hang_on");
     p.hangOn = y.String(hang, entry, "hang_on");
@@ -103,6 +103,7 @@ ParticleLook ReadParticles(const StrictYaml& y, const YAML::Node& node, const st
     s.startColor = glm::vec4(Color(y, Need(y, f, entry, "start_color"), entry, "start_color"), startAlpha);
     s.endColor = glm::vec4(Color(y, Need(y, f, entry, "end_color"), entry, "end_color"), endAlpha);
     if (auto it = f.find("additive"); it != f.end()) s.additive = y.Bool(it->second, entry, "additive");
+    if (auto it = f.find("on_top"); it != f.end()) s.onTop = y.Bool(it->second, entry, "on_top");
     const YAML::Node& most = Need(y, f, entry, "max_particles");
     s.maxParticles = y.Int(most, entry, "max_particles");
     if (s.maxParticles < 1 || s.maxParticles > 10000) y.FailAt(most, entry, "'max_particles' must lie from 1 to 10000");
@@ -114,6 +115,7 @@ ParticleLook ReadParticles(const StrictYaml& y, const YAML::Node& node, const st
     number("emit_for", p.emitFor, 0.0f, 600.0f, false);
     s.worldSpace = true;
     s.loop = true;
+    s.emitterSize = p.boxSize;
     return p;
 }
 

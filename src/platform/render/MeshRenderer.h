@@ -20,6 +20,10 @@ struct Material {
     glm::vec4 outlineColor{1.0f, 0.85f, 0.3f, 1.0f};
     std::string texture;            // resource path; empty for none
     glm::vec2 textureScroll{0.0f};  // texture units per second
+    glm::vec2 textureOffset{0.0f};  // texture units, before the scroll
+    // Flat layers that lie on one another (ground, green land, water, roads): a higher layer wins the depth test
+    // against a lower one however far away both are.
+    int depthLayer = 0;
 };
 
 // Draws a mesh with the owner's world transform.

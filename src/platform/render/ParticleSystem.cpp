@@ -69,6 +69,13 @@ void ParticleSystem::Emit(int count) {
         glm::vec3 direction = settings_.worldSpace ? basis * local : local;
         Particle p;
         p.position = origin;
+        if (settings_.emitterSize != glm::vec3(0.0f)) {
+            const glm::vec3 half = settings_.emitterSize * 0.5f;
+            const float x = random_.Range(-half.x, half.x);
+            const float y = random_.Range(-half.y, half.y);
+            const float z = random_.Range(-half.z, half.z);
+            p.position += settings_.worldSpace ? basis * glm::vec3(x, y, z) : glm::vec3(x, y, z);
+        }
         p.velocity = direction * (settings_.speed + speedJitter);
         p.lifetime = std::max(0.05f, settings_.lifetime + lifeJitter);
         particles_.push_back(p);

@@ -25,7 +25,9 @@ struct ParticleSettings {
     bool worldSpace = true;  // false: particles move with the owner
     bool additive = false;   // glows: light adds up where particles overlap
     int maxParticles = 256;
-    bool loop = true;  // false: emits for one lifetime after Play, then stops
+    bool loop = true;             // false: emits for one lifetime after Play, then stops
+    bool onTop = false;           // drawn over the scene, never hidden behind it (a hit's burst inside its target)
+    glm::vec3 emitterSize{0.0f};  // particles leave from anywhere in this box around the owner; zero: its centre
 };
 
 struct Particle {

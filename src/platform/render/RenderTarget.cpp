@@ -58,6 +58,10 @@ void RenderTarget::Bind() const {
     glViewport(0, 0, width_, height_);
 }
 
+void RenderTarget::Finish() const {
+    glFinish();
+}
+
 Image RenderTarget::ReadPixels() const {
     Image image;
     image.width = width_;

@@ -26,6 +26,9 @@ class RenderTarget {
     void Bind() const;
     // The pixels, rows from the top, straight alpha.
     Image ReadPixels() const;
+    // Waits until everything drawn so far is in the pixels. A window's swap does this; a frame drawn for no window
+    // must ask, or the GL driver keeps queueing the frames' work and their copies of the vertex data.
+    void Finish() const;
     // Writes the pixels as a PNG; false (and a logged reason) when the file cannot be written.
     bool SavePng(const std::filesystem::path& path) const;
     unsigned FramebufferId() const;

@@ -87,6 +87,8 @@ SceneRenderer::SceneRenderer() {
         m.sunColor = glGetUniformLocation(p, "uSunColor");
         m.skyAmbient = glGetUniformLocation(p, "uSkyAmbient");
         m.groundAmbient = glGetUniformLocation(p, "uGroundAmbient");
+        m.fillDirection = glGetUniformLocation(p, "uFillDirection");
+        m.fillColor = glGetUniformLocation(p, "uFillColor");
         m.fogColor = glGetUniformLocation(p, "uFogColor");
         m.fog = glGetUniformLocation(p, "uFog");
         m.texture = glGetUniformLocation(p, "uTexture");
@@ -246,7 +248,7 @@ void SceneRenderer::WriteInstance(const Item& item, bool outlinePass) {
     if (!outlinePass) tint.a *= material.alpha;
     const glm::vec3 emission = outlinePass ? glm::vec3(0.0f) : material.emission;
     const float lit = (material.lit && !outlinePass) ? 1.0f : 0.0f;
-    glm::vec2 offset = material.textureScroll * time_;
+    glm::vec2 offset = material.textureOffset + material.textureScroll * time_;
     offset -= glm::floor(offset);  // keeps precision as time grows
     // Outlines keep about the same width on screen at any distance.
     const float width = outlinePass ? 0.012f + 0.0035f * item.distance : 0.0f;
@@ -284,15 +286,23 @@ void SceneRenderer::UploadInstances() {
 void SceneRenderer::SetMeshUniforms(const MeshProgram& program, const SceneView& view, const SceneOptions& options) {
     glUseProgram(program.program.Id());
     const Atmosphere& air = Atmosphere::Current();
-    const Light* light = Light::Current();
+    const std::vector<Light*> lights = Light::All();
     glm::vec3 sunDirection = glm::normalize(glm::vec3(0.35f, 0.85f, -0.4f));
     glm::vec3 sunColor(0.9f, 0.84f, 0.72f);
     glm::vec3 sky(0.52f, 0.55f, 0.62f), ground(0.38f, 0.32f, 0.26f);
-    if (light) {
+    if (!lights.empty()) {
+        const Light* light = lights.front();
         sunDirection = -light->Direction();
-        sunColor = light->Color() * light->Intensity();
+        sunColor = light->Radiance();
         sky = light->SkyAmbient();
         ground = light->GroundAmbient();
+    }
+    // The lights after the first fill in from their own directions; their ambient is not added.
+    std::array<glm::vec3, 3> fillDirection{glm::vec3(0, 1, 0), glm::vec3(0, 1, 0), glm::vec3(0, 1, 0)};
+    std::array<glm::vec3, 3> fillColor{};
+    for (std::size_t i = 1; i < lights.size() && i <= fillColor.size(); ++i) {
+        fillDirection[i - 1] = -lights[i]->Direction();
+        fillColor[i - 1] = lights[i]->Radiance();
     }
     const glm::mat4 viewProjection = view.projection * view.view;
     glUniformMatrix4fv(program.viewProjection, 1, GL_FALSE, &viewProjection[0][0]);
@@ -300,6 +310,8 @@ void SceneRenderer::SetMeshUniforms(const MeshProgram& program, const SceneView&
     glUniform3fv(program.sunColor, 1, &sunColor[0]);
     glUniform3fv(program.skyAmbient, 1, &sky[0]);
     glUniform3fv(program.groundAmbient, 1, &ground[0]);
+    glUniform3fv(program.fillDirection, 3, &fillDirection[0][0]);
+    glUniform3fv(program.fillColor, 3, &fillColor[0][0]);
     glUniform3fv(program.fogColor, 1, &air.fogColor[0]);
     const bool fog = options.fog && air.fog && air.fogEnd > air.fogStart;
     glUniform2f(program.fog, air.fogStart, fog ? 1.0f / (air.fogEnd - air.fogStart) : 0.0f);
@@ -311,11 +323,25 @@ void SceneRenderer::DrawBatches(const std::vector<Item>& items, bool outlinePass
     const GpuMesh* boundMesh = nullptr;
     const MeshProgram* boundProgram = nullptr;
     GLuint boundTexture = 0;
+    int boundDepthLayer = 0;
     for (std::size_t i = 0; i < items.size();) {
         std::size_t j = i + 1;
+        const int depthLayer = items[i].renderer->Material().depthLayer;
         if (!oneByOne)
-            while (j < items.size() && items[j].mesh == items[i].mesh && items[j].texture == items[i].texture) ++j;
+            while (j < items.size() && items[j].mesh == items[i].mesh && items[j].texture == items[i].texture &&
+                   items[j].renderer->Material().depthLayer == depthLayer)
+                ++j;
         const Item& first = items[i];
+        if (depthLayer != boundDepthLayer) {
+            // Pulled towards the camera by whole steps of the depth buffer, and more where a face is seen edge-on.
+            if (depthLayer == 0) {
+                glDisable(GL_POLYGON_OFFSET_FILL);
+            } else {
+                glEnable(GL_POLYGON_OFFSET_FILL);
+                glPolygonOffset(-static_cast<float>(depthLayer), -4.0f * static_cast<float>(depthLayer));
+            }
+            boundDepthLayer = depthLayer;
+        }
         const GLuint texture = outlinePass ? white_ : first.texture;
         const MeshProgram* program = &mesh_[outlinePass ? 2 : texture != white_ ? 1 : 0];
         if (program != boundProgram) {
@@ -348,6 +374,7 @@ void SceneRenderer::DrawBatches(const std::vector<Item>& items, bool outlinePass
         ++stats_.drawCalls;
         i = j;
     }
+    if (boundDepthLayer != 0) glDisable(GL_POLYGON_OFFSET_FILL);
 }
 
 void SceneRenderer::DrawSky(const SceneView& view) {
@@ -360,6 +387,7 @@ void SceneRenderer::DrawSky(const SceneView& view) {
     glUniform3fv(glGetUniformLocation(p, "uHorizon"), 1, &air.horizon[0]);
     glUniform3fv(glGetUniformLocation(p, "uZenith"), 1, &air.zenith[0]);
     glUniform3fv(glGetUniformLocation(p, "uFogColor"), 1, &(air.fog ? air.fogColor : air.horizon)[0]);
+    glUniform3fv(glGetUniformLocation(p, "uTint"), 1, &air.skyTint[0]);
     constexpr int kColumns = 8, kRows = 24;
     glUniform2f(glGetUniformLocation(p, "uCells"), kColumns, kRows);
     glDepthMask(GL_FALSE);
@@ -428,6 +456,10 @@ void SceneRenderer::DrawParticles(const std::vector<ParticleSystem*>& particles,
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
         else
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        if (system->Settings().onTop)
+            glDisable(GL_DEPTH_TEST);
+        else
+            glEnable(GL_DEPTH_TEST);
         // Each system's records start at `first`: the attribute offsets move there.
         glVertexAttribPointer(1, 4, GL_FLOAT, GL_FALSE, 8 * sizeof(float),
                               reinterpret_cast<const void*>(first * 8 * sizeof(float)));
@@ -438,6 +470,7 @@ void SceneRenderer::DrawParticles(const std::vector<ParticleSystem*>& particles,
         first += count;
     }
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glEnable(GL_DEPTH_TEST);
 }
 
 }  // namespace Engine

@@ -63,7 +63,7 @@ class SceneRenderer {
     struct MeshProgram {
         Gl::Program program;
         GLint viewProjection = -1, meshCenter = -1, sunDirection = -1, sunColor = -1, skyAmbient = -1,
-              groundAmbient = -1, fogColor = -1, fog = -1, texture = -1;
+              groundAmbient = -1, fillDirection = -1, fillColor = -1, fogColor = -1, fog = -1, texture = -1;
     };
 
     void Collect(const std::vector<MeshRenderer*>& renderers, const SceneView& view, const SceneOptions& options);

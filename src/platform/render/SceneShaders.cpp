@@ -25,6 +25,8 @@ uniform vec3 uSunDirection;  // towards the sun
 uniform vec3 uSunColor;
 uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
+uniform vec3 uFillDirection[3];  // towards each of the softer lights; a black colour for one that is off
+uniform vec3 uFillColor[3];
 out vec4 vScale;   // multiplies the texel
 out vec3 vAdd;     // added after
 #ifdef TEXTURED
@@ -43,7 +45,10 @@ void main() {
     vec4 color = aColor * iTint;
 #endif
     vec3 n = normalize(turn * aNormal);
-    vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uSunColor * max(dot(n, uSunDirection), 0.0);
+    vec3 light = mix(uGroundAmbient, uSkyAmbient, n.y * 0.5 + 0.5) + uSunColor * max(dot(n, uSunDirection), 0.0) +
+                 uFillColor[0] * max(dot(n, uFillDirection[0]), 0.0) +
+                 uFillColor[1] * max(dot(n, uFillDirection[1]), 0.0) +
+                 uFillColor[2] * max(dot(n, uFillDirection[2]), 0.0);
     light = mix(vec3(1.0), light, iEmission.w);
     vScale = vec4(color.rgb * light, color.a);
     vAdd = iEmission.rgb;
@@ -85,6 +90,7 @@ uniform vec3 uCamera;
 uniform vec3 uHorizon;
 uniform vec3 uZenith;
 uniform vec3 uFogColor;
+uniform vec3 uTint;  // the sky's tint; 0.5 grey leaves its colours as they are
 uniform vec2 uCells;
 out vec3 vColor;
 const vec2 kCorners[6] = vec2[6](vec2(0, 0), vec2(1, 0), vec2(0, 1), vec2(0, 1), vec2(1, 0), vec2(1, 1));
@@ -96,7 +102,7 @@ void main() {
     vec4 far = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
     vec3 direction = normalize(far.xyz / far.w - uCamera);
     float up = clamp(direction.y, 0.0, 1.0);
-    vec3 sky = mix(uHorizon, uZenith, sqrt(up));
+    vec3 sky = mix(uHorizon, uZenith, sqrt(up)) * uTint * 2.0;
     // Below the horizon the fog colour, so that the edge of the land melts into it.
     vColor = mix(uFogColor, sky, smoothstep(-0.08, 0.04, direction.y));
     gl_Position = vec4(ndc, 1.0, 1.0);

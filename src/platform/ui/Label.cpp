@@ -183,6 +183,7 @@ void Label::Draw(Painter& painter, const DrawState& state) {
         painter.DrawSprite(Sprite{atlas, g.region, glm::vec4(0.0f)}, at, tint);
     }
     for (const SpriteQuad& sq : layout.sprites) {
+        if (!drawSprites_) break;
         glm::vec4 tint = sq.tint;
         tint.a *= state.opacity * color_.a;
         painter.DrawSprite(sq.sprite, place(sq.rect), tint);

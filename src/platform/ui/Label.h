@@ -53,6 +53,11 @@ class Label : public WidgetBehaviour, public ColorTweenTarget {
     void ClearGradient() { gradient_ = false; }
     bool HasGradient() const { return gradient_; }
 
+    // Off, the label lays its inline pictures out but draws only the letters: a shadow beneath a label of the
+    // same text.
+    void SetDrawSprites(bool on) { drawSprites_ = on; }
+    bool DrawsSprites() const { return drawSprites_; }
+
     // Labels let pointers through to the button or panel behind them unless told otherwise.
     void SetRaycastTarget(bool on) { raycastTarget_ = on; }
 
@@ -93,6 +98,7 @@ class Label : public WidgetBehaviour, public ColorTweenTarget {
     bool wrap_ = true;
     bool autoSize_ = false;
     bool raycastTarget_ = false;
+    bool drawSprites_ = true;
     bool gradient_ = false;
     glm::vec4 corners_[4]{};
 };

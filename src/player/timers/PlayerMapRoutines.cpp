@@ -18,12 +18,12 @@
 #include "platform/ui/Label.h"
 #include "player/PlayerManager.h"
 #include "story/quests/QuestManager.h"
-#include "worldmap/AbstractLightManager.h"
 #include "worldmap/EnemyMapObject.h"
 #include "worldmap/WalkingLoggerComp.h"
 #include "worldmap/areas/AreaType.h"
 #include "worldmap/areas/MapAreaQueryService.h"
 #include "worldmap/areas/MapAreaUtil.h"
+#include "worldmap/light/AbstractLightManager.h"
 
 namespace Quarn::Player {
 

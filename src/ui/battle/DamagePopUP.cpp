@@ -35,15 +35,13 @@ Build::LabelNode NumberLabel(std::string name) {
         .With([](Object& o) { o.GetComponent<Engine::Ui::Label>()->SetRaycastTarget(false); });
 }
 
-// The shadow's words: the same text in one dark colour, each icon kept as a blank of its width.
+// The shadow's words: the same text in one dark colour. Its icons keep their room but are not drawn.
 std::string ShadowOf(const std::string& text) {
     std::string out;
     for (std::size_t i = 0; i < text.size();) {
-        if (text.compare(i, 6, "<color") == 0 || text.compare(i, 8, "</color>") == 0 ||
-            text.compare(i, 7, "<sprite") == 0) {
+        if (text.compare(i, 6, "<color") == 0 || text.compare(i, 8, "</color>") == 0) {
             const std::size_t end = text.find('>', i);
             if (end == std::string::npos) break;
-            if (text.compare(i, 7, "<sprite") == 0) out += "\xE3\x80\x80";  // an ideographic space
             i = end + 1;
             continue;
         }
@@ -64,7 +62,9 @@ void DamagePopUP::RegisterTemplate() {
         Build::Empty("DamagePopUP")
             .Stretch()
             .With([](Object& o) { o.AddComponent<Engine::Ui::Canvas>().SetSortOrder(kPopUpSortOrder); })
-            .Children({NumberLabel("Shadow").Color(kShadow), NumberLabel("Text")})
+            .Children({NumberLabel("Shadow").Color(kShadow).With(
+                           [](Object& o) { o.GetComponent<Engine::Ui::Label>()->SetDrawSprites(false); }),
+                       NumberLabel("Text")})
             .After([](Object& o) { o.AddComponent<DamagePopUP>(); })(root);
     });
 }

@@ -20,6 +20,7 @@
 #include "platform/ui/Label.h"
 #include "player/PlayerManager.h"
 #include "ui/UIManager.h"
+#include "worldmap/location/MoveTester.h"
 
 using Engine::Object;
 
@@ -63,7 +64,8 @@ bool MapCanvas::IsDeveloper(std::string_view nickname, std::string_view develope
 }
 
 std::string MapCanvas::SpeedText(float metresPerSecond) {
-    return Engine::FormatText("{0} km/h", static_cast<int>(std::trunc(metresPerSecond * 3.6f)));
+    return Engine::FormatText(
+        "{0} km/h", static_cast<int>(std::trunc(Quarn::Location::SpeedChecker::Convert2KmHour(metresPerSecond))));
 }
 
 void MapCanvas::HideChild(std::string_view name) {

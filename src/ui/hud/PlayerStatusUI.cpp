@@ -2,12 +2,14 @@
 
 #include "app/registry/Locator.h"
 #include "app/sound/SEPlayer.h"
+#include "app/util/Utility.h"
 #include "dialogs/GameLog.h"
 #include "dialogs/gauges/AbstractImageGaugeAnimator.h"
 #include "dialogs/gauges/GeneralGaugeUI.h"
 #include "items/ItemDictExtractService.h"
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"
+#include "platform/text/Localization.h"
 #include "platform/text/TextFormat.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Image.h"
@@ -32,7 +34,8 @@ std::string PlayerStatusUI::LevelText(int level, bool isMax) {
 }
 
 std::string PlayerStatusUI::EXPText(bool isMax, int nextEXP, int exEXP) {
-    return isMax ? Engine::FormatText("{0} ExEXP", exEXP) : Engine::FormatText("NEXT {0} EXP", nextEXP);
+    return isMax ? Engine::FormatText("{0} ExEXP", exEXP)
+                 : Engine::FormatText(Utility::Translate("UI/next_exp", true), nextEXP);
 }
 
 PlayerManager* PlayerStatusUI::PM() {
@@ -70,6 +73,8 @@ void PlayerStatusUI::Connect() {
         UpdatePlayerLevelText();
         UpdatePlayerEXPText();
     }));
+    // The experience line is words of the player's language.
+    connections_.push_back(Engine::Localization::LanguageChanged().Connect([this] { UpdatePlayerEXPText(); }));
     expConnection_ = s.expGained.Connect([this](int exp, bool isExEXP) {
         UpdatePlayerEXPText();
         ShowGetEXP(exp, isExEXP);

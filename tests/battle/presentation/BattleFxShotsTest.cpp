@@ -10,13 +10,16 @@
 #include "battle/presentation/EffectPaths.h"
 #include "battle/presentation/EffectSpawner.h"
 #include "battle/presentation/NormalAttackEffect.h"
+#include "platform/core/Paths.h"
 #include "platform/core/Templates.h"
 #include "platform/model/Animator.h"
 #include "platform/model/ModelLibrary.h"
 #include "platform/render/LookFiles.h"
 #include "platform/render/RenderFixture.h"
 #include "platform/render/RenderTarget.h"
+#include "platform/render/TextureLoader.h"
 #include "platform/text/Localization.h"
+#include "platform/text/RichText.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
@@ -55,6 +58,14 @@ class BattleFxShotsTest : public Engine::Testing::RenderTest {
         ASSERT_TRUE(Engine::ModelLibrary::LoadFolder(kContent / "models").empty());
         ASSERT_TRUE(Quarn::VisualEffect::EffectLibrary::Load(kContent / "effects" / "effects.yaml").empty());
         Engine::Localization::Load(kContent / "terms");
+        // The icons inside texts, from the built content, as the game's start installs them.
+        Engine::Paths::SetContentRoot(std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() /
+                                      "content");
+        Engine::SetInlineSpriteLookup([](std::string_view name) -> std::optional<Engine::Sprite> {
+            Engine::SharedTexture texture = Engine::LoadSvgTexture("Icons/" + std::string(name) + ".svg", 64, 64);
+            if (!texture) return std::nullopt;
+            return Engine::Sprite{texture, {0, 0, 64, 64}, glm::vec4(0.0f)};
+        });
         const auto skies = Engine::ReadSkyLooks("skies.yaml", ReadText(kContent / "map" / "skies.yaml"));
         Object& sun = Object::Create("sun");
         skies.at("day").ApplyTo(Engine::Atmosphere::Current());
@@ -71,6 +82,10 @@ class BattleFxShotsTest : public Engine::Testing::RenderTest {
         std::filesystem::create_directories("battle-fx-shots");
         Run(0.2);
         plain_ = Draw();
+    }
+    void TearDown() override {
+        Engine::SetInlineSpriteLookup(nullptr);
+        RenderTest::TearDown();
     }
     static void Run(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds * 30 + 0.5); ++i) Engine::World::Get().Frame(1.0 / 30);
@@ -156,11 +171,11 @@ TEST_F(BattleFxShotsTest, HealCircleMissileBreathAndBlizzard) {
     Object::DestroyImmediate(*heal);
 
     EffectSpawner::LaunchMissile(enemy_->Position() + glm::vec3(0, 0.4f, 0), camera_->Owner().Position(), 1.0f);
-    Run(0.5);
+    Run(0.25);
     image = Draw();
     Save("water-missile", image);
     EXPECT_GT(Changed(image), 0.005f);
-    Run(1.0);
+    Run(1.25);
 
     Object& mouth = Object::Create("mouth", enemy_);
     mouth.SetLocalPosition({0, 0.35f, 0.3f});
@@ -205,8 +220,9 @@ TEST_F(BattleFxShotsTest, GameOverWindowAndBattleWords) {
         normal->StartRoutine(normal->Show());
         for (int i = 0; i < 2; ++i) {
             Object* number = Engine::Templates::Instantiate(DamagePopUP::kTemplatePath);
-            number->GetComponent<DamagePopUP>()->Init(i ? "<color=\"yellow\">CRITICAL</color>\n128" : "47",
-                                                      i ? 0xFFFFFFFFu : 0x00FF00FFu, *enemy_, {0, 0});
+            number->GetComponent<DamagePopUP>()->Init(
+                i ? "<color=\"yellow\">CRITICAL</color>\n<sprite name=fire>     128  <sprite name=killer>     " : "47",
+                i ? 0xFFFFFFFFu : 0x00FF00FFu, *enemy_, {0, 0});
         }
         Run(0.3);
         Save(std::string("move-panel-") + (ja ? "ja" : "en"), Draw());
@@ -250,4 +266,34 @@ TEST_F(BattleFxShotsTest, OnTheMapTheBurstGrowsWithTheEnemy) {
     const Engine::Image image = Draw();
     Save("hit-electro-map", image);
     EXPECT_GT(Changed(image), 0.01f);
+}
+
+// A dragon breathes from its mouth point along the mouth's forward, at the camera that faces it.
+TEST_F(BattleFxShotsTest, ADragonBreathesFireFromItsMouth) {
+    Object::DestroyImmediate(*enemy_);
+    Object* dragon = Engine::Templates::Instantiate("Models/enemy_ancient_dragon");
+    ASSERT_NE(dragon, nullptr);
+    Object* point = dragon->FindDeep("CameraPoint");
+    Object* mouth = dragon->FindDeep("mouth");
+    ASSERT_NE(point, nullptr);
+    ASSERT_NE(mouth, nullptr);
+    camera_ = &point->AddComponent<Engine::Camera>();
+    camera_->SetFieldOfView(90);
+    // The breath's motion, held where the head has come down to breathe.
+    auto* animator = dragon->GetComponent<Engine::Animator>();
+    ASSERT_NE(animator, nullptr);
+    animator->Play("Skill1");
+    animator->SetSpeed(1.0f);
+    animator->Advance(0.5f * animator->StateLength("Skill1"));
+    animator->SetSpeed(0.0f);
+    Run(0.1);
+    plain_ = Draw();
+    Object* breath = EffectSpawner::AttachBreath(*mouth, EffectPaths::FireBreath);
+    ASSERT_NE(breath, nullptr);
+    Run(0.1);
+    EffectSpawner::StartBreath(*breath);
+    Run(0.7);
+    const Engine::Image image = Draw();
+    Save("dragon-fire-breath", image);
+    EXPECT_GT(Changed(image), 0.05f);
 }

@@ -82,9 +82,26 @@ TEST_F(BattlePresentationTest, EachAttributeHasItsBurstAndSoundAndTheRestTakeThe
 }
 
 TEST_F(BattlePresentationTest, AHitBurstsOverTheFirstColliderAtTheSizeOfTheMapOrTheField) {
+    using Effect = Quarn::Battle::NormalAttackEffect;
+    // A map enemy 13 times its model's size, as the figures were made for; one at its model's size; a field.
+    const struct {
+        bool field;
+        float enemyScale;
+        float rise, scale;
+    } cases[] = {{false, 13.0f, 8.4f, 13.0f},
+                 {false, 1.0f, 8.4f / 13.0f, 1.0f},
+                 {true, 1.0f, 0.3f, 1.0f},
+                 {true, 5.0f, 0.3f, 1.0f}};
+    for (const auto& c : cases) {
+        const auto place = Effect::PlaceBurst(c.field, c.enemyScale);
+        EXPECT_FLOAT_EQ(place.rise, c.rise) << c.field << " " << c.enemyScale;
+        EXPECT_FLOAT_EQ(place.scale, c.scale) << c.field << " " << c.enemyScale;
+    }
+
     EnemyMapObject& enemy = MakeEnemy();
+    enemy.Owner().SetLocalScale(13.0f);
     Object& body = Object::Create("Body", &enemy.Owner());
-    body.SetLocalPosition({0, 2, 0});
+    body.SetLocalPosition({0, 2.0f / 13.0f, 0});
     body.AddComponent<Engine::BoxCollider>();
     battle->SetEnemy(&enemy);
 
@@ -92,7 +109,8 @@ TEST_F(BattlePresentationTest, AHitBurstsOverTheFirstColliderAtTheSizeOfTheMapOr
     Object* onMap = battle->AttackEffect().LastEffect();
     ASSERT_NE(onMap, nullptr);
     EXPECT_EQ(onMap->Name(), "hit_dummy");
-    EXPECT_EQ(onMap->Position(), glm::vec3(10, 2 + 8.4f, 20));
+    const glm::vec3 expected(10, 2 + 8.4f, 20);
+    EXPECT_LT(glm::distance(onMap->Position(), expected), 1e-4f);
     EXPECT_EQ(onMap->LocalScale(), glm::vec3(13));
     EXPECT_TRUE(speaker.Played(SpeakerPaths::darkSE));
 
@@ -101,7 +119,7 @@ TEST_F(BattlePresentationTest, AHitBurstsOverTheFirstColliderAtTheSizeOfTheMapOr
     Object* inField = battle->AttackEffect().LastEffect();
     ASSERT_NE(inField, nullptr);
     EXPECT_NE(inField, onMap);
-    EXPECT_EQ(inField->Position(), glm::vec3(10, 2.3f, 20));
+    EXPECT_LT(glm::distance(inField->Position(), glm::vec3(10, 2.3f, 20)), 1e-4f);
     EXPECT_EQ(inField->LocalScale(), glm::vec3(1));
     // The map's burst is thrown as far and as large as the enemy stands.
     Frame();

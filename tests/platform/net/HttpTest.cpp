@@ -125,6 +125,9 @@ TEST_F(HttpTest, FailuresAreToldApart) {
         // A plain server spoken to over TLS: the handshake fails.
         {Http::Get("https://127.0.0.1:" + std::to_string(port_) + "/hello", patient), HttpError::Tls, 0, true},
         {Http::Get("ftp://127.0.0.1/file"), HttpError::Transfer, 0, true},
+        // An address built around an empty domain goes nowhere, instead of to a host named after its path.
+        {Http::Get("http:///data/seed"), HttpError::Transfer, 0, true},
+        {Http::Get("http://:8080/data"), HttpError::Transfer, 0, true},
     };
     for (auto& c : cases) {
         WaitFor(c.request);

@@ -99,3 +99,32 @@ TEST_F(ParticleTest, ParticleCountStaysWithinTheLimit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(ParticleEmitter, ParticlesLeaveFromAnywhereInTheBoxAroundTheOwner) {
+    World::Get().Reset();
+    Object& owner = Object::Create("snow");
+    owner.SetPosition({10.0f, 14.0f, -5.0f});
+    ParticleSystem& p = owner.AddComponent<ParticleSystem>();
+    p.SetSeed(3);
+    p.Settings().emitterSize = {50.0f, 1.0f, 20.0f};
+    p.Emit(200);
+    glm::vec3 low(1e9f), high(-1e9f);
+    for (const Particle& particle : p.Particles()) {
+        low = glm::min(low, particle.position);
+        high = glm::max(high, particle.position);
+    }
+    EXPECT_GE(low.x, -15.0f);
+    EXPECT_LE(high.x, 35.0f);
+    EXPECT_GE(low.y, 13.5f);
+    EXPECT_LE(high.y, 14.5f);
+    EXPECT_GE(low.z, -15.0f);
+    EXPECT_LE(high.z, 5.0f);
+    // Spread over the box, not heaped at its centre.
+    EXPECT_LT(low.x, -5.0f);
+    EXPECT_GT(high.x, 25.0f);
+    World::Get().Reset();
+}
+
+}  // namespace

@@ -246,3 +246,58 @@ TEST_F(SceneTest, GpuCopiesGoWithTheirMeshes) {
 }
 
 }  // namespace
+
+namespace {
+
+class LayerTest : public SceneTest {};
+
+TEST_F(LayerTest, FillLightsAddFromTheirOwnSidesAndTheSkyTakesItsTint) {
+    Object& sun = Object::Create("sun");  // the first light: shines away from the quad's face
+    sun.SetEulerAngles({0, 180, 0});
+    Light& light = sun.AddComponent<Light>();
+    light.SetColor({0.5f, 0.5f, 0.5f});
+    light.SetAmbient({0.25f, 0.25f, 0.25f}, {0.25f, 0.25f, 0.25f});
+    Object& fill = Object::Create("fill");  // the second: shines onto it at half gain
+    Light& second = fill.AddComponent<Light>();
+    second.SetColor({1.0f, 0.0f, 0.0f});
+    second.SetIntensity(1.0f);
+    second.SetGain(0.5f);
+    Add("quad", Square(2.0f), {0, 0, 0});
+    EXPECT_TRUE(Near(PixelAt(Frame(), 270, 480), {191, 64, 64})) << "ambient 0.25 and half the fill's red";
+    second.SetIntensity(0.0f);
+    EXPECT_TRUE(Near(PixelAt(Frame(), 270, 480), {64, 64, 64}));
+
+    // A tint of 0.5 grey leaves the sky as it is; another multiplies it twice over.
+    EXPECT_TRUE(Near(PixelAt(Frame(), 270, 5), kSky));
+    Atmosphere::Current().skyTint = {0.25f, 0.5f, 0.5f};
+    EXPECT_TRUE(Near(PixelAt(Frame(), 270, 5), {26, 102, 204}));
+    Atmosphere::Current().skyTint = glm::vec3(0.5f);
+}
+
+TEST_F(LayerTest, AHigherDepthLayerWinsOverTheSameFlatFarAway) {
+    // Two grounds in one plane, far off and seen edge-on: without layers the depth test picks either pixel by pixel.
+    camera_->SetClipPlanes(0.3f, 2000.0f);
+    camera_->Owner().SetPosition({0, 2, 0});
+    camera_->Owner().SetEulerAngles({1.5f, 0, 0});
+    auto flat = [&](const char* name, glm::vec4 color, int layer) {
+        auto& r = Add(name, Square(600.0f), {0, 0, 500});
+        r.Owner().SetEulerAngles({90, 0, 0});
+        r.Material().lit = false;
+        r.Material().tint = color;
+        r.Material().depthLayer = layer;
+    };
+    flat("green", {0, 1, 0, 1}, 2);
+    flat("ground", {1, 0, 0, 1}, 1);
+    const Image shot = Frame();
+    int green = 0, red = 0;
+    for (int y = 0; y < shot.height; ++y)
+        for (int x = 0; x < shot.width; x += 4) {
+            const glm::ivec3 p = PixelAt(shot, x, y);
+            if (p.g > 200 && p.r < 50) ++green;
+            if (p.r > 200 && p.g < 50) ++red;
+        }
+    EXPECT_GT(green, 1000);
+    EXPECT_EQ(red, 0) << "the lower layer shows through";
+}
+
+}  // namespace

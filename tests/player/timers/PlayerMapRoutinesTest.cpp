@@ -8,10 +8,10 @@
 #include "player/PlayerSceneTest.h"
 #include "player/timers/PlayerMapRoutines.h"
 #include "story/quests/QuestManager.h"
-#include "worldmap/AbstractLightManager.h"
 #include "worldmap/EnemyMapObject.h"
 #include "worldmap/WalkingLoggerComp.h"
 #include "worldmap/areas/MapAreaQueryService.h"
+#include "worldmap/light/AbstractLightManager.h"
 
 using Quarn::WorldMap::Areas::AreaType;
 using Quarn::WorldMap::Areas::MapAreaQueryService;

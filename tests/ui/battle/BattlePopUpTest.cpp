@@ -94,7 +94,11 @@ TEST_F(BattlePopUpTest, ANumberGoesAtOnceWithItsEnemy) {
     ASSERT_EQ(popUps.size(), 1u);
     EXPECT_GE(popUps[0]->offsetVec.y, 450.0f);
     // The shadow keeps the icon's room without drawing it again.
-    EXPECT_EQ(popUps[0]->Shadow()->GetText(), "\xE3\x80\x80     80");
+    EXPECT_EQ(popUps[0]->Shadow()->GetText(), "<sprite name=fire>     80");
+    EXPECT_FALSE(popUps[0]->Shadow()->DrawsSprites());
+    // It is one dark colour, whatever colours the number's own words take.
+    ui->SetBattlePopUP("<color=\"yellow\">CRITICAL</color>\n80", 0xFFFFFFFFu, *enemy);
+    EXPECT_EQ(PopUps().back()->Shadow()->GetText(), "CRITICAL\n80");
     Engine::Handle<Object> held(popUps[0]->Owner());
     Object::DestroyImmediate(*enemy);
     Frame();
