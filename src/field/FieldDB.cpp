@@ -1,10 +1,15 @@
 #include "field/FieldDB.h"
 
+#include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "app/db/DBHelper.h"
 #include "app/db/DBTransaction.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Log.h"
+#include "platform/core/Paths.h"
 
 std::string FieldDB::FieldParam::ToJson() const {
     nlohmann::ordered_json j;
@@ -100,4 +105,104 @@ void FieldDB::UpdateFieldParam(const std::string& fieldName, const FieldParam& p
 void FieldDB::Insert(const std::string& fieldName, const FieldParam& param) {
     DBHelper::ExeQuery(DBHelper::FieldDBPath(), "insert into field (field_name, json) values (?, ?)",
                        {fieldName, param.ToJson()});
+}
+
+std::filesystem::path FieldDB::ObjectDBFile(const std::string& fieldName) {
+    return Engine::Paths::DataDir() / "field" / (fieldName + ".sqlite");
+}
+
+std::filesystem::path FieldDB::StorageDBFile(const std::string& fieldName) {
+    return Engine::Paths::DataDir() / "field" / (fieldName + "storage.sqlite");
+}
+
+std::filesystem::path FieldDB::LocationFile() {
+    return Engine::Paths::DataDir() / "location";
+}
+
+bool FieldDB::IsVisited(const std::string& fieldName) {
+    std::error_code ec;
+    return std::filesystem::exists(ObjectDBFile(fieldName), ec);
+}
+
+std::vector<std::int64_t> FieldDB::DeleteEventDBinFieldSymbol(const std::string& dbPath) {
+    std::vector<std::int64_t> eventIDs;
+    if (!DBHelper::HasTable(dbPath, "field_object")) return eventIDs;
+    for (const std::string& json :
+         DBHelper::Read(dbPath, "select json from field_object where type = ?", {std::string("event_symbol")})) {
+        nlohmann::json symbol = nlohmann::json::parse(json);
+        const std::int64_t eventID = symbol.value("eventID", static_cast<std::int64_t>(-1));
+        if (eventID == -1) continue;
+        // TODO(story): the mini-event record goes with its symbol (MiniEventDB.Delete(eventID, true)).
+        eventIDs.push_back(eventID);
+    }
+    return eventIDs;
+}
+
+bool FieldDB::Delete(const std::string& fieldName, bool checkEixst) {
+    (void)checkEixst;
+    if (!HasRecord(fieldName)) return false;
+    DBHelper::ExeQuery(DBHelper::FieldDBPath(), "delete from field where field_name = ?", {fieldName});
+    std::error_code ec;
+    const std::filesystem::path objects = ObjectDBFile(fieldName);
+    if (std::filesystem::exists(objects, ec))
+        DeleteEventDBinFieldSymbol(std::string(DBHelper::DBPathPrefix) + objects.string());
+    for (const std::filesystem::path& file : {objects, StorageDBFile(fieldName)})
+        if (std::filesystem::exists(file, ec)) std::filesystem::remove(file, ec);
+    return true;
+}
+
+std::optional<std::string> FieldDB::ResumeTargetFieldName() {
+    std::ifstream in(LocationFile());
+    if (!in) return std::nullopt;
+    nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
+    if (!saved.is_object() || !saved.contains("fieldName") || !saved["fieldName"].is_string()) return std::nullopt;
+    return saved["fieldName"].get<std::string>();
+}
+
+void FieldDB::DeleteExpiredFields(bool notDeleteResumeTargetField) {
+    (void)notDeleteResumeTargetField;
+    if (!DBHelper::HasTable(DBHelper::FieldDBPath(), "field")) return;
+    const std::optional<std::string> resume = ResumeTargetFieldName();
+    const std::int64_t now = Engine::Clock::UnixTime();
+    for (const FieldParam& param : LoadAll()) {
+        if (!param.IsExpiredAt(now) || (resume && *resume == param.fieldName)) continue;
+        Delete(param.fieldName, false);
+        Engine::Log::Info("Delete FieldParam {}", param.fieldName);
+    }
+}
+
+std::optional<FieldDB::Coordinates> FieldDB::GetCoodinatesFromMapDB(const FieldParam& param) {
+    const std::string db = DBHelper::MapDBPath();
+    if (!DBHelper::HasTable(db, "map_object")) return std::nullopt;
+    std::vector<std::string> cells;
+    if (param.sceneName == "NewFarm" || param.sceneName == "TestDungeon")
+        cells = DBHelper::Read(db, "select lat, lon from map_object where type = ? order by id limit 1",
+                               {std::string("house")});
+    else if (param.mapObjID >= 0)
+        cells = DBHelper::Read(db, "select lat, lon from map_object where id = ?", {param.mapObjID});
+    if (cells.size() < 2) return std::nullopt;
+    return Coordinates{std::stod(cells[0]), std::stod(cells[1]), 0.0};
+}
+
+FieldDB::FieldParam FieldDB::FixedFieldParam(Quarn::Field::FieldType type) {
+    using Quarn::Field::FieldType;
+    if (type != FieldType::farm && type != FieldType::dungeon)
+        throw std::invalid_argument("only the farm and the first dungeon are fixed fields");
+    FieldParam p;
+    p.version = std::string(CurrentVersion);
+    p.type = type;
+    p.state = Quarn::Field::FieldState::share;
+    p.genType = Quarn::Field::GenType::unique;
+    p.sceneName = type == FieldType::farm ? "NewFarm" : "TestDungeon";
+    p.fieldName = p.sceneName;
+    // The first dungeon's name is the same in every language.
+    p.readableName = type == FieldType::dungeon ? "テストだんじょん" : "";
+    p.mapObjID = -1;
+    p.seed = 1;
+    // Never expiring, and still in the future for the warps that refuse a field whose time has come.
+    p.expireTime = std::numeric_limits<std::int32_t>::max();
+    p.level = 1;
+    p.rarity = 1;
+    p.difficulty = 1;
+    return p;
 }

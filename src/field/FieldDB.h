@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -10,9 +11,15 @@
 
 // The store of the field records: one row per field in the table "field" of the field database, the record kept as
 // JSON.
-// TODO(fields): deleting fields with their files and events, the expiry at start, visits and coordinates.
 class FieldDB {
   public:
+    struct Coordinates {
+        double latitude = 0.0;
+        double longitude = 0.0;
+        double altitude = 0.0;
+        bool operator==(const Coordinates&) const = default;
+    };
+
     static constexpr std::string_view CreateTableQuery =
         "create table if not exists field (id integer primary key autoincrement, field_name text, json text)";
     static constexpr std::string_view CreateIndexQuery =
@@ -62,4 +69,30 @@ class FieldDB {
     static void Save(const std::string& fieldName, const FieldParam& param);
     static void UpdateFieldParam(const std::string& fieldName, const FieldParam& param);
     static void Insert(const std::string& fieldName, const FieldParam& param);
+
+    // False when there is no record; else the record goes, then the field's object and storage database files with
+    // the mini events of its event symbols. The second argument is not consulted.
+    static bool Delete(const std::string& fieldName, bool checkEixst = false);
+    // The mini events named by the event symbols of that field object database; gives their ids.
+    static std::vector<std::int64_t> DeleteEventDBinFieldSymbol(const std::string& dbPath);
+    // At start-up: every record whose expiry has come, except the field the saved location names. The argument is
+    // not consulted.
+    static void DeleteExpiredFields(bool notDeleteResumeTargetField = true);
+    // The house's place for the farm and the first dungeon; the entrance's row for the others; nothing without one.
+    static std::optional<Coordinates> GetCoodinatesFromMapDB(const FieldParam& param);
+    // The field has been entered at least once: its object database exists.
+    static bool IsVisited(const std::string& fieldName);
+    static bool IsUnstable(const std::string& fieldName) { return Load(fieldName).unstable; }
+    static bool IsUnstable(const FieldParam& param) { return param.unstable; }
+
+    // The files of a field (data folder + "/field/"), and the file of the saved location (data folder +
+    // "/location").
+    static std::filesystem::path ObjectDBFile(const std::string& fieldName);
+    static std::filesystem::path StorageDBFile(const std::string& fieldName);
+    static std::filesystem::path LocationFile();
+    // The field the saved location names, or nothing when there is no file or it cannot be read.
+    static std::optional<std::string> ResumeTargetFieldName();
+
+    // The built-in record of a fixed field (the farm, the first dungeon): genType unique, never expiring, shared.
+    static FieldParam FixedFieldParam(Quarn::Field::FieldType type);
 };

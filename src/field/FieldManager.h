@@ -5,6 +5,8 @@
 #include <string>
 
 #include "app/registry/Locator.h"
+#include "field/FieldDB.h"
+#include "field/FieldObject.h"
 #include "field/FieldPlayer.h"
 #include "platform/core/Component.h"
 #include "platform/core/Enum.h"
@@ -60,9 +62,23 @@ class FieldManager : public Engine::Component {
     // TODO(fields): conquering by the field's own rule; until then a dungeon that is shared and not yet conquered.
     bool IsConquerable() const { return IsDungeon() && state_ == FieldState::share; }
     void OnConquer() { state_ = FieldState::own; }
-    // TODO(fields): the field record's readable name.
+    // TODO(fields): shown in the field once the field's scene is built.
     const std::string& ReadableName() const { return readableName_; }
-    void ChangeReadableName(std::string newName) { readableName_ = std::move(newName); }
+    // The own dungeon's new name goes into its record and onto its world-map entrance; an entrance whose row has
+    // gone is left out, and the record still keeps the name.
+    void ChangeReadableName(std::string newName);
+
+    // The record of the field being entered, handed over by whoever sends the player there; kept across scenes.
+    static inline FieldDB::FieldParam staticFieldParam;
+    static void SetStaticFieldParam(const FieldDB::FieldParam& param) { staticFieldParam = param; }
+
+    using InteractType = FieldObject::InteractType;
+    // The interaction the player chose in the context menu.
+    // TODO(fields): walking to the object and carrying the interaction out.
+    void Interact(InteractType type) { chosenInteract_ = type; }
+    std::optional<InteractType> ChosenInteract() const { return chosenInteract_; }
+    // TODO(fields): the outlines of the objects the menu is about.
+    void RemoveOutlines() {}
 
     // "{0}{1}.{2}": the type's name, the map object id and the seed (castle_dungeon17.5).
     static std::string GenFieldName(FieldType fieldType, std::int64_t mapObjID, std::int32_t seed);
@@ -76,6 +92,7 @@ class FieldManager : public Engine::Component {
     FieldState state_ = FieldState::none;
     std::string storageDBFullPath_;
     std::string readableName_;
+    std::optional<InteractType> chosenInteract_;
 };
 
 }  // namespace Quarn::Field

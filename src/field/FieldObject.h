@@ -17,6 +17,10 @@ class FieldObject : public Engine::Component {
     ENGINE_NESTED_ENUM(Type, int, none, decoration, crop, weed, well, farm_land, fence, player, direct_light,
                        dirt_mound, npc, item, chest, warp_rune, dungeon_drop, move_point, exit, trap, strange_crystal,
                        magick_device, storage, event_symbol, player_warp_anchor, door)
+    // What the player can do with an object; the field's context menu offers one button per type. Stored by name.
+    ENGINE_NESTED_ENUM(InteractType, int, none, move, check, plant, water, draw_water, fertilize, cultivate, harvest,
+                       battle, talk, trade, pick, open_chest, dump, warp, use_move_point, exit, pickup_material,
+                       use_device, check_post, storage, play_sound, unlock)
 
     void Init(std::int64_t id, Type type, std::string json) {
         id_ = id;

@@ -25,6 +25,7 @@
 #include "start/StartScene.h"
 #include "start/TestScene.h"
 #include "ui/UIManager.h"
+#include "ui/unlock/UnlockUI.h"
 #include "windows/config/ConfigUI.h"
 #include "windows/house/HouseStorageCounter.h"
 #include "windows/notebook/NicknameUI.h"
@@ -68,6 +69,7 @@ Engine::Game MakeGame() {
         Quarn::QuarnDLC::RegisterDlcWindows();
         RegisterNicknameWindow();
         RegisterConfigWindow();
+        RegisterUnlockWindow();
         UIManager::RegisterTemplates();
         RegisterSortFilterWindows();
         RegisterHouseStorageWindow();

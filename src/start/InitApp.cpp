@@ -167,7 +167,7 @@ bool InitApp::OnPreChangeScene() {
     try {
         TryCreateDB();
         DoStartUps();
-        // TODO(field): delete expired fields, keeping the one the saved location names.
+        FieldDB::DeleteExpiredFields(true);
         // TODO(story): delete expired mini events.
         GameConfig::LoadConfig();
         Storage::UpdateAdditionalHouseStorage();

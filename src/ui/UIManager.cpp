@@ -29,6 +29,10 @@
 #include "ui/IVCanvas.h"
 #include "ui/battle/DamagePopUP.h"
 #include "ui/battle/EnemyMovePanel.h"
+#include "ui/fields/DungeonEscapeUI.h"
+#include "ui/fields/InteractiveContextUI.h"
+#include "ui/fields/MagickMapUI.h"
+#include "ui/fields/MapFieldUI.h"
 #include "ui/hud/MapCanvas.h"
 #include "ui/hud/PlayerStatusUI.h"
 #include "ui/hud/UITemplates.h"
@@ -38,6 +42,7 @@
 #include "ui/labels/PopUpItemName.h"
 #include "ui/status/PlayerStatusEffectUI.h"
 #include "ui/storage/GeneralFieldStorageUI.h"
+#include "ui/unlock/UnlockUI.h"
 #include "windows/config/ConfigUI.h"
 #include "worldmap/WalkingLoggerComp.h"
 
@@ -93,6 +98,11 @@ void UIManager::RegisterTemplates() {
     Quarn::UI::RegisterFieldStorageWindow();
     UI::PlayerStatusEffectUI::RegisterTemplate();
     BattleUI::RegisterTemplate();
+    MapFieldUI::RegisterTemplate();
+    MagickMapUI::RegisterTemplate();
+    DungeonEscapeUI::RegisterTemplate();
+    GeneralFieldLoadUI::RegisterTemplate();
+    InteractiveContextUI::RegisterTemplate();
     Engine::Templates::Register(kIVCameraPath, [](Object& root) {
         root.SetName("IVCamera");
         // Renders the turning model of the item window; on only while an item shows.
@@ -149,7 +159,8 @@ Object* UIManager::MapCanvas() {
 Object* UIManager::MapMainCamera() {
     return ByName(mainCamera_, "Main Camera");
 }
-// TODO(world map): the compass of the local-field panel; until it exists, an object of the compass's name.
+// TODO(world map): the map's compass canvas with its MapCompassUI; the widget painter draws no rotation yet, so the
+// needle could not turn. Until then an object of the compass's name.
 Object* UIManager::MapCompassCanvas() {
     return ByName(compass_, "MapCompassCanvas");
 }
@@ -173,9 +184,14 @@ Object* UIManager::ShopCanvas() {
 Object* UIManager::RSShopCanvas() {
     return ByName(rsShop_, "RSShopCanvas");
 }
-// TODO(fields): the lock-picking window.
+// Made hidden on first use; the scene keeps it.
 Object* UIManager::UnlockCanvas() {
-    return ByName(unlock_, "UnlockCanvas");
+    if (Object* found = ByComponent<UnlockUI>(unlock_)) return found;
+    Object* made = Engine::Templates::Instantiate(UnlockUI::kTemplatePath);
+    if (!made) return nullptr;
+    made->SetActive(false);
+    unlock_ = Engine::Handle<Object>(*made);
+    return made;
 }
 Object* UIManager::CraftCanvas() {
     return ByName(craft_, "CraftCanvas");
@@ -409,11 +425,9 @@ void UIManager::OnBackButton() {
         // TODO(fields): PlayerFieldLocationSaver.Delete(), the loading canvas and the scene "House".
         return;
     }
-    if (field->IsDungeon()) {
-        // TODO(fields): the leave-field dialog (DungeonEscapeUI) in escape mode with
-        // "etc/would_you_like_to_escape_from_dungeon".
-        Utility::Translate("etc/would_you_like_to_escape_from_dungeon", true);
-    }
+    if (field->IsDungeon())
+        DungeonEscapeUI::Open(DungeonEscapeUI::Mode::escape,
+                              Utility::Translate("etc/would_you_like_to_escape_from_dungeon", true));
 }
 
 void UIManager::OnDaiaButton() {

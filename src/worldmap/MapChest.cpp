@@ -7,11 +7,14 @@
 #include "app/registry/Locator.h"
 #include "app/sound/ISpeaker.h"
 #include "app/sound/SpeakerPaths.h"
+#include "field/minigame/UnlockFailTrap.h"
 #include "items/loot/LootManager.h"
 #include "platform/core/World.h"
 #include "platform/model/Animator.h"
 #include "player/PlayerManager.h"
 #include "player/activity/PlayerActivityManager.h"
+#include "ui/UIManager.h"
+#include "ui/unlock/UnlockUI.h"
 #include "worldmap/objects/ModelLook.h"
 
 std::optional<std::string_view> MapChest::LookOf(int chestRarity, bool isGrown) {
@@ -50,8 +53,12 @@ void MapChest::OnClick() {
     if (difficulty > 0) {
         if (auto* activity = PlayerActivityManager::Instance())
             activity->TryTutorial(PlayerActivityManager::Tutorial::unlock, "unlock");
-        // TODO(fields): the lock-picking window on the registry's unlock canvas, with this chest as its lock, the
-        // bonus on and the default game; a solved lock unlocks the chest and starts its open timer.
+        if (UIManager* ui = UIManager::Instance())
+            if (Engine::Object* canvas = ui->UnlockCanvas())
+                if (auto* unlock = canvas->GetComponent<UnlockUI>()) {
+                    unlock->Init(*this, true);
+                    canvas->SetActive(true);
+                }
         return;
     }
     auto* loot = Quarn::Item::Loot::LootManager::Instance();
@@ -123,7 +130,7 @@ std::string MapChest::GetName() const {
 }
 
 void MapChest::TriggerTrap() {
-    // TODO(fields): the failed-unlock trap handler; its "disapear" trap marks the chest open and destroys it.
+    Quarn::Field::UnlockFailTrap::OnStartTrap(this);
 }
 
 G::LockTrapType MapChest::TrapType() const {

@@ -50,3 +50,141 @@ TEST_F(FieldDBTest, RecordsRoundTripInTheirKeyOrder) {
 }
 
 }  // namespace
+
+#include <fstream>
+
+#include "platform/core/Clock.h"
+#include "platform/core/World.h"
+#include "worldmap/spawner/MapItemGen.h"
+
+namespace {
+
+using Quarn::Field::FieldType;
+
+class FieldExpiryTest : public FieldDBTest {
+  protected:
+    void SetUp() override {
+        FieldDBTest::SetUp();
+        Engine::Clock::SetVirtual(true);
+        Engine::Clock::SetUnixTime(kNow);
+        FieldDB::CreateTable();
+    }
+    void TearDown() override { Engine::Clock::Reset(); }
+    static constexpr std::int32_t kNow = 1'800'000'000;
+
+    static FieldDB::FieldParam Record(const std::string& name, std::int32_t expireTime) {
+        FieldDB::FieldParam p;
+        p.version = "2.0.0";
+        p.type = FieldType::castle_dungeon;
+        p.fieldName = name;
+        p.expireTime = expireTime;
+        FieldDB::Save(name, p);
+        return p;
+    }
+    static void Visit(const std::string& name) {
+        std::filesystem::create_directories(FieldDB::ObjectDBFile(name).parent_path());
+        DBHelper::ExeQuery(std::string(DBHelper::DBPathPrefix) + FieldDB::ObjectDBFile(name).string(),
+                           "create table field_object (id integer primary key, type text, json text)");
+        std::ofstream(FieldDB::StorageDBFile(name)) << "";
+    }
+    static void SaveLocation(const std::string& text) { std::ofstream(FieldDB::LocationFile()) << text; }
+    static std::vector<std::string> Names() {
+        std::vector<std::string> names;
+        for (const auto& p : FieldDB::LoadAll()) names.push_back(p.fieldName);
+        return names;
+    }
+};
+
+TEST_F(FieldExpiryTest, AtStartUpFieldsWhoseTimeHasComeGoExceptTheOneTheSavedLocationNames) {
+    Record("never", 0);
+    Record("negative", -5);
+    Record("now", kNow);
+    Record("past", kNow - 1);
+    Record("future", kNow + 1);
+    Record("resumed", kNow - 100);
+    Record("conquered", 2147483647);
+    Visit("past");
+    SaveLocation(R"({"position":{"x":1.0,"y":0.0,"z":2.0},"fieldName":"resumed"})");
+    FieldDB::DeleteExpiredFields(false);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"never", "negative", "future", "resumed", "conquered"}));
+    EXPECT_FALSE(FieldDB::IsVisited("past"));
+    EXPECT_FALSE(std::filesystem::exists(FieldDB::StorageDBFile("past"))) << "its files go with the record";
+
+    // Once the location names another field, or cannot be read, the spared field goes too.
+    SaveLocation("{not json");
+    FieldDB::DeleteExpiredFields(true);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"never", "negative", "future", "conquered"}));
+}
+
+TEST_F(FieldExpiryTest, DeletingAFieldTellsWhetherThereWasOneAndCollectsItsSymbolsEvents) {
+    EXPECT_FALSE(FieldDB::Delete("missing"));
+    Record("cave", kNow + 10);
+    EXPECT_FALSE(FieldDB::IsVisited("cave"));
+    EXPECT_TRUE(FieldDB::Delete("cave")) << "a field never entered has only its row";
+    EXPECT_FALSE(FieldDB::HasRecord("cave"));
+
+    Visit("forest");
+    const std::string db = std::string(DBHelper::DBPathPrefix) + FieldDB::ObjectDBFile("forest").string();
+    DBHelper::ExeQuery(db, "insert into field_object (type, json) values ('event_symbol', ?)",
+                       {std::string(R"({"seed":1,"rarity":2,"eventID":17})")});
+    DBHelper::ExeQuery(db, "insert into field_object (type, json) values ('event_symbol', ?)",
+                       {std::string(R"({"seed":1,"rarity":2,"eventID":-1})")});
+    DBHelper::ExeQuery(db, "insert into field_object (type, json) values ('crop', ?)",
+                       {std::string(R"({"eventID":9})")});
+    EXPECT_EQ(FieldDB::DeleteEventDBinFieldSymbol(db), std::vector<std::int64_t>{17});
+}
+
+TEST_F(FieldExpiryTest, FixedFieldsAreUniqueSharedAndNeverExpire) {
+    for (FieldType type : {FieldType::farm, FieldType::dungeon}) {
+        const FieldDB::FieldParam p = FieldDB::FixedFieldParam(type);
+        EXPECT_EQ(p.genType, Quarn::Field::GenType::unique);
+        EXPECT_EQ(p.state, Quarn::Field::FieldState::share);
+        EXPECT_EQ(p.expireTime, 2147483647);
+        EXPECT_FALSE(p.IsExpiredAt(kNow));
+        EXPECT_EQ(p.sceneName, type == FieldType::farm ? "NewFarm" : "TestDungeon");
+    }
+    EXPECT_THROW(FieldDB::FixedFieldParam(FieldType::cave_dungeon), std::invalid_argument);
+}
+
+TEST_F(FieldExpiryTest, CoordinatesComeFromTheHouseOrTheEntranceRow) {
+    MapItemGen::InitMapObjectTable();
+    const std::int64_t house = MapItemGen::InsertMapObject(35.5f, 139.25f, "{}", "house", 1, 0);
+    const std::int64_t entrance = MapItemGen::InsertMapObject(36.5f, 140.25f, "{}", "dungeon", 1, kNow + 10);
+    (void)house;
+    FieldDB::FieldParam farm = FieldDB::FixedFieldParam(FieldType::farm);
+    ASSERT_TRUE(FieldDB::GetCoodinatesFromMapDB(farm));
+    EXPECT_DOUBLE_EQ(FieldDB::GetCoodinatesFromMapDB(farm)->latitude, 35.5);
+    FieldDB::FieldParam cave = Record("cave", kNow + 10);
+    EXPECT_FALSE(FieldDB::GetCoodinatesFromMapDB(cave)) << "no entrance";
+    cave.mapObjID = entrance;
+    EXPECT_DOUBLE_EQ(FieldDB::GetCoodinatesFromMapDB(cave)->longitude, 140.25);
+    cave.mapObjID = entrance + 100;
+    EXPECT_FALSE(FieldDB::GetCoodinatesFromMapDB(cave)) << "the entrance's row has gone";
+}
+
+TEST_F(FieldExpiryTest, RenamingADungeonWithoutAMapRowStillRenamesItsRecord) {
+    MapItemGen::InitMapObjectTable();
+    FieldDB::FieldParam p = Record("castle3.9", kNow + 10);
+    p.mapObjID = 3;  // no such row
+    FieldDB::Save(p.fieldName, p);
+    Quarn::Field::FieldManager::SetStaticFieldParam(p);
+    Engine::Object& o = Engine::Object::Create("Manager");
+    auto& manager = o.AddComponent<Quarn::Field::FieldManager>();
+    EXPECT_NO_THROW(manager.ChangeReadableName("Ann's Keep"));
+    EXPECT_EQ(FieldDB::Load(p.fieldName).readableName, "Ann's Keep");
+    EXPECT_EQ(manager.ReadableName(), "Ann's Keep");
+
+    const std::int64_t row =
+        MapItemGen::InsertMapObject(1, 2, R"({"readableFieldName":"old"})", "dungeon", 3, kNow + 10);
+    p.mapObjID = row;
+    Quarn::Field::FieldManager::SetStaticFieldParam(p);
+    manager.ChangeReadableName("New Keep");
+    EXPECT_NE(DBHelper::Read(DBHelper::MapDBPath(), "select json from map_object where id = ?", {row})
+                  .front()
+                  .find("New Keep"),
+              std::string::npos);
+    Engine::World::Get().Reset();
+    Quarn::Field::FieldManager::SetStaticFieldParam({});
+}
+
+}  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <set>
 
 #include "field/FieldNameHelper.h"
 #include "platform/core/Paths.h"
@@ -36,6 +37,38 @@ TEST(FieldNameHelper, NamesAreThreeWordsInTheLanguage) {
     EXPECT_EQ(FieldNameHelper::GenReadableName(FieldType::dungeon), "テストだんじょん");
     EXPECT_THROW(FieldNameHelper::GenReadableName(FieldType::farm), std::invalid_argument);
     Engine::Localization::SetCurrent(Engine::Language::English);
+    FieldNameHelper::UnloadFieldNameDataSets();
+}
+
+TEST(FieldNameHelper, OverManySeedsEveryNameIsAWordOfEachListInEitherLanguage) {
+    Engine::Paths::SetContentRoot(BuiltContent());
+    struct Kind {
+        FieldType type;
+        const char* list;
+    };
+    for (auto [lang, suffix] : {std::pair{"English", "EN"}, std::pair{"Japanese", "JP"}}) {
+        const std::string separator = std::string(lang) == "Japanese" ? "" : " ";
+        auto words = [&](const std::string& stem) { return StringDataSet::Load(stem + suffix).data; };
+        const auto a = words("DataSet/Field_A_"), b = words("DataSet/Field_B_");
+        for (auto [type, list] : {Kind{FieldType::castle_dungeon, "DataSet/CastleField_"},
+                                  {FieldType::cave_dungeon, "DataSet/CaveField_"},
+                                  {FieldType::snow_dungeon, "DataSet/SnowMountainField_"},
+                                  {FieldType::forest_dungeon, "DataSet/ForestField_"}}) {
+            std::set<std::string> names;
+            for (const std::string& c : words(list))
+                for (const std::string& x : a)
+                    for (const std::string& y : b) names.insert(x + separator + y + separator + c);
+            FieldNameHelper::UnloadFieldNameDataSets();
+            std::set<std::string> seen;
+            for (std::int32_t seed = -100; seed < 100; ++seed) {
+                Engine::Random::Global().InitState(seed);
+                const std::string name = FieldNameHelper::GenFieldName(type, lang);
+                ASSERT_TRUE(names.contains(name)) << lang << " " << name;
+                seen.insert(name);
+            }
+            EXPECT_GT(seen.size(), 150u) << lang << ": neighbouring seeds give different names";
+        }
+    }
     FieldNameHelper::UnloadFieldNameDataSets();
 }
 

@@ -238,6 +238,24 @@ ParsedLine ParseCommand(std::string_view line) {
         }
         if (!ok)
             r.error = name == "give" ? "give takes an item NAME and a COUNT from 1 to 999" : "loot takes an item NAME";
+    } else if (name == "chest") {
+        // Sets up a situation: a locked map chest of that difficulty (1 to 5) and trap a few metres north of the
+        // player.
+        c.kind = CommandKind::Chest;
+        ok = args.size() == 2 && !args[0].quoted && !args[1].quoted;
+        if (ok) {
+            char* end = nullptr;
+            const long n = std::strtol(args[0].text.c_str(), &end, 10);
+            ok = end && *end == '\0' && n >= 1 && n <= 5;
+            c.numbers.push_back(static_cast<double>(n));
+            c.text = args[1].text;
+            ok = ok && (c.text == "notrap" || c.text == "disapear" || c.text == "half_status");
+        }
+        if (!ok) r.error = "chest takes a DIFFICULTY from 1 to 5 and a TRAP (notrap, disapear, half_status)";
+    } else if (name == "solve") {
+        // Reads the sum the lock-picking window shows, as a player would, and taps the button with its result.
+        c.kind = CommandKind::Solve;
+        ok = r.Count(0, "no arguments");
     } else if (name == "weather") {
         // Sets up a situation: the world map's weather forced to a climate, or back to the land's ("land").
         c.kind = CommandKind::Weather;
@@ -255,7 +273,9 @@ ParsedLine ParseCommand(std::string_view line) {
         if (ok)
             c.text = args[0].text;
         else
-            r.error = "open takes the NAME of a window: house_storage, field_storage, sell or gem_removal";
+            r.error =
+                "open takes the NAME of a window: house_storage, field_storage, sell, gem_removal, dungeon_escape, "
+                "dungeon_exit, magic_map or field_menu";
     } else if (name == "monkey") {
         c.kind = CommandKind::Monkey;
         ok = r.Count(2, "COUNT SEED") && r.Numbers(c, "COUNT SEED");

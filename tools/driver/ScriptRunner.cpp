@@ -173,6 +173,28 @@ std::string ScriptRunner::TapText(const std::string& text) {
     return OkAnswer(fields);
 }
 
+std::string ScriptRunner::Solve() {
+    const auto widgets = Engine::Ui::VisibleWidgets();
+    auto shown = [&](std::string_view name) -> std::optional<std::string> {
+        for (const auto& w : widgets)
+            if (w.name == name) return w.text;
+        return std::nullopt;
+    };
+    const auto left = shown("leftNumObj"), op = shown("operatorObj"), right = shown("rightNumObj");
+    if (!left || !op || !right) return ErrorAnswer("no sum is on the screen");
+    const int a = std::atoi(left->c_str()), b = std::atoi(right->c_str());
+    const std::string result = std::to_string(*op == "-" ? a - b : a + b);
+    for (const auto& w : widgets) {
+        if (!w.tappable || w.text != result || !w.object || w.object->Name().rfind("ansNumObj", 0) != 0) continue;
+        glm::vec2 at = CanvasToPicture(w.rect.Center());
+        Tap(at);
+        json fields = Point(at);
+        fields["sum"] = fmt::format("{} {} {} = {}", *left, *op, *right, result);
+        return OkAnswer(fields);
+    }
+    return ErrorAnswer(fmt::format("no button shows {}", result));
+}
+
 std::string ScriptRunner::TapName(const std::string& name) {
     // A widget of that name, one that a tap would reach before one that something covers; then the nearest model.
     auto widgets = Engine::Ui::VisibleWidgets();
@@ -371,6 +393,10 @@ std::string ScriptRunner::Run(const Command& c) {
         case CommandKind::Give:
         case CommandKind::Loot:
             return Give(c);
+        case CommandKind::Chest:
+            return Chest(c);
+        case CommandKind::Solve:
+            return Solve();
         case CommandKind::Weather:
             return Weather(c.text);
         case CommandKind::Open:

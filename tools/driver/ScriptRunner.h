@@ -47,6 +47,8 @@ class ScriptRunner {
     std::string SetBattle(const Command& c);
     std::string PlaceBoss(const std::string& name);
     std::string Give(const Command& c);
+    std::string Chest(const Command& c);
+    std::string Solve();
     std::string Open(const std::string& window);
     std::string Monkey(int count, int seed);
     // The start as a person taps through it: English, a nickname, start, closing help pages, until the world map.

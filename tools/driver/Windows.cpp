@@ -1,12 +1,16 @@
 #include <fmt/format.h>
 
 #include "app/db/DBHelper.h"
+#include "app/util/Utility.h"
 #include "items/Storage.h"
 #include "items/weapons/GemRemoveService.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
 #include "tools/driver/Answer.h"
 #include "tools/driver/ScriptRunner.h"
+#include "ui/fields/DungeonEscapeUI.h"
+#include "ui/fields/InteractiveContextUI.h"
+#include "ui/fields/MagickMapUI.h"
 #include "ui/sell/SellItemUIController.h"
 #include "ui/storage/GeneralFieldStorageUI.h"
 #include "ui/storage/HouseStorageUI.h"
@@ -33,6 +37,26 @@ std::string ScriptRunner::Open(const std::string& window) {
         const int weapon = Storage::GetWeaponID();
         if (weapon < 0) return ErrorAnswer("the player holds no weapon");
         Quarn::Item::Weapons::GemRemoveService(weapon).ShowGemRemoveUI();
+    } else if (window == "dungeon_escape" || window == "dungeon_exit") {
+        // As the field's back button and the dungeon's exit open it.
+        const bool exit = window == "dungeon_exit";
+        if (!DungeonEscapeUI::Open(exit ? DungeonEscapeUI::Mode::entrance : DungeonEscapeUI::Mode::escape,
+                                   Utility::Translate(exit ? "etc/would_you_like_to_bring_items_from_dungeon"
+                                                           : "etc/would_you_like_to_escape_from_dungeon",
+                                                      true)))
+            return ErrorAnswer("the dungeon leave window is not registered");
+    } else if (window == "magic_map") {
+        // A map bound to no field, with a link to its place.
+        if (!MagickMapUI::Open("castle_dungeon0.0", "https://maps.example.org/?q=37.7664,-122.4481", -1))
+            return ErrorAnswer("the magic map window is not registered");
+    } else if (window == "field_menu") {
+        // A farm plot's menu, as the field manager makes it.
+        Object* made = Engine::Templates::Instantiate(InteractiveContextUI::PrefabPath);
+        if (!made) return ErrorAnswer("the field context menu is not registered");
+        auto* menu = made->GetComponent<InteractiveContextUI>();
+        menu->SetTitle(Utility::Translate("Field/farm_land", true));
+        using IT = InteractiveContextUI::InteractType;
+        menu->GenButtons({IT::plant, IT::water, IT::fertilize, IT::cultivate, IT::harvest, IT::dump}, true);
     } else {
         return ErrorAnswer(fmt::format("no window is called \"{}\"", window));
     }

@@ -6,11 +6,14 @@
 
 #include "app/db/DBHelper.h"
 #include "app/db/MapObjectRemoval.h"
+#include "platform/core/Clock.h"
 #include "platform/core/World.h"
+#include "platform/location/LocationManager.h"
 #include "tools/driver/Answer.h"
 #include "tools/driver/ScriptRunner.h"
 #include "worldmap/MapObject.h"
 #include "worldmap/placement/RowValues.h"
+#include "worldmap/spawner/MapItemGen.h"
 
 // The driver's look at the seeded world: the rows of the map database and the map objects placed from them.
 namespace Driver {
@@ -102,6 +105,24 @@ std::string ScriptRunner::World(const Command& c) {
         if (actual != expected) return ErrorAnswer(fmt::format("the world's {} is {}, not {}", key, actual, expected));
     }
     return OkAnswer(report);
+}
+
+std::string ScriptRunner::Chest(const Command& c) {
+    auto* gen = Engine::World::Get().FindObjectOfType<MapItemGen>();
+    auto* location = Engine::LocationManager::Find();
+    if (!gen || !location || !location->HasLocation()) return ErrorAnswer("there is no map to put a chest on");
+    // 6 m north of the player, within reach, with a seed of its own so its loot is the same on every run.
+    const Engine::Coordinates here = location->CurrentLocation();
+    const float lat = static_cast<float>(here.latitude + 6.0 / 111'320.0);
+    const float lon = static_cast<float>(here.longitude);
+    const std::int32_t seed = 4242 + static_cast<std::int32_t>(c.numbers[0]);
+    const std::int32_t expire = static_cast<std::int32_t>(Engine::Clock::UnixTime() + 3600);
+    const std::string json = MapItemGen::GenMapChestParamJSON(3, seed, static_cast<int>(c.numbers[0]), c.text);
+    const std::int64_t id = MapItemGen::InsertMapObject(lat, lon, json, "chest", seed, expire);
+    Engine::Object* placed = gen->InitMapObject(std::to_string(id), "chest", json, fmt::format("{}", lat),
+                                                fmt::format("{}", lon), std::to_string(seed), std::to_string(expire));
+    if (!placed) return ErrorAnswer("another map object stands there");
+    return OkAnswer(nlohmann::ordered_json{{"id", id}});
 }
 
 }  // namespace Driver

@@ -19,6 +19,7 @@
 #include "platform/text/TextFormat.h"
 #include "player/PlayerManager.h"
 #include "player/activity/PlayerActivityManager.h"
+#include "ui/fields/MapFieldUI.h"
 
 using Quarn::WorldMap::Areas::AreaType;
 
@@ -175,5 +176,5 @@ void MapLocalField::OnClick() {
         Utility::TransToast("etc/field_will_disappear", true, std::string(SpeakerPaths::ngSE1));
         return;
     }
-    // TODO(world map): the field panel, opened with this field's name.
+    MapFieldUI::Open(fieldName_);
 }

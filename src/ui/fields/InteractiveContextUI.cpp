@@ -1,0 +1,133 @@
+#include "ui/fields/InteractiveContextUI.h"
+
+#include <stdexcept>
+
+#include "app/sound/SEPlayer.h"
+#include "dialogs/DialogParts.h"
+#include "field/FieldManager.h"
+#include "platform/core/Object.h"
+#include "platform/core/Templates.h"
+#include "platform/core/World.h"
+#include "platform/ui/Builder.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "ui/fields/FieldIcons.h"
+
+namespace Build = Engine::Build;
+namespace Ui = Engine::Ui;
+using Engine::Object;
+using InteractType = InteractiveContextUI::InteractType;
+
+namespace {
+
+constexpr float kCell = 168;
+constexpr int kColumns = 4;
+
+Engine::Handle<Quarn::Field::FieldManager>& CachedFieldManager() {
+    static Engine::Handle<Quarn::Field::FieldManager> manager;
+    return manager;
+}
+
+Build::ButtonNode InteractButton() {
+    return Build::SecondaryButton("InteractButton", "")
+        .Size(kCell, kCell)
+        .Child(Build::Empty("Foreground").Stretch().Child(Build::Image("Icon").Size(112, 112).PassPointers()));
+}
+
+}  // namespace
+
+std::optional<std::string> InteractiveContextUI::IconName(InteractType type) {
+    if (type == InteractType::none) return std::nullopt;
+    return "interact_" + std::string(Engine::EnumName(type));
+}
+
+void InteractiveContextUI::RegisterTemplate() {
+    Engine::Templates::Register(PrefabPath, [](Object& root) {
+        Build::Window("InteractContextCanvas")
+            .Title("")
+            .Closable([](Object& w) {
+                if (auto* ui = w.GetComponent<InteractiveContextUI>()) ui->OnCloseButton();
+            })
+            .PanelSize(kColumns * kCell + (kColumns - 1) * 24 + 2 * 40, 0)
+            .SortOrder(Quarn::Dialogs::kDialogSortOrder - 50)
+            .Children({
+                InteractButton().Active(false),
+                Build::Grid("gridPanel").Cell(kCell, kCell).Columns(kColumns).Spacing(24).Fit(false, true),
+            })
+            .After([](Object& o) {
+                auto& ui = o.AddComponent<InteractiveContextUI>();
+                if (Object* b = o.FindDeep("InteractButton")) ui.buttonTemplate = Engine::Handle<Object>(*b);
+                if (Object* g = o.FindDeep("gridPanel")) ui.gridPanel = Engine::Handle<Object>(*g);
+                if (Object* h = o.FindDeep("TitleBar")) ui.titleHeaderImage = Engine::Handle<Object>(*h);
+                if (Object* t = o.FindDeep("Title"))
+                    ui.titleText = Engine::Handle<Ui::Label>(t->GetComponent<Ui::Label>());
+                for (InteractType type : Engine::EnumValues<InteractType>())
+                    if (auto name = IconName(type)) ui.icons[type] = Quarn::UI::Fields::FieldIcon(*name, 112);
+            })(root);
+    });
+}
+
+void InteractiveContextUI::SetTitle(const std::string& title) {
+    if (titleHeaderImage) titleHeaderImage->SetActive(!title.empty());
+    if (titleText) titleText->SetText(title);
+}
+
+void InteractiveContextUI::GenButtons(const std::vector<InteractType>& types, bool resetOldButton) {
+    if (InteractIconDict.empty()) InteractIconDict = icons;
+    if (!gridPanel) return;
+    if (resetOldButton)
+        for (auto* button : gridPanel->GetComponentsInChildren<InteractContextButton>(true))
+            Object::Destroy(button->Owner());
+    for (InteractType type : types) {
+        const Engine::Sprite& sprite = InteractIconDict.at(type);
+        Object& copy = InteractButton().Make(gridPanel.Get());
+        auto& button = copy.AddComponent<InteractContextButton>();
+        button.Init(type, sprite);
+        if (auto* widget = copy.GetComponent<Ui::Button>()) {
+            Engine::Handle<InteractContextButton> h(&button);
+            widget->Clicked.Add([h] {
+                if (h) h->OnButton();
+            });
+        }
+    }
+}
+
+void InteractiveContextUI::OnCloseButton() {
+    Quarn::Sound::SEPlayer::PlayCancel();
+    Object::Destroy(Owner());
+}
+
+void InteractiveContextUI::OnInteractButton(InteractType type) {
+    Quarn::Sound::SEPlayer::PlaySelect();
+    if (auto* manager = GetFieldManager()) manager->Interact(type);
+}
+
+void InteractiveContextUI::OnDisable() {
+    if (auto* manager = GetFieldManager()) manager->RemoveOutlines();
+}
+
+Quarn::Field::FieldManager* InteractiveContextUI::GetFieldManager() {
+    auto& cached = CachedFieldManager();
+    if (!cached) {
+        auto* found = Engine::World::Get().FindObjectOfType<Quarn::Field::FieldManager>(true);
+        cached =
+            found ? Engine::Handle<Quarn::Field::FieldManager>(found) : Engine::Handle<Quarn::Field::FieldManager>();
+    }
+    return cached.Get();
+}
+
+void InteractContextButton::Init(InteractType type, const Engine::Sprite& sprite) {
+    interactType = type;
+    SetSprite(sprite);
+}
+
+void InteractContextButton::SetSprite(const Engine::Sprite& sprite) {
+    if (Object* icon = Owner().Find("Foreground/Icon"))
+        if (auto* image = icon->GetComponent<Ui::Image>()) image->SetSprite(sprite);
+}
+
+void InteractContextButton::OnButton() {
+    if (auto* menu = Engine::World::Get().FindObjectOfType<InteractiveContextUI>())
+        menu->OnInteractButton(interactType);
+}

@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "field/FieldManager.h"
+#include "items/loot/LootTest.h"
+#include "platform/core/Templates.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "ui/UIManager.h"
+#include "ui/fields/InteractiveContextUI.h"
+
+namespace {
+
+using Engine::Object;
+using IT = Quarn::Field::FieldObject::InteractType;
+
+class InteractiveContextTest : public LootTest {
+  protected:
+    void SetUp() override {
+        LootTest::SetUp();
+        UIManager::RegisterTemplates();
+        field_ = &Object::Create("FieldManager").AddComponent<Quarn::Field::FieldManager>();
+        menu_ = Engine::Templates::Instantiate(InteractiveContextUI::PrefabPath)->GetComponent<InteractiveContextUI>();
+    }
+    std::vector<IT> Shown() const {
+        std::vector<IT> types;
+        for (auto* b : menu_->gridPanel->GetComponentsInChildren<InteractContextButton>(true))
+            if (!b->Owner().IsDestroyed()) types.push_back(b->Type());
+        return types;
+    }
+
+    Quarn::Field::FieldManager* field_ = nullptr;
+    InteractiveContextUI* menu_ = nullptr;
+};
+
+TEST_F(InteractiveContextTest, ButtonsKeepTheListsOrderAndHandTheirTypeToTheFieldManager) {
+    menu_->GenButtons({IT::harvest, IT::water, IT::water, IT::unlock}, false);
+    EXPECT_EQ(Shown(), (std::vector<IT>{IT::harvest, IT::water, IT::water, IT::unlock}));
+    auto buttons = menu_->gridPanel->GetComponentsInChildren<InteractContextButton>(true);
+    // Every button shows its type's icon.
+    for (auto* b : buttons)
+        EXPECT_TRUE(b->Owner().Find("Foreground/Icon")->GetComponent<Engine::Ui::Image>()->GetSprite().has_value());
+    EXPECT_EQ(InteractiveContextUI::InteractIconDict.size(), Engine::EnumCount<IT>() - 1);
+
+    buttons[3]->Owner().GetComponent<Engine::Ui::Button>()->Clicked();
+    EXPECT_EQ(field_->ChosenInteract(), IT::unlock);
+
+    menu_->GenButtons({IT::talk}, true);
+    Run(0.1);
+    EXPECT_EQ(Shown(), std::vector<IT>{IT::talk});
+    menu_->GenButtons({IT::move}, false);
+    EXPECT_EQ(Shown(), (std::vector<IT>{IT::talk, IT::move}));
+}
+
+TEST_F(InteractiveContextTest, NoneHasNoIconAndAnEmptyTitleHidesTheHeader) {
+    EXPECT_THROW(menu_->GenButtons({IT::none}, false), std::out_of_range);
+    menu_->SetTitle("Old well");
+    EXPECT_TRUE(menu_->titleHeaderImage->ActiveSelf());
+    EXPECT_EQ(menu_->titleText->GetText(), "Old well");
+    menu_->SetTitle("");
+    EXPECT_FALSE(menu_->titleHeaderImage->ActiveSelf());
+    EXPECT_EQ(menu_->titleText->GetText(), "");
+}
+
+TEST_F(InteractiveContextTest, ClosingPlaysTheCancelSoundAndRemovesTheMenu) {
+    Engine::Handle<Object> menu(menu_->Owner());
+    menu_->OnCloseButton();
+    Run(0.1);
+    EXPECT_FALSE(menu);
+    EXPECT_FALSE(speaker_.sounds.empty());
+}
+
+}  // namespace
