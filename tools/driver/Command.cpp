@@ -213,6 +213,14 @@ ParsedLine ParseCommand(std::string_view line) {
             }
             c.checks.emplace_back(t.text.substr(0, eq), t.text.substr(eq + 1));
         }
+    } else if (name == "boss") {
+        // Sets up a situation: a unique boss by its name, placed on the map a short walk east of the player.
+        c.kind = CommandKind::Boss;
+        ok = args.size() == 1 && !args[0].quoted;
+        if (ok)
+            c.text = args[0].text;
+        else
+            r.error = "boss takes the NAME of a unique boss";
     } else if (name == "give" || name == "loot") {
         // Sets up a situation: an item of the catalogue (or "weapon", "rare_weapon", "house_seed") put into the
         // inventory, or shown as got loot to take or leave.

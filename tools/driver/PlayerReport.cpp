@@ -6,9 +6,12 @@
 #include "app/registry/Locator.h"
 #include "battle/BattleManager.h"
 #include "items/Storage.h"
+#include "platform/core/Enum.h"
+#include "platform/core/World.h"
 #include "player/PlayerManager.h"
 #include "tools/driver/Answer.h"
 #include "tools/driver/ScriptRunner.h"
+#include "worldmap/spawner/MapItemGen.h"
 
 namespace Driver {
 
@@ -129,6 +132,15 @@ std::string ScriptRunner::SetBattle(const Command& c) {
             return ErrorAnswer(fmt::format("the battle's \"{}\" cannot be set", key));
         }
     }
+    return OkAnswer();
+}
+
+std::string ScriptRunner::PlaceBoss(const std::string& name) {
+    const auto boss = Engine::ParseEnum<G::UniqBoss>(name);
+    if (!boss) return ErrorAnswer(fmt::format("no unique boss is called \"{}\"", name));
+    auto* spawner = Engine::World::Get().FindObjectOfType<MapItemGen>();
+    if (!spawner) return ErrorAnswer("the scene has no map");
+    if (!spawner->TryCreateUniqBoss(*boss)) return ErrorAnswer("the boss could not stand there");
     return OkAnswer();
 }
 

@@ -388,6 +388,8 @@ std::string ScriptRunner::Run(const Command& c) {
             return SetStatus(c);
         case CommandKind::Battle:
             return SetBattle(c);
+        case CommandKind::Boss:
+            return PlaceBoss(c.text);
         case CommandKind::Give:
         case CommandKind::Loot:
             return Give(c);

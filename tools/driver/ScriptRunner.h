@@ -45,6 +45,7 @@ class ScriptRunner {
     std::string World(const Command& c);
     std::string SetStatus(const Command& c);
     std::string SetBattle(const Command& c);
+    std::string PlaceBoss(const std::string& name);
     std::string Give(const Command& c);
     std::string Chest(const Command& c);
     std::string Solve();

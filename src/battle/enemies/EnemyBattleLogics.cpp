@@ -10,6 +10,10 @@
 #include "battle/enemies/SmallDragonLogic.h"
 #include "battle/enemies/SnowWolfLogic.h"
 #include "battle/enemies/TriFishLogic.h"
+#include "battle/enemies/bosses/GiantSlimeLogic.h"
+#include "battle/enemies/bosses/HuntingEventAncientDragonLogic.h"
+#include "battle/enemies/bosses/UniqAncientBlueDragonLogic.h"
+#include "battle/enemies/bosses/UniqTriFishLogic.h"
 #include "platform/core/Object.h"
 
 namespace Quarn::Battle {
@@ -23,7 +27,6 @@ EnemyBattleLogic& Make(Engine::Object& object) {
 }
 
 // The enemy templates, as the enemy data names them, and their behaviours.
-// TODO(battle): the unique bosses' own behaviours (giant slime, boss tri-fish, ancient blue dragon).
 constexpr std::pair<std::string_view, Maker> kBehaviours[] = {
     {"Prefabs/Enemy/Slime", &Make<SlimeLogic>},
     {"Prefabs/Enemy/PlantMonsterRed", &Make<PlantLogic>},
@@ -38,6 +41,10 @@ constexpr std::pair<std::string_view, Maker> kBehaviours[] = {
     {"Prefabs/Enemy/SnowWolfGuard", &Make<SnowWolfLogic>},
     {"Prefabs/Enemy/SnowWolfSoldier", &Make<SnowWolfLogic>},
     {"Prefabs/Enemy/TriFish", &Make<TriFishLogic>},
+    {"Prefabs/Enemy/GiantSlime", &Make<GiantSlimeLogic>},
+    {"Prefabs/Enemy/UniqBossTriFish", &Make<UniqTriFishLogic>},
+    {"Prefabs/Enemy/AncientBlueDragon", &Make<UniqAncientBlueDragonLogic>},
+    {HuntingEventAncientDragonLogic::kTemplatePath, &Make<HuntingEventAncientDragonLogic>},
 };
 
 }  // namespace

@@ -4,9 +4,16 @@
 
 #include "app/flags/Flag.h"
 #include "battle/BattleManager.h"
+#include "battle/enemies/bosses/DragonBattleLogic.h"
+#include "items/ItemNames.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
+#include "platform/core/Object.h"
 #include "platform/core/Random.h"
+#include "platform/model/Animator.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/tween/Tween.h"
+#include "worldmap/DropItem.h"
 #include "worldmap/EnemyMapObject.h"
 
 namespace Quarn::Battle {
@@ -20,7 +27,29 @@ void DragonHunterEventBattleRule::CountDamage() {
 }
 
 void DragonHunterEventBattleRule::FlyAwayAndLeaveChest() {
-    // TODO(battle): the dragon rises to 200 over 7 s in its flying motion, then leaves a dragon chest.
+    EnemyMapObject* enemy = Battle().Enemy();
+    if (!enemy) return;
+    Engine::Object& dragon = enemy->Owner();
+    glm::vec3 above = dragon.LocalPosition();
+    above.y = kFlyAwayHeight;
+    Engine::Tweens::Move(dragon, above, kFlyAwaySec);
+    if (Engine::Animator* animator = dragon.GetComponentInChildren<Engine::Animator>(true)) {
+        if (auto* logic = dragon.GetComponent<DragonBattleLogic>()) logic->SetFlyFlag(true);
+        animator->CrossFade("FlyIdle", 0.3f);
+    }
+    Battle().StartEnemyDead(false, [](Engine::Object& enemyObject) { LeaveDragonChest(enemyObject); });
+}
+
+Engine::Object* DragonHunterEventBattleRule::LeaveDragonChest(Engine::Object& enemy) {
+    Engine::Random::Global().InitState(static_cast<std::int32_t>(Engine::Clock::UnixTime()));
+    const bool inField = BattleManager::IsFieldBattle();
+    // Left in the air as the dragon climbs, the chest falls to the ground like any drop made high.
+    DropItem* drop = DropItem::Spawn(EnemyMapObject::GetDropItemPos(enemy.Position(), inField), inField ? 0.05f : 1.0f);
+    if (!drop) return nullptr;
+    drop->Init(std::string(Quarn::Item::ItemNames::DragonChest));
+    for (auto* particles : drop->Owner().GetComponentsInChildren<Engine::ParticleSystem>(true))
+        particles->Settings().startColor = {1.0f, 0.0f, 1.0f, 1.0f};
+    return &drop->Owner();
 }
 
 void DragonHunterEventBattleRule::ResetGaugeAndSubmit() {

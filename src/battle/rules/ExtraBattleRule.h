@@ -8,6 +8,9 @@
 
 class BattleManager;
 class EnemyMapObject;
+namespace Engine {
+class Object;
+}
 
 namespace Quarn::Battle {
 
@@ -34,7 +37,13 @@ class AbstractExtraBattleRule {
 class DragonHunterEventBattleRule final : public AbstractExtraBattleRule {
   public:
     using AbstractExtraBattleRule::AbstractExtraBattleRule;
+    // It climbs out of sight over the map before it goes.
+    static constexpr float kFlyAwayHeight = 200.0f;
+    static constexpr float kFlyAwaySec = 7.0f;
     static int TotalDamage2EnemyInTheBattle(const EnemyMapObject& enemy);
+    // The dragon's prize, the end of its death routine: a drop that holds a dragon chest, its sparkles magenta, at a
+    // drop spot drawn after reseeding from the clock, so that it differs from player to player.
+    static Engine::Object* LeaveDragonChest(Engine::Object& enemy);
     void OnWin() override;
     void OnLose() override;
     void OnSuccessEscape() override;

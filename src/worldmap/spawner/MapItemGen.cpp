@@ -50,6 +50,13 @@ using Quarn::WorldMap::Areas::MapAreaUtil;
 
 namespace {
 
+// Two bosses keep their kind's template in their data, for their kind's behaviour, but wear a look of their own.
+std::string EnemyLookPath(const std::string& modelPath, const std::string& enemyName) {
+    if (enemyName == Engine::EnumName(G::UniqBoss::boss_small_dragon)) return "Prefabs/Enemy/BossSmallDragon";
+    if (enemyName == Engine::EnumName(G::UniqBoss::boss_tree_guard)) return "Prefabs/Enemy/BossTreeGuard";
+    return modelPath;
+}
+
 std::optional<int> ParsePeriod(const std::string& label) {
     int value = 0;
     auto [end, error] = std::from_chars(label.data(), label.data() + label.size(), value);
@@ -220,11 +227,12 @@ Engine::Object* MapItemGen::InitMapObject(const std::string& id, const std::stri
             if (RowValues::Is(record, "alive", "0")) return nullptr;
             const glm::vec3 at = offset(5);
             if (kind == G::MapObjectType::enemy && IsNearObject(at, MapObject::kNearRadius)) return nullptr;
-            placed = Engine::Templates::Instantiate(RowValues::Text(record, "modelpath"), at, glm::quat(1, 0, 0, 0),
-                                                    MapParents::Get("MapEnemies"));
+            const std::string modelPath = RowValues::Text(record, "modelpath");
+            placed = Engine::Templates::Instantiate(EnemyLookPath(modelPath, RowValues::Text(record, "name")), at,
+                                                    glm::quat(1, 0, 0, 0), MapParents::Get("MapEnemies"));
             if (!placed) return nullptr;
             turn(*placed, random.Range(0.0f, 360.0f));
-            Quarn::Battle::AddEnemyBattleLogic(*placed, RowValues::Text(record, "modelpath"));
+            Quarn::Battle::AddEnemyBattleLogic(*placed, modelPath);
             placed->AddComponent<EnemyMapObject>().Init(*rowId, *latF, *lonF, *rowSeed, *expire, json, false);
             break;
         }

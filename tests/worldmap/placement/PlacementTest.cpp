@@ -1,10 +1,13 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/db/DBHelper.h"
 #include "app/db/MapObjectRemoval.h"
+#include "battle/enemies/EnemyBattleLogic.h"
 #include "field/FieldDB.h"
 #include "platform/core/Templates.h"
 #include "platform/map/MapFeature.h"
@@ -234,3 +237,30 @@ TEST_F(PlacementTest, AnExpiredObjectLosesItsRowAndAFarOneOnlyItsObject) {
 }
 
 }  // namespace
+
+TEST_F(PlacementTest, TheSmallDragonAndTreeGuardBossesWearTheirOwnLookWithTheirKindsBehaviour) {
+    for (const char* path : {"Prefabs/Enemy/SmallDragon", "Prefabs/Enemy/BossSmallDragon", "Prefabs/Enemy/TreeGuard",
+                             "Prefabs/Enemy/BossTreeGuard"})
+        Engine::Templates::Register(path, [path](Object& root) {
+            const std::string_view name(path);
+            Object::Create(std::string(name.substr(name.rfind('/') + 1)), &root);
+        });
+    const auto row = [](const char* kind, const char* name) {
+        return fmt::format(R"({{"rarity":"0","alive":"1","level":"10","attack":"20","maxhp":"500","type":"{}",)"
+                           R"("modelpath":"Prefabs/Enemy/{}","name":"{}"}})",
+                           kind, kind[0] == 's' ? "SmallDragon" : "TreeGuard", name);
+    };
+    struct Case {
+        std::string json;
+        const char* look;
+    };
+    for (const Case& c : {Case{row("small_dragon", "boss_small_dragon"), "BossSmallDragon"},
+                          Case{row("small_dragon", "small_dragon"), "SmallDragon"},
+                          Case{row("tree_guard", "boss_tree_guard"), "BossTreeGuard"}}) {
+        Object* placed = Place("level_boss", c.json, 10.0f, 10.0f);
+        ASSERT_NE(placed, nullptr) << c.json;
+        EXPECT_NE(placed->Find(c.look), nullptr) << c.json;
+        EXPECT_NE(placed->GetComponent<EnemyBattleLogic>(), nullptr) << c.json;
+        Object::DestroyImmediate(*placed);
+    }
+}
