@@ -123,13 +123,12 @@ void BuildMainScene(Engine::Scene&) {
     auto& orbit = eye.AddComponent<Engine::OrbitCamera>();
     // Follows the player and hands taps on the world to the map objects.
     eye.AddComponent<MapCamera>();
-    // Steep over the streets, so that the houses stand beside the player rather than before it, and far enough out
-    // to show what stands around.
+    // Tilted over the streets, far enough out to show what stands around the player and ahead of it.
     orbit.SetTarget({0, 0, 0});
     orbit.SetDistanceLimits(10, 200);
-    orbit.SetDistance(40);
+    orbit.SetDistance(45);
     orbit.SetPitchLimits(8, 80);
-    orbit.SetPitch(64);
+    orbit.SetPitch(50);
     // A drag on the world turns the view and a pinch zooms it; neither starts over a window.
     orbit.SetTouchControls(true);
     orbit.SetLockOverInterface(true);
