@@ -32,8 +32,12 @@ void EnemyDragonBoost::Init(int degree, bool playSound) {
 }
 
 void EnemyDragonBoost::End() {
-    if (Engine::Object* mesh = meshEffect_.Get()) Engine::Object::Destroy(*mesh);
     Engine::Object::DestroyImmediate(*this);
+}
+
+// The effect owns its visual, however it goes: at its end, or taken over by a newer one of its kind.
+void EnemyDragonBoost::OnDestroy() {
+    if (Engine::Object* mesh = meshEffect_.Get()) Engine::Object::Destroy(*mesh);
 }
 
 void EnemyDragonBoost::OnBattleEnd() {

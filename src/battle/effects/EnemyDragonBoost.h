@@ -31,6 +31,9 @@ class EnemyDragonBoost : public Engine::Component,
     int CalcEnemyDamage(int damage) override { return TakenDamage(damage, level_); }
     int CalcEnemyAttackDamage(int damage) override { return AttackDamage(damage); }
 
+  protected:
+    void OnDestroy() override;
+
   private:
     void End();
 

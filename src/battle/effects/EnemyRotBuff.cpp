@@ -23,8 +23,12 @@ void EnemyRotBuff::Init(int degree, int fixRemainTurn, bool playSound) {
 }
 
 void EnemyRotBuff::End() {
-    if (Engine::Object* mesh = meshEffect_.Get()) Engine::Object::Destroy(*mesh);
     Engine::Object::DestroyImmediate(*this);
+}
+
+// The effect owns its visual, however it goes: at its end, or taken over by a newer one of its kind.
+void EnemyRotBuff::OnDestroy() {
+    if (Engine::Object* mesh = meshEffect_.Get()) Engine::Object::Destroy(*mesh);
 }
 
 void EnemyRotBuff::OnBattleEnd() {

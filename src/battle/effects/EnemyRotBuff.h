@@ -21,6 +21,9 @@ class EnemyRotBuff : public Engine::Component, public IEnemyEffect {
     void OnEnemyTurnEnd() override;
     std::string GetText4UI() override;
 
+  protected:
+    void OnDestroy() override;
+
   private:
     void End();
 

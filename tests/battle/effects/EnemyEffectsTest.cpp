@@ -232,6 +232,22 @@ TEST_F(EnemyEffectsTest, TheBoostTriplesTheTwoBlowsAfterItAndTakesItsGlowAlong) 
     EXPECT_EQ(Object().Find("Glow"), nullptr);
 }
 
+TEST_F(EnemyEffectsTest, ANewerSoakTakesOverTheOlderAndTheOldersVisualGoesWithIt) {
+    StartBattle();
+    Engine::Object& oldLiquid = Engine::Object::Create("OldLiquid", &Object());
+    auto& first = Object().AddComponent<EnemyRotBuff>();
+    first.Init(100, 2, false);
+    first.RegisterMeshEffect(&oldLiquid);
+    Engine::Object& newLiquid = Engine::Object::Create("NewLiquid", &Object());
+    auto& second = Object().AddComponent<EnemyRotBuff>();
+    second.Init(100, 2, false);
+    second.RegisterMeshEffect(&newLiquid);
+    Frame();
+    EXPECT_EQ(Object().GetComponents<EnemyRotBuff>().size(), 1u);
+    EXPECT_EQ(Object().Find("OldLiquid"), nullptr);
+    EXPECT_NE(Object().Find("NewLiquid"), nullptr) << "the newer soak keeps its own";
+}
+
 TEST_F(EnemyEffectsTest, AStunInThePlayerTurnBringsAFlightDownAndCostsOneMove) {
     ScriptedLogic& logic = StartBattle();
     int moves = 0;
