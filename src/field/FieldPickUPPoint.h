@@ -5,7 +5,7 @@
 namespace Quarn::Field {
 
 // A gathering point of a field.
-// TODO(field): what it gives and its place in the field.
+// TODO(fields): what it gives and its place in the field.
 class FieldPickUPPoint : public Engine::Component {};
 
 }  // namespace Quarn::Field

@@ -10,8 +10,7 @@
 namespace Hollowmere {
 
 Engine::Sprite IconSprite(std::string_view name, int pixels) {
-    Engine::SharedTexture texture = Engine::LoadSvgTexture("Icons/" + std::string(name) + ".svg", pixels, pixels);
-    return {texture, {0, 0, static_cast<float>(pixels), static_cast<float>(pixels)}, glm::vec4(0.0f)};
+    return Engine::LoadIconSprite(name, pixels);
 }
 
 void InstallInlineIcons() {

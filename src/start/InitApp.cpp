@@ -227,7 +227,7 @@ void InitApp::ChangeGameMainScene() {
 }
 
 bool InitApp::TryResumeField() {
-    // TODO(field): resume the field that the saved location names, when its record and scene exist.
+    // TODO(fields): resume the field that the saved location names, when its record and scene exist.
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "app/sound/ISpeaker.h"
 #include "app/sound/SpeakerPaths.h"
 #include "battle/BattleManager.h"
+#include "dialogs/gauges/GaugeTemplates.h"
 #include "dialogs/gauges/GeneralGaugeUI.h"
 #include "dialogs/gauges/ImageGaugeAnimator.h"
 #include "items/gems/Gem.h"
@@ -37,31 +38,12 @@ constexpr float kBarPadding = 22;
 constexpr float kButtonWidth = (1080 - 2 * kMargin - 2 * kBarPadding - 2 * 24) / 3;
 
 Engine::Sprite Icon(const std::string& name, int pixels = 96) {
-    Engine::SharedTexture texture = Engine::LoadSvgTexture("Icons/" + name + ".svg", pixels, pixels);
-    return {texture, {0, 0, static_cast<float>(pixels), static_cast<float>(pixels)}, glm::vec4(0.0f)};
+    return Engine::LoadIconSprite(name, pixels);
 }
 
 Ui::Label* LabelOf(Object& root, std::string_view name) {
     Object* o = root.FindDeep(name);
     return o ? o->GetComponent<Ui::Label>() : nullptr;
-}
-
-// A bar in its trough, filled from the left by its animator.
-Build::Node Bar(std::string name, float height) {
-    const Ui::Theme& theme = Ui::Theme::Get();
-    const float inset = 5;
-    return Build::Image(std::move(name))
-        .Box({theme.Color("slateDark"), theme.Color("slateEdge"), 2, height / 2})
-        .PassPointers()
-        .PreferredHeight(height)
-        .Flexible(1, 0)
-        .PreferredWidth(0)
-        .Child(Build::Image("Gauge")
-                   .Rounded(height / 2 - inset)
-                   .Fill(Ui::FillMethod::Horizontal, 1)
-                   .PassPointers()
-                   .Stretch(inset, inset, inset, inset)
-                   .With([](Object& o) { o.AddComponent<Quarn::UI::Animation::ImageGaugeAnimator>(); }));
 }
 
 // A command: its icon on the left, its word beside it.
@@ -132,7 +114,7 @@ void BattleUI::RegisterTemplate() {
                             .Spacing(16)
                             .Children({
                                 Build::Image("Icon").Sprite(Icon("battle_enemy_hp")).Size(56, 56).PassPointers(),
-                                Bar("HPBar", 44),
+                                Quarn::UI::GaugeBar("HPBar", 44),
                                 Build::Label("EnemyHPText", "")
                                     .Style(theme.body)
                                     .Bold()
@@ -154,7 +136,7 @@ void BattleUI::RegisterTemplate() {
                             .Spacing(16)
                             .Children({
                                 Build::Image("Icon").Sprite(Icon("hud_stun")).Size(44, 44).PassPointers(),
-                                Bar("StunBar", 24),
+                                Quarn::UI::GaugeBar("StunBar", 24),
                             }),
                     }),
                 Build::Column("EnemyInfo")

@@ -90,7 +90,8 @@ std::unique_ptr<AbstractExtraBattleRule> BattleRuleGenerator::Genenrate(Abstract
                                                                         BattleManager& battleManager) {
     if (ruleType == AbstractExtraBattleRule::RuleType::dragon_hunter_event)
         return std::make_unique<DragonHunterEventBattleRule>(battleManager);
-    throw std::logic_error("not implemented");
+    // The dragon raid is the only battle that brings a rule of its own.
+    throw std::logic_error("no extra battle rule of this kind");
 }
 
 DungeonMasterBattleHandler::Params DungeonMasterBattleHandler::Scale(Params origin, int crystalNum) {

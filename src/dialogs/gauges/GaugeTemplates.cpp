@@ -37,6 +37,23 @@ Build::ImageNode FillBar() {
 
 }  // namespace
 
+Build::Node GaugeBar(std::string name, float height) {
+    const Ui::Theme& theme = Ui::Theme::Get();
+    const float inset = 5;
+    return Build::Image(std::move(name))
+        .Box({theme.Color("slateDark"), theme.Color("slateEdge"), 2, height / 2})
+        .PassPointers()
+        .PreferredHeight(height)
+        .Flexible(1, 0)
+        .PreferredWidth(0)
+        .Child(Build::Image("Gauge")
+                   .Rounded(height / 2 - inset)
+                   .Fill(Ui::FillMethod::Horizontal, 1)
+                   .PassPointers()
+                   .Stretch(inset, inset, inset, inset)
+                   .With([](Engine::Object& o) { o.AddComponent<Animation::ImageGaugeAnimator>(); }));
+}
+
 void RegisterGaugeTemplates() {
     Engine::Templates::Register(kGeneralGaugePath, [](Engine::Object& root) {
         Trough("GeneralGauge")

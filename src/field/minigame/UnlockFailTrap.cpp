@@ -35,7 +35,7 @@ bool UnlockFailTrap::CanCancelTrap() {
 }
 
 void UnlockFailTrap::Disapear(ILockable& lockable) {
-    // TODO(field): a field chest vanishes with its row (FieldChest.DoDisapearTrap).
+    // TODO(fields): a field chest vanishes with its row (FieldChest.DoDisapearTrap).
     if (auto* chest = dynamic_cast<MapChest*>(&lockable)) {
         MapChest::OpenMapChestInDB(chest->Id());
         chest->DestroyObj();

@@ -72,7 +72,7 @@ void BellOfBotanizer::Use() {
         return;
     }
     const int limit = BaseCountUpLimit + CountUpLimitPerItem * Storage::CountArtifact("bell_of_botanizer");
-    // TODO(field): the field's object counter.
+    // TODO(fields): the field's object counter.
     const int found = static_cast<int>(Engine::World::Get().FindObjectsOfType<Quarn::Field::FieldPickUPPoint>().size());
     const bool reachLimit = found >= limit;
     const int count = std::min(found, limit);

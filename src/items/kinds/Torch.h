@@ -17,5 +17,5 @@ class Torch {
     static int CalcLifeTime(std::string_view itemName);
     // The torch's description, and for a stored torch the uses left.
     static std::string GenFinitInfinitTorchItemDetail(std::int64_t id);
-    // TODO(field): Use, which lights the field player's surroundings.
+    // TODO(fields): Use, which lights the field player's surroundings.
 };

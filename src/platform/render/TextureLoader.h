@@ -12,6 +12,8 @@ namespace Engine {
 // missing file is still reported.
 SharedTexture LoadTexture(std::string_view path, bool smooth = true);
 SharedTexture LoadSvgTexture(std::string_view path, int width, int height);
+// An icon of the content's "Icons" folder as a square sprite, drawn from its vector file at `pixels` a side.
+Sprite LoadIconSprite(std::string_view name, int pixels);
 
 // A 1 x 1 white texture: sprites without an image, meshes without a texture.
 SharedTexture WhiteTexture();

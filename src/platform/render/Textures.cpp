@@ -122,6 +122,11 @@ SharedTexture LoadTexture(std::string_view path, bool smooth) {
     return texture;
 }
 
+Sprite LoadIconSprite(std::string_view name, int pixels) {
+    SharedTexture texture = LoadSvgTexture("Icons/" + std::string(name) + ".svg", pixels, pixels);
+    return {texture, {0, 0, static_cast<float>(pixels), static_cast<float>(pixels)}, glm::vec4(0.0f)};
+}
+
 SharedTexture LoadSvgTexture(std::string_view path, int width, int height) {
     Cache& cache = TheCache();
     std::string key = fmt::format("{}#{}x{}", path, width, height);

@@ -10,8 +10,7 @@ namespace Quarn::UI::Fields {
 
 // An icon of content/icons, drawn square at that many pixels.
 inline Engine::Sprite FieldIcon(const std::string& name, int pixels = 96) {
-    Engine::SharedTexture texture = Engine::LoadSvgTexture("Icons/" + name + ".svg", pixels, pixels);
-    return {texture, {0, 0, static_cast<float>(pixels), static_cast<float>(pixels)}, glm::vec4(0.0f)};
+    return Engine::LoadIconSprite(name, pixels);
 }
 
 // A square icon centred over a window's body, which would otherwise stretch it across.

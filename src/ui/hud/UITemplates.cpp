@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "dialogs/gauges/GaugeTemplates.h"
 #include "dialogs/gauges/GeneralGaugeUI.h"
 #include "dialogs/gauges/ImageGaugeAnimator.h"
 #include "platform/core/Object.h"
@@ -34,8 +35,7 @@ constexpr float kMainButton = 188;
 constexpr float kSideButton = 128;
 
 Engine::Sprite Icon(const std::string& name, int pixels = 96) {
-    Engine::SharedTexture texture = Engine::LoadSvgTexture("Icons/" + name + ".svg", pixels, pixels);
-    return {texture, {0, 0, static_cast<float>(pixels), static_cast<float>(pixels)}, glm::vec4(0.0f)};
+    return Engine::LoadIconSprite(name, pixels);
 }
 
 Ui::Label* LabelOf(Object& root, std::string_view path) {
@@ -55,24 +55,6 @@ Build::Empty HudCanvas(std::string name, int order) {
     });
 }
 
-// A bar in its trough, filled from the left by its animator.
-Build::Node Bar(std::string name, float height) {
-    const Ui::Theme& theme = Ui::Theme::Get();
-    const float inset = 5;
-    return Build::Image(std::move(name))
-        .Box({theme.Color("slateDark"), theme.Color("slateEdge"), 2, height / 2})
-        .PassPointers()
-        .PreferredHeight(height)
-        .Flexible(1, 0)
-        .PreferredWidth(0)
-        .Child(Build::Image("Gauge")
-                   .Rounded(height / 2 - inset)
-                   .Fill(Ui::FillMethod::Horizontal, 1)
-                   .PassPointers()
-                   .Stretch(inset, inset, inset, inset)
-                   .With([](Object& o) { o.AddComponent<Animation::ImageGaugeAnimator>(); }));
-}
-
 // An icon, a bar and its number: one line of the player's panel.
 Build::Node GaugeLine(std::string name, const std::string& icon) {
     const Ui::Theme& theme = Ui::Theme::Get();
@@ -81,7 +63,7 @@ Build::Node GaugeLine(std::string name, const std::string& icon) {
         .Spacing(16)
         .Children({
             Build::Image("Icon").Sprite(Icon(icon)).Size(64, 64).PassPointers(),
-            Bar("Bar", 48),
+            GaugeBar("Bar", 48),
             Build::Label("Value", "0")
                 .Style(theme.body)
                 .Bold()
@@ -99,7 +81,7 @@ Build::Node SmallGauge(std::string name, const std::string& icon) {
         .Spacing(12)
         .Flexible(1, 0)
         .PreferredWidth(0)
-        .Children({Build::Image("Icon").Sprite(Icon(icon)).Size(48, 48).PassPointers(), Bar("Bar", 28)});
+        .Children({Build::Image("Icon").Sprite(Icon(icon)).Size(48, 48).PassPointers(), GaugeBar("Bar", 28)});
 }
 
 void RegisterPlayerStatus() {

@@ -24,8 +24,7 @@ class LanguageMarker final : public Engine::Component {
 };
 
 Engine::Sprite Icon(std::string_view name, int pixels = 128) {
-    Engine::SharedTexture texture = Engine::LoadSvgTexture("Icons/" + std::string(name) + ".svg", pixels, pixels);
-    return {texture, {0, 0, static_cast<float>(pixels), static_cast<float>(pixels)}, glm::vec4(0.0f)};
+    return Engine::LoadIconSprite(name, pixels);
 }
 
 Build::Node Heading() {
