@@ -265,22 +265,23 @@ ItemDict LootManager::GetItem(bool insertDB, int rarity, LootType lootType, int 
 
 // ---- chests, drops and gathering ----
 
-void LootManager::OpenChest(MapChest& mapChest, std::int8_t quantityBonus, std::int8_t qualityBonus) {
-    (void)qualityBonus;
-    mapChest_ = &mapChest;
-    const std::int32_t seed = mapChest.seed;
-    const int rarity = mapChest.rarity;
+bool LootManager::StartChest(std::int32_t seed, int rarity) {
     Rand().InitState(seed);
     for (int i = 0; i < 3; ++i) Draw(0, 0);
     itemDict_ = ItemDict::object();
     gotItemInfoQueue_.Clear();
+    if (!IsArtifactFromChest(rarity)) return false;
+    // The chest is already spent: its artifact joins the queue like any loot, never refused on the way.
+    Register(ArtifactUtil::GenRandomArtifact(seed, false), HowGot::chest);
+    BeginPresentation();
+    return true;
+}
 
-    if (IsArtifactFromChest(rarity)) {
-        // The chest is already spent: its artifact joins the queue like any loot, never refused on the way.
-        Register(ArtifactUtil::GenRandomArtifact(seed, false), HowGot::chest);
-        BeginPresentation();
-        return;
-    }
+void LootManager::OpenChest(MapChest& mapChest, std::int8_t quantityBonus, std::int8_t qualityBonus) {
+    (void)qualityBonus;
+    mapChest_ = &mapChest;
+    const int rarity = mapChest.rarity;
+    if (StartChest(mapChest.seed, rarity)) return;
     const int upper = rarity >= 4 ? 4 : 3;
     const int n = ChoseMapChestItemNum(rarity) + quantityBonus;
     Engine::Log::Info("MaxItem={}", upper + quantityBonus);
@@ -296,16 +297,7 @@ void LootManager::OpenFieldChest(std::int32_t seed, int rarity, std::int8_t quan
                                  int chestLevel) {
     (void)qualityBonus;
     mapChest_ = nullptr;
-    Rand().InitState(seed);
-    for (int i = 0; i < 3; ++i) Draw(0, 0);
-    itemDict_ = ItemDict::object();
-    gotItemInfoQueue_.Clear();
-
-    if (IsArtifactFromChest(rarity)) {
-        Register(ArtifactUtil::GenRandomArtifact(seed, false), HowGot::chest);
-        BeginPresentation();
-        return;
-    }
+    if (StartChest(seed, rarity)) return;
     const int upper = rarity < 4 ? 3 : (rarity == 100 ? 5 : 4);
     const int n = ChoseFieldChestItemNum(rarity) + quantityBonus;
     Engine::Log::Info("MaxItem={}", upper + quantityBonus);

@@ -97,6 +97,9 @@ class LootManager : public Engine::Component {
     void Awake() override;
 
   private:
+    // Every chest's first steps: the draws seeded from the chest, empty results; a chest that holds an artifact
+    // gives it alone, and then true.
+    bool StartChest(std::int32_t seed, int rarity);
     void Register(const ItemDict& item, HowGot howGot);
     void BeginPresentation();
     Engine::Routine CheckItemDictList();
