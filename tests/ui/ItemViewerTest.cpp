@@ -3,11 +3,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/db/DBHelper.h"
+#include "app/flags/Flag.h"
 #include "app/sound/SpeakerPaths.h"
 #include "app/util/Utility.h"
 #include "dialogs/Dialogs.h"
 #include "items/Item.h"
 #include "items/Storage.h"
+#include "items/artifacts/ArtifactUtil.h"
 #include "items/loot/LootTest.h"
 #include "items/weapons/usecase/WeaponSlotAccess.h"
 #include "platform/core/Clock.h"
@@ -167,7 +169,8 @@ TEST_F(ItemViewerTest, AFullBagRefusesACountableItemAndLosesNothing) {
     EXPECT_EQ(toast_->texts.back(), Utility::Translate("etc/no_inventory_space"));
     EXPECT_EQ(speaker_.sounds.back(), SpeakerPaths::ngSE1);
 
-    // An artifact is taken whatever the count.
+    // An artifact is taken whatever the count (its guide page already seen, so nothing stands over the window).
+    Flag::Increment("artifact");
     Canvas().CloseItemWindow(false);
     Canvas().StartShowingLootItemViewer(Json{{"name", "noisy_bird"}, {"type", "flag_artifact"}, {"rarity", "100"}});
     Frame();
@@ -210,6 +213,21 @@ TEST_F(ItemViewerTest, OwnedItemsOfferTheActionsOfTheirType) {
     broken.erase("seed-type");
     const std::int64_t seed = Give("house_seed", 1, broken.dump());
     EXPECT_THROW(Canvas().ShowItemWindow2(seed, Mode::use), std::runtime_error) << "a seed must say what it grows";
+}
+
+TEST_F(ItemViewerTest, AnArtifactsDetailShadesByItsTierAndOtherItemsStayPlain) {
+    using Quarn::ArtifactUtil;
+    auto detail = [] { return Window().FindDeep("itemDetailText")->GetComponent<Engine::Ui::Label>(); };
+    const ArtifactUtil::AF af = ArtifactUtil::AF::glasses_of_misayairu;
+    const std::int64_t artifact = Give(Engine::EnumName(af), 1, ArtifactUtil::GenItemDictt(af).dump());
+    ui_->OnInventoryButton(false);
+    Canvas().ShowItemWindow2(artifact, Mode::use);
+    Frame();
+    EXPECT_TRUE(detail()->HasGradient());
+    Canvas().CloseItemWindow(false);
+    Canvas().ShowItemWindow2(Give("hp_potion"), Mode::use);
+    Frame();
+    EXPECT_FALSE(detail()->HasGradient()) << "the next item does not keep the artifact's shading";
 }
 
 TEST_F(ItemViewerTest, AButtonNameOtherThanAOrBIsAProgrammingError) {

@@ -36,6 +36,7 @@
 #include "platform/ui/ModelView.h"
 #include "platform/ui/ScrollView.h"
 #include "player/PlayerManager.h"
+#include "player/activity/PlayerActivityManager.h"
 #include "player/activity/PlayerActivityState.h"
 #include "ui/UIManager.h"
 #include "ui/inventory/ScrollInventory.h"
@@ -51,6 +52,28 @@ using Quarn::Item::Item;
 using Quarn::UI::ScrollInventory;
 
 namespace {
+
+// An artifact's detail shades from corner to corner by its tier; the first artifact seen opens its guide page.
+void ShowArtifactTier(Ui::Label& detail, const Item::ItemInfo& itemInfo) {
+    detail.ClearGradient();
+    if (itemInfo.rarity != Quarn::ArtifactUtil::Rarity) return;
+    if (auto* tutorials = PlayerActivityManager::Instance())
+        tutorials->TryTutorial(PlayerActivityManager::Tutorial::artifact, "artifact");
+    const std::optional<Quarn::ArtifactUtil::AF> af = Engine::ParseEnum<Quarn::ArtifactUtil::AF>(itemInfo.name);
+    if (!af) return;
+    const std::string tier = Quarn::ArtifactUtil::GetTier(*af);
+    const glm::vec4 white(1.0f);
+    if (tier == "1") {
+        detail.SetGradient({0.47f, 1, 0.5f, 1}, {1, 0.96f, 0, 1}, {1, 0.42f, 0.93f, 1}, {0, 0.913f, 0.537f, 1});
+    } else if (tier == "2" || tier == "3") {
+        // The third tier wears the second's colours.
+        detail.SetGradient(white, white, {1, 0.6f, 0, 1}, {1, 0.6f, 0, 1});
+    } else if (tier == "4") {
+        detail.SetGradient(white, white, {0.19f, 0.77f, 0.9f, 1}, {0.19f, 0.77f, 0.9f, 1});
+    } else if (tier == "X") {
+        detail.SetGradient(white, white, {0, 1, 0.77f, 1}, {0, 1, 0.77f, 1});
+    }
+}
 
 constexpr int kListSortOrder = 40;
 constexpr int kItemWindowSortOrder = 60;
@@ -386,8 +409,8 @@ void IVCanvas::ShowItemWindow2(const Item::ItemInfo& itemInfo, ItemViewerMode mo
     title->SetText(DisplayName(itemInfo));
     auto* detail = WindowPart("itemInfoWindow/Content/itemDetailText")->GetComponent<Ui::Label>();
     detail->SetText(DetailText(itemInfo));
-    // TODO(inventory): an artifact's detail takes the colours of its tier, and its tutorial opens once.
     detail->SetColor(theme.Color("parchment"));
+    ShowArtifactTier(*detail, itemInfo);
 
     glm::vec4 nameColour = theme.Color("parchment");
     switch (itemInfo.rarity) {
