@@ -29,6 +29,7 @@
 #include "windows/config/ConfigUI.h"
 #include "windows/house/HouseStorageCounter.h"
 #include "windows/notebook/NicknameUI.h"
+#include "windows/skills/SkillUI.h"
 #include "windows/sortfilter/SortFilterUI.h"
 
 namespace Hollowmere {
@@ -69,6 +70,7 @@ Engine::Game MakeGame() {
         Quarn::QuarnDLC::RegisterDlcWindows();
         RegisterNicknameWindow();
         RegisterConfigWindow();
+        RegisterSkillWindows();
         RegisterUnlockWindow();
         UIManager::RegisterTemplates();
         RegisterSortFilterWindows();
