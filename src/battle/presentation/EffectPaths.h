@@ -35,6 +35,8 @@ struct EffectPaths {
     // stays until its skill's effect ends.
     static constexpr const char* FightSpirit = "Prefabs/Particle/VolcanoExplode";
     static constexpr const char* HolyShield = "Prefabs/Particle/MagicRing2";
+    // The small dragon's boost: a golden shell over its body and motes that rise from it, until the boost ends.
+    static constexpr const char* DragonBoost = "Prefabs/Effect/Effect16";
 };
 
 }  // namespace Quarn::VisualEffect
