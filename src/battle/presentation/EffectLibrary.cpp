@@ -38,7 +38,7 @@ void Build(Engine::Object& root, std::string_view name, const Looks& looks) {
     const std::string model = fmt::format("Models/effect_{}", name);
     if (Engine::Templates::Has(model))
         if (Engine::Object* shape = Engine::Templates::Instantiate(model, parent))
-            // An effect is light, not matter: it glows in its own colours and casts no shadow.
+        // An effect is light, not matter: it glows in its own colours and casts no shadow.
         {
             for (auto* mesh : shape->GetComponentsInChildren<Engine::MeshRenderer>(true)) {
                 mesh->Material().lit = false;
