@@ -49,7 +49,7 @@ constexpr float kBattleCameraFar = 300.0f;
 // The close-up's own light, from the camera onto the enemy's face, so that a fight reads at any hour: it makes up
 // what the sun lacks towards this brightness, within these bounds.
 constexpr float kBattleKeyLightTarget = 0.95f;
-constexpr float kBattleKeyLightMin = 0.4f;
+constexpr float kBattleKeyLightMin = 0.3f;
 constexpr float kBattleKeyLightMax = 0.8f;
 // Closer than this the avatar gives no direction to face.
 constexpr float kFaceMinDistance = 0.01f;

@@ -327,8 +327,8 @@ TEST(BattleKeyLight, TheDarkerTheSunTheStrongerTheCloseUpsLight) {
     struct Case {
         float sun, key;
     };
-    // 0.95 less the sun's brightness, kept between 0.4 and 0.8.
-    for (auto [brightness, key] : {Case{0.0f, 0.8f}, {0.3f, 0.65f}, {0.5f, 0.45f}, {0.585f, 0.4f}, {1.3f, 0.4f}}) {
+    // 0.95 less the sun's brightness, kept between 0.3 and 0.8.
+    for (auto [brightness, key] : {Case{0.0f, 0.8f}, {0.3f, 0.65f}, {0.5f, 0.45f}, {0.585f, 0.365f}, {1.3f, 0.3f}}) {
         sun.SetIntensity(brightness);
         EXPECT_NEAR(EnemyMapObject::BattleKeyLight(&sun), key, 1e-4f) << brightness;
     }
