@@ -29,6 +29,7 @@
 #include "ui/GameOverUI.h"
 #include "ui/battle/DamagePopUP.h"
 #include "ui/battle/EnemyMovePanel.h"
+#include "worldmap/EnemyMapObject.h"
 
 using Engine::Object;
 using Quarn::VisualEffect::EffectPaths;
@@ -296,4 +297,52 @@ TEST_F(BattleFxShotsTest, ADragonBreathesFireFromItsMouth) {
     const Engine::Image image = Draw();
     Save("dragon-fire-breath", image);
     EXPECT_GT(Changed(image), 0.05f);
+}
+
+// Each boss from its own camera point, on the meadow by day: it must stand in the free middle of the picture, between
+// the enemy's panel at the top and the command bar below, and fill a fair share of it without spilling far over.
+TEST_F(BattleFxShotsTest, EveryBossFillsTheMiddleOfItsCloseUp) {
+    Object::DestroyImmediate(*enemy_);
+    enemy_ = nullptr;
+    for (const char* model : {"enemy_boss_tree_guard", "enemy_boss_small_dragon", "enemy_giant_slime",
+                              "enemy_boss_tri_fish", "enemy_ancient_blue_dragon", "enemy_ancient_dragon"}) {
+        Object* boss = Engine::Templates::Instantiate(std::string("Models/") + model);
+        ASSERT_NE(boss, nullptr) << model;
+        Object* point = boss->FindDeep("CameraPoint");
+        ASSERT_NE(point, nullptr) << model;
+        // Only the boss itself counts, not its shadow on the ground.
+        for (auto* mesh : boss->GetComponentsInChildren<Engine::MeshRenderer>()) mesh->Material().castsShadow = false;
+        auto& camera = point->AddComponent<Engine::Camera>();
+        camera.SetFieldOfView(90);
+        camera.SetDepth(1);
+        // The close-up's own light, as the game makes it.
+        const float key = EnemyMapObject::BattleKeyLight(Engine::Light::Current());
+        auto& light = point->AddComponent<Engine::Light>();
+        light.SetImportant(true);
+        light.SetIntensity(key);
+        Run(0.5);
+        const Engine::Image shot = Draw();
+        Save(std::string("boss-") + model, shot);
+        // The same view without the boss.
+        for (auto* mesh : boss->GetComponentsInChildren<Engine::MeshRenderer>()) mesh->SetEnabled(false);
+        const Engine::Image empty = Draw();
+        auto changedIn = [&](float top, float bottom) {
+            std::size_t changed = 0, all = 0;
+            for (int y = static_cast<int>(top * shot.height); y < static_cast<int>(bottom * shot.height); ++y)
+                for (int x = 0; x < shot.width; ++x, ++all) {
+                    const std::size_t i = (static_cast<std::size_t>(y) * shot.width + x) * 4;
+                    int d = 0;
+                    for (int c = 0; c < 3; ++c) d += std::abs(int(shot.rgba[i + c]) - int(empty.rgba[i + c]));
+                    changed += d > 30;
+                }
+            return static_cast<float>(changed) / static_cast<float>(std::max<std::size_t>(all, 1));
+        };
+        // The enemy's panel ends at 28 % of the height, the command bar begins at 80 %. The bosses cover 14 to 30 % of
+        // the band between; the tri-fish lord seen head on from 5 m covered 8 %.
+        const float middle = changedIn(0.28f, 0.80f), above = changedIn(0.0f, 0.28f);
+        std::printf("%s: middle %.2f, above %.2f\n", model, middle, above);
+        EXPECT_GT(middle, 0.11f) << model << " is small in its close-up";
+        EXPECT_LT(above, 0.25f) << model << " stands behind the enemy's panel";
+        Object::DestroyImmediate(*boss);
+    }
 }
