@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
 #include "platform/text/Localization.h"
 #include "platform/ui/Label.h"
 #include "player/PlayerSceneTest.h"
+#include "player/skills/SkillFactory.h"
 #include "windows/skills/SkillGetUI.h"
 #include "windows/skills/SkillUI.h"
 
@@ -22,6 +26,22 @@ TEST(SkillWindowTexts, PageSymbolsMarkTheCurrentClassAndPagingGoesRoundTheSix) {
         for (int i = 0; i < 6; ++i) index = SkillGetUI::StepClassIndex(index, -1, 6);
         EXPECT_EQ(index, start) << "six pages back from " << start;
     }
+}
+
+TEST(SkillWindowIcons, EverySkillAndClassHasAnIconOfItsOwnInTheBuiltContent) {
+    const std::filesystem::path content =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+    std::set<std::string> paths;
+    for (SkillType type : Engine::EnumValues<SkillType>()) {
+        if (type == SkillType::none) continue;
+        const std::string path = Quarn::Skill::SkillFactory::Generate(type)->MyIconPath();
+        EXPECT_TRUE(std::filesystem::exists(content / (path + ".svg"))) << Engine::EnumName(type) << ": " << path;
+        EXPECT_TRUE(paths.insert(path).second) << Engine::EnumName(type) << " shares " << path;
+    }
+    for (const auto& [type, file] : SkillGetUI::ClassIconDict())
+        EXPECT_TRUE(std::filesystem::exists(content / SkillGetUI::ClassIconBasePath / (file + ".svg")))
+            << Engine::EnumName(type);
+    EXPECT_EQ(SkillGetUI::ClassIconDict().size(), Engine::EnumCount<ClassType>());
 }
 
 // Both windows in a started scene, with the game's terms and a player at level 1 (two skill points).
