@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -299,14 +300,19 @@ TEST_F(BattleFxShotsTest, ADragonBreathesFireFromItsMouth) {
     EXPECT_GT(Changed(image), 0.05f);
 }
 
-// Each boss from its own camera point, on the meadow by day: it must stand in the free middle of the picture, between
-// the enemy's panel at the top and the command bar below, and fill a fair share of it without spilling far over.
-TEST_F(BattleFxShotsTest, EveryBossFillsTheMiddleOfItsCloseUp) {
+// Every enemy and boss from its own camera point, on the meadow by day: it must stand in the free middle of the
+// picture, between the enemy's panel at the top and the command bar below, and fill a fair share of it without
+// spilling far over.
+TEST_F(BattleFxShotsTest, EveryEnemyFillsTheMiddleOfItsCloseUp) {
     Object::DestroyImmediate(*enemy_);
     enemy_ = nullptr;
-    for (const char* model : {"enemy_boss_tree_guard", "enemy_boss_small_dragon", "enemy_giant_slime",
-                              "enemy_boss_tri_fish", "enemy_ancient_blue_dragon", "enemy_ancient_dragon"}) {
-        Object* boss = Engine::Templates::Instantiate(std::string("Models/") + model);
+    std::vector<std::string> models;
+    for (const auto& entry : std::filesystem::directory_iterator(kContent / "models"))
+        if (entry.path().stem().string().starts_with("enemy_")) models.push_back(entry.path().stem().string());
+    std::sort(models.begin(), models.end());
+    ASSERT_GE(models.size(), 20u);
+    for (const std::string& model : models) {
+        Object* boss = Engine::Templates::Instantiate("Models/" + model);
         ASSERT_NE(boss, nullptr) << model;
         Object* point = boss->FindDeep("CameraPoint");
         ASSERT_NE(point, nullptr) << model;
@@ -322,7 +328,7 @@ TEST_F(BattleFxShotsTest, EveryBossFillsTheMiddleOfItsCloseUp) {
         light.SetIntensity(key);
         Run(0.5);
         const Engine::Image shot = Draw();
-        Save(std::string("boss-") + model, shot);
+        Save("close-up-" + model, shot);
         // The same view without the boss.
         for (auto* mesh : boss->GetComponentsInChildren<Engine::MeshRenderer>()) mesh->SetEnabled(false);
         const Engine::Image empty = Draw();
@@ -337,10 +343,10 @@ TEST_F(BattleFxShotsTest, EveryBossFillsTheMiddleOfItsCloseUp) {
                 }
             return static_cast<float>(changed) / static_cast<float>(std::max<std::size_t>(all, 1));
         };
-        // The enemy's panel ends at 28 % of the height, the command bar begins at 80 %. The bosses cover 14 to 30 % of
-        // the band between; the tri-fish lord seen head on from 5 m covered 8 %.
+        // The enemy's panel ends at 28 % of the height, the command bar begins at 80 %. The enemies cover 12 to 30 %
+        // of the band between; the tri-fish lord seen head on from 5 m covered 8 %, a snow wolf from 2.6 m 4 %.
         const float middle = changedIn(0.28f, 0.80f), above = changedIn(0.0f, 0.28f);
-        std::printf("%s: middle %.2f, above %.2f\n", model, middle, above);
+        std::printf("%s: middle %.2f, above %.2f\n", model.c_str(), middle, above);
         EXPECT_GT(middle, 0.11f) << model << " is small in its close-up";
         EXPECT_LT(above, 0.25f) << model << " stands behind the enemy's panel";
         Object::DestroyImmediate(*boss);
