@@ -3,6 +3,8 @@
 #include <limits>
 
 #include "field/FieldFloor.h"
+#include "field/FieldManager.h"
+#include "field/PlayerFieldLocationSaver.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
@@ -33,6 +35,25 @@ bool FieldPlayer::IsIndoor(bool updateInfo) {
     if (nearest) Engine::Log::Info("field floor: {}", nearest->Owner().Name());
     indoor_ = nearest && nearest->indoor;
     return indoor_;
+}
+
+void FieldPlayer::OnEnable() {
+    StopLocationSave();
+    periodicLocationSaveLoop_ = StartRoutine(PeriodicLocationSaveLoop(LocationSaveIntervalSec));
+    saving_ = true;
+}
+
+void FieldPlayer::StopLocationSave() {
+    if (saving_) StopRoutine(periodicLocationSaveLoop_);
+    saving_ = false;
+}
+
+Engine::Routine FieldPlayer::PeriodicLocationSaveLoop(float intervalSec) {
+    for (;;) {
+        auto* field = Locator::GetFieldManager();
+        if (field && field->EndResumePosition()) PlayerFieldLocationSaver::Save(Owner().Position(), field->FieldName());
+        co_await Engine::Seconds(intervalSec);
+    }
 }
 
 }  // namespace Quarn::Field

@@ -5,6 +5,7 @@
 
 #include "app/registry/Locator.h"
 #include "platform/core/Component.h"
+#include "platform/core/Routine.h"
 
 namespace Quarn::Field {
 
@@ -25,12 +26,23 @@ class FieldPlayer : public Engine::Component {
     // Whether the avatar stands on an indoor floor; with updateInfo the nearest floor marker is asked again.
     bool IsIndoor(bool updateInfo);
 
+    // ---- the saved location ----
+    static constexpr float LocationSaveIntervalSec = 20.0f;
+    void StopLocationSave();
+
   protected:
     void Awake() override { Locator::ProvideFieldPlayer(this); }
+    void OnEnable() override;
     // TODO(fields): tap walking, interaction and dungeon speed.
 
   private:
+    // Saves the avatar's place with the field's name at once and then every 20 s, each time only once the field's
+    // load end has put the avatar where it belongs.
+    Engine::Routine PeriodicLocationSaveLoop(float intervalSec);
+
     bool indoor_ = false;
+    Engine::RoutineId periodicLocationSaveLoop_{};
+    bool saving_ = false;
 };
 
 }  // namespace Quarn::Field
