@@ -207,3 +207,26 @@ TEST_F(FieldLoadTest, ADamagedLocationFileIsWrittenAnew) {
 }
 
 }  // namespace
+
+#include "field/FieldObserver.h"
+
+namespace {
+
+class CountingObserver : public Quarn::Field::FieldObserver {
+  public:
+    void Watch() override { ++watched; }
+    int watched = 0;
+};
+
+TEST(FieldObserver, LooksOnceASecondAfterItStarts) {
+    Engine::World::Get().Reset();
+    Engine::Clock::SetVirtual(true);
+    auto& observer = Object::Create("Watcher").AddComponent<CountingObserver>();
+    for (int frame = 0; frame < 28; ++frame) Engine::World::Get().Frame(1.0 / 30);
+    EXPECT_EQ(observer.watched, 0);
+    for (int frame = 0; frame < 60; ++frame) Engine::World::Get().Frame(1.0 / 30);
+    EXPECT_EQ(observer.watched, 1);
+    Engine::World::Get().Reset();
+}
+
+}  // namespace
