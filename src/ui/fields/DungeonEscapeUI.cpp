@@ -34,13 +34,6 @@ Engine::Handle<Ui::Label> LabelOf(Object& root, std::string_view name) {
     return Engine::Handle<Ui::Label>(o ? o->GetComponent<Ui::Label>() : nullptr);
 }
 
-// The scene that a leave has already ended: a second leave in it, even in the same frame, would delete the items the
-// first one left behind.
-Engine::Handle<Object>& LeftScene() {
-    static Engine::Handle<Object> scene;
-    return scene;
-}
-
 }  // namespace
 
 void DungeonEscapeUI::RegisterTemplate() {
@@ -82,25 +75,11 @@ DungeonEscapeUI* DungeonEscapeUI::Open(Mode mode, const std::string& msg) {
 }
 
 bool DungeonEscapeUI::LeaveItemsBehind(const std::string& fieldDB) {
-    Storage::DeleteItemsByPlace(Storage::LostItemPlace, fieldDB);
-    // TODO(fields): delete every lost-items drop of the scene (FieldObject::Delete on each FieldDungeonLostDrop).
-    if (Storage::SumCountableItem(Storage::DefaultStoragePlace, fieldDB) == 0) return false;
-    Storage::ManyMovePlace(Storage::DefaultStoragePlace, Storage::LostItemPlace, fieldDB, fieldDB);
-    // TODO(fields): the lost-items drop at the player's spot, inserted into the field's object database.
-    return true;
+    return Quarn::Field::FieldManager::LeaveCarriedItemsBehind(fieldDB);
 }
 
 int DungeonEscapeUI::BringItemsOut(const std::string& fieldDB, int spaceRows) {
-    int moved = 0;
-    for (const auto& info : Quarn::Item::Item::GetAllItemInfo(fieldDB, Storage::DefaultStoragePlace)) {
-        if (moved >= spaceRows) break;
-        if (Storage::MoveItem(info.id, info.num, Storage::DefaultStoragePlace, fieldDB, {}) < 0) {
-            Engine::Log::Warning("the carried row {} ({}) did not come out of the dungeon", info.id, info.name);
-            continue;
-        }
-        ++moved;
-    }
-    return moved;
+    return Quarn::Field::FieldManager::MoveCarriedRows(fieldDB, spaceRows);
 }
 
 void DungeonEscapeUI::Init(Mode mode, const std::string& msg) {
@@ -113,16 +92,13 @@ void DungeonEscapeUI::SetMSG(const std::string& msg) {
 }
 
 bool DungeonEscapeUI::Leave() {
-    auto& roots = Engine::World::Get().ActiveScene().Roots();
-    Object* scene = roots.empty() ? nullptr : roots.front().get();
-    if (scene && LeftScene().Get() == scene) {
+    if (!Quarn::Field::FieldManager::LeaveSceneOnce()) {
         Engine::Log::Warning("this field has already been left");
         return false;
     }
-    LeftScene() = scene ? Engine::Handle<Object>(*scene) : Engine::Handle<Object>();
 
     Engine::Templates::Instantiate(Quarn::Scene::SceneChangeService::kLoadingCanvasPath);
-    Quarn::Field::PlayerFieldLocationSaver::Delete();
+    Quarn::Field::FieldManager::ForgetLocation();
     const std::string fieldDB = Quarn::Field::FieldManager::GetFullPath4AccessFieldStorageDB(false);
     auto* field = Locator::GetFieldManager();
     if (mode_ == Mode::escape) {
@@ -137,9 +113,7 @@ bool DungeonEscapeUI::Leave() {
 void DungeonEscapeUI::OnBack2HomeButton() {
     if (!Leave()) return;
     Locator::GetSpeaker().PlaySound(SpeakerPaths::warpSE, 0.4f);
-    // TODO(fields): the house scene; until it is registered the player goes to the world map.
-    Engine::World& world = Engine::World::Get();
-    world.LoadScene(world.HasScene("House") ? std::string("House") : std::string(G::MapSceneName));
+    Engine::World::Get().LoadScene(std::string(G::HouseSceneName));
 }
 
 void DungeonEscapeUI::OnBack2WorldmapButton() {
