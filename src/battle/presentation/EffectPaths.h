@@ -35,6 +35,8 @@ struct EffectPaths {
     // stays until its skill's effect ends.
     static constexpr const char* FightSpirit = "Prefabs/Particle/VolcanoExplode";
     static constexpr const char* HolyShield = "Prefabs/Particle/MagicRing2";
+    // Fertilizer sprinkled over a crop on the farm.
+    static constexpr const char* Fertilizer = "Prefabs/Effect/FertilizerEffect";
 };
 
 }  // namespace Quarn::VisualEffect
