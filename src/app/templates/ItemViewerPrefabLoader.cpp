@@ -1,9 +1,9 @@
 #include "app/templates/ItemViewerPrefabLoader.h"
 
+#include <vector>
+
 #include "app/templates/LoadErrorDummy.h"
 #include "app/templates/PrefabLoad.h"
-
-#include <vector>
 #include "app/util/Utility.h"
 #include "field/FieldInterfaces.h"
 #include "field/FieldObject.h"

@@ -94,7 +94,7 @@ bool FieldCrop::IsReach(const glm::vec3& actorPos) {
 }
 
 void FieldCrop::Check() {
-    const bool glasses = Item::ArtifactUtil::Has(Item::ArtifactUtil::GlassesOfMisayairu);
+    const bool glasses = Quarn::ArtifactUtil::Has(Quarn::ArtifactUtil::GlassesOfMisayairu);
     Utility::Toast(FarmRules::CheckText(param, Now(), glasses));
 }
 

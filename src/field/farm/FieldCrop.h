@@ -1,11 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <optional>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "app/time/GameTime.h"
 #include "battle/presentation/EffectPaths.h"
@@ -28,7 +27,8 @@ class FieldCrop : public Engine::Component,
                   public IFieldInteract,
                   public IParamJSON,
                   public ICrop,
-                  public ISpawnable {
+                  public ISpawnable,
+                  public IFieldObjectTitle {
   public:
     using Param = CropParam;
     using CropEffect = Quarn::Field::CropEffect;
@@ -80,6 +80,8 @@ class FieldCrop : public Engine::Component,
     void SelectFertilizer() override;
     bool CanFertilize() override;
     bool CanWater() override;
+    // IFieldObjectTitle
+    std::string Title() const override { return GetName4InteractiveUI(); }
     // ISpawnable
     void SetParam4Spawn(int callCount) override;
     const std::string& PrefabPath() const override { return prefabPath; }

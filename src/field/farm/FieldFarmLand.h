@@ -1,8 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "field/FieldInterfaces.h"
 #include "platform/core/Component.h"

@@ -9,11 +9,16 @@
 namespace Quarn::Field {
 
 // Weeds on the farm, pulled with one tap. They keep no state of their own.
-class FieldWeed : public Engine::Component, public IFieldInteract, public IDumpable, public IParamJSON, public ISpawnable {
+class FieldWeed : public Engine::Component,
+                  public IFieldInteract,
+                  public IDumpable,
+                  public IParamJSON,
+                  public ISpawnable {
   public:
     static constexpr float ReachDistance = 2.5f;
+    static constexpr const char* DefaultPrefabPath = "Prefabs/Field/SM_Generic_Grass_Patch_01";
 
-    std::string prefabPath;
+    std::string prefabPath = DefaultPrefabPath;
 
     bool IsReach(const glm::vec3& actorPos) override;
     void Check() override {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "field/FieldInterfaces.h"
+#include "field/farm/FieldWeed.h"
 #include "platform/core/Component.h"
 
 namespace Quarn::Field {
@@ -12,7 +13,7 @@ class FieldWeedGenerator : public Engine::Component, public IRunAfterLoadFieldOb
     static constexpr int MaxWeedNum = 10;
     // At most this many come up on one load.
     static constexpr int WeedsPerRun = 3;
-    static constexpr const char* WeedPrefabPath = "Prefabs/Field/SM_Generic_Grass_Patch_01";
+    static constexpr const char* WeedPrefabPath = FieldWeed::DefaultPrefabPath;
     // A weed stands this much above the generator, as placed weeds do above the ground.
     static constexpr float WeedHeight = 0.3f;
 

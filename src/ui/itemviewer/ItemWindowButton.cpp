@@ -435,8 +435,8 @@ void ItemWindowButton::UseWatch() {
 
 void ItemWindowButton::UseFarmTool(bool fertilizer) {
     Quarn::Field::ICrop* crop = TappedFieldObject<Quarn::Field::ICrop>();
-    const bool used = crop && (fertilizer ? crop->CanFertilize() && crop->Fertilize(itemID_)
-                                          : crop->UseCropChecker(itemID_));
+    const bool used =
+        crop && (fertilizer ? crop->CanFertilize() && crop->Fertilize(itemID_) : crop->UseCropChecker(itemID_));
     if (!used) {
         Utility::TransToast("etc/cannot_use");
         Play(SpeakerPaths::ngSE1);
