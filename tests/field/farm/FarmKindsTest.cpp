@@ -244,6 +244,14 @@ TEST_F(FarmKindsTest, AnInvalidFertilizerIsRefusedAndKept) {
     EXPECT_FALSE(crop.CanFertilize());
 }
 
+TEST_F(FarmKindsTest, TheCropCheckerShowsTheDetailAndIsUsedUp) {
+    FieldCrop& crop = Planted(0.0f, 0.0f);
+    const std::int64_t checker = Own("crop_checker", 2);
+    EXPECT_TRUE(crop.UseCropChecker(checker));
+    EXPECT_EQ(toast_->texts.back(), crop.GenDetailText());
+    EXPECT_EQ(Quarn::Item::Item::GetOwnItemInfoByID(checker).num, 1);
+}
+
 TEST_F(FarmKindsTest, AGrowFertilizerOnANearlyRipeCropRipensItAtTheNextCheck) {
     FieldCrop& crop = Planted(0.0f, 0.0f, "carrot", 7000);
     Pass(1);
