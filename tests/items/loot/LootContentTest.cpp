@@ -2,6 +2,8 @@
 
 #include "field/BeatingChest.h"
 #include "field/FieldManager.h"
+#include "field/scene/FieldKindRegistry.h"
+#include "field/scene/FieldTemplateFiles.h"
 #include "items/artifacts/ArtifactUtil.h"
 #include "items/artifacts/MultidimensionalPot.h"
 #include "items/chests/TreasureChestItem.h"
@@ -23,6 +25,9 @@ class LootContentTest : public LootTest {
         LootTest::SetUp();
         Engine::ModelLibrary::LoadFolder(BuiltGameContent() / "models");
         Engine::ModelLibrary::LoadPaths(BuiltGameContent() / "resource_paths.yaml");
+        // Crops are field objects, and their ripe templates are also the crop items' models.
+        Quarn::Field::Scene::RegisterFieldKinds();
+        Quarn::Field::Scene::FieldTemplateFiles::LoadFolder(BuiltGameContent() / "field_templates");
     }
     void TearDown() override {
         Engine::ModelLibrary::Clear();
