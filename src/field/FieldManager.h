@@ -1,8 +1,10 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "app/registry/Locator.h"
 #include "field/FieldDB.h"
@@ -10,10 +12,13 @@
 #include "field/FieldPlayer.h"
 #include "platform/core/Component.h"
 #include "platform/core/Enum.h"
+#include "platform/core/Handle.h"
 #include "platform/core/Object.h"
 #include "worldmap/entrances/FieldKinds.h"
 
 namespace Quarn::Field {
+
+class FieldTapHandler;
 
 // The manager of a field scene: its record, its objects and leaving it.
 class FieldManager : public Engine::Component {
@@ -72,19 +77,40 @@ class FieldManager : public Engine::Component {
     static inline FieldDB::FieldParam staticFieldParam;
     static void SetStaticFieldParam(const FieldDB::FieldParam& param) { staticFieldParam = param; }
 
-    using InteractType = FieldObject::InteractType;
-    // The interaction the player chose in the context menu.
-    // TODO(fields): walking to the object and carrying the interaction out.
-    void Interact(InteractType type) { chosenInteract_ = type; }
-    std::optional<InteractType> ChosenInteract() const { return chosenInteract_; }
-    // TODO(fields): the outlines of the objects the menu is about.
-    void RemoveOutlines() {}
-
     // "{0}{1}.{2}": the type's name, the map object id and the seed (castle_dungeon17.5).
     static std::string GenFieldName(FieldType fieldType, std::int64_t mapObjID, std::int32_t seed);
 
+    // ---- Taps, the interaction menu and walking to act (FieldManagerTap.cpp, tap/FieldTapHandler) ----
+    // Every physics layer but 12, which holds what taps pass through.
+    static constexpr std::int32_t interactLayerMask = -4097;
+    // Interface elements that lie over the field without taking its taps.
+    static constexpr std::array<std::string_view, 1> OnGUIIgnoreUIElementNameArray{"SkillInfoText"};
+    static constexpr const char* InteractContextCanvasResPath = "Prefabs/UI/InteractiveContextCanvas";
+    using InteractType = FieldObject::InteractType;
+
+    // The object of the last tap, interactable or not.
+    Engine::Object* ClickedObject() const;
+    // The field object of the last talk.
+    FieldObject* GetTalkingObject() const;
+    // Runs the menu's choice on the tapped object, at once or once the figure has walked within its reach; throws
+    // for a type that has no action.
+    void Interact(InteractType itype);
+    // Stops the walk and the action it leads to, and closes the menu.
+    void CancelInteractAndMove();
+    // Forgets go as the tapped object and closes its menu, when it is the tapped object.
+    void DeactivateInteract(const Engine::Object* go);
+    void DestroyInteractContextCanvas();
+    void RemoveOutlines();
+    void StopPlayerMove();
+    // The reader of the field's taps, beside the manager.
+    FieldTapHandler& TapHandler();
+    // ---- end of taps ----
+
   protected:
-    void Awake() override { Locator::ProvideFieldManager(this); }
+    void Awake() override {
+        Locator::ProvideFieldManager(this);
+        TapHandler();
+    }
     // TODO(fields): the field's record, placement, conquest and leaving.
 
   private:
@@ -92,7 +118,7 @@ class FieldManager : public Engine::Component {
     FieldState state_ = FieldState::none;
     std::string storageDBFullPath_;
     std::string readableName_;
-    std::optional<InteractType> chosenInteract_;
+    Engine::Handle<FieldTapHandler> tapHandler_;  // taps
 };
 
 }  // namespace Quarn::Field
