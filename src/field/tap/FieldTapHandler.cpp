@@ -157,7 +157,8 @@ void FieldTapHandler::OnTap(std::vector<Engine::RaycastHit> hits) {
     ShowTapEffect(rayHitPoint_ + glm::vec3(0.0f, 0.01f, 0.0f));
     // The second tap walks to where the first one chose: the tapped object changes only below.
     const double now = SceneTime();
-    if (now - lastTapObjectTime_ < kDoubleTapSec) Move();
+    // Within a microsecond, frame times that add up to a second count as one.
+    if (now - lastTapObjectTime_ < kDoubleTapSec - 1e-6) Move();
     lastTapObjectTime_ = now;
 
     Engine::Object& target = *chosen->object;
