@@ -16,6 +16,10 @@ Engine::Object* FieldManager::ClickedObject() const {
     return tapHandler_ ? tapHandler_->ClickedObject() : nullptr;
 }
 
+void FieldManager::SetClickedObject(Engine::Object* go) {
+    TapHandler().SetClickedObject(go);
+}
+
 FieldObject* FieldManager::GetTalkingObject() const {
     return tapHandler_ ? tapHandler_->GetTalkingObject() : nullptr;
 }

@@ -1,13 +1,13 @@
 #include "field/FieldPlayer.h"
 
 #include <glm/geometric.hpp>
-#include <limits>
 
 #include "app/config/GameConfig.h"
 #include "app/sound/ISpeaker.h"
 #include "app/sound/SpeakerPaths.h"
 #include "field/FieldFloor.h"
 #include "field/FieldManager.h"
+#include "field/PlayerFieldLocationSaver.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
 #include "platform/model/Animator.h"
@@ -95,9 +95,10 @@ void FieldPlayer::CancelDestination() {
 
 void FieldPlayer::MovePos(const glm::vec3& pos) {
     Engine::NavAgent* agent = Agent();
-    if (agent) agent->SetEnabled(false);
+    const bool wasOn = agent && agent->Enabled();
+    if (wasOn) agent->SetEnabled(false);
     Owner().SetPosition(pos);
-    if (agent) agent->SetEnabled(true);
+    if (wasOn) agent->SetEnabled(true);
 }
 
 bool FieldPlayer::MoveWarpDstPos() {
@@ -126,17 +127,7 @@ void FieldPlayer::UpdateSpeed() {
 }
 
 FieldFloor* FieldPlayer::GetFieldFloor() const {
-    FieldFloor* nearest = nullptr;
-    float best = std::numeric_limits<float>::infinity();
-    const glm::vec3 here = Owner().Position();
-    for (FieldFloor* floor : Engine::World::Get().FindObjectsOfType<FieldFloor>()) {
-        const float d = glm::distance(floor->Owner().Position(), here);
-        if (d < best) {
-            best = d;
-            nearest = floor;
-        }
-    }
-    return nearest;
+    return FieldFloor::Nearest(Owner().Position());
 }
 
 bool FieldPlayer::IsIndoor(bool updateInfo) {
@@ -163,9 +154,7 @@ void FieldPlayer::Damage(int damage, FieldObject::Type /*sourceType*/, bool play
         if (Engine::Object* canvas = ui->PlayerStatusCanvas())
             if (auto* status = canvas->GetComponent<PlayerStatusUI>())
                 status->ShowPlayerDamage(damage, G::AttributeType::normal);
-    if (player && player->HP() <= 0) {
-        // TODO(fields): FieldManager::EscapeFromDungeon(), the forced retreat.
-    }
+    if (player && player->HP() <= 0) FieldManager::EscapeFromDungeon();
 }
 
 void FieldPlayer::StopLocationSave() {
@@ -175,7 +164,9 @@ void FieldPlayer::StopLocationSave() {
 
 Engine::Routine FieldPlayer::PeriodicLocationSave() {
     for (;;) {
-        // TODO(fields): PlayerFieldLocationSaver::Save of the figure's place once the field has resumed it.
+        // Only once the field has put the figure back where it was, so that the start's place is never lost.
+        if (FieldManager* manager = Locator::GetFieldManager(); manager && manager->EndResumePosition())
+            PlayerFieldLocationSaver::Save(Owner().Position(), manager->FieldName());
         co_await Engine::Seconds(LocationSaveIntervalSec);
     }
 }

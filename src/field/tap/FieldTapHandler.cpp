@@ -101,14 +101,6 @@ const Action* ActionOf(IT type) {
     return nullptr;
 }
 
-// TODO(fields): FieldObject::CanAccess and FieldObject::GetName once the field objects are in.
-bool CanAccess(const FieldObject&) {
-    return true;
-}
-std::string Title(const FieldObject&) {
-    return {};
-}
-
 }  // namespace
 
 void FieldTapHandler::Awake() {
@@ -163,7 +155,7 @@ void FieldTapHandler::OnTap(std::vector<Engine::RaycastHit> hits) {
 
     Engine::Object& target = *chosen->object;
     auto* fieldObject = target.GetComponent<FieldObject>();
-    if (target.GetComponent<IFieldInteract>() && fieldObject && CanAccess(*fieldObject)) {
+    if (target.GetComponent<IFieldInteract>() && fieldObject && fieldObject->CanAccess()) {
         Quarn::Sound::SEPlayer::PlaySelectFieldObject();
         RemoveOutlines();
         AddOutline(target);
@@ -186,7 +178,7 @@ void FieldTapHandler::OpenMenu(Engine::Object& target, FieldObject& fieldObject)
     interactContextCanvas_ = Engine::Handle<Engine::Object>(*menu);
     if (auto* ui = menu->GetComponent<InteractiveContextUI>()) {
         ui->GenButtons(target.GetComponent<IFieldInteract>()->GetInteractTypeList(), true);
-        ui->SetTitle(Title(fieldObject));
+        ui->SetTitle(fieldObject.GetName().value_or(""));
     }
 }
 
