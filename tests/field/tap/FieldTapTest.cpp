@@ -3,6 +3,7 @@
 #include <glm/geometric.hpp>
 
 #include "app/config/GameConfig.h"
+#include "app/sound/SpeakerPaths.h"
 #include "field/FieldInterfaces.h"
 #include "field/FieldManager.h"
 #include "field/FieldPlayer.h"
@@ -164,6 +165,76 @@ TEST_F(FieldTapTest, AnInteractableObjectIsOutlinedAndOpensItsMenuWhileTheGround
     EXPECT_EQ(taps_->InteractContextCanvas(), nullptr);
     EXPECT_EQ(well.Owner().GetComponent<Engine::Outline>(), nullptr);
     EXPECT_EQ(Clicked(), "Ground");
+}
+
+TEST_F(FieldTapTest, AnObjectThatCannotBeReachedNowIsTappedWithoutAMenu) {
+    Tappable& well = Thing("Well", {4, 0, 4});
+    well.Owner().GetComponent<Quarn::Field::FieldObject>()->SetCanAccess(false);
+    TapAt({4, 1, 4});
+    EXPECT_EQ(Clicked(), "Well") << "still the tapped object";
+    EXPECT_EQ(taps_->InteractContextCanvas(), nullptr);
+    EXPECT_EQ(well.Owner().GetComponent<Engine::Outline>(), nullptr);
+    EXPECT_LT(glm::distance(taps_->LastTapPoint(), glm::vec3(4, 1, 4)), 0.01f);
+}
+
+TEST_F(FieldTapTest, TakingDownRunsAtOnceOutsideDungeonsAndInOwnOnesAndWalksFirstElsewhere) {
+    using FT = Quarn::Field::FieldManager::FieldType;
+    using FS = Quarn::Field::FieldManager::FieldState;
+    struct Case {
+        FT type;
+        FS state;
+        bool atOnce;
+    };
+    Figure({-8, 0, -8});
+    Tappable& device = Thing("Device", {8, 0, 8});
+    for (const Case c :
+         {Case{FT::farm, FS::own, true}, Case{FT::farm, FS::share, true}, Case{FT::castle_dungeon, FS::own, true},
+          Case{FT::castle_dungeon, FS::share, false}, Case{FT::dungeon, FS::cleared, false}}) {
+        manager_->SetCurrentFieldType(c.type);
+        manager_->SetState(c.state);
+        device.dumps = 0;
+        taps_->SetClickedObject(&device.Owner());
+        manager_->Interact(IT::dump);
+        EXPECT_EQ(device.dumps, c.atOnce ? 1 : 0) << Engine::EnumName(c.type) << " " << Engine::EnumName(c.state);
+        EXPECT_EQ(taps_->IsWalkingToAct(), !c.atOnce);
+        manager_->CancelInteractAndMove();
+    }
+    // The walk to the spot tapped on it reaches the device and takes it down there.
+    TapAt({8, 1, 8});
+    manager_->Interact(IT::dump);
+    Run(12);
+    EXPECT_EQ(device.dumps, 1);
+}
+
+TEST_F(FieldTapTest, DamageThatLeavesNoHPThrowsThePlayerOut) {
+    const std::string fieldStorage = (data_ / "fieldstorage.sqlite").string();
+    Storage::CreateStorageTable("URI=file:" + fieldStorage);
+    manager_->SetStorageDBFullPath("URI=file:" + fieldStorage);
+    manager_->SetCurrentFieldType(Quarn::Field::FieldManager::FieldType::castle_dungeon);
+    struct Case {
+        int hp, damage, left;
+        bool thrownOut;
+    };
+    for (const Case c : {Case{5, 4, 1, false}, Case{5, 5, 0, true}, Case{5, 9, 0, true}}) {
+        auto& player = Figure({0, 0, 0});
+        player_->SetHP(c.hp);
+        speaker_.sounds.clear();
+        player.Damage(c.damage, Quarn::Field::FieldObject::Type::none, true);
+        EXPECT_EQ(player_->HP(), c.left) << c.damage << " from " << c.hp;
+        const bool ranAway = std::count(speaker_.sounds.begin(), speaker_.sounds.end(), SpeakerPaths::runAwaySE) == 1;
+        EXPECT_EQ(ranAway, c.thrownOut) << c.damage << " from " << c.hp;
+        EXPECT_EQ(speaker_.sounds.front(), SpeakerPaths::damageSE1);
+        // Each case is a scene of its own: one retreat a scene.
+        Engine::World::Get().Reset();
+        Locator::Reset();
+        Speaker::SetTestInstance(&speaker_);
+        Object& manager = Object::Create("Manager");
+        player_ = &manager.AddComponent<PlayerManager>();
+        manager_ = &Object::Create("FieldManager").AddComponent<Quarn::Field::FieldManager>();
+        manager_->SetStorageDBFullPath("URI=file:" + fieldStorage);
+        manager_->SetCurrentFieldType(Quarn::Field::FieldManager::FieldType::castle_dungeon);
+        NavTest::Floor("Ground", {0, 0, 0}, 40, 40);
+    }
 }
 
 TEST_F(FieldTapTest, AnActionThatNeedsReachWalksFirstAndRunsOnceThere) {
