@@ -9,6 +9,9 @@
 #include "field/FieldManager.h"
 #include "field/PlayerFieldLocationSaver.h"
 #include "platform/core/Log.h"
+#include "platform/core/Templates.h"
+#include "platform/physics/CapsuleCollider.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/core/World.h"
 #include "platform/model/Animator.h"
 #include "platform/navigation/NavAgent.h"
@@ -24,6 +27,24 @@
 #include "ui/hud/PlayerStatusUI.h"
 
 namespace Quarn::Field {
+
+void FieldPlayer::RegisterTemplate() {
+    Engine::Layers::Define(kTapThroughLayerName, kTapThroughLayer);
+    Engine::Templates::Register(PrefabPath, [](Engine::Object& root) {
+        root.SetName("FieldPlayer");
+        root.SetTag("Player");
+        Engine::Object* figure = Engine::Templates::Instantiate("Models/knight", &root);
+        if (figure) figure->SetName(kFigureName);
+        // A tap on the figure goes through it to what lies behind.
+        root.AddComponent<Engine::CapsuleCollider>(glm::vec3(0.0f, 0.9f, 0.0f), 0.35f, 1.8f);
+        root.SetLayer(kTapThroughLayer);
+        auto& agent = root.AddComponent<Engine::NavAgent>();
+        agent.SetStoppingDistance(0.1f);
+        root.AddComponent<FieldObject>().Init(-1, FieldObject::Type::player, "");
+        auto& player = root.AddComponent<FieldPlayer>();
+        if (figure) player.figure = Engine::Handle<Engine::Object>(*figure);
+    });
+}
 
 FieldPlayer* FieldPlayer::Instance() {
     return Locator::GetFieldPlayer();

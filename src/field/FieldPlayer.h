@@ -32,6 +32,12 @@ class FieldPlayer : public Engine::Component {
     static constexpr std::string_view IdleState = "idle";
     static constexpr std::string_view WalkState = "walk";
     static constexpr double LocationSaveIntervalSec = 20.0;
+    // The avatar's template: the knight on the navigation mesh, its body on the layer that taps pass through.
+    static constexpr const char* PrefabPath = "Prefabs/Field/FieldPlayer";
+    static constexpr const char* kFigureName = "Cha_Knight";
+    static constexpr int kTapThroughLayer = 12;
+    static constexpr const char* kTapThroughLayerName = "TapThrough";
+    static void RegisterTemplate();
 
     // Where the next field scene puts the figure once: set before a warp rune changes the scene.
     static inline std::optional<glm::vec3> WarpPos;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "battle/presentation/EffectPaths.h"
 #include "field/FieldObject.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -31,7 +32,7 @@ class FieldTapHandler : public Engine::Component {
     static constexpr double kReachCheckSec = 0.1;
     // Tilling acts within this of the spot tapped, not of the plot.
     static constexpr float kCultivateReach = 1.0f;
-    static constexpr std::string_view TapEffectPath = "Prefabs/Effect/FieldTapEffect";
+    static constexpr std::string_view TapEffectPath = Quarn::VisualEffect::EffectPaths::FieldTap;
     static constexpr double kTapEffectSec = 1.0;
     // Gold-yellow, 5 canvas pixels, seen through whatever stands in front.
     static constexpr glm::vec4 kOutlineColor{1.0f, 0.92156863f, 0.015686275f, 1.0f};
