@@ -4,6 +4,7 @@
 
 #include "app/config/GameConfig.h"
 #include "app/sound/SpeakerPaths.h"
+#include "field/FieldFloor.h"
 #include "field/FieldInterfaces.h"
 #include "field/FieldManager.h"
 #include "field/FieldPlayer.h"
@@ -17,6 +18,8 @@
 #include "platform/render/Outline.h"
 #include "ui/UIManager.h"
 #include "ui/fields/InteractiveContextUI.h"
+#include "worldmap/environment/ClimateManager.h"
+#include "worldmap/light/FieldLightManagers.h"
 
 namespace {
 
@@ -312,6 +315,40 @@ TEST_F(FieldTapTest, TheFigureWalksAtItsBaseSpeedOutsideDungeonsAndFasterInThemW
     GameConfig::OnDungeonSpeedUP(false);
     EXPECT_FLOAT_EQ(agent_->Speed(), 3.0f);
     EXPECT_FLOAT_EQ(player.MoveSpeedParam(), 1.0f);
+}
+
+TEST_F(FieldTapTest, TheNearestFloorSaysWhetherTheFigureIsIndoorsAndWhetherTheSnowLightsShine) {
+    auto& player = Figure({1, 0, 0});
+    EXPECT_EQ(player.GetFieldFloor(), nullptr);
+    EXPECT_FALSE(player.IsIndoor(true)) << "no floor is no roof";
+    Object::Create("Yard").AddComponent<Quarn::Field::FieldFloor>();
+    auto& hall = Object::Create("Hall").AddComponent<Quarn::Field::FieldFloor>();
+    hall.Owner().SetPosition({10, 0, 0});
+    hall.indoor = true;
+    hall.noManagedLight = true;
+    EXPECT_FALSE(player.IsIndoor(true));
+    EXPECT_FALSE(SnowMountainLightManager::OnUnlitFloor());
+    player.MovePos({8, 0, 0});
+    EXPECT_EQ(&player.GetFieldFloor()->Owner(), &hall.Owner());
+    EXPECT_FALSE(player.IsIndoor(false)) << "kept until asked again";
+    EXPECT_TRUE(player.IsIndoor(true));
+    EXPECT_TRUE(Quarn::EnvironmentEffect::ClimateManager::OnIndoorFloor(&player));
+    EXPECT_TRUE(SnowMountainLightManager::OnUnlitFloor());
+}
+
+TEST_F(FieldTapTest, NearMeansAColliderOfTheObjectInsideTheBoxAroundTheFigure) {
+    auto& player = Figure({0, 0, 0});
+    Object& plot = NavTest::Block("Plot", {3, 0.5f, 0}, {1, 1, 1});
+    NavTest::Block("Corner", {-2.5f, 0.5f, 0}, {1, 1, 1}, &plot);
+    Object& other = NavTest::Block("Other", {0, 0.5f, 4}, {1, 1, 1});
+    struct Case {
+        const Object* target;
+        float half;
+        bool near;
+    };
+    for (const Case c :
+         {Case{&plot, 1.0f, false}, Case{&plot, 2.1f, true}, Case{&other, 2.1f, false}, Case{&other, 3.6f, true}})
+        EXPECT_EQ(player.IsNear(*c.target, glm::vec3(c.half)), c.near) << c.target->Name() << " within " << c.half;
 }
 
 }  // namespace
