@@ -231,8 +231,8 @@ ParsedLine ParseCommand(std::string_view line) {
         else
             r.error = "boss takes the NAME of a unique boss";
     } else if (name == "give" || name == "loot") {
-        // Sets up a situation: an item of the catalogue (or "weapon", "rare_weapon", "house_seed") put into the
-        // inventory, or shown as got loot to take or leave.
+        // Sets up a situation: an item of the catalogue (or "weapon", "rare_weapon", "house_seed", or a crop seed such
+        // as "carrot_seed") put into the inventory, or shown as got loot to take or leave.
         c.kind = name == "give" ? CommandKind::Give : CommandKind::Loot;
         ok = !args.empty() && !args[0].quoted && args.size() <= (name == "give" ? 2u : 1u);
         if (ok) {

@@ -78,6 +78,7 @@ const std::vector<EffectLibrary::Known>& EffectLibrary::KnownEffects() {
         {"fight_spirit", EffectPaths::FightSpirit},
         {"holy_shield", EffectPaths::HolyShield},
         {"field_tap", EffectPaths::FieldTap},
+        {"fertilizer", EffectPaths::Fertilizer},
     };
     return known;
 }

@@ -37,6 +37,8 @@ struct EffectPaths {
     static constexpr const char* HolyShield = "Prefabs/Particle/MagicRing2";
     // Where a tap on a field landed: a gold ring that opens and fades, and a few motes.
     static constexpr const char* FieldTap = "Prefabs/Effect/FieldTapEffect";
+    // Fertilizer sprinkled over a crop on the farm.
+    static constexpr const char* Fertilizer = "Prefabs/Effect/FertilizerEffect";
 };
 
 }  // namespace Quarn::VisualEffect

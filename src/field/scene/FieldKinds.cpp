@@ -1,4 +1,5 @@
 #include "field/FieldFloor.h"
+#include "field/farm/FarmKinds.h"
 #include "field/scene/FieldKindRegistry.h"
 
 namespace Quarn::Field::Scene {
@@ -9,6 +10,8 @@ void RegisterFieldKinds() {
         floor.indoor = params.Flag("indoor", false);
         floor.noManagedLight = params.Flag("noManagedLight", false);
     });
+    // The farm: crops, mounds, the plot, weeds and their generator, the farm's manager.
+    RegisterFarmKinds();
 }
 
 }  // namespace Quarn::Field::Scene
