@@ -1,5 +1,6 @@
 #include "field/farm/FarmItemChoice.h"
 
+#include "field/FieldManager.h"
 #include "platform/core/Log.h"
 #include "ui/IVCanvas.h"
 #include "ui/UIManager.h"
@@ -8,6 +9,8 @@
 namespace Quarn::Field::FarmItemChoice {
 
 void Open(G::ItemType type, std::function<bool(const Quarn::Item::Item::ItemInfo&)> predicate) {
+    // The object's menu would stand over the list; the object stays the tapped one, for the item window.
+    if (auto* manager = FieldManager::Instance()) manager->DestroyInteractContextCanvas();
     auto* ui = UIManager::Instance();
     if (ui) ui->OnInventoryButton(true);
     IVCanvas* canvas = IVCanvas::Instance();
