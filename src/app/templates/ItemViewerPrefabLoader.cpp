@@ -53,8 +53,11 @@ void ItemViewerPrefabLoader::SetLoadedObjectTrans(Engine::Object& loaded) const 
 }
 
 void ItemViewerPrefabLoader::RemoveNeedlessComponent(Engine::Object& loaded) const {
-    // Crop models are field objects in the fields and must not act in the preview: they go before they start.
-    if (itemType_ != G::ItemType::crop) return;
+    if (itemType_ == G::ItemType::crop) RemoveFieldBehaviour(loaded);
+}
+
+void ItemViewerPrefabLoader::RemoveFieldBehaviour(Engine::Object& loaded) {
+    // They go before they start.
     std::vector<Engine::Component*> needless;
     for (Engine::Component* c : loaded.GetComponentsInChildren<Engine::Component>(true))
         if (dynamic_cast<Quarn::Field::FieldObject*>(c) || dynamic_cast<Quarn::Field::IFieldInteract*>(c) ||
