@@ -2,8 +2,8 @@
 
 namespace Quarn::VisualEffect {
 
-// The template paths of the effects that the battle, the player's effects and the fields spawn. Each is made from the looks of
-// content/effects/ (see docs/content.md, "Effects").
+// The template paths of the effects that the battle, the player's effects and the fields spawn. Each is made from the
+// looks of content/effects/ (see docs/content.md, "Effects").
 struct EffectPaths {
     // The player's hits, by the attribute that chose them; the default one stands for every other attribute.
     static constexpr const char* HitFire = "Prefabs/Effect/Hit/Fire";
