@@ -82,8 +82,6 @@ void InteractiveContextUI::GenButtons(const std::vector<InteractType>& types, bo
     for (InteractType type : types) {
         const Engine::Sprite& sprite = InteractIconDict.at(type);
         Object& copy = InteractButton().Make(gridPanel.Get());
-        // Named after its icon ("interact_plant"), so that a script can tap the action it means.
-        if (auto name = IconName(type)) copy.SetName(*name);
         auto& button = copy.AddComponent<InteractContextButton>();
         button.Init(type, sprite);
         if (auto* widget = copy.GetComponent<Ui::Button>()) {
