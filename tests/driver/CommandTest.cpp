@@ -36,6 +36,7 @@ TEST(Command, ReadsEveryCommandOfTheScriptLanguage) {
              {"scene TestScene", CommandKind::Scene, "TestScene", {}},
              {"open house_storage", CommandKind::Open, "house_storage", {}},
              {"player", CommandKind::Player, "", {}},
+             {"place Prefabs/Field/FarmLand -2 8.5", CommandKind::Place, "Prefabs/Field/FarmLand", {-2, 8.5}},
          }) {
         ParsedLine p = ParseCommand(c.line);
         ASSERT_TRUE(p.command) << c.line << ": " << p.error;
@@ -100,6 +101,8 @@ TEST(Command, MistakesAreNamed) {
              {"look now", "nothing"},
              {"player hp", "KEY=VALUE"},
              {"player =3", "KEY=VALUE"},
+             {"place Prefabs/Field/Well 1", "TEMPLATE and the metres EAST and NORTH"},
+             {"place \"Prefabs/Field/Well\" 1 2", "TEMPLATE and the metres EAST and NORTH"},
          }) {
         ParsedLine p = ParseCommand(c.line);
         EXPECT_FALSE(p.command) << c.line;
