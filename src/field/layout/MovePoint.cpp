@@ -1,6 +1,5 @@
 #include "field/layout/MovePoint.h"
 
-#include <cmath>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -19,14 +18,10 @@ namespace Quarn::Field {
 
 namespace {
 
-float To360(float degrees) {
-    float d = std::fmod(degrees, 360.0f);
-    if (d < 0.0f) d += 360.0f;
-    return d;
-}
-
 // TODO(fields): the field enemies of rarity 100; until they exist no dungeon master seals a doorway.
-bool DungeonMasterInScene() { return false; }
+bool DungeonMasterInScene() {
+    return false;
+}
 
 }  // namespace
 
@@ -35,7 +30,8 @@ void MovePoint::Start() {
     if (auto* rotation = comeRotationTarget.Get())
         if (auto* arrow = rotation->Find("arrow")) Engine::Object::Destroy(*arrow);
     if (auto* position = comePositionTarget.Get())
-        for (auto* renderer : position->GetComponentsInChildren<Engine::MeshRenderer>(true)) renderer->SetEnabled(false);
+        for (auto* renderer : position->GetComponentsInChildren<Engine::MeshRenderer>(true))
+            renderer->SetEnabled(false);
 }
 
 bool MovePoint::IsReach(const glm::vec3& actorPos) {
@@ -45,7 +41,9 @@ bool MovePoint::IsReach(const glm::vec3& actorPos) {
     return false;
 }
 
-void MovePoint::Check() { throw std::logic_error("MovePoint.Check is not implemented"); }
+void MovePoint::Check() {
+    throw std::logic_error("MovePoint.Check is not implemented");
+}
 
 Engine::Object& MovePoint::DistanceCalcPoint() const {
     if (auto* point = distanceCalcPoint.Get()) return *point;
@@ -57,7 +55,9 @@ void MovePoint::SetPair(IMovePoint* movePoint, bool allowOverwrite) {
     pairPoint_ = dynamic_cast<Engine::Component*>(movePoint);
 }
 
-IMovePoint* MovePoint::PairPoint() const { return dynamic_cast<IMovePoint*>(pairPoint_.Get()); }
+IMovePoint* MovePoint::PairPoint() const {
+    return dynamic_cast<IMovePoint*>(pairPoint_.Get());
+}
 
 glm::vec3 MovePoint::ComePosition() const {
     const auto* target = comePositionTarget.Get();
@@ -67,7 +67,7 @@ glm::vec3 MovePoint::ComePosition() const {
 glm::vec3 MovePoint::ComeRotation() const {
     const auto* target = comeRotationTarget.Get();
     const glm::vec3 euler = target ? target->EulerAngles() : Owner().EulerAngles();
-    return {To360(euler.x), To360(euler.y), To360(euler.z)};
+    return FieldObject::NormalizeEuler(euler);
 }
 
 std::string MovePoint::DumpJSON() {
@@ -87,7 +87,7 @@ void MovePoint::InsertParam2DB() {
     param_.name = Owner().Name();
     const auto* pair = PairPoint();
     param_.pairName = pair ? pair->Name() : std::string{};
-    // MERGE-PENDING if (auto* object = Owner().GetComponent<FieldObject>()) object->Insert2DB("dummy", std::nullopt, true);
+    if (auto* object = Owner().GetComponent<FieldObject>()) object->Insert2DB("dummy", std::nullopt, true);
 }
 
 void MovePoint::LinkToPair() {
@@ -96,7 +96,7 @@ void MovePoint::LinkToPair() {
     if (auto* old = link_.Get()) Engine::Object::DestroyImmediate(*old);
     // One way: from this doorway to where the partner's arrivals stand; the partner makes the way back.
     auto& link = Owner().AddComponent<Engine::NavLink>(Owner().InverseTransformPoint(DistanceCalcPoint().Position()),
-                                                        Owner().InverseTransformPoint(pair->ComePosition()), false);
+                                                       Owner().InverseTransformPoint(pair->ComePosition()), false);
     link_ = &link;
 }
 
@@ -112,7 +112,7 @@ void MovePoint::UseMovePoint() {
         return;
     }
     Speaker::Instance().PlaySound(SpeakerPaths::walkSE);
-    // MERGE-PENDING if (auto* manager = Locator::GetFieldManager()) manager->DeactivateInteract(&Owner());
+    if (auto* manager = Locator::GetFieldManager()) manager->DeactivateInteract(&Owner());
 
     if (auto* player = FieldManager::PlayerTrans()) {
         const glm::vec3 position = pair->ComePosition();

@@ -21,7 +21,7 @@ class MovePoint final : public Engine::Component, public IFieldInteract, public 
   public:
     static constexpr float ReachDistance = 3.5f;
     static inline const std::vector<FieldObject::InteractType> InteractTypes{FieldObject::InteractType::move,
-                                                                              FieldObject::InteractType::use_move_point};
+                                                                             FieldObject::InteractType::use_move_point};
 
     // The stored join; its JSON is the end's row.
     struct Param {

@@ -21,7 +21,9 @@ namespace {
 
 constexpr double kRoomDestroyDelaySec = 1.0;
 
-std::vector<MovePoint*> ActiveMovePoints() { return Engine::World::Get().FindObjectsOfType<MovePoint>(); }
+std::vector<MovePoint*> ActiveMovePoints() {
+    return Engine::World::Get().FindObjectsOfType<MovePoint>();
+}
 
 void RemoveRoom(Engine::Object& room) {
     room.SetActive(false);
@@ -87,7 +89,8 @@ void MovePointController::RestorePairs(const std::vector<MovePoint*>& points) {
         const auto self = byName.find(param.name);
         const auto partner = byName.find(param.pairName);
         if (self == byName.end() || partner == byName.end()) {
-            Engine::Log::Warning("cannot pair movepoint from DB info, May be the movepoin in the scene have been changed.");
+            Engine::Log::Warning(
+                "cannot pair movepoint from DB info, May be the movepoin in the scene have been changed.");
             willDeleteMovePointNameinDBList_.push_back(param.name);
             continue;
         }
@@ -111,6 +114,7 @@ void MovePointController::RestorePairs(const std::vector<MovePoint*>& points) {
         Engine::Log::Info("Try Delete {} id={}", name, info.id);
         DBHelper::ExeQuery(fieldDBPath_, "delete from field_object where id = ?", {DBValue(info.id)});
     }
+    transaction.Commit();
     willDeleteMovePointNameinDBList_.clear();
 }
 
@@ -161,6 +165,7 @@ void MovePointController::DeterminePairs(std::int32_t seed) {
                 continue;
             point->InsertParam2DB();
         }
+        transaction.Commit();
     }
 
     random.SetState(saved);

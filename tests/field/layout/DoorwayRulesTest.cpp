@@ -16,7 +16,9 @@ using Quarn::Field::Doorways::JoinGroups;
 using Quarn::Field::Doorways::kNoPair;
 using Quarn::Field::Doorways::RoomsWithoutPair;
 
-End Active(int room, std::vector<int> groups) { return End{true, std::move(groups), 0, -1, room, kNoPair}; }
+End Active(int room, std::vector<int> groups) {
+    return End{true, std::move(groups), 0, -1, room, kNoPair};
+}
 End Passive(int room, std::vector<int> groups, int priority = 0) {
     return End{false, std::move(groups), priority, -1, room, kNoPair};
 }
@@ -100,8 +102,8 @@ TEST(DoorwayRules, AGroupJoinsOnlyAsManyPairsAsBothSidesHave) {
 TEST(DoorwayRules, JoinedEndsLeaveLaterGroupsAndRestoredEndsStayAsTheyAre) {
     // End 1 waits in groups 1 and 2: group 1 takes it, so group 2's active end meets end 3. Ends 4 and 5 come
     // restored from stored joins and are neither drawn for nor joined again.
-    std::vector<End> ends{Active(0, {1}), Passive(1, {1, 2}), Active(2, {2}), Passive(3, {2}),
-                          Active(4, {1}), Passive(5, {1})};
+    std::vector<End> ends{Active(0, {1}),  Passive(1, {1, 2}), Active(2, {2}),
+                          Passive(3, {2}), Active(4, {1}),     Passive(5, {1})};
     ends[4].pair = 5;
     ends[5].pair = 4;
     Engine::Random random(12);

@@ -102,7 +102,8 @@ TEST_F(MovePointTest, TheSameSeedGivesTheSameLayoutAndAFieldWithoutDoorwaysDraws
         Engine::World::Get().Reset();
         auto& hall = Room("hall", 0);
         Door(hall, "hall_next", true, {1});
-        for (int k = 0; k < 4; ++k) Door(Room("room" + std::to_string(k), 20.0f * (k + 1)), "in" + std::to_string(k), false, {1});
+        for (int k = 0; k < 4; ++k)
+            Door(Room("room" + std::to_string(k), 20.0f * (k + 1)), "in" + std::to_string(k), false, {1});
         Step();
         MovePointController(FieldType::snow_dungeon, "").InitMovePoints(77);
         return Engine::World::Get().Find("hall/hall_next")->GetComponent<MovePoint>()->PairPoint()->Name();
