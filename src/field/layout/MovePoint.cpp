@@ -25,6 +25,15 @@ bool DungeonMasterInScene() {
 
 }  // namespace
 
+void MovePoint::Awake() {
+    if (!parrentRoom) parrentRoom = Owner().Parent();
+    if (!comePositionTarget) comePositionTarget = Owner().Find("come");
+    if (!comeRotationTarget) comeRotationTarget = Owner().Find("come");
+    if (!distanceCalcPoint) distanceCalcPoint = Owner().Find("reach");
+    for (const std::string& name : extraDistanceCalcPointNames)
+        if (auto* point = Owner().Find(name)) extraDistanceCalcPoints.emplace_back(point);
+}
+
 void MovePoint::Start() {
     // The arrival markers help the designer only.
     if (auto* rotation = comeRotationTarget.Get())

@@ -41,6 +41,9 @@ class MovePoint final : public Engine::Component, public IFieldInteract, public 
     Engine::Handle<Engine::Object> distanceCalcPoint;
     std::vector<Engine::Handle<Engine::Object>> extraDistanceCalcPoints;
     bool CanUse = true;
+    // A scene file names the marker points as children: "come" (where arrivals stand and face), "reach" (the
+    // doorway's reach point) and any further reach points; the room is the end's parent. Resolved when it wakes.
+    std::vector<std::string> extraDistanceCalcPointNames;
 
     // IFieldInteract
     bool IsReach(const glm::vec3& actorPos) override;
@@ -75,6 +78,7 @@ class MovePoint final : public Engine::Component, public IFieldInteract, public 
     void LinkToPair();
 
   protected:
+    void Awake() override;
     void Start() override;
 
   private:

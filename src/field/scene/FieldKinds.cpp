@@ -1,4 +1,5 @@
 #include "field/FieldFloor.h"
+#include "field/layout/MovePoint.h"
 #include "field/scene/FieldKindRegistry.h"
 
 namespace Quarn::Field::Scene {
@@ -8,6 +9,16 @@ void RegisterFieldKinds() {
     FieldKindRegistry::Register<FieldFloor>("FieldFloor", [](FieldFloor& floor, DesignerParams& params) {
         floor.indoor = params.Flag("indoor", false);
         floor.noManagedLight = params.Flag("noManagedLight", false);
+    });
+
+    // Dungeon layout: the doorway ends.
+    FieldKindRegistry::Register<MovePoint>("MovePoint", [](MovePoint& point, DesignerParams& params) {
+        point.osu = params.Flag("osu", false);
+        point.groupList = params.IntList("groupList");
+        point.mesuPriority = params.Int("mesuPriority", 0);
+        point.isBlockedByDengeonMaster = params.Flag("isBlockedByDengeonMaster", false);
+        point.onlyOneGroupNum = params.Int("onlyOneGroupNum", -1);
+        point.extraDistanceCalcPointNames = params.TextList("extraDistanceCalcPoints");
     });
 }
 
