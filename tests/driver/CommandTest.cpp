@@ -36,6 +36,7 @@ TEST(Command, ReadsEveryCommandOfTheScriptLanguage) {
              {"scene TestScene", CommandKind::Scene, "TestScene", {}},
              {"open house_storage", CommandKind::Open, "house_storage", {}},
              {"player", CommandKind::Player, "", {}},
+             {"dungeon cave_dungeon -42", CommandKind::Dungeon, "cave_dungeon", {-42}},
          }) {
         ParsedLine p = ParseCommand(c.line);
         ASSERT_TRUE(p.command) << c.line << ": " << p.error;
@@ -100,6 +101,9 @@ TEST(Command, MistakesAreNamed) {
              {"look now", "nothing"},
              {"player hp", "KEY=VALUE"},
              {"player =3", "KEY=VALUE"},
+             {"dungeon farm 1", "a KIND"},
+             {"dungeon cave_dungeon", "a SEED"},
+             {"dungeon cave_dungeon 1.5", "a SEED"},
          }) {
         ParsedLine p = ParseCommand(c.line);
         EXPECT_FALSE(p.command) << c.line;
