@@ -27,6 +27,7 @@
 #include "start/Icons.h"
 #include "start/StartScene.h"
 #include "start/TestScene.h"
+#include "field/FieldPlayer.h"
 #include "ui/UIManager.h"
 #include "ui/unlock/UnlockUI.h"
 #include "windows/config/ConfigUI.h"
@@ -79,6 +80,7 @@ Engine::Game MakeGame() {
         RegisterConfigWindow();
         RegisterUnlockWindow();
         UIManager::RegisterTemplates();
+        Quarn::Field::FieldPlayer::RegisterTemplate();
         RegisterSortFilterWindows();
         RegisterHouseStorageWindow();
         auto& world = Engine::World::Get();

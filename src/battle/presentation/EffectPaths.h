@@ -2,7 +2,7 @@
 
 namespace Quarn::VisualEffect {
 
-// The template paths of the effects that the battle and the player's effects spawn. Each is made from the looks of
+// The template paths of the effects that the battle, the player's effects and the fields spawn. Each is made from the looks of
 // content/effects/ (see docs/content.md, "Effects").
 struct EffectPaths {
     // The player's hits, by the attribute that chose them; the default one stands for every other attribute.
@@ -35,6 +35,8 @@ struct EffectPaths {
     // stays until its skill's effect ends.
     static constexpr const char* FightSpirit = "Prefabs/Particle/VolcanoExplode";
     static constexpr const char* HolyShield = "Prefabs/Particle/MagicRing2";
+    // Where a tap on a field landed: a gold ring that opens and fades, and a few motes.
+    static constexpr const char* FieldTap = "Prefabs/Effect/FieldTapEffect";
 };
 
 }  // namespace Quarn::VisualEffect
