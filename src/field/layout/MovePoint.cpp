@@ -6,6 +6,7 @@
 #include "app/sound/Speaker.h"
 #include "app/util/Utility.h"
 #include "field/FieldManager.h"
+#include "field/FieldPlayer.h"
 #include "platform/core/Log.h"
 #include "platform/model/Model.h"
 #include "platform/navigation/NavAgent.h"
@@ -123,18 +124,12 @@ void MovePoint::UseMovePoint() {
     Speaker::Instance().PlaySound(SpeakerPaths::walkSE);
     if (auto* manager = Locator::GetFieldManager()) manager->DeactivateInteract(&Owner());
 
-    if (auto* player = FieldManager::PlayerTrans()) {
+    if (auto* player = FieldPlayer::Instance()) {
         const glm::vec3 position = pair->ComePosition();
-        const glm::vec3 rotation = pair->ComeRotation();
-        auto* agent = player->GetComponent<Engine::NavAgent>();
-        if (agent) {
-            agent->SetDestination(position);
-            agent->SetEnabled(false);
-        }
-        player->SetPosition(position);
-        player->SetEulerAngles(rotation);
-        if (agent) agent->SetEnabled(true);
-        // TODO(fields): the player's indoor flag is worked out again on the floor it arrived at.
+        player->SetDestination(position);
+        player->MovePos(position);
+        player->Owner().SetEulerAngles(pair->ComeRotation());
+        player->IsIndoor(true);
     }
 
     if (auto* weather = EnvironmentEffect::EnvironmentEffectManager::Instance()) weather->CheckClimateAndSetEffect();
