@@ -80,6 +80,16 @@ glm::vec3 MovePoint::ComeRotation() const {
     return FieldObject::NormalizeEuler(euler);
 }
 
+std::optional<IMovePointParam> IMovePointParam::FromJson(const std::string& json) {
+    try {
+        const auto j = nlohmann::json::parse(json);
+        if (!j.is_object()) return std::nullopt;
+        return IMovePointParam{j.value("name", std::string{}), j.value("pairName", std::string{})};
+    } catch (const nlohmann::json::exception&) {
+        return std::nullopt;
+    }
+}
+
 std::string MovePoint::DumpJSON() {
     nlohmann::ordered_json j;
     j["name"] = param_.name;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,15 @@ class NavLink;
 }
 
 namespace Quarn::Field {
+
+// A stored join as its row's JSON reads back: the end's scene name and its partner's. Nothing for a row that cannot
+// be read.
+struct IMovePointParam {
+    std::string name;
+    std::string pairName;
+
+    static std::optional<IMovePointParam> FromJson(const std::string& json);
+};
 
 // One end of a doorway. The scene's designer sets its groups, its room and its marker points; the layout joins it
 // with another end, and using it takes the player to where the partner's arrivals stand.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <set>
 #include <stdexcept>
 
@@ -78,14 +77,9 @@ void MovePointController::RestorePairs(const std::vector<MovePoint*>& points) {
 
     for (const FieldObjectInfo& info : movePointFieldObjectInfos_) {
         if (info.json.empty()) continue;
-        MovePoint::Param param;
-        try {
-            const auto j = nlohmann::json::parse(info.json);
-            param.name = j.value("name", std::string{});
-            param.pairName = j.value("pairName", std::string{});
-        } catch (const nlohmann::json::exception&) {
-            Engine::Log::Warning("move point row {} cannot be read, so it is joined afresh", info.id);
-        }
+        const auto read = IMovePointParam::FromJson(info.json);
+        if (!read) Engine::Log::Warning("move point row {} cannot be read, so it is joined afresh", info.id);
+        const IMovePointParam param = read.value_or(IMovePointParam{});
         const auto self = byName.find(param.name);
         const auto partner = byName.find(param.pairName);
         if (self == byName.end() || partner == byName.end()) {
@@ -103,11 +97,7 @@ void MovePointController::RestorePairs(const std::vector<MovePoint*>& points) {
     DBTransaction transaction(fieldDBPath_);
     for (const FieldObjectInfo& info : movePointFieldObjectInfos_) {
         if (info.objType != FieldObject::Type::move_point || info.json.empty()) continue;
-        std::string name;
-        try {
-            name = nlohmann::json::parse(info.json).value("name", std::string{});
-        } catch (const nlohmann::json::exception&) {
-        }
+        const std::string name = IMovePointParam::FromJson(info.json).value_or(IMovePointParam{}).name;
         if (std::find(willDeleteMovePointNameinDBList_.begin(), willDeleteMovePointNameinDBList_.end(), name) ==
             willDeleteMovePointNameinDBList_.end())
             continue;
