@@ -76,7 +76,8 @@ std::vector<SeenObject> VisibleObjects() {
     const glm::vec2 size{kPictureWidth, kPictureHeight};
     std::set<const Engine::Object*> models;
     for (Engine::Object* o : Engine::World::Get().AllObjects()) {
-        if (!IsModel(*o)) continue;
+        // A field's room only groups what stands in it: its doorways and furniture are seen one by one.
+        if (o->CompareTag("Room") || !IsModel(*o)) continue;
         bool inside = false;
         for (const Engine::Object* p = o->Parent(); p && !inside; p = p->Parent()) inside = models.contains(p);
         if (inside) continue;

@@ -401,6 +401,8 @@ std::string ScriptRunner::Run(const Command& c) {
             return Chest(c);
         case CommandKind::Solve:
             return Solve();
+        case CommandKind::Dungeon:
+            return Dungeon(c);
         case CommandKind::Weather:
             return Weather(c.text);
         case CommandKind::Open:

@@ -9,6 +9,7 @@
 #include "field/FieldInterfaces.h"
 #include "field/FieldManager.h"
 #include "field/FieldPlayer.h"
+#include "field/layout/MovePoint.h"
 #include "field/tap/MultiTappedObjectSelecter.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -74,8 +75,8 @@ constexpr std::array kActions{
            }},
     Action{IT::warp, When::afterWalk,
            [](FieldTapHandler&, Engine::Object& o) { On<IWarpable>(o, [](IWarpable& i) { i.Warp(); }); }},
-    // TODO(fields): IMovePoint::UseMovePoint once the doorways are in.
-    Action{IT::use_move_point, When::afterWalk, [](FieldTapHandler&, Engine::Object&) {}},
+    Action{IT::use_move_point, When::afterWalk,
+           [](FieldTapHandler&, Engine::Object& o) { On<IMovePoint>(o, [](IMovePoint& i) { i.UseMovePoint(); }); }},
     // TODO(fields): the exit's own Exit() once exits are in.
     Action{IT::exit, When::afterWalk, [](FieldTapHandler&, Engine::Object&) {}},
     Action{IT::pickup_material, When::afterWalk,
@@ -227,7 +228,12 @@ std::optional<glm::vec3> FieldTapHandler::PlayerPosition() const {
 void FieldTapHandler::Move() {
     FieldPlayer* player = FieldPlayer::Instance();
     if (!player) return;
-    // TODO(fields): a doorway's own walk target (its distance point) once the doorways are in.
+    // A doorway is walked up to its own reach point, wherever on it the tap landed.
+    if (Engine::Object* tapped = clickedObject_.Get())
+        if (auto* doorway = tapped->GetComponent<MovePoint>()) {
+            player->SetDestination(doorway->DistanceCalcPoint().Position());
+            return;
+        }
     player->SetDestination(rayHitPoint_);
 }
 
