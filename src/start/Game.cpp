@@ -10,6 +10,7 @@
 #include "app/util/Utility.h"
 #include "battle/presentation/EffectLibrary.h"
 #include "dialogs/Dialogs.h"
+#include "field/lights/PortableLight.h"
 #include "items/LoadErrorDummyItemCreator.h"
 #include "online/dlc/DlcWindows.h"
 #include "platform/core/Log.h"
@@ -70,6 +71,7 @@ Engine::Game MakeGame() {
         RegisterNicknameWindow();
         RegisterConfigWindow();
         RegisterUnlockWindow();
+        Quarn::Field::RegisterPortableLights();
         UIManager::RegisterTemplates();
         RegisterSortFilterWindows();
         RegisterHouseStorageWindow();

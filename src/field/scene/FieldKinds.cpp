@@ -1,4 +1,5 @@
 #include "field/FieldFloor.h"
+#include "field/objects/ObjectKinds.h"
 #include "field/scene/FieldKindRegistry.h"
 
 namespace Quarn::Field::Scene {
@@ -9,6 +10,9 @@ void RegisterFieldKinds() {
         floor.indoor = params.Flag("indoor", false);
         floor.noManagedLight = params.Flag("noManagedLight", false);
     });
+
+    // Chests, items, exits, runes and the other field objects.
+    RegisterObjectKinds();
 }
 
 }  // namespace Quarn::Field::Scene
