@@ -11,6 +11,8 @@
 #include "battle/presentation/EffectLibrary.h"
 #include "dialogs/Dialogs.h"
 #include "field/lights/PortableLight.h"
+#include "field/scene/FieldKindRegistry.h"
+#include "field/scene/FieldTemplateFiles.h"
 #include "items/LoadErrorDummyItemCreator.h"
 #include "online/dlc/DlcWindows.h"
 #include "platform/core/Log.h"
@@ -22,6 +24,7 @@
 #include "platform/text/Localization.h"
 #include "player/effects/cold/IceCanvas.h"
 #include "start/BuiltInServerHost.h"
+#include "start/FieldScenes.h"
 #include "start/Icons.h"
 #include "start/StartScene.h"
 #include "start/TestScene.h"
@@ -62,6 +65,11 @@ Engine::Game MakeGame() {
         // The battle's effects, made of the particle looks there and the "effect_" models above.
         Quarn::VisualEffect::EffectLibrary::Load(Engine::Paths::ContentRoot() / "effects" / "effects.yaml");
         InstallInlineIcons();
+        // Field objects' kinds by name, then their templates written as content, which name the kinds.
+        Quarn::Field::Scene::RegisterFieldKinds();
+        for (const std::string& problem :
+             Quarn::Field::Scene::FieldTemplateFiles::LoadFolder(Quarn::Field::Scene::FieldTemplateFiles::Folder()))
+            Engine::Log::Error("content: {}", problem);
         Quarn::Scene::RegisterLoadingCanvas();
         Quarn::Dialogs::RegisterTemplates();
         Speaker::RegisterTemplate();
@@ -79,6 +87,7 @@ Engine::Game MakeGame() {
         world.RegisterScene(Utility::kStartSceneName, BuildStartScene);
         world.RegisterScene(std::string(G::MapSceneName), BuildMainScene);
         world.RegisterScene(std::string(kTestScene), BuildTestScene);
+        RegisterFieldScenes();
         StartBuiltInServer();
         return std::string(Utility::kStartSceneName);
     };
