@@ -33,7 +33,7 @@ class ArtifactCube : public Engine::Component,
     // ---- the designer's values ----
     float upDownSpeedRate = 0.01f;
     float upDownDistanceRate = 0.18f;
-    std::string prefabPath;
+    std::string prefabPath = kPrefabPath;
     bool useSceneParam = false;
     float spawnRate = 0.25f;
     Param param;

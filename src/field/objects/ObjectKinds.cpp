@@ -22,56 +22,59 @@ using Scene::FieldKindRegistry;
 
 void RegisterObjectKinds() {
     FieldKindRegistry::Register<FieldChest>("FieldChest", [](FieldChest& chest, DesignerParams& p) {
-        chest.prefabPath = p.Text("prefabPath");
-        chest.useSceneParam = p.Flag("useSceneParam", false);
-        chest.spawnRate = p.Float("spawnRate", 1.0f);
-        chest.param.rarity = p.Int("rarity", 0);
-        chest.param.level = p.Int("level", 0);
-        chest.param.difficulty = p.Int("difficulty", 0);
-        chest.param.seed = p.Int("seed", 0);
-        chest.param.trapType = static_cast<G::LockTrapType>(p.Int("trapType", 0));
+        chest.prefabPath = p.Text("prefabPath", chest.prefabPath);
+        chest.useSceneParam = p.Flag("useSceneParam", chest.useSceneParam);
+        chest.spawnRate = p.Float("spawnRate", chest.spawnRate);
+        chest.param.rarity = p.Int("rarity", chest.param.rarity);
+        chest.param.level = p.Int("level", chest.param.level);
+        chest.param.difficulty = p.Int("difficulty", chest.param.difficulty);
+        chest.param.seed = p.Int("seed", chest.param.seed);
+        chest.param.trapType = static_cast<G::LockTrapType>(p.Int("trapType", static_cast<int>(chest.param.trapType)));
     });
-    FieldKindRegistry::Register<BeatingChest>(
-        "BeatingChest", [](BeatingChest& chest, DesignerParams& p) { chest.openSpeed = p.Float("openSpeed", 2.5f); });
+    FieldKindRegistry::Register<BeatingChest>("BeatingChest", [](BeatingChest& chest, DesignerParams& p) {
+        chest.openSpeed = p.Float("openSpeed", chest.openSpeed);
+    });
     FieldKindRegistry::Register<ArtifactCube>("ArtifactCube", [](ArtifactCube& cube, DesignerParams& p) {
-        cube.prefabPath = p.Text("prefabPath", ArtifactCube::kPrefabPath);
-        cube.useSceneParam = p.Flag("useSceneParam", false);
-        cube.spawnRate = p.Float("spawnRate", 0.25f);
-        cube.param.level = p.Int("level", 0);
+        cube.prefabPath = p.Text("prefabPath", cube.prefabPath);
+        cube.useSceneParam = p.Flag("useSceneParam", cube.useSceneParam);
+        cube.spawnRate = p.Float("spawnRate", cube.spawnRate);
+        cube.param.level = p.Int("level", cube.param.level);
     });
     FieldKindRegistry::Register<FieldItem>("FieldItem");
-    FieldKindRegistry::Register<FieldHugeWoods>(
-        "FieldHugeWoods", [](FieldHugeWoods& woods, DesignerParams& p) { woods.prefabPath = p.Text("prefabPath"); });
-    FieldKindRegistry::Register<FieldCampFire>(
-        "FieldCampFire", [](FieldCampFire& fire, DesignerParams& p) { fire.craftUIPrefab = p.Text("craftUIPrefab"); });
+    FieldKindRegistry::Register<FieldHugeWoods>("FieldHugeWoods", [](FieldHugeWoods& woods, DesignerParams& p) {
+        woods.prefabPath = p.Text("prefabPath", woods.prefabPath);
+    });
+    FieldKindRegistry::Register<FieldCampFire>("FieldCampFire", [](FieldCampFire& fire, DesignerParams& p) {
+        fire.craftUIPrefab = p.Text("craftUIPrefab", fire.craftUIPrefab);
+    });
     FieldKindRegistry::Register<FieldDungeonCrystal>("FieldDungeonCrystal",
                                                      [](FieldDungeonCrystal& crystal, DesignerParams& p) {
-                                                         crystal.prefabPath = p.Text("prefabPath");
-                                                         crystal.spawnRate = p.Float("spawnRate", 1.0f);
+                                                         crystal.prefabPath = p.Text("prefabPath", crystal.prefabPath);
+                                                         crystal.spawnRate = p.Float("spawnRate", crystal.spawnRate);
                                                      });
     FieldKindRegistry::Register<FieldDungeonLostDrop>("FieldDungeonLostDrop");
     FieldKindRegistry::Register<FieldEventSymbol>("FieldEventSymbol", [](FieldEventSymbol& symbol, DesignerParams& p) {
-        symbol.prefabPath = p.Text("prefabPath");
-        symbol.useSceneParam = p.Flag("useSceneParam", false);
-        symbol.spawnRate = p.Float("spawnRate", 1.0f);
-        symbol.param.rarity = p.Int("rarity", 0);
+        symbol.prefabPath = p.Text("prefabPath", symbol.prefabPath);
+        symbol.useSceneParam = p.Flag("useSceneParam", symbol.useSceneParam);
+        symbol.spawnRate = p.Float("spawnRate", symbol.spawnRate);
+        symbol.param.rarity = p.Int("rarity", symbol.param.rarity);
     });
     FieldKindRegistry::Register<FieldExit>("FieldExit");
     FieldKindRegistry::Register<FieldManaTree>("FieldManaTree", [](FieldManaTree& tree, DesignerParams& p) {
-        tree.prefabPath = p.Text("prefabPath");
-        tree.useSceneParam = p.Flag("useSceneParam", false);
-        tree.spawnRate = p.Float("spawnRate", 1.0f);
-        tree.param.modelPath = p.Text("modelPath");
+        tree.prefabPath = p.Text("prefabPath", tree.prefabPath);
+        tree.useSceneParam = p.Flag("useSceneParam", tree.useSceneParam);
+        tree.spawnRate = p.Float("spawnRate", tree.spawnRate);
+        tree.param.modelPath = p.Text("modelPath", tree.param.modelPath);
     });
     FieldKindRegistry::Register<FieldWarpRune>("FieldWarpRune", [](FieldWarpRune& rune, DesignerParams& p) {
-        rune.prefabPath = p.Text("prefabPath");
-        rune.param.targetSceneName = p.Text("targetSceneName");
-        rune.param.targetFieldName = p.Text("targetFieldName");
-        rune.param.targetReadableName = p.Text("targetReadableName");
-        rune.param.lightRange = p.Float("lightRange", 0.0f);
-        rune.param.lightIntensity = p.Float("lightIntensity", 0.0f);
-        rune.param.unlockFlag = p.Text("unlockFlag");
-        rune.param.readbaleTargetPlaceName = p.Text("readbaleTargetPlaceName");
+        rune.prefabPath = p.Text("prefabPath", rune.prefabPath);
+        rune.param.targetSceneName = p.Text("targetSceneName", rune.param.targetSceneName);
+        rune.param.targetFieldName = p.Text("targetFieldName", rune.param.targetFieldName);
+        rune.param.targetReadableName = p.Text("targetReadableName", rune.param.targetReadableName);
+        rune.param.lightRange = p.Float("lightRange", rune.param.lightRange);
+        rune.param.lightIntensity = p.Float("lightIntensity", rune.param.lightIntensity);
+        rune.param.unlockFlag = p.Text("unlockFlag", rune.param.unlockFlag);
+        rune.param.readbaleTargetPlaceName = p.Text("readbaleTargetPlaceName", rune.param.readbaleTargetPlaceName);
     });
     FieldKindRegistry::Register<DestroySelfOnStart>("DestroySelfOnStart");
     FieldKindRegistry::Register<DummyFieldPlayer>("DummyFieldPlayer");

@@ -9,6 +9,7 @@
 #include "app/util/Utility.h"
 #include "battle/BattleManager.h"
 #include "battle/effects/EnemySmokeEffect.h"
+#include "battle/presentation/EffectPaths.h"
 #include "field/FieldManager.h"
 #include "items/Storage.h"
 #include "items/kinds/ItemUseWindow.h"
@@ -35,7 +36,7 @@ void SmokeScreen::Use(std::int64_t itemID) {
     }
     if (Engine::Object* player = inField ? Quarn::Field::FieldManager::PlayerTrans() : nullptr) {
         const glm::vec3 at = player->Position();
-        if (Engine::Object* smoke = Engine::Templates::Instantiate(SmokePrefabPath)) {
+        if (Engine::Object* smoke = Engine::Templates::Instantiate(Quarn::VisualEffect::EffectPaths::SmokeScreen)) {
             smoke->SetPosition(at);
             Engine::Object::Destroy(*smoke, static_cast<double>(SmokeSec));
         }

@@ -13,7 +13,6 @@ class SmokeScreen {
     static constexpr float SmokeEffectRange = 5.0f;
     static constexpr int SmokeSec = 15;
     static constexpr int EscapeRateBonus = 50;
-    static constexpr const char* SmokePrefabPath = "Prefabs/Effect/SmokeScreen";
 
     static void Use(std::int64_t itemID);
     // The battle's part: the smoke hangs for three seconds, then the player runs as from the escape button.
