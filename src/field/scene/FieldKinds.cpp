@@ -1,6 +1,7 @@
 #include "field/FieldFloor.h"
 #include "field/farm/FarmKinds.h"
 #include "field/layout/MovePoint.h"
+#include "field/objects/ObjectKinds.h"
 #include "field/scene/FieldKindRegistry.h"
 
 namespace Quarn::Field::Scene {
@@ -23,6 +24,9 @@ void RegisterFieldKinds() {
         point.onlyOneGroupNum = params.Int("onlyOneGroupNum", -1);
         point.extraDistanceCalcPointNames = params.TextList("extraDistanceCalcPoints");
     });
+
+    // Chests, items, exits, runes and the other field objects.
+    RegisterObjectKinds();
 }
 
 }  // namespace Quarn::Field::Scene

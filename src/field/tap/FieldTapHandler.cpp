@@ -9,7 +9,9 @@
 #include "field/FieldInterfaces.h"
 #include "field/FieldManager.h"
 #include "field/FieldPlayer.h"
+#include "field/chests/ArtifactCube.h"
 #include "field/layout/MovePoint.h"
+#include "field/objects/FieldExit.h"
 #include "field/tap/MultiTappedObjectSelecter.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -77,8 +79,8 @@ constexpr std::array kActions{
            [](FieldTapHandler&, Engine::Object& o) { On<IWarpable>(o, [](IWarpable& i) { i.Warp(); }); }},
     Action{IT::use_move_point, When::afterWalk,
            [](FieldTapHandler&, Engine::Object& o) { On<IMovePoint>(o, [](IMovePoint& i) { i.UseMovePoint(); }); }},
-    // TODO(fields): the exit's own Exit() once exits are in.
-    Action{IT::exit, When::afterWalk, [](FieldTapHandler&, Engine::Object&) {}},
+    Action{IT::exit, When::afterWalk,
+           [](FieldTapHandler&, Engine::Object& o) { On<FieldExit>(o, [](FieldExit& i) { i.Exit(); }); }},
     Action{IT::pickup_material, When::afterWalk,
            [](FieldTapHandler&, Engine::Object& o) {
                On<IPickupMaterial>(o, [](IPickupMaterial& i) { i.PickupMaterial(); });
@@ -184,8 +186,8 @@ void FieldTapHandler::OpenMenu(Engine::Object& target, FieldObject& fieldObject)
 }
 
 void FieldTapHandler::AddOutline(Engine::Object& target) {
-    if (target.GetComponent<Engine::Outline>()) return;
-    // TODO(fields): the artifact cube keeps its own glow and gets no outline.
+    // An artifact cube keeps its own glow.
+    if (target.GetComponent<Engine::Outline>() || target.GetComponent<ArtifactCube>()) return;
     auto& outline = target.AddComponent<Engine::Outline>();
     outline.SetOutlineMode(Engine::Outline::Mode::OutlineAll);
     outline.SetOutlineColor(kOutlineColor);
