@@ -79,6 +79,7 @@ const std::vector<EffectLibrary::Known>& EffectLibrary::KnownEffects() {
         {"holy_shield", EffectPaths::HolyShield},
         {"field_tap", EffectPaths::FieldTap},
         {"fertilizer", EffectPaths::Fertilizer},
+        {"smoke_screen", EffectPaths::SmokeScreen},
     };
     return known;
 }

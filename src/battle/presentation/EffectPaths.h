@@ -39,6 +39,8 @@ struct EffectPaths {
     static constexpr const char* FieldTap = "Prefabs/Effect/FieldTapEffect";
     // Fertilizer sprinkled over a crop on the farm.
     static constexpr const char* Fertilizer = "Prefabs/Effect/FertilizerEffect";
+    // The cloud of a smoke screen thrown in a field, hiding the player from the enemies close by.
+    static constexpr const char* SmokeScreen = "Prefabs/Effect/SmokeScreen";
 };
 
 }  // namespace Quarn::VisualEffect

@@ -1,5 +1,7 @@
 #include "field/FieldFloor.h"
 #include "field/farm/FarmKinds.h"
+#include "field/layout/MovePoint.h"
+#include "field/objects/ObjectKinds.h"
 #include "field/scene/FieldKindRegistry.h"
 
 namespace Quarn::Field::Scene {
@@ -12,6 +14,19 @@ void RegisterFieldKinds() {
     });
     // The farm: crops, mounds, the plot, weeds and their generator, the farm's manager.
     RegisterFarmKinds();
+
+    // Dungeon layout: the doorway ends.
+    FieldKindRegistry::Register<MovePoint>("MovePoint", [](MovePoint& point, DesignerParams& params) {
+        point.osu = params.Flag("osu", false);
+        point.groupList = params.IntList("groupList");
+        point.mesuPriority = params.Int("mesuPriority", 0);
+        point.isBlockedByDengeonMaster = params.Flag("isBlockedByDengeonMaster", false);
+        point.onlyOneGroupNum = params.Int("onlyOneGroupNum", -1);
+        point.extraDistanceCalcPointNames = params.TextList("extraDistanceCalcPoints");
+    });
+
+    // Chests, items, exits, runes and the other field objects.
+    RegisterObjectKinds();
 }
 
 }  // namespace Quarn::Field::Scene

@@ -9,6 +9,9 @@
 #include "field/FieldInterfaces.h"
 #include "field/FieldManager.h"
 #include "field/FieldPlayer.h"
+#include "field/chests/ArtifactCube.h"
+#include "field/layout/MovePoint.h"
+#include "field/objects/FieldExit.h"
 #include "field/tap/MultiTappedObjectSelecter.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -74,10 +77,10 @@ constexpr std::array kActions{
            }},
     Action{IT::warp, When::afterWalk,
            [](FieldTapHandler&, Engine::Object& o) { On<IWarpable>(o, [](IWarpable& i) { i.Warp(); }); }},
-    // TODO(fields): IMovePoint::UseMovePoint once the doorways are in.
-    Action{IT::use_move_point, When::afterWalk, [](FieldTapHandler&, Engine::Object&) {}},
-    // TODO(fields): the exit's own Exit() once exits are in.
-    Action{IT::exit, When::afterWalk, [](FieldTapHandler&, Engine::Object&) {}},
+    Action{IT::use_move_point, When::afterWalk,
+           [](FieldTapHandler&, Engine::Object& o) { On<IMovePoint>(o, [](IMovePoint& i) { i.UseMovePoint(); }); }},
+    Action{IT::exit, When::afterWalk,
+           [](FieldTapHandler&, Engine::Object& o) { On<FieldExit>(o, [](FieldExit& i) { i.Exit(); }); }},
     Action{IT::pickup_material, When::afterWalk,
            [](FieldTapHandler&, Engine::Object& o) {
                On<IPickupMaterial>(o, [](IPickupMaterial& i) { i.PickupMaterial(); });
@@ -183,8 +186,8 @@ void FieldTapHandler::OpenMenu(Engine::Object& target, FieldObject& fieldObject)
 }
 
 void FieldTapHandler::AddOutline(Engine::Object& target) {
-    if (target.GetComponent<Engine::Outline>()) return;
-    // TODO(fields): the artifact cube keeps its own glow and gets no outline.
+    // An artifact cube keeps its own glow.
+    if (target.GetComponent<Engine::Outline>() || target.GetComponent<ArtifactCube>()) return;
     auto& outline = target.AddComponent<Engine::Outline>();
     outline.SetOutlineMode(Engine::Outline::Mode::OutlineAll);
     outline.SetOutlineColor(kOutlineColor);
@@ -227,7 +230,12 @@ std::optional<glm::vec3> FieldTapHandler::PlayerPosition() const {
 void FieldTapHandler::Move() {
     FieldPlayer* player = FieldPlayer::Instance();
     if (!player) return;
-    // TODO(fields): a doorway's own walk target (its distance point) once the doorways are in.
+    // A doorway is walked up to its own reach point, wherever on it the tap landed.
+    if (Engine::Object* tapped = clickedObject_.Get())
+        if (auto* doorway = tapped->GetComponent<MovePoint>()) {
+            player->SetDestination(doorway->DistanceCalcPoint().Position());
+            return;
+        }
     player->SetDestination(rayHitPoint_);
 }
 
