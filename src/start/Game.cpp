@@ -28,6 +28,7 @@
 #include "start/Icons.h"
 #include "start/StartScene.h"
 #include "start/TestScene.h"
+#include "field/FieldPlayer.h"
 #include "ui/UIManager.h"
 #include "ui/unlock/UnlockUI.h"
 #include "windows/config/ConfigUI.h"
@@ -81,6 +82,7 @@ Engine::Game MakeGame() {
         RegisterUnlockWindow();
         Quarn::Field::RegisterPortableLights();
         UIManager::RegisterTemplates();
+        Quarn::Field::FieldPlayer::RegisterTemplate();
         RegisterSortFilterWindows();
         RegisterHouseStorageWindow();
         auto& world = Engine::World::Get();

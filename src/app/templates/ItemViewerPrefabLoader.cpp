@@ -1,5 +1,7 @@
 #include "app/templates/ItemViewerPrefabLoader.h"
 
+#include <vector>
+
 #include "app/templates/LoadErrorDummy.h"
 #include "app/templates/PrefabLoad.h"
 #include "app/util/Utility.h"
@@ -51,12 +53,14 @@ void ItemViewerPrefabLoader::SetLoadedObjectTrans(Engine::Object& loaded) const 
 }
 
 void ItemViewerPrefabLoader::RemoveNeedlessComponent(Engine::Object& loaded) const {
-    // Crop models are field objects in the fields and must not act in the preview.
+    // Crop models are field objects in the fields and must not act in the preview: they go before they start.
     if (itemType_ != G::ItemType::crop) return;
-    for (auto* interact : loaded.GetComponentsInChildren<Quarn::Field::IFieldInteract>(true))
-        if (auto* component = dynamic_cast<Engine::Component*>(interact)) Engine::Object::DestroyImmediate(*component);
-    for (auto* fieldObject : loaded.GetComponentsInChildren<Quarn::Field::FieldObject>(true))
-        Engine::Object::DestroyImmediate(*fieldObject);
+    std::vector<Engine::Component*> needless;
+    for (Engine::Component* c : loaded.GetComponentsInChildren<Engine::Component>(true))
+        if (dynamic_cast<Quarn::Field::FieldObject*>(c) || dynamic_cast<Quarn::Field::IFieldInteract*>(c) ||
+            dynamic_cast<Quarn::Field::IParamJSON*>(c))
+            needless.push_back(c);
+    for (Engine::Component* c : needless) Engine::Object::DestroyImmediate(*c);
 }
 
 void ItemViewerPrefabLoader::ChangeLayer(Engine::Object& loaded) {

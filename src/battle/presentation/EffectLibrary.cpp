@@ -78,6 +78,8 @@ const std::vector<EffectLibrary::Known>& EffectLibrary::KnownEffects() {
         {"fight_spirit", EffectPaths::FightSpirit},
         {"holy_shield", EffectPaths::HolyShield},
         {"smoke_screen", EffectPaths::SmokeScreen},
+        {"field_tap", EffectPaths::FieldTap},
+        {"fertilizer", EffectPaths::Fertilizer},
     };
     return known;
 }

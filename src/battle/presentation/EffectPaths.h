@@ -2,7 +2,7 @@
 
 namespace Quarn::VisualEffect {
 
-// The template paths of the effects that the battle and the player's effects spawn. Each is made from the looks of
+// The template paths of the effects that the battle, the player's effects and the fields spawn. Each is made from the looks of
 // content/effects/ (see docs/content.md, "Effects").
 struct EffectPaths {
     // The player's hits, by the attribute that chose them; the default one stands for every other attribute.
@@ -37,6 +37,10 @@ struct EffectPaths {
     static constexpr const char* HolyShield = "Prefabs/Particle/MagicRing2";
     // The cloud of a smoke screen thrown in a field, hiding the player from the enemies close by.
     static constexpr const char* SmokeScreen = "Prefabs/Effect/SmokeScreen";
+    // Where a tap on a field landed: a gold ring that opens and fades, and a few motes.
+    static constexpr const char* FieldTap = "Prefabs/Effect/FieldTapEffect";
+    // Fertilizer sprinkled over a crop on the farm.
+    static constexpr const char* Fertilizer = "Prefabs/Effect/FertilizerEffect";
 };
 
 }  // namespace Quarn::VisualEffect

@@ -1,4 +1,6 @@
 #include "field/FieldFloor.h"
+#include "field/farm/FarmKinds.h"
+#include "field/layout/MovePoint.h"
 #include "field/objects/ObjectKinds.h"
 #include "field/scene/FieldKindRegistry.h"
 
@@ -9,6 +11,18 @@ void RegisterFieldKinds() {
     FieldKindRegistry::Register<FieldFloor>("FieldFloor", [](FieldFloor& floor, DesignerParams& params) {
         floor.indoor = params.Flag("indoor", false);
         floor.noManagedLight = params.Flag("noManagedLight", false);
+    });
+    // The farm: crops, mounds, the plot, weeds and their generator, the farm's manager.
+    RegisterFarmKinds();
+
+    // Dungeon layout: the doorway ends.
+    FieldKindRegistry::Register<MovePoint>("MovePoint", [](MovePoint& point, DesignerParams& params) {
+        point.osu = params.Flag("osu", false);
+        point.groupList = params.IntList("groupList");
+        point.mesuPriority = params.Int("mesuPriority", 0);
+        point.isBlockedByDengeonMaster = params.Flag("isBlockedByDengeonMaster", false);
+        point.onlyOneGroupNum = params.Int("onlyOneGroupNum", -1);
+        point.extraDistanceCalcPointNames = params.TextList("extraDistanceCalcPoints");
     });
 
     // Chests, items, exits, runes and the other field objects.

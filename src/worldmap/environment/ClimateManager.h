@@ -38,7 +38,6 @@ class ClimateManager {
     static Climate GetMapClimate(const GameTime::DateInfo& dateInfo, WorldMap::Areas::AreaType areaType);
 
     // Whether the field player stands on a floor under a roof.
-    // TODO(fields): read from the field player's floor; until then no floor is indoor.
     static bool OnIndoorFloor(Quarn::Field::FieldPlayer* fieldPlayer);
 };
 
