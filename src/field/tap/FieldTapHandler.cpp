@@ -11,6 +11,7 @@
 #include "field/FieldPlayer.h"
 #include "field/layout/MovePoint.h"
 #include "field/tap/MultiTappedObjectSelecter.h"
+#include "field/objects/FieldExit.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"
@@ -77,8 +78,8 @@ constexpr std::array kActions{
            [](FieldTapHandler&, Engine::Object& o) { On<IWarpable>(o, [](IWarpable& i) { i.Warp(); }); }},
     Action{IT::use_move_point, When::afterWalk,
            [](FieldTapHandler&, Engine::Object& o) { On<IMovePoint>(o, [](IMovePoint& i) { i.UseMovePoint(); }); }},
-    // TODO(fields): the exit's own Exit() once exits are in.
-    Action{IT::exit, When::afterWalk, [](FieldTapHandler&, Engine::Object&) {}},
+    Action{IT::exit, When::afterWalk,
+           [](FieldTapHandler&, Engine::Object& o) { On<FieldExit>(o, [](FieldExit& e) { e.Exit(); }); }},
     Action{IT::pickup_material, When::afterWalk,
            [](FieldTapHandler&, Engine::Object& o) {
                On<IPickupMaterial>(o, [](IPickupMaterial& i) { i.PickupMaterial(); });
