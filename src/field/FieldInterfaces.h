@@ -93,8 +93,7 @@ class IPlantable {
   public:
     virtual ~IPlantable() = default;
     virtual bool CanPlant(const glm::vec3& actorPos) = 0;
-    virtual void Plant(const std::string& cropTypeStr, int level, int rarity, int quality,
-                       std::int64_t matureTime) = 0;
+    virtual void Plant(const std::string& cropTypeStr, int level, int rarity, int quality, std::int64_t matureTime) = 0;
     virtual void SelectSeed() = 0;
 };
 
@@ -186,6 +185,17 @@ class IAggresiveEnemyStopper {
   public:
     virtual ~IAggresiveEnemyStopper() = default;
     virtual bool IsActive() const = 0;
+};
+
+}  // namespace Quarn::Field
+
+namespace Quarn::Field {
+
+// A kind that names itself in its interaction menu's title: a crop, a field character, an item lying about.
+class IFieldObjectTitle {
+  public:
+    virtual ~IFieldObjectTitle() = default;
+    virtual std::string Title() const = 0;
 };
 
 }  // namespace Quarn::Field

@@ -14,7 +14,7 @@ struct FieldObjectInfo {
     glm::vec3 pos{0.0f};
     glm::vec3 scale{1.0f};
     glm::vec3 rot{0.0f};  // Euler angles, degrees
-    FieldObject::Type objType = FieldObject::Type::decoration;
+    FieldObject::Type objType = FieldObject::Type::none;
     std::string resourcePath;
     std::string json;
 };

@@ -1,19 +1,28 @@
 #pragma once
 
 #include <filesystem>
-
-#include "platform/core/Paths.h"
-#include "platform/io/Files.h"
+#include <glm/glm.hpp>
+#include <string>
 
 namespace Quarn::Field {
 
 // The player's saved place in a field, the file "location" of the data folder, from which the next start resumes.
-// TODO(fields): saving and reading the position.
+// It is written at a field's load end and every 20 s while the avatar walks there, and deleted by the three exits
+// that leave a field for good (the farm's back button, the escape dialog, the forced retreat).
 class PlayerFieldLocationSaver {
   public:
-    static std::filesystem::path FilePath() { return Engine::Paths::DataDir() / "location"; }
-    // Leaving a field: the next start begins on the world map.
-    static void Delete() { Engine::Files::Remove(FilePath()); }
+    struct PlayerLocaionInfo {
+        glm::vec3 position{0.0f};
+        std::string fieldName;
+    };
+
+    static std::filesystem::path SavePath();
+    static bool ExistLocationData();
+    // The whole file is replaced.
+    static void Save(const glm::vec3& pos, const std::string& fieldName);
+    // Throws "no data" without the file, and std::runtime_error for a file that cannot be read as a place.
+    static PlayerLocaionInfo Load();
+    static void Delete();
 };
 
 }  // namespace Quarn::Field

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/registry/Locator.h"
+#include "app/registry/SceneChangeService.h"
 #include "app/sound/ISpeaker.h"
 #include "app/sound/SEPlayer.h"
 #include "app/sound/SpeakerPaths.h"
@@ -11,6 +12,7 @@
 #include "dialogs/ConfirmUI.h"
 #include "dialogs/ModalNotifyUI.h"
 #include "field/FieldManager.h"
+#include "field/PlayerFieldLocationSaver.h"
 #include "items/loot/GotItemInfoQueue.h"
 #include "platform/app/App.h"
 #include "platform/core/Clock.h"
@@ -422,7 +424,8 @@ void UIManager::OnBackButton() {
     auto* field = Locator::GetFieldManager();
     if (!field) return;
     if (field->CurrentFieldType() == Quarn::Field::FieldManager::FieldType::farm) {
-        // TODO(fields): PlayerFieldLocationSaver.Delete(), the loading canvas and the scene "House".
+        Quarn::Field::PlayerFieldLocationSaver::Delete();
+        Quarn::Scene::SceneChangeService(std::string(G::HouseSceneName)).CahangeScene();
         return;
     }
     if (field->IsDungeon())

@@ -167,9 +167,9 @@ TEST_F(FieldExpiryTest, RenamingADungeonWithoutAMapRowStillRenamesItsRecord) {
     FieldDB::FieldParam p = Record("castle3.9", kNow + 10);
     p.mapObjID = 3;  // no such row
     FieldDB::Save(p.fieldName, p);
-    Quarn::Field::FieldManager::SetStaticFieldParam(p);
     Engine::Object& o = Engine::Object::Create("Manager");
     auto& manager = o.AddComponent<Quarn::Field::FieldManager>();
+    manager.SetFieldParam(p);
     EXPECT_NO_THROW(manager.ChangeReadableName("Ann's Keep"));
     EXPECT_EQ(FieldDB::Load(p.fieldName).readableName, "Ann's Keep");
     EXPECT_EQ(manager.ReadableName(), "Ann's Keep");
@@ -177,14 +177,13 @@ TEST_F(FieldExpiryTest, RenamingADungeonWithoutAMapRowStillRenamesItsRecord) {
     const std::int64_t row =
         MapItemGen::InsertMapObject(1, 2, R"({"readableFieldName":"old"})", "dungeon", 3, kNow + 10);
     p.mapObjID = row;
-    Quarn::Field::FieldManager::SetStaticFieldParam(p);
+    manager.SetFieldParam(p);
     manager.ChangeReadableName("New Keep");
     EXPECT_NE(DBHelper::Read(DBHelper::MapDBPath(), "select json from map_object where id = ?", {row})
                   .front()
                   .find("New Keep"),
               std::string::npos);
     Engine::World::Get().Reset();
-    Quarn::Field::FieldManager::SetStaticFieldParam({});
 }
 
 }  // namespace

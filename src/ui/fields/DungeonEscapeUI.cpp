@@ -82,25 +82,11 @@ DungeonEscapeUI* DungeonEscapeUI::Open(Mode mode, const std::string& msg) {
 }
 
 bool DungeonEscapeUI::LeaveItemsBehind(const std::string& fieldDB) {
-    Storage::DeleteItemsByPlace(Storage::LostItemPlace, fieldDB);
-    // TODO(fields): delete every lost-items drop of the scene (FieldObject::Delete on each FieldDungeonLostDrop).
-    if (Storage::SumCountableItem(Storage::DefaultStoragePlace, fieldDB) == 0) return false;
-    Storage::ManyMovePlace(Storage::DefaultStoragePlace, Storage::LostItemPlace, fieldDB, fieldDB);
-    // TODO(fields): the lost-items drop at the player's spot, inserted into the field's object database.
-    return true;
+    return Quarn::Field::FieldManager::LeaveCarriedItemsBehind(fieldDB);
 }
 
 int DungeonEscapeUI::BringItemsOut(const std::string& fieldDB, int spaceRows) {
-    int moved = 0;
-    for (const auto& info : Quarn::Item::Item::GetAllItemInfo(fieldDB, Storage::DefaultStoragePlace)) {
-        if (moved >= spaceRows) break;
-        if (Storage::MoveItem(info.id, info.num, Storage::DefaultStoragePlace, fieldDB, {}) < 0) {
-            Engine::Log::Warning("the carried row {} ({}) did not come out of the dungeon", info.id, info.name);
-            continue;
-        }
-        ++moved;
-    }
-    return moved;
+    return Quarn::Field::FieldManager::MoveCarriedRows(fieldDB, spaceRows);
 }
 
 void DungeonEscapeUI::Init(Mode mode, const std::string& msg) {
@@ -137,9 +123,7 @@ bool DungeonEscapeUI::Leave() {
 void DungeonEscapeUI::OnBack2HomeButton() {
     if (!Leave()) return;
     Locator::GetSpeaker().PlaySound(SpeakerPaths::warpSE, 0.4f);
-    // TODO(fields): the house scene; until it is registered the player goes to the world map.
-    Engine::World& world = Engine::World::Get();
-    world.LoadScene(world.HasScene("House") ? std::string("House") : std::string(G::MapSceneName));
+    Engine::World::Get().LoadScene(std::string(G::HouseSceneName));
 }
 
 void DungeonEscapeUI::OnBack2WorldmapButton() {

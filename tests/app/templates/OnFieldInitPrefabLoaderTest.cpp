@@ -2,6 +2,7 @@
 
 #include "app/templates/OnFieldInitPrefabLoader.h"
 #include "app/templates/PrefabLoad.h"
+#include "field/FieldInterfaces.h"
 #include "field/FieldObjectInfo.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
@@ -13,12 +14,20 @@ using Quarn::Field::FieldObject;
 
 namespace {
 
+// A kind whose state is the JSON it was given.
+class StoredWater : public Engine::Component, public Quarn::Field::IParamJSON {
+  public:
+    std::string DumpJSON() override { return json; }
+    void LoadJSON(const std::string& text) override { json = text; }
+    std::string json;
+};
+
 class OnFieldInitPrefabLoaderTest : public testing::Test {
   protected:
     void SetUp() override {
         Engine::World::Get().Reset();
         Engine::Templates::Clear();
-        Engine::Templates::Register("Field/well", [](Object&) {});
+        Engine::Templates::Register("Field/well", [](Object& o) { o.AddComponent<StoredWater>(); });
     }
     void TearDown() override { Engine::World::Get().Reset(); }
     Object* Load(const Quarn::Field::FieldObjectInfo& info) {
@@ -41,9 +50,10 @@ TEST_F(OnFieldInitPrefabLoaderTest, RestoresThePackagedModelAtItsPlaceWithItsSta
     EXPECT_EQ(o->LocalScale(), glm::vec3(2.0f));
     auto* field = o->GetComponent<FieldObject>();
     ASSERT_NE(field, nullptr);
-    EXPECT_EQ(field->Id(), 7);
+    EXPECT_EQ(field->ObjID(), 7);
     EXPECT_EQ(field->ObjType(), FieldObject::Type::well);
-    EXPECT_EQ(field->Json(), R"({"water":3})");
+    ASSERT_NE(o->GetComponent<StoredWater>(), nullptr);
+    EXPECT_EQ(o->GetComponent<StoredWater>()->json, R"({"water":3})");
 }
 
 TEST_F(OnFieldInitPrefabLoaderTest, AMissingModelStillKeepsTheStoredRow) {
@@ -52,7 +62,7 @@ TEST_F(OnFieldInitPrefabLoaderTest, AMissingModelStillKeepsTheStoredRow) {
     ASSERT_NE(o, nullptr) << "the placeholder reaches the callback";
     EXPECT_EQ(o->Name(), "Field/gone");
     ASSERT_NE(o->GetComponent<FieldObject>(), nullptr);
-    EXPECT_EQ(o->GetComponent<FieldObject>()->Id(), 42);
+    EXPECT_EQ(o->GetComponent<FieldObject>()->ObjID(), 42);
 }
 
 TEST_F(OnFieldInitPrefabLoaderTest, ThePlayerRowIsWhatTheCameraLooksAt) {
