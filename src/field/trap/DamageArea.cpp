@@ -6,6 +6,7 @@
 #include "field/FieldObject.h"
 #include "field/FieldPlayer.h"
 #include "field/trap/TrapRules.h"
+#include "platform/core/Object.h"
 #include "platform/physics/Collider.h"
 #include "player/PlayerManager.h"
 #include "player/activity/PlayerActivityState.h"

@@ -6,6 +6,7 @@
 #include "field/trap/TrapRules.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Log.h"
+#include "platform/core/Object.h"
 #include "platform/physics/Collider.h"
 #include "player/PlayerManager.h"
 
