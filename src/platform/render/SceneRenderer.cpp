@@ -9,6 +9,7 @@
 #include "platform/render/GlTexture.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Outline.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SceneShaders.h"
 #include "platform/render/TextureLoader.h"
@@ -131,6 +132,7 @@ void SceneRenderer::Draw(const std::vector<MeshRenderer*>& renderers, const std:
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     Collect(renderers, view, options);
+    CollectRims(view);
     UploadInstances();
 
     glEnable(GL_DEPTH_TEST);
@@ -161,7 +163,77 @@ void SceneRenderer::Draw(const std::vector<MeshRenderer*>& renderers, const std:
     DrawParticles(particles, view);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    if (!rimmed_.empty()) DrawRims();
     glBindVertexArray(0);
+}
+
+void SceneRenderer::CollectRims(const SceneView& view) {
+    rimmed_.clear();
+    // Canvas pixels to metres at one metre from the camera: the view is 2 / projection[1][1] metres high there.
+    const float focal = view.projection[1][1];
+    pixelsToMetres_ = focal > 0.0f ? 2.0f / (focal * 1920.0f) : 0.0f;
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool seenThrough = pass == 0;
+        for (const Outline* outline : Outline::Enabled()) {
+            if ((outline->OutlineMode() == Outline::Mode::OutlineAll) != seenThrough) continue;
+            for (const MeshRenderer* r : outline->Owner().GetComponentsInChildren<MeshRenderer>()) {
+                if (!r->IsActiveAndEnabled()) continue;
+                const int layer = r->Owner().Layer();
+                if (layer < 0 || layer > 31 || !(view.cullingMask & (1u << layer))) continue;
+                if (r->Material().alpha * r->Material().tint.a <= 0.001f) continue;
+                GpuMesh* mesh = meshes_.Get(r->Mesh());
+                if (!mesh) continue;
+                const glm::vec3 center = glm::vec3(r->Owner().WorldMatrix() * glm::vec4(mesh->center, 1.0f));
+                rimmed_.push_back(
+                    {mesh, white_, glm::distance(center, view.position), r->CreationOrder(), r, 0, outline});
+            }
+        }
+        if (seenThrough) rimmedAll_ = rimmed_.size();
+    }
+}
+
+void SceneRenderer::WriteRimInstance(const Item& item, float width) {
+    // The outline program's record with the rim's colour; a width of 0 is the mesh itself, for the mask.
+    const std::size_t at = instanceData_.size();
+    WriteInstance(item, true);
+    float* out = instanceData_.data() + at;
+    const glm::vec4& color = item.rim->OutlineColor();
+    out[12] = color.r, out[13] = color.g, out[14] = color.b, out[15] = color.a;
+    out[22] = width;
+}
+
+void SceneRenderer::DrawRims() {
+    // A mask of the meshes themselves first, then the grown hulls wherever the mask is not: what remains is the
+    // band around the whole model, in front of everything for the outlines that show through.
+    const std::uint32_t hulls = static_cast<std::uint32_t>(rimmed_.size());
+    const std::vector<Item> groups[2] = {
+        std::vector<Item>(rimmed_.begin(), rimmed_.begin() + static_cast<std::ptrdiff_t>(rimmedAll_)),
+        std::vector<Item>(rimmed_.begin() + static_cast<std::ptrdiff_t>(rimmedAll_), rimmed_.end())};
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glDepthMask(GL_FALSE);
+    for (int g = 0; g < 2; ++g) {
+        if (groups[g].empty()) continue;
+        if (g == 0)
+            glDisable(GL_DEPTH_TEST);
+        else
+            glEnable(GL_DEPTH_TEST);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glStencilFunc(GL_ALWAYS, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        DrawBatches(groups[g], true, false, 0);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        glEnable(GL_BLEND);
+        DrawBatches(groups[g], true, false, hulls);
+        glDisable(GL_BLEND);
+    }
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_STENCIL_TEST);
 }
 
 void SceneRenderer::Collect(const std::vector<MeshRenderer*>& renderers, const SceneView& view,
@@ -274,6 +346,11 @@ void SceneRenderer::UploadInstances() {
         item.instance = next();
         WriteInstance(item, false);
     }
+    for (Item& item : rimmed_) {
+        item.instance = next();
+        WriteRimInstance(item, 0.0f);
+    }
+    for (const Item& item : rimmed_) WriteRimInstance(item, item.rim->OutlineWidth() * pixelsToMetres_ * item.distance);
     glBindBuffer(GL_ARRAY_BUFFER, instances_.Id());
     const std::size_t bytes = instanceData_.size() * sizeof(float);
     if (bytes > instanceCapacity_) {
