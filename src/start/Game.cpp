@@ -10,6 +10,8 @@
 #include "app/util/Utility.h"
 #include "battle/presentation/EffectLibrary.h"
 #include "dialogs/Dialogs.h"
+#include "field/scene/FieldKindRegistry.h"
+#include "field/scene/FieldTemplateFiles.h"
 #include "items/LoadErrorDummyItemCreator.h"
 #include "online/dlc/DlcWindows.h"
 #include "platform/core/Log.h"
@@ -21,6 +23,7 @@
 #include "platform/text/Localization.h"
 #include "player/effects/cold/IceCanvas.h"
 #include "start/BuiltInServerHost.h"
+#include "start/FieldScenes.h"
 #include "start/Icons.h"
 #include "start/StartScene.h"
 #include "start/TestScene.h"
@@ -61,6 +64,11 @@ Engine::Game MakeGame() {
         // The battle's effects, made of the particle looks there and the "effect_" models above.
         Quarn::VisualEffect::EffectLibrary::Load(Engine::Paths::ContentRoot() / "effects" / "effects.yaml");
         InstallInlineIcons();
+        // Field objects' kinds by name, then their templates written as content, which name the kinds.
+        Quarn::Field::Scene::RegisterFieldKinds();
+        for (const std::string& problem :
+             Quarn::Field::Scene::FieldTemplateFiles::LoadFolder(Quarn::Field::Scene::FieldTemplateFiles::Folder()))
+            Engine::Log::Error("content: {}", problem);
         Quarn::Scene::RegisterLoadingCanvas();
         Quarn::Dialogs::RegisterTemplates();
         Speaker::RegisterTemplate();
@@ -77,6 +85,7 @@ Engine::Game MakeGame() {
         world.RegisterScene(Utility::kStartSceneName, BuildStartScene);
         world.RegisterScene(std::string(G::MapSceneName), BuildMainScene);
         world.RegisterScene(std::string(kTestScene), BuildTestScene);
+        RegisterFieldScenes();
         StartBuiltInServer();
         return std::string(Utility::kStartSceneName);
     };

@@ -178,6 +178,15 @@ ParsedLine ParseCommand(std::string_view line) {
             c.text = args[0].text;
         else
             r.error = "scene takes the NAME of a scene";
+    } else if (name == "field") {
+        // Sets up a situation: the named field entered as its entrance would send the player there, waiting until
+        // its loading panel has closed.
+        c.kind = CommandKind::Field;
+        ok = args.size() == 1 && !args[0].quoted;
+        if (ok)
+            c.text = args[0].text;
+        else
+            r.error = "field takes the NAME of a field";
     } else if (name == "shot") {
         c.kind = CommandKind::Shot;
         ok = r.Count(1, "FILE.png");

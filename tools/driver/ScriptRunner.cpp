@@ -380,6 +380,8 @@ std::string ScriptRunner::Run(const Command& c) {
             return Begin();
         case CommandKind::Scene:
             return LoadScene(c.text);
+        case CommandKind::Field:
+            return EnterField(c.text);
         case CommandKind::Player:
             return Player(c);
         case CommandKind::World:

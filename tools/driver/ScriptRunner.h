@@ -54,6 +54,9 @@ class ScriptRunner {
     // The start as a person taps through it: English, a nickname, start, closing help pages, until the world map.
     std::string Begin();
     std::string LoadScene(const std::string& name);
+    // Enters a field by its name (a fixed field's scene name, or a stored record's field name) and waits for its
+    // load to end.
+    std::string EnterField(const std::string& name);
     // Forces the world map's weather, or gives it back to the land.
     std::string Weather(const std::string& climate);
     // Waits up to `seconds` of game time for the active scene to be the named one.

@@ -51,6 +51,19 @@ Object* Templates::Instantiate(std::string_view path, const glm::vec3& position,
     return &root;
 }
 
+bool Templates::BuildInto(std::string_view path, Object& root) {
+    auto it = Registry().find(path);
+    if (it == Registry().end()) {
+        ReportMissing("template", path);
+        return false;
+    }
+    World::Batch batch;
+    // The builder may register templates itself; keep a copy so that the registry can change under it.
+    Builder builder = it->second;
+    builder(root);
+    return true;
+}
+
 void Templates::Clear() {
     Registry().clear();
 }

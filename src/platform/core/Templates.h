@@ -27,6 +27,10 @@ class Templates {
     static Object* Instantiate(std::string_view path, const glm::vec3& position, const glm::quat& rotation,
                                Object* parent = nullptr);
 
+    // Runs the template's builder on an object that already exists, so one template can start from another (a
+    // field object from its model). A missing template is reported and builds nothing.
+    static bool BuildInto(std::string_view path, Object& root);
+
     static void Clear();
 };
 

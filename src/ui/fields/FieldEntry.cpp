@@ -27,8 +27,8 @@ std::optional<EntryRefusal> WarpRefusal(bool inUnconqueredDungeon, int hp,
 
 bool EnterField(const FieldDB::FieldParam& record, const std::function<void()>& beforeLoad) {
     if (!Engine::World::Get().HasScene(record.sceneName)) {
-        // TODO(fields): load the field's scene; until the field scenes exist the player stays where they are.
-        Engine::Log::Warning("the scene {} of the field {} is not there yet", record.sceneName, record.fieldName);
+        Engine::Log::Error("the field {} names the scene {}, which the game does not have", record.fieldName,
+                           record.sceneName);
         return false;
     }
     if (PlayerManager* player = Locator::GetPlayerManager()) player->UpdateWPRecord();

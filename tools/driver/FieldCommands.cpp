@@ -1,0 +1,48 @@
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "field/FieldDB.h"
+#include "field/FieldManager.h"
+#include "platform/core/World.h"
+#include "tools/driver/Answer.h"
+#include "tools/driver/ScriptRunner.h"
+#include "ui/fields/FieldEntry.h"
+
+namespace Driver {
+namespace {
+
+using json = nlohmann::ordered_json;
+constexpr int kFramesPerSecond = 30;
+
+// The record a field is entered with: the stored one, else the built-in record of a fixed field.
+std::optional<FieldDB::FieldParam> RecordOf(const std::string& name) {
+    if (auto stored = FieldDB::TryLoad(name)) return stored;
+    using Quarn::Field::FieldType;
+    if (name == "NewFarm") return FieldDB::FixedFieldParam(FieldType::farm);
+    if (name == "TestDungeon") return FieldDB::FixedFieldParam(FieldType::dungeon);
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string ScriptRunner::EnterField(const std::string& name) {
+    std::string error;
+    if (!EnsureStarted(error)) return ErrorAnswer(error);
+    FieldDB::CreateTable();
+    const std::optional<FieldDB::FieldParam> record = RecordOf(name);
+    if (!record) return ErrorAnswer(fmt::format("there is no field \"{}\"", name));
+    if (!Quarn::UI::Fields::EnterField(*record))
+        return ErrorAnswer(fmt::format("the field \"{}\" has no scene to load", name));
+    if (!WaitForScene(record->sceneName, 10))
+        return ErrorAnswer(fmt::format("the scene \"{}\" did not load in 10 s", record->sceneName));
+    for (int frame = 0; frame <= 20 * kFramesPerSecond; ++frame) {
+        auto* field = Quarn::Field::FieldManager::Instance();
+        if (field && field->IsLoaded())
+            return OkAnswer(json{{"scene", record->sceneName}, {"field", field->FieldName()}});
+        Advance(1);
+    }
+    return ErrorAnswer(fmt::format("the field \"{}\" did not finish loading in 20 s", name));
+}
+
+}  // namespace Driver
