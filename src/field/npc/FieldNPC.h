@@ -30,7 +30,8 @@ class FieldNPC : public Engine::Component,
                  public IBattlable,
                  public ITalkable,
                  public ITradable,
-                 public ISpawnable {
+                 public ISpawnable,
+                 public IFieldObjectTitle {
   public:
     // Stored as numbers; members never move.
     ENGINE_NESTED_ENUM(NPCType, int, none, unique, mercahnt, monster)
@@ -92,6 +93,7 @@ class FieldNPC : public Engine::Component,
 
     // The menu's title.
     std::string GetName() const;
+    std::string Title() const override { return GetName(); }
     // The dialogue charts of the character; the menu offers one talk per chart.
     void AddFlowchart(Engine::Object& chart);
     void AddFlowchartsByUniqNPC(G::UniqueNPC uniqueNPC);

@@ -8,7 +8,10 @@
 #include "field/trap/FireTrap.h"
 #include "field/watch/SacredWatchrObserver.h"
 #include "field/watch/Spawner.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Enum.h"
+#include "platform/navigation/NavAgent.h"
+#include "platform/navigation/NavObstacle.h"
 
 namespace Quarn::Field::Scene {
 
@@ -25,8 +28,8 @@ E EnumParam(DesignerParams& params, std::string_view key, E fallback) {
 
 void ConfigureNPC(FieldNPC& npc, DesignerParams& params) {
     npc.prefabPath = params.Text("prefabPath", npc.prefabPath);
-    npc.useSceneParam = params.Flag("useSceneParam", false);
-    npc.spawnRate = params.Float("spawnRate", 1.0f);
+    npc.useSceneParam = params.Flag("useSceneParam", npc.useSceneParam);
+    npc.spawnRate = params.Float("spawnRate", npc.spawnRate);
     FieldNPC::Param& p = npc.param;
     p.npcType = EnumParam(params, "npcType", p.npcType);
     p.enemyType = EnumParam(params, "enemyType", p.enemyType);
@@ -35,14 +38,14 @@ void ConfigureNPC(FieldNPC& npc, DesignerParams& params) {
     p.level = params.Int("level", p.level);
     p.rarity = params.Int("rarity", p.rarity);
     p.speed = params.Float("speed", p.speed);
-    p.isEnemy = params.Flag("isEnemy", p.enemyType != G::EnemyType::none);
+    p.isEnemy = params.Flag("isEnemy", p.isEnemy || p.enemyType != G::EnemyType::none);
     p.modelPath = params.Text("modelPath", p.modelPath);
 }
 
 void ConfigureDoor(Trap::FieldLockableDoor& door, DesignerParams& params) {
     door.prefabPath = params.Text("prefabPath", door.prefabPath);
-    door.useSceneParam = params.Flag("useSceneParam", false);
-    door.spawnRate = params.Float("spawnRate", 1.0f);
+    door.useSceneParam = params.Flag("useSceneParam", door.useSceneParam);
+    door.spawnRate = params.Float("spawnRate", door.spawnRate);
     Trap::FieldLockableDoor::Param& p = door.param;
     p.isOpen = params.Flag("isOpen", p.isOpen);
     p.isLocked = params.Flag("isLocked", p.isLocked);
@@ -70,6 +73,24 @@ void RegisterEnemyFieldKinds() {
     });
     FieldKindRegistry::Register<SacredWatchrObserver>("SacredWatchrObserver");
     FieldKindRegistry::Register<Spawner>("Spawner");
+
+    // The engine's pieces these need: the walker of a character, the obstacle of a door, the voice of a fire.
+    FieldKindRegistry::Register<Engine::NavAgent>("NavAgent", [](Engine::NavAgent& agent, DesignerParams& params) {
+        agent.SetSpeed(params.Float("speed", agent.Speed()));
+        agent.SetAcceleration(params.Float("acceleration", agent.Acceleration()));
+        agent.SetAngularSpeed(params.Float("angularSpeed", agent.AngularSpeed()));
+        agent.SetStoppingDistance(params.Float("stoppingDistance", agent.StoppingDistance()));
+    });
+    FieldKindRegistry::Register<Engine::NavObstacle>("NavObstacle",
+                                                     [](Engine::NavObstacle& obstacle, DesignerParams& params) {
+                                                         obstacle.SetCentre(params.Vec3("center", obstacle.Centre()));
+                                                         obstacle.SetSize(params.Vec3("size", obstacle.Size()));
+                                                     });
+    FieldKindRegistry::Register<Engine::AudioSource>("AudioSource", [](Engine::AudioSource& source, DesignerParams& params) {
+        if (params.Has("clip")) source.SetClip(params.Text("clip"));
+        source.SetVolume(params.Float("volume", source.Volume()));
+        source.SetLoop(params.Flag("loop", source.Loop()));
+    });
 }
 
 }  // namespace Quarn::Field::Scene
