@@ -3,6 +3,8 @@
 #include "app/templates/LoadErrorDummy.h"
 #include "app/templates/PrefabLoad.h"
 #include "app/util/Utility.h"
+#include "field/FieldInterfaces.h"
+#include "field/FieldObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/LayerMask.h"
 
@@ -48,11 +50,13 @@ void ItemViewerPrefabLoader::SetLoadedObjectTrans(Engine::Object& loaded) const 
     itemParent_->SetLocalRotation(modelRotation_);
 }
 
-void ItemViewerPrefabLoader::RemoveNeedlessComponent(Engine::Object&) const {
+void ItemViewerPrefabLoader::RemoveNeedlessComponent(Engine::Object& loaded) const {
     // Crop models are field objects in the fields and must not act in the preview.
-    if (itemType_ == G::ItemType::crop) {
-        // TODO(fields): destroy the field-object and field-interaction components once fields have them.
-    }
+    if (itemType_ != G::ItemType::crop) return;
+    for (auto* interact : loaded.GetComponentsInChildren<Quarn::Field::IFieldInteract>(true))
+        if (auto* component = dynamic_cast<Engine::Component*>(interact)) Engine::Object::DestroyImmediate(*component);
+    for (auto* fieldObject : loaded.GetComponentsInChildren<Quarn::Field::FieldObject>(true))
+        Engine::Object::DestroyImmediate(*fieldObject);
 }
 
 void ItemViewerPrefabLoader::ChangeLayer(Engine::Object& loaded) {

@@ -77,6 +77,7 @@ const std::vector<EffectLibrary::Known>& EffectLibrary::KnownEffects() {
         {"ice_sealed", EffectPaths::IceSealed},
         {"fight_spirit", EffectPaths::FightSpirit},
         {"holy_shield", EffectPaths::HolyShield},
+        {"smoke_screen", EffectPaths::SmokeScreen},
     };
     return known;
 }

@@ -35,6 +35,8 @@ struct EffectPaths {
     // stays until its skill's effect ends.
     static constexpr const char* FightSpirit = "Prefabs/Particle/VolcanoExplode";
     static constexpr const char* HolyShield = "Prefabs/Particle/MagicRing2";
+    // The cloud of a smoke screen thrown in a field, hiding the player from the enemies close by.
+    static constexpr const char* SmokeScreen = "Prefabs/Effect/SmokeScreen";
 };
 
 }  // namespace Quarn::VisualEffect

@@ -6,6 +6,8 @@
 #include "battle/BattleManager.h"
 #include "battle/enemies/bosses/DragonBattleLogic.h"
 #include "field/FieldManager.h"
+#include "field/FieldObject.h"
+#include "field/chests/BeatingChest.h"
 #include "items/ItemNames.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -142,7 +144,15 @@ void DungeonMasterBattleHandler::OnPlayerWin(int enemyLevel, int playerLevel) {
             static_cast<std::int32_t>(static_cast<std::uint32_t>(Engine::Clock::FrameCount()) +
                                       static_cast<std::uint32_t>(Engine::Clock::UnixTime())));
         for (int i = 0; i < playerLevel; ++i) Engine::Random::Global().Value();
-        // TODO(fields): remove the living chests that ChestsToRemove picks.
+        const auto chests = Engine::World::Get().FindObjectsOfType<Quarn::Field::BeatingChest>();
+        const std::vector<bool> removed = ChestsToRemove(chests.size());
+        for (std::size_t i = 0; i < chests.size(); ++i) {
+            if (!removed[i]) continue;
+            if (auto* fieldObject = chests[i]->Owner().GetComponent<Quarn::Field::FieldObject>())
+                fieldObject->Delete(false);
+            else
+                Engine::Object::Destroy(chests[i]->Owner());
+        }
     }
     if (CountDungeonMasters() == 1)
         if (auto* field = Quarn::Field::FieldManager::Instance()) field->OnClear();

@@ -1,4 +1,5 @@
 #include "field/FieldFloor.h"
+#include "field/objects/ObjectKinds.h"
 #include "field/scene/FieldKindRegistry.h"
 
 namespace Quarn::Field::Scene {
@@ -14,6 +15,8 @@ void RegisterFieldKinds() {
 
     // Characters, enemies, doors, traps and watchers (EnemyFieldKinds.cpp).
     RegisterEnemyFieldKinds();
+    // Chests, items, exits, runes and the other field objects.
+    RegisterObjectKinds();
 }
 
 }  // namespace Quarn::Field::Scene
