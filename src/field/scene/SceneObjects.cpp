@@ -15,6 +15,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace Quarn::Field::Scene {
 namespace {
@@ -24,7 +25,7 @@ using Json = nlohmann::ordered_json;
 const std::vector<std::string_view> kObjectKeys{"name",      "tag",         "layer",  "active",   "at",     "rot",
                                                 "yaw",       "scale",       "model",  "template", "state",  "collider",
                                                 "colliders", "fieldObject", "access", "kind",     "params", "kinds",
-                                                "children",  "repeat",      "nav",    "room"};
+                                                "children",  "repeat",      "nav",    "room",     "shadow"};
 
 const Json* At(const Engine::YamlDocument& doc, std::string_view pointer) {
     const Json::json_pointer p{std::string(pointer)};
@@ -138,6 +139,8 @@ void AddKind(SceneObjects& owner, Engine::Object& object, const std::string& nam
         owner.Problem(pointer, fmt::format("unknown kind '{}'", name));
         return;
     }
+    const std::string paramsAt =
+        pointer.ends_with("/kind") ? pointer.substr(0, pointer.size() - 4) + "params" : pointer;
     Engine::Component* component = FieldKindRegistry::Ensure(object, name);
     if (params && !params->is_null() && !params->is_object()) {
         owner.Problem(pointer, "the params of a kind are a mapping");
@@ -153,7 +156,7 @@ void AddKind(SceneObjects& owner, Engine::Object& object, const std::string& nam
         }
     }
     for (const std::string& unread : values.Unread())
-        owner.Problem(pointer, fmt::format("the kind {} has no parameter '{}'", name, unread));
+        owner.Problem(Join(paramsAt, unread), fmt::format("the kind {} has no parameter '{}'", name, unread));
 }
 
 }  // namespace
@@ -168,7 +171,8 @@ Engine::Object* SceneObjects::Make(std::string_view pointer, const std::string& 
     const std::string from = !path.empty() ? path : model.empty() ? std::string{} : "Models/" + model;
     if (!from.empty()) {
         if (!Engine::Templates::Has(from)) {
-            Problem(pointer, fmt::format("there is no {} '{}'", path.empty() ? "model" : "template", from));
+            Problem(Join(pointer, path.empty() ? "model" : "template"),
+                    fmt::format("there is no {} '{}'", path.empty() ? "model" : "template", from));
         } else {
             made = Engine::Templates::Instantiate(from, parent);
         }
@@ -199,8 +203,10 @@ void SceneObjects::Apply(std::string_view pointer, Engine::Object& object, bool 
     }
     if (spec.contains("tag")) object.SetTag(f.Text("tag"));
     if (f.Flag("room", false)) {
-        if (spec.contains("rot") || spec.contains("yaw") || spec.contains("scale"))
-            Problem(ptr, "a room is neither turned nor scaled: its doorways are placed in the field's own frame");
+        for (const char* key : {"rot", "yaw", "scale"})
+            if (spec.contains(key))
+                Problem(Join(ptr, key),
+                        "a room is neither turned nor scaled: its doorways are placed in the field's own frame");
         if (!spec.contains("tag")) object.SetTag("Room");
     }
     if (const Json* layer = f.Get("layer")) {
@@ -242,7 +248,7 @@ void SceneObjects::Apply(std::string_view pointer, Engine::Object& object, bool 
     }
     const std::string where = fmt::format("{} '{}'", doc_.Where(ptr), object.Name());
     if (spec.contains("kind")) {
-        AddKind(*this, object, f.Text("kind"), f.Get("params"), ptr, where);
+        AddKind(*this, object, f.Text("kind"), f.Get("params"), Join(ptr, "kind"), where);
     } else if (spec.contains("params")) {
         Problem(Join(ptr, "params"), "'params' belong to a kind");
     }
@@ -261,6 +267,10 @@ void SceneObjects::Apply(std::string_view pointer, Engine::Object& object, bool 
         else
             Problem(Join(ptr, "state"), "only a model plays a state");
     }
+    // Flat things (ground, paths, floors) cast no soft shadow, which would darken what lies on them.
+    if (spec.contains("shadow") && !f.Flag("shadow", true))
+        for (auto* renderer : object.GetComponentsInChildren<Engine::MeshRenderer>(true))
+            renderer->Material().castsShadow = false;
     if (spec.contains("active") && !f.Flag("active", true)) object.SetActive(false);
 }
 

@@ -259,6 +259,9 @@ Build::Node MainButton(std::string name, const std::string& icon, const std::str
     return Build::SecondaryButton(std::move(name), "")
         .Size(kMainButton, kMainButton)
         .Preferred(kMainButton, kMainButton)
+        // Away from the map the back button joins the row, and the buttons narrow to share it.
+        .Flexible(1, 0)
+        .MinSize(140, kMainButton)
         .Term(term)
         .OnClick(action)
         .Child(Build::Image("Icon").Sprite(Icon(icon)).Size(96, 96).Dock(Ui::Align::Top, 20).PassPointers())
@@ -359,6 +362,23 @@ void RegisterMapCanvas() {
                                 .Align(Ui::Align::Left),
                         }),
                     }),
+                // The field's name, shown by the field manager in fields that have one.
+                Build::Row("FieldNameWindow")
+                    .Box(theme.panel)
+                    .Padding(Ui::Padding{24, 24, 10, 10})
+                    .Fit(false, true)
+                    .Anchors({0, 1}, {0, 1})
+                    .Pivot({0, 1})
+                    .Size(480, 80)
+                    .Position(kMargin, -(figuresTop + kFiguresHeight + 16))
+                    .Child(Build::Label("FieldName", "")
+                               .FontSize(34)
+                               .Color("goldLight")
+                               .Wrap(false)
+                               .Overflow(Ui::Overflow::Shrink)
+                               .Align(Ui::Align::Left)
+                               .Flexible(1, 0))
+                    .After([](Object& o) { o.SetActive(false); }),
                 Build::Empty("SpeedWindow")
                     .Anchors({0, 1}, {0, 1})
                     .Pivot({0, 1})
