@@ -101,7 +101,7 @@ class FieldManager : public Engine::Component {
     // The connection text of the current field's object database.
     static std::string CurrentFieldDBPath();
     // The object or storage database of a field (the current one when no name is given): a plain file path when
-    // getFilePath is true, else a connection text.
+    // getFilePath is true, else a connection text; empty text outside a field.
     static std::string GetFullPath4AccessFieldDB(bool getFilePath,
                                                  const std::optional<std::string>& fieldName = std::nullopt);
     static std::string GetFullPath4AccessFieldStorageDB(bool getFilePath,

@@ -207,3 +207,60 @@ TEST_F(FieldLoadTest, ADamagedLocationFileIsWrittenAnew) {
 }
 
 }  // namespace
+
+#include "field/FieldObserver.h"
+
+namespace {
+
+class CountingObserver : public Quarn::Field::FieldObserver {
+  public:
+    void Watch() override { ++watched; }
+    int watched = 0;
+};
+
+TEST(FieldObserver, LooksOnceASecondAfterItStarts) {
+    Engine::World::Get().Reset();
+    Engine::Clock::SetVirtual(true);
+    auto& observer = Object::Create("Watcher").AddComponent<CountingObserver>();
+    for (int frame = 0; frame < 28; ++frame) Engine::World::Get().Frame(1.0 / 30);
+    EXPECT_EQ(observer.watched, 0);
+    for (int frame = 0; frame < 60; ++frame) Engine::World::Get().Frame(1.0 / 30);
+    EXPECT_EQ(observer.watched, 1);
+    Engine::World::Get().Reset();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FieldRows, AStoredArtifactCubeShowsInItsChristmasFormOnlyDuringTheEvent) {
+    Engine::World::Get().Reset();
+    for (const char* path :
+         {"Prefabs/Field/Chest/ArtifactCube", "Prefabs/Field/Chest/XmasArtifactCube", "Prefabs/Field/Chest/WoodChest"})
+        Engine::Templates::Register(path, [](Object& o) { o.AddComponent<FieldObject>(); });
+    struct Case {
+        bool xmas;
+        const char* stored;
+        FieldObject::Type type;
+        const char* built;
+    };
+    using T = FieldObject::Type;
+    for (const Case& c : {Case{true, "Prefabs/Field/Chest/ArtifactCube", T::chest, "XmasArtifactCube"},
+                          Case{false, "Prefabs/Field/Chest/ArtifactCube", T::chest, "ArtifactCube"},
+                          Case{true, "Prefabs/Field/Chest/WoodChest", T::chest, "WoodChest"},
+                          Case{true, "Prefabs/Field/Chest/ArtifactCube", T::decoration, "ArtifactCube"}}) {
+        Quarn::Field::FieldObjectInfo row;
+        row.id = 4;
+        row.objType = c.type;
+        row.resourcePath = c.stored;
+        FieldManager::BuildFromRow(row, c.xmas);
+        Object* built = Engine::World::Get().Find(c.built);
+        ASSERT_NE(built, nullptr) << c.built;
+        EXPECT_EQ(built->GetComponent<FieldObject>()->ObjID(), 4) << "the row stays as stored";
+        Object::DestroyImmediate(*built);
+    }
+    Engine::World::Get().Reset();
+    Engine::Templates::Clear();
+}
+
+}  // namespace

@@ -88,8 +88,8 @@ void InteractiveContextUI::GenButtons(const std::vector<InteractType>& types, bo
     for (InteractType type : types) {
         const Engine::Sprite& sprite = InteractIconDict.at(type);
         Object& copy = InteractButton().Make(gridPanel.Get());
-        // Named after what it does, so that each can be told apart.
-        copy.SetName("Interact_" + std::string(Engine::EnumName(type)));
+        // Named after its icon ("interact_plant"), so that each can be told apart.
+        if (auto name = IconName(type)) copy.SetName(*name);
         auto& button = copy.AddComponent<InteractContextButton>();
         button.Init(type, sprite);
         if (auto* widget = copy.GetComponent<Ui::Button>()) {

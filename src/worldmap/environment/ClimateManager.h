@@ -37,7 +37,7 @@ class ClimateManager {
     static Climate GetSnowMountainClimate(Quarn::Field::FieldPlayer* fieldPlayer);
     static Climate GetMapClimate(const GameTime::DateInfo& dateInfo, WorldMap::Areas::AreaType areaType);
 
-    // Whether the field player stands on a floor under a roof.
+    // Whether the field player stands on a floor under a roof, as its last look at the nearest floor found.
     static bool OnIndoorFloor(Quarn::Field::FieldPlayer* fieldPlayer);
 };
 
