@@ -175,7 +175,9 @@ void FieldCrop::SetParam4Spawn(int) {
 }
 
 void FieldCrop::Start() {
-    if (param.isMatured) return;
+    // Only a stored crop grows: a placeholder only writes its row, and its record is the designer's.
+    const auto* object = Owner().GetComponent<FieldObject>();
+    if (param.isMatured || !object || object->ObjID() == -1) return;
     if (FarmRules::ShowsWet(param, Now())) SetMoundWet(true);
     StartRoutine(GrowthCheck());
 }

@@ -314,6 +314,9 @@ TEST_F(FarmKindsTest, WeedsArePulledAndGrowBackOnlyWhileFewerThanTen) {
 TEST_F(FarmKindsTest, ACropPlaceholderMustKeepTheDesignersRecord) {
     Object& placed = *Engine::Templates::Instantiate("Prefabs/Field/MatureCorn");
     auto& crop = *placed.GetComponent<FieldCrop>();
+    crop.param.cropTypeStr = "corn";
+    Pass(6);
+    EXPECT_TRUE(Rows(Type::crop).empty()) << "a placeholder does not grow, though its time has come";
     EXPECT_THROW(crop.SetParam4Spawn(0), std::logic_error);
     crop.useSceneParam = true;
     crop.param.isMatured = true;
