@@ -19,6 +19,7 @@
 #include "dialogs/GameLog.h"
 #include "field/FieldManager.h"
 #include "field/FieldPlayer.h"
+#include "field/objects/FieldDungeonCrystal.h"
 #include "items/Item.h"
 #include "items/Storage.h"
 #include "items/gems/Gem.h"
@@ -606,8 +607,7 @@ void BattleManager::OnStartBattle(bool generalFieldMode) {
 }
 
 int BattleManager::DungeonCrystalCount() const {
-    // TODO(fields): the dungeon crystals left in the scene.
-    return 0;
+    return Quarn::Field::FieldDungeonCrystal::CountStanding();
 }
 
 void BattleManager::WinPlayer() {

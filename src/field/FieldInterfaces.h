@@ -180,6 +180,27 @@ class IBattlable {
     virtual void Battle() = 0;
 };
 
+// One end of a doorway between rooms: the layout joins it with another end, and using it takes the player there.
+class IMovePoint {
+  public:
+    virtual ~IMovePoint() = default;
+    virtual void UseMovePoint() = 0;
+    // Stores the join as the end's row.
+    virtual void InsertParam2DB() = 0;
+    // Joins this end with movePoint, unless it is already joined and overwriting is not allowed.
+    virtual void SetPair(IMovePoint* movePoint, bool allowOverwrite) = 0;
+    // Where an arriving player stands and how it faces (Euler degrees, each in 0 to 360).
+    virtual glm::vec3 ComePosition() const = 0;
+    virtual glm::vec3 ComeRotation() const = 0;
+    virtual const std::vector<int>& GroupList() const = 0;
+    virtual IMovePoint* PairPoint() const = 0;
+    virtual Engine::Object* ParrentRoom() const = 0;
+    virtual const std::string& Name() const = 0;
+    virtual bool Osu() const = 0;
+    virtual int MesuPriority() const = 0;
+    virtual int OnlyOneGroupNum() const = 0;
+};
+
 // Keeps the field's aggressive enemies from chasing while it is active.
 class IAggresiveEnemyStopper {
   public:

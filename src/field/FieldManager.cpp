@@ -98,6 +98,7 @@ void FieldManager::SetOrbitCameraTarget(Engine::Object* go) {
 
 void FieldManager::Awake() {
     Locator::ProvideFieldManager(this);
+    TapHandler();
     warpedIn_ = FieldPlayer::WarpPos.has_value();
     ObtainRecord();
     // TODO(story): the quest service is initialised for the field once it exists.

@@ -22,6 +22,8 @@
 
 namespace Quarn::Field {
 
+class FieldTapHandler;
+
 // The manager of a field scene. When the scene wakes it takes the field's record; when it starts it prepares the
 // field's databases, lets the scene's placeholders write their seeded rows on the first visit, respawns gathering
 // points once a day and builds every stored object from its row, one a frame, behind a loading panel. It also reads
@@ -134,19 +136,25 @@ class FieldManager : public Engine::Component {
     // Whether loading has ended (the load-end steps ran).
     bool IsLoaded() const { return loaded_; }
 
-    // ---- tap, walk and interact (FieldManagerTap.cpp; field-tap) ----
-    // Runs the chosen action of the interaction menu on the tapped object.
-    void Interact(InteractType type);
+    // ---- Taps, the interaction menu and walking to act (FieldManagerTap.cpp, tap/FieldTapHandler) ----
+    // The object of the last tap, interactable or not.
+    Engine::Object* ClickedObject() const;
+    void SetClickedObject(Engine::Object* go);
+    // The field object of the last talk.
+    FieldObject* GetTalkingObject() const;
+    // Runs the menu's choice on the tapped object, at once or once the figure has walked within its reach; throws
+    // for a type that has no action.
+    void Interact(InteractType itype);
+    // Stops the walk and the action it leads to, and closes the menu.
     void CancelInteractAndMove();
     // Forgets go as the tapped object and closes its menu, when it is the tapped object.
-    void DeactivateInteract(Engine::Object* go);
+    void DeactivateInteract(const Engine::Object* go);
     void DestroyInteractContextCanvas();
     void RemoveOutlines();
     void StopPlayerMove();
-    Engine::Object* ClickedObject() const { return clickedObject_.Get(); }
-    void SetClickedObject(Engine::Object* go) { clickedObject_ = go ? Engine::Handle<Engine::Object>(*go) : nullptr; }
-    FieldObject* GetTalkingObject() const { return talkingFieldObject_.Get(); }
-    std::optional<InteractType> ChosenInteract() const { return chosenInteract_; }
+    // The reader of the field's taps, beside the manager; made when the manager wakes.
+    FieldTapHandler& TapHandler();
+    // ---- end of taps ----
 
     // ---- leaving, conquest and clear (FieldManagerLeave.cpp) ----
     // Field enemies carry this tag; the field is clear of enemies when no object has it.
@@ -209,15 +217,8 @@ class FieldManager : public Engine::Component {
     std::string storageDBOverride_;
     Engine::Handle<Engine::Object> loadCanvas_;
 
-    // Tap state (field-tap).
-    Engine::Handle<FieldObject> talkingFieldObject_;
-    Engine::Handle<Engine::Object> interactContextCanvas_;
-    Engine::Handle<Engine::Object> clickedObject_;
-    std::vector<Engine::Handle<Engine::Component>> outlineList_;
-    glm::vec3 rayHitPoint_{0.0f};
-    Engine::RoutineId walkAndAct_{};
-    float lastTapObjectTime_ = -1000.0f;
-    std::optional<InteractType> chosenInteract_;
+    // Taps (field-tap).
+    Engine::Handle<FieldTapHandler> tapHandler_;
 };
 
 }  // namespace Quarn::Field

@@ -1,11 +1,16 @@
 // The dungeon's rooms joined by their move points.
+#include "app/db/DBHelper.h"
 #include "field/FieldManager.h"
+#include "field/layout/MovePointController.h"
 
 namespace Quarn::Field {
 
-// TODO(fields): the move points' pairs from the stored rows and the field's seed; rooms without a pair go.
 void FieldManager::InitMovePoints(const std::string& dbFilePath) {
-    (void)dbFilePath;
+    const std::string connection = std::string(DBHelper::DBPathPrefix) + dbFilePath;
+    MovePointController controller(FieldParam().type, connection);
+    for (const FieldObjectInfo& info : GetFieldObjectInfoArrayFromDB(connection))
+        if (info.objType == FieldObject::Type::move_point) controller.AddMovePointFieldObjectInfos(info);
+    controller.InitMovePoints(FieldParam().seed);
 }
 
 }  // namespace Quarn::Field

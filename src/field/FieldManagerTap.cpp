@@ -1,38 +1,51 @@
-// Taps in a field: the tapped object, its outline and menu, walking and the chosen action.
 #include "field/FieldManager.h"
-#include "platform/core/Object.h"
+#include "field/tap/FieldTapHandler.h"
 
+// The manager's side of the field's taps: the tap handler beside it does the work.
 namespace Quarn::Field {
 
-// TODO(fields): walking to the object and carrying the interaction out.
-void FieldManager::Interact(InteractType type) {
-    chosenInteract_ = type;
+FieldTapHandler& FieldManager::TapHandler() {
+    if (!tapHandler_) {
+        auto* handler = GetComponent<FieldTapHandler>();
+        tapHandler_ = Engine::Handle<FieldTapHandler>(handler ? handler : &Owner().AddComponent<FieldTapHandler>());
+    }
+    return *tapHandler_.Get();
+}
+
+Engine::Object* FieldManager::ClickedObject() const {
+    return tapHandler_ ? tapHandler_->ClickedObject() : nullptr;
+}
+
+void FieldManager::SetClickedObject(Engine::Object* go) {
+    TapHandler().SetClickedObject(go);
+}
+
+FieldObject* FieldManager::GetTalkingObject() const {
+    return tapHandler_ ? tapHandler_->GetTalkingObject() : nullptr;
+}
+
+void FieldManager::Interact(InteractType itype) {
+    TapHandler().Interact(itype);
 }
 
 void FieldManager::CancelInteractAndMove() {
-    StopRoutine(walkAndAct_);
-    DeactivateInteract(ClickedObject());
-    StopPlayerMove();
+    if (tapHandler_) tapHandler_->CancelInteractAndMove();
 }
 
-void FieldManager::DeactivateInteract(Engine::Object* go) {
-    if (!go || go != ClickedObject()) return;
-    clickedObject_ = nullptr;
-    DestroyInteractContextCanvas();
+void FieldManager::DeactivateInteract(const Engine::Object* go) {
+    if (tapHandler_) tapHandler_->DeactivateInteract(go);
 }
 
 void FieldManager::DestroyInteractContextCanvas() {
-    if (interactContextCanvas_) Engine::Object::Destroy(*interactContextCanvas_);
-    interactContextCanvas_ = nullptr;
+    if (tapHandler_) tapHandler_->DestroyInteractContextCanvas();
 }
 
 void FieldManager::RemoveOutlines() {
-    for (auto& outline : outlineList_)
-        if (outline) Engine::Object::Destroy(*outline);
-    outlineList_.clear();
+    if (tapHandler_) tapHandler_->RemoveOutlines();
 }
 
-// TODO(fields): the field player's destination becomes its own position.
-void FieldManager::StopPlayerMove() {}
+void FieldManager::StopPlayerMove() {
+    if (tapHandler_) tapHandler_->StopPlayerMove();
+}
 
 }  // namespace Quarn::Field

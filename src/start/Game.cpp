@@ -10,6 +10,7 @@
 #include "app/util/Utility.h"
 #include "battle/presentation/EffectLibrary.h"
 #include "dialogs/Dialogs.h"
+#include "field/lights/PortableLight.h"
 #include "field/scene/FieldKindRegistry.h"
 #include "field/scene/FieldTemplateFiles.h"
 #include "items/LoadErrorDummyItemCreator.h"
@@ -27,6 +28,7 @@
 #include "start/Icons.h"
 #include "start/StartScene.h"
 #include "start/TestScene.h"
+#include "field/FieldPlayer.h"
 #include "ui/UIManager.h"
 #include "ui/unlock/UnlockUI.h"
 #include "windows/config/ConfigUI.h"
@@ -80,7 +82,9 @@ Engine::Game MakeGame() {
         RegisterConfigWindow();
         RegisterSkillWindows();
         RegisterUnlockWindow();
+        Quarn::Field::RegisterPortableLights();
         UIManager::RegisterTemplates();
+        Quarn::Field::FieldPlayer::RegisterTemplate();
         RegisterSortFilterWindows();
         RegisterHouseStorageWindow();
         auto& world = Engine::World::Get();

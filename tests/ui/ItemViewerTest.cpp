@@ -7,7 +7,13 @@
 #include "app/sound/SpeakerPaths.h"
 #include "app/util/Utility.h"
 #include "dialogs/Dialogs.h"
+#include "field/FieldManager.h"
+#include "field/FieldObject.h"
+#include "field/FieldPlayer.h"
+#include "field/farm/FieldCrop.h"
+#include "field/scene/FieldKindRegistry.h"
 #include "items/Item.h"
+#include "items/ItemGen.h"
 #include "items/Storage.h"
 #include "items/artifacts/ArtifactUtil.h"
 #include "items/loot/LootTest.h"
@@ -305,6 +311,58 @@ TEST_F(ItemViewerTest, TheHouseSeedWaitsOutItsCoolTimeAndOneHouseGrowsAtATime) {
     EXPECT_EQ(plants(), 1) << "the old house plant gives way";
     EXPECT_EQ(DBHelper::Count(DBHelper::MapDBPath(), "select count(*) from map_object where type = 'seed'"), 2);
     EXPECT_EQ(Storage::CountItemByName("house_seed", "inventory"), 1) << "the house seed is kept";
+}
+
+TEST_F(ItemViewerTest, ACropSeedGoesIntoTheTappedMoundOnlyFromBesideIt) {
+    using Quarn::Field::FieldObject;
+    Quarn::Field::Scene::RegisterFieldKinds();
+    FieldDB::FieldParam param;
+    param.fieldName = "farm";
+    param.type = Quarn::Field::FieldType::farm;
+    auto& field = Object::Create("FieldManager").AddComponent<Quarn::Field::FieldManager>();
+    field.SetFieldParam(param);
+    std::filesystem::create_directories(FieldDB::ObjectDBFile("farm").parent_path());
+    Quarn::Field::FieldManager::CreateFieldObjectTable(Quarn::Field::FieldManager::CurrentFieldDBPath());
+    Engine::Templates::Register("Prefabs/Field/ChildCarrot", [](Object& o) {
+        o.AddComponent<FieldObject>().SetObjType(FieldObject::Type::crop);
+        o.AddComponent<Quarn::Field::FieldCrop>();
+    });
+    Object& mound = Object::Create("Mound");
+    mound.AddComponent<FieldObject>().Init(-1, FieldObject::Type::dirt_mound, "");
+    mound.GetComponent<FieldObject>()->Insert2DB("Prefabs/Field/DirtMound");
+    Object& figure = Object::Create("FieldPlayer");
+    figure.AddComponent<Quarn::Field::FieldPlayer>();
+    field.SetClickedObject(&mound);
+    const auto seed = ItemGen::GenCropSeed(2, 1, 100, Quarn::Field::CropTable::CropType::carrot);
+    const std::int64_t id = Give("carrot_seed", 2, seed.dump());
+    auto open = [&] {
+        ui_->OnInventoryButton(false);
+        Canvas().ShowItemWindow2(id, Mode::use);
+        Frame();
+    };
+    auto plant = [&] {
+        open();
+        TapOn(Window(), "itemWindowButtonB");
+    };
+    auto seeds = [] {
+        return DBHelper::Count(DBHelper::StorageDBPath(), "select count(*) from storage where name = 'carrot_seed'");
+    };
+    auto crops = [] {
+        return DBHelper::Count(Quarn::Field::FieldManager::CurrentFieldDBPath(),
+                               "select count(*) from field_object where type = 'crop'");
+    };
+    open();
+    ASSERT_EQ(ButtonText("itemWindowButtonB"), Utility::Translate("ItemBtn/plant", true)) << "offered on the farm";
+    figure.SetPosition({1.0f, 0.0f, 0.0f});
+    plant();
+    EXPECT_EQ(crops(), 0) << "a metre away is too far";
+    EXPECT_EQ(seeds(), 2);
+    EXPECT_EQ(toast_->texts.back(), Utility::Translate("etc/cannot_use", true));
+
+    figure.SetPosition({0.6f, 0.0f, 0.0f});
+    plant();
+    EXPECT_EQ(crops(), 1);
+    EXPECT_EQ(seeds(), 1) << "one seed goes into the mound";
 }
 
 TEST_F(ItemViewerTest, TheListSkipsEmptyRowsAndANewFilterReplacesTheOldRows) {

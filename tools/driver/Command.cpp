@@ -178,6 +178,18 @@ ParsedLine ParseCommand(std::string_view line) {
             c.text = args[0].text;
         else
             r.error = "scene takes the NAME of a scene";
+    } else if (name == "place") {
+        // Sets up a situation: a field object made from its template at that place of the field (metres east and
+        // north of the middle) and stored as the placement window would store it.
+        c.kind = CommandKind::Place;
+        std::optional<double> east, north;
+        ok = args.size() == 3 && !args[0].quoted && (east = Number(args[1])) && (north = Number(args[2]));
+        if (ok) {
+            c.text = args[0].text;
+            c.numbers = {*east, *north};
+        } else {
+            r.error = "place takes a TEMPLATE and the metres EAST and NORTH";
+        }
     } else if (name == "field") {
         // Sets up a situation: the named field entered as its entrance would send the player there, waiting until
         // its loading panel has closed.
@@ -231,8 +243,8 @@ ParsedLine ParseCommand(std::string_view line) {
         else
             r.error = "boss takes the NAME of a unique boss";
     } else if (name == "give" || name == "loot") {
-        // Sets up a situation: an item of the catalogue (or "weapon", "rare_weapon", "house_seed") put into the
-        // inventory, or shown as got loot to take or leave.
+        // Sets up a situation: an item of the catalogue (or "weapon", "rare_weapon", "house_seed", or a crop seed such
+        // as "carrot_seed") put into the inventory, or shown as got loot to take or leave.
         c.kind = name == "give" ? CommandKind::Give : CommandKind::Loot;
         ok = !args.empty() && !args[0].quoted && args.size() <= (name == "give" ? 2u : 1u);
         if (ok) {
@@ -261,6 +273,23 @@ ParsedLine ParseCommand(std::string_view line) {
             ok = ok && (c.text == "notrap" || c.text == "disapear" || c.text == "half_status");
         }
         if (!ok) r.error = "chest takes a DIFFICULTY from 1 to 5 and a TRAP (notrap, disapear, half_status)";
+    } else if (name == "dungeon") {
+        // Sets up a situation: the record of a random dungeon of that kind (castle_dungeon, cave_dungeon,
+        // snow_dungeon, forest_dungeon) and seed, as a dungeon entrance of the map writes it; the answer names the
+        // field to enter.
+        c.kind = CommandKind::Dungeon;
+        ok = args.size() == 2 && !args[0].quoted && !args[1].quoted;
+        if (ok) {
+            c.text = args[0].text;
+            char* end = nullptr;
+            const long n = std::strtol(args[1].text.c_str(), &end, 10);
+            ok = end && *end == '\0' && n >= -2147483647L && n <= 2147483647L;
+            c.numbers.push_back(static_cast<double>(n));
+            ok = ok && (c.text == "castle_dungeon" || c.text == "cave_dungeon" || c.text == "snow_dungeon" ||
+                        c.text == "forest_dungeon");
+        }
+        if (!ok)
+            r.error = "dungeon takes a KIND (castle_dungeon, cave_dungeon, snow_dungeon, forest_dungeon) and a SEED";
     } else if (name == "solve") {
         // Reads the sum the lock-picking window shows, as a player would, and taps the button with its result.
         c.kind = CommandKind::Solve;

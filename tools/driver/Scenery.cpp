@@ -1,9 +1,16 @@
 #include "tools/driver/Scenery.h"
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
+#include "field/FieldManager.h"
+#include "field/FieldObject.h"
+#include "field/tap/FieldTapHandler.h"
+#include "platform/core/Enum.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "tools/driver/Picture.h"
@@ -21,13 +28,43 @@ bool DrawsBelow(const Engine::Object& o) {
     return false;
 }
 
-// A tagged object stands for the whole model below it (a map object is its template's root).
+// A tagged object stands for the whole model below it (a map object is its template's root), and so does a field
+// object.
 bool IsModel(const Engine::Object& o) {
     if (Draws(o)) return true;
+    if (o.GetComponent<Quarn::Field::FieldObject>() && DrawsBelow(o)) return true;
     if (!o.CompareTag("Untagged") && DrawsBelow(o)) return true;
     for (const auto& child : o.Children())
         if (child->IsAlive() && child->ActiveSelf() && Draws(*child)) return true;
     return false;
+}
+
+// Where on the picture a tap on the field picks this field object first: a point over it, from its middle outwards
+// and low to high, that no widget covers and whose ray meets it before anything else that taps can reach.
+std::optional<glm::vec2> FieldTapPoint(const Engine::Object& o, const Engine::Camera& camera) {
+    const glm::vec2 size{kPictureWidth, kPictureHeight};
+    const glm::vec3 scale = o.LossyScale();
+    for (float reach : {0.0f, 0.5f, 1.0f, 2.0f})
+        for (const glm::vec2 way :
+             {glm::vec2(0, 0), glm::vec2(0, 1), glm::vec2(0, -1), glm::vec2(1, 0), glm::vec2(-1, 0)}) {
+            if (reach == 0.0f && way != glm::vec2(0, 0)) continue;
+            if (reach > 0.0f && way == glm::vec2(0, 0)) continue;
+            for (float h : {0.3f, 0.6f, 0.15f, 1.0f, 1.5f, 0.05f, 2.0f, 3.0f}) {
+                const glm::vec3 point =
+                    o.Position() + glm::vec3(way.x * reach * scale.x, h * scale.y, way.y * reach * scale.z);
+                const glm::vec3 s = camera.WorldToScreen(point, size);
+                if (s.z <= 0.0f || s.x < 0.0f || s.x >= size.x || s.y < 0.0f || s.y >= size.y) continue;
+                const glm::vec2 picture{s.x, kPictureHeight - s.y};
+                if (Engine::Ui::HitTest(PictureToCanvas(picture)).blocked) continue;
+                const Engine::Ray ray = camera.ScreenPointToRay(PictureToCanvas(picture), Engine::Input::kCanvasSize);
+                const auto hits = Engine::Physics::RaycastAll(
+                    ray.origin, ray.direction, Engine::Physics::kInfinity,
+                    Engine::LayerMask{static_cast<std::uint32_t>(Quarn::Field::FieldManager::interactLayerMask)});
+                if (!hits.empty() && Quarn::Field::FieldTapHandler::TappedObjectOf(hits.front().object) == &o)
+                    return picture;
+            }
+        }
+    return std::nullopt;
 }
 
 }  // namespace
@@ -39,11 +76,29 @@ std::vector<SeenObject> VisibleObjects() {
     const glm::vec2 size{kPictureWidth, kPictureHeight};
     std::set<const Engine::Object*> models;
     for (Engine::Object* o : Engine::World::Get().AllObjects()) {
-        if (!IsModel(*o)) continue;
+        // A field's room only groups what stands in it: its doorways and furniture are seen one by one.
+        if (o->CompareTag("Room") || !IsModel(*o)) continue;
         bool inside = false;
         for (const Engine::Object* p = o->Parent(); p && !inside; p = p->Parent()) inside = models.contains(p);
         if (inside) continue;
         models.insert(o);
+        if (auto* field = o->GetComponent<Quarn::Field::FieldObject>()) {
+            // Field objects are where a tap picks them, and of the kind their menu is about.
+            std::optional<glm::vec2> at = FieldTapPoint(*o, *camera);
+            if (!at) {
+                // Nothing a tap picks (the avatar, whom taps pass through): where it stands.
+                const glm::vec3 s = camera->WorldToScreen(o->Position(), size);
+                if (s.z <= 0.0f || s.x < 0.0f || s.x >= size.x || s.y < 0.0f || s.y >= size.y) continue;
+                at = glm::vec2(s.x, kPictureHeight - s.y);
+            }
+            SeenObject seen;
+            seen.name = o->Name();
+            seen.kind = std::string(Engine::EnumName(field->ObjType()));
+            seen.picture = *at;
+            seen.distance = glm::distance(o->Position(), camera->Owner().Position());
+            out.push_back(std::move(seen));
+            continue;
+        }
         glm::vec3 s = camera->WorldToScreen(o->Position(), size);
         if (s.z <= 0.0f || s.x < 0.0f || s.x >= size.x || s.y < 0.0f || s.y >= size.y) continue;
         SeenObject seen;

@@ -382,6 +382,8 @@ std::string ScriptRunner::Run(const Command& c) {
             return LoadScene(c.text);
         case CommandKind::Field:
             return EnterField(c.text);
+        case CommandKind::Place:
+            return PlaceFieldObject(c);
         case CommandKind::Player:
             return Player(c);
         case CommandKind::World:
@@ -399,6 +401,8 @@ std::string ScriptRunner::Run(const Command& c) {
             return Chest(c);
         case CommandKind::Solve:
             return Solve();
+        case CommandKind::Dungeon:
+            return Dungeon(c);
         case CommandKind::Weather:
             return Weather(c.text);
         case CommandKind::Open:

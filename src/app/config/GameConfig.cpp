@@ -2,7 +2,11 @@
 
 #include "app/db/DBHelper.h"
 #include "app/flags/Flag.h"
+#include "app/registry/Locator.h"
 #include "app/sound/Speaker.h"
+#include "field/FieldManager.h"
+#include "field/FieldPlayer.h"
+#include "field/npc/FieldNPC.h"
 #include "platform/io/Settings.h"
 
 bool GameConfig::ShowSpeed() {
@@ -32,9 +36,10 @@ void GameConfig::OnMute(bool b) {
 void GameConfig::OnDungeonSpeedUP(bool b) {
     Flag::UpdateOrInsertValue(DungeonSpeedUPName, b ? 1 : 0);
     DungeonSpeedUP = b;
-    // TODO(fields): when a field manager exists and its field is a dungeon, ApplyDungeonSpeedUP().
+    if (auto* field = Locator::GetFieldManager(); field && field->IsDungeon()) ApplyDungeonSpeedUP();
 }
 
 void GameConfig::ApplyDungeonSpeedUP() {
-    // TODO(fields): the field player and every field character re-apply their speed (SetDungeonSpeedUP).
+    if (auto* player = Locator::GetFieldPlayer()) player->SetDungeonSpeedUP();
+    Quarn::Field::ApplyDungeonSpeedUPToFieldNPCs();
 }

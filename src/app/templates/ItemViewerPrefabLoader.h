@@ -24,6 +24,8 @@ class ItemViewerPrefabLoader {
     // Puts the object on the stand, strips what must not act in a preview and moves it to the preview layer.
     void OnLoadComplete(Engine::Object& loaded) const;
     static Engine::Object& OnFailLoadContentAsset(std::string_view key);
+    // A crop's ripe template is a field object; in a preview it must not grow, store itself or be tapped.
+    static void RemoveFieldBehaviour(Engine::Object& loaded);
 
   private:
     void SetLoadedObjectTrans(Engine::Object& loaded) const;

@@ -86,6 +86,9 @@ const std::vector<EffectLibrary::Known>& EffectLibrary::KnownEffects() {
         {"fight_spirit", EffectPaths::FightSpirit},
         {"holy_shield", EffectPaths::HolyShield},
         {"dragon_boost", EffectPaths::DragonBoost},
+        {"field_tap", EffectPaths::FieldTap},
+        {"fertilizer", EffectPaths::Fertilizer},
+        {"smoke_screen", EffectPaths::SmokeScreen},
     };
     return known;
 }

@@ -2,8 +2,8 @@
 
 namespace Quarn::VisualEffect {
 
-// The template paths of the effects that the battle and the player's effects spawn. Each is made from the looks of
-// content/effects/ (see docs/content.md, "Effects").
+// The template paths of the effects that the battle, the player's effects and the fields spawn. Each is made from the
+// looks of content/effects/ (see docs/content.md, "Effects").
 struct EffectPaths {
     // The player's hits, by the attribute that chose them; the default one stands for every other attribute.
     static constexpr const char* HitFire = "Prefabs/Effect/Hit/Fire";
@@ -37,6 +37,12 @@ struct EffectPaths {
     static constexpr const char* HolyShield = "Prefabs/Particle/MagicRing2";
     // The small dragon's boost: a golden shell over its body and motes that rise from it, until the boost ends.
     static constexpr const char* DragonBoost = "Prefabs/Effect/Effect16";
+    // Where a tap on a field landed: a gold ring that opens and fades, and a few motes.
+    static constexpr const char* FieldTap = "Prefabs/Effect/FieldTapEffect";
+    // Fertilizer sprinkled over a crop on the farm.
+    static constexpr const char* Fertilizer = "Prefabs/Effect/FertilizerEffect";
+    // The cloud of a smoke screen thrown in a field, hiding the player from the enemies close by.
+    static constexpr const char* SmokeScreen = "Prefabs/Effect/SmokeScreen";
 };
 
 }  // namespace Quarn::VisualEffect

@@ -5,11 +5,15 @@
 #include "app/flags/Flag.h"
 #include "battle/BattleManager.h"
 #include "battle/enemies/bosses/DragonBattleLogic.h"
+#include "field/FieldManager.h"
+#include "field/FieldObject.h"
+#include "field/chests/BeatingChest.h"
 #include "items/ItemNames.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
+#include "platform/core/World.h"
 #include "platform/model/Animator.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/tween/Tween.h"
@@ -94,6 +98,13 @@ std::unique_ptr<AbstractExtraBattleRule> BattleRuleGenerator::Genenrate(Abstract
     throw std::logic_error("no extra battle rule of this kind");
 }
 
+int DungeonMasterBattleHandler::CountDungeonMasters() {
+    int masters = 0;
+    for (EnemyMapObject* enemy : Engine::World::Get().FindObjectsOfType<EnemyMapObject>())
+        masters += enemy->rarity == 100 ? 1 : 0;
+    return masters;
+}
+
 DungeonMasterBattleHandler::Params DungeonMasterBattleHandler::Scale(Params origin, int crystalNum) {
     Params p = origin;
     if (crystalNum >= 1) p.maxHP = static_cast<int>(static_cast<float>(p.maxHP) * 1.5f);
@@ -133,9 +144,18 @@ void DungeonMasterBattleHandler::OnPlayerWin(int enemyLevel, int playerLevel) {
             static_cast<std::int32_t>(static_cast<std::uint32_t>(Engine::Clock::FrameCount()) +
                                       static_cast<std::uint32_t>(Engine::Clock::UnixTime())));
         for (int i = 0; i < playerLevel; ++i) Engine::Random::Global().Value();
-        // TODO(fields): remove the living chests that ChestsToRemove picks.
+        const auto chests = Engine::World::Get().FindObjectsOfType<Quarn::Field::BeatingChest>();
+        const std::vector<bool> removed = ChestsToRemove(chests.size());
+        for (std::size_t i = 0; i < chests.size(); ++i) {
+            if (!removed[i]) continue;
+            if (auto* fieldObject = chests[i]->Owner().GetComponent<Quarn::Field::FieldObject>())
+                fieldObject->Delete(false);
+            else
+                Engine::Object::Destroy(chests[i]->Owner());
+        }
     }
-    // TODO(fields): the field is cleared when this was its only dungeon master.
+    if (CountDungeonMasters() == 1)
+        if (auto* field = Quarn::Field::FieldManager::Instance()) field->OnClear();
     Flag::Increment("beat_dungeon_master");
 }
 

@@ -96,6 +96,18 @@ std::vector<std::string> DesignerParams::TextList(std::string_view key) {
     return out;
 }
 
+std::vector<int> DesignerParams::IntList(std::string_view key) {
+    const auto* value = Get(key);
+    std::vector<int> out;
+    if (!value) return out;
+    if (!value->is_array()) Wrong(key, "a list of whole numbers");
+    for (const auto& item : *value) {
+        if (!item.is_number_integer()) Wrong(key, "a list of whole numbers");
+        out.push_back(item.get<int>());
+    }
+    return out;
+}
+
 std::string DesignerParams::JsonOf(std::string_view key) {
     const auto* value = Get(key);
     return value ? value->dump() : std::string{};

@@ -28,6 +28,7 @@ class DesignerParams {
     std::string Text(std::string_view key, std::string fallback = {});
     glm::vec3 Vec3(std::string_view key, glm::vec3 fallback);
     std::vector<std::string> TextList(std::string_view key);
+    std::vector<int> IntList(std::string_view key);
     // A nested value as JSON text ("" when absent); the kind reads it as it likes.
     std::string JsonOf(std::string_view key);
     // Every value as one JSON object, all counted as read: a kind whose Param has the same keys loads it whole.

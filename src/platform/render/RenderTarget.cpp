@@ -31,12 +31,12 @@ std::unique_ptr<RenderTarget> RenderTarget::Create(int width, int height) {
 
     target->gpu_->depth = Gl::MakeRenderbuffer();
     glBindRenderbuffer(GL_RENDERBUFFER, target->gpu_->depth.Id());
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
 
     target->gpu_->framebuffer = Gl::MakeFramebuffer();
     glBindFramebuffer(GL_FRAMEBUFFER, target->gpu_->framebuffer.Id());
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color.Id(), 0);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, target->gpu_->depth.Id());
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, target->gpu_->depth.Id());
     GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (status != GL_FRAMEBUFFER_COMPLETE) {

@@ -9,6 +9,7 @@
 #include "platform/render/GlTexture.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Outline.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SceneShaders.h"
 #include "platform/render/TextureLoader.h"
@@ -92,6 +93,7 @@ SceneRenderer::SceneRenderer() {
         m.fogColor = glGetUniformLocation(p, "uFogColor");
         m.fog = glGetUniformLocation(p, "uFog");
         m.texture = glGetUniformLocation(p, "uTexture");
+        m.screenDir = glGetUniformLocation(p, "uScreenDir");
     }
 
     emptyVao_ = Gl::MakeVertexArray();
@@ -131,6 +133,7 @@ void SceneRenderer::Draw(const std::vector<MeshRenderer*>& renderers, const std:
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     Collect(renderers, view, options);
+    CollectRims(view);
     UploadInstances();
 
     glEnable(GL_DEPTH_TEST);
@@ -161,7 +164,88 @@ void SceneRenderer::Draw(const std::vector<MeshRenderer*>& renderers, const std:
     DrawParticles(particles, view);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+    if (!rimmed_.empty()) DrawRims();
     glBindVertexArray(0);
+}
+
+void SceneRenderer::CollectRims(const SceneView& view) {
+    rimmed_.clear();
+    for (int pass = 0; pass < 2; ++pass) {
+        const bool seenThrough = pass == 0;
+        for (const Outline* outline : Outline::Enabled()) {
+            if ((outline->OutlineMode() == Outline::Mode::OutlineAll) != seenThrough) continue;
+            for (const MeshRenderer* r : outline->Owner().GetComponentsInChildren<MeshRenderer>()) {
+                if (!r->IsActiveAndEnabled()) continue;
+                const int layer = r->Owner().Layer();
+                if (layer < 0 || layer > 31 || !(view.cullingMask & (1u << layer))) continue;
+                if (r->Material().alpha * r->Material().tint.a <= 0.001f) continue;
+                GpuMesh* mesh = meshes_.Get(r->Mesh());
+                if (!mesh) continue;
+                const glm::vec3 center = glm::vec3(r->Owner().WorldMatrix() * glm::vec4(mesh->center, 1.0f));
+                rimmed_.push_back(
+                    {mesh, white_, glm::distance(center, view.position), r->CreationOrder(), r, 0, outline});
+            }
+        }
+        if (seenThrough) rimmedAll_ = rimmed_.size();
+    }
+}
+
+void SceneRenderer::WriteRimInstance(const Item& item, float shift) {
+    // The outline program's record with the rim's colour, the mesh at its own size: a shift of 0 is the mask.
+    const std::size_t at = instanceData_.size();
+    WriteInstance(item, false);
+    float* out = instanceData_.data() + at;
+    const glm::vec4& color = item.rim->OutlineColor();
+    out[12] = color.r, out[13] = color.g, out[14] = color.b, out[15] = color.a;
+    // Unlit, with nothing added: the rim is its colour alone.
+    std::fill(out + 16, out + 20, 0.0f);
+    out[23] = shift;
+}
+
+void SceneRenderer::DrawRims() {
+    // A mask of the meshes first, then the meshes again shifted on screen all round wherever the mask is not: what
+    // remains is an even band around the whole model, in front of everything for the outlines that show through.
+    const std::uint32_t shifted = static_cast<std::uint32_t>(rimmed_.size());
+    const std::vector<Item> groups[2] = {
+        std::vector<Item>(rimmed_.begin(), rimmed_.begin() + static_cast<std::ptrdiff_t>(rimmedAll_)),
+        std::vector<Item>(rimmed_.begin() + static_cast<std::ptrdiff_t>(rimmedAll_), rimmed_.end())};
+    const MeshProgram& program = mesh_[2];
+    glUseProgram(program.program.Id());
+    glEnable(GL_STENCIL_TEST);
+    glStencilMask(0xFF);
+    glClearStencil(0);
+    glClear(GL_STENCIL_BUFFER_BIT);
+    glDepthMask(GL_FALSE);
+    for (int g = 0; g < 2; ++g) {
+        if (groups[g].empty()) continue;
+        if (g == 0)
+            glDisable(GL_DEPTH_TEST);
+        else
+            glEnable(GL_DEPTH_TEST);
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
+        glStencilFunc(GL_ALWAYS, 1, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        glUseProgram(program.program.Id());
+        glUniform2f(program.screenDir, 0.0f, 0.0f);
+        DrawBatches(groups[g], true, false, 0);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        // Each pixel of the band is written once: the first shift that reaches it marks it.
+        glStencilFunc(GL_EQUAL, 0, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
+        glEnable(GL_BLEND);
+        for (int k = 0; k < 8; ++k) {
+            const float angle = glm::radians(45.0f * static_cast<float>(k));
+            glUseProgram(program.program.Id());
+            glUniform2f(program.screenDir, std::cos(angle), std::sin(angle));
+            DrawBatches(groups[g], true, false, shifted);
+        }
+        glDisable(GL_BLEND);
+    }
+    glUseProgram(program.program.Id());
+    glUniform2f(program.screenDir, 0.0f, 0.0f);
+    glEnable(GL_DEPTH_TEST);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_STENCIL_TEST);
 }
 
 void SceneRenderer::Collect(const std::vector<MeshRenderer*>& renderers, const SceneView& view,
@@ -274,6 +358,11 @@ void SceneRenderer::UploadInstances() {
         item.instance = next();
         WriteInstance(item, false);
     }
+    for (Item& item : rimmed_) {
+        item.instance = next();
+        WriteRimInstance(item, 0.0f);
+    }
+    for (const Item& item : rimmed_) WriteRimInstance(item, item.rim->OutlineWidth());
     glBindBuffer(GL_ARRAY_BUFFER, instances_.Id());
     const std::size_t bytes = instanceData_.size() * sizeof(float);
     if (bytes > instanceCapacity_) {

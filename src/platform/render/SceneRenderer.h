@@ -13,6 +13,7 @@ namespace Engine {
 
 class Camera;
 class MeshRenderer;
+class Outline;
 class ParticleSystem;
 struct Material;
 
@@ -38,7 +39,8 @@ struct SceneOptions {
 };
 
 // The 3D passes: opaque meshes batched by shared mesh and texture and drawn instanced, outlines, the sky behind
-// them, soft blob shadows on the ground, then transparent meshes and particles from back to front. The working
+// them, soft blob shadows on the ground, then transparent meshes and particles from back to front, and last the rims
+// of Outline components. The working
 // lists are kept between frames, so that a steady scene allocates nothing.
 class SceneRenderer {
   public:
@@ -59,11 +61,13 @@ class SceneRenderer {
         std::uint64_t order;
         const MeshRenderer* renderer;
         std::uint32_t instance;  // first of its instance records
+        const Outline* rim = nullptr;
     };
     struct MeshProgram {
         Gl::Program program;
         GLint viewProjection = -1, meshCenter = -1, sunDirection = -1, sunColor = -1, skyAmbient = -1,
-              groundAmbient = -1, fillDirection = -1, fillColor = -1, fogColor = -1, fog = -1, texture = -1;
+              groundAmbient = -1, fillDirection = -1, fillColor = -1, fogColor = -1, fog = -1, texture = -1,
+              screenDir = -1;
     };
 
     void Collect(const std::vector<MeshRenderer*>& renderers, const SceneView& view, const SceneOptions& options);
@@ -73,6 +77,9 @@ class SceneRenderer {
     void DrawSky(const SceneView& view);
     void DrawShadows(const SceneView& view, const SceneOptions& options);
     void DrawParticles(const std::vector<ParticleSystem*>& particles, const SceneView& view);
+    void CollectRims(const SceneView& view);
+    void WriteRimInstance(const Item& item, float shift);
+    void DrawRims();
     void SetMeshUniforms(const MeshProgram& program, const SceneView& view, const SceneOptions& options);
 
     MeshCache meshes_;
@@ -93,6 +100,8 @@ class SceneRenderer {
     std::vector<Item> opaque_;
     std::vector<Item> outlined_;
     std::vector<Item> transparent_;
+    std::vector<Item> rimmed_;  // the meshes under outlines, those seen through others first
+    std::size_t rimmedAll_ = 0;
     std::vector<float> instanceData_;
     std::vector<float> shadowData_;
     std::vector<float> particleData_;

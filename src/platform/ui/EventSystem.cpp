@@ -38,6 +38,11 @@ bool EventSystem::IsPressTaken(int pointer) const {
     return it != presses_.end() && it->second.taken;
 }
 
+Object* EventSystem::PressedObject(int pointer) const {
+    auto it = presses_.find(pointer);
+    return it != presses_.end() ? it->second.hit.Get() : nullptr;
+}
+
 void EventSystem::SetFocus(WidgetBehaviour* part) {
     WidgetBehaviour* old = focused_.Get();
     if (old == part) return;

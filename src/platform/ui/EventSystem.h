@@ -26,6 +26,8 @@ class EventSystem {
     bool IsPointerOverUI() const { return overUI_; }
     // The press of this pointer that is under way was taken by a widget.
     bool IsPressTaken(int pointer = 0) const;
+    // The frontmost object under the press of this pointer that is under way, if any.
+    Object* PressedObject(int pointer = 0) const;
 
     // Canvas units a press may move and still count as a tap.
     float DragThreshold() const { return dragThreshold_; }

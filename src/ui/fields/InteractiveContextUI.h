@@ -27,7 +27,7 @@ class InteractiveContextUI final : public Engine::Component {
   public:
     using InteractType = Quarn::Field::FieldObject::InteractType;
 
-    static constexpr const char* PrefabPath = "Prefabs/UI/InteractContextCanvas";
+    static constexpr const char* PrefabPath = "Prefabs/UI/InteractiveContextCanvas";
     static void RegisterTemplate();
     // The icon name of each type; none has no icon.
     static std::optional<std::string> IconName(InteractType type);

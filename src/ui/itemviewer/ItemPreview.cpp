@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <limits>
 
+#include "app/templates/ItemViewerPrefabLoader.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Component.h"
 #include "platform/core/Log.h"
@@ -94,6 +95,7 @@ Object& ItemPreview::MakeRig(const Quarn::Item::Item::ItemInfo& info, const Para
     Object& pivot = Object::Create("Pivot", &parent);
     Object* model = Engine::Templates::Instantiate(info.modelPath, &pivot);
     if (!model) Engine::Log::Warning("no model {} for {}", info.modelPath, info.name);
+    if (model && info.type == "crop") Quarn::Asset::ItemViewerPrefabLoader::RemoveFieldBehaviour(*model);
     // The model turns about its middle, whatever point its content stands on.
     Bounds bounds;
     if (model) Grow(bounds, *model, *model);

@@ -52,6 +52,7 @@ Climate ClimateManager::MapClimate(Week week, WorldMap::Areas::AreaType areaType
 }
 
 bool ClimateManager::OnIndoorFloor(Quarn::Field::FieldPlayer* fieldPlayer) {
+    // The flag the figure keeps from its last look at the floors: after a warp and a doorway it looks again.
     return fieldPlayer && fieldPlayer->IsIndoor(false);
 }
 

@@ -1,7 +1,9 @@
 #include "worldmap/light/FieldLightManagers.h"
 
 #include "app/registry/Locator.h"
+#include "field/FieldFloor.h"
 #include "field/FieldManager.h"
+#include "field/FieldPlayer.h"
 
 namespace {
 
@@ -47,8 +49,15 @@ void SnowMountainLightManager::Start() {
     AbstractLightManager::Start();
 }
 
+bool SnowMountainLightManager::OnUnlitFloor() {
+    if (onUnlitFloor) return true;
+    Quarn::Field::FieldPlayer* player = Locator::GetFieldPlayer();
+    const Quarn::Field::FieldFloor* floor = player ? player->GetFieldFloor() : nullptr;
+    return floor && floor->noManagedLight;
+}
+
 void SnowMountainLightManager::SetLightsIntensityByTimePeriod(TimePeriod timePeriod) {
-    if (onUnlitFloor) {
+    if (OnUnlitFloor()) {
         SetLightsIntensity(lightGroup.Get(), {0.0f, 0.0f, 0.0f, 0.0f});
         return;
     }

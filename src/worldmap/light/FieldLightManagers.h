@@ -23,9 +23,10 @@ class SnowMountainLightManager : public AbstractLightManager {
     static constexpr Intensities kDayIntensities{0.8f, 0.8f, 0.8f, 0.8f};
     static constexpr Intensities kDuskIntensities{1.3f, 0.0f, 0.0f, 0.0f};
 
-    // Whether the field player stands on a floor whose light the manager does not drive.
-    // TODO(fields): read from the field player's floor; until then set by the floor's callers and tests.
+    // Puts the lights out as if the field player stood on a floor whose light the manager does not drive; the floor
+    // nearest the player is asked as well.
     static inline bool onUnlitFloor = false;
+    static bool OnUnlitFloor();
 
   protected:
     void Start() override;

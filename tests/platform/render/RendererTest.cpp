@@ -6,6 +6,7 @@
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/MeshCache.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Outline.h"
 #include "platform/render/ParticleSystem.h"
 
 using namespace Engine;
@@ -92,6 +93,48 @@ TEST_F(SceneTest, OutlineRimShowsAroundTheMesh) {
     const int edge = 270 + static_cast<int>(0.5f / (5.0f * std::tan(glm::radians(20.0f))) * 480.0f);
     EXPECT_TRUE(Near(PixelAt(shot, edge + 1, 480), {255, 255, 0})) << "just outside the edge";
     EXPECT_TRUE(Near(PixelAt(shot, edge + 30, 480), kSky)) << "well outside";
+}
+
+TEST_F(SceneTest, AnOutlineRimsTheWholeModelAndShowsThroughWhatHidesItWhenAskedTo) {
+    // A model of two red halves side by side, and a grey wall between it and the camera that hides all of it.
+    Object& model = Object::Create("model");
+    for (float x : {-0.25f, 0.25f}) {
+        Object& half = Object::Create("half", &model);
+        half.SetLocalPosition({x, 0, 0});
+        auto& r = half.AddComponent<MeshRenderer>(Box({0.5f, 1.0f, 0.1f}));
+        r.Material().lit = false;
+        r.Material().tint = {1, 0, 0, 1};
+        r.Material().castsShadow = false;
+    }
+    auto& wall = Add("wall", Square(3.0f), {0, 0, -2});
+    wall.Material().lit = false;
+    wall.Material().tint = {0.5f, 0.5f, 0.5f, 1};
+    auto& outline = model.AddComponent<Outline>();
+    outline.SetOutlineColor({1, 1, 0, 1});
+    outline.SetOutlineWidth(8);
+    // The model's right edge, half a metre off the middle at 5 m, with a 40 degree view of 960 pixels.
+    const int edge = 270 + static_cast<int>(0.5f / (5.0f * std::tan(glm::radians(20.0f))) * 480.0f);
+    const glm::ivec3 grey{128, 128, 128}, yellow{255, 255, 0};
+    struct Case {
+        Outline::Mode mode;
+        bool wallUp;
+        glm::ivec3 middle, rim;
+    };
+    for (const Case& c :
+         {Case{Outline::Mode::OutlineAll, true, grey, yellow}, Case{Outline::Mode::OutlineVisible, true, grey, grey},
+          Case{Outline::Mode::OutlineAll, false, {255, 0, 0}, yellow},
+          Case{Outline::Mode::OutlineVisible, false, {255, 0, 0}, yellow}}) {
+        outline.SetOutlineMode(c.mode);
+        wall.Owner().SetActive(c.wallUp);
+        const Image shot = Frame();
+        SCOPED_TRACE(testing::Message() << EnumName(c.mode) << (c.wallUp ? " behind the wall" : " in the open"));
+        EXPECT_TRUE(Near(PixelAt(shot, 270, 480), c.middle)) << "no rim where the halves meet or inside";
+        EXPECT_TRUE(Near(PixelAt(shot, edge + 2, 480), c.rim)) << "just outside the edge";
+        EXPECT_TRUE(Near(PixelAt(shot, edge + 40, 480), c.wallUp ? grey : kSky)) << "well outside";
+    }
+    model.Destroy(outline);
+    wall.Owner().SetActive(false);
+    EXPECT_TRUE(Near(PixelAt(Frame(), edge + 2, 480), kSky)) << "the rim goes with its outline";
 }
 
 TEST_F(SceneTest, SharedMeshesAreDrawnTogetherAndUnseenOnesCulled) {

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "field/FieldInterfaces.h"
 #include "field/FieldManager.h"
+#include "field/tap/FieldTapHandler.h"
 #include "items/loot/LootTest.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Button.h"
@@ -42,8 +44,24 @@ TEST_F(InteractiveContextTest, ButtonsKeepTheListsOrderAndHandTheirTypeToTheFiel
         EXPECT_TRUE(b->Owner().Find("Foreground/Icon")->GetComponent<Engine::Ui::Image>()->GetSprite().has_value());
     EXPECT_EQ(InteractiveContextUI::InteractIconDict.size(), Engine::EnumCount<IT>() - 1);
 
-    buttons[3]->Owner().GetComponent<Engine::Ui::Button>()->Clicked();
-    EXPECT_EQ(field_->ChosenInteract(), IT::unlock);
+    // The menu's object is the tapped one: its check runs at once.
+    struct Checked final : Engine::Component, Quarn::Field::IFieldInteract {
+        int checks = 0;
+        bool IsReach(const glm::vec3&) override { return true; }
+        void Check() override { ++checks; }
+        std::vector<IT> GetInteractTypeList() override { return {IT::check}; }
+    };
+    Object& well = Object::Create("Well");
+    auto& checked = well.AddComponent<Checked>();
+    field_->TapHandler().SetClickedObject(&well);
+    menu_->GenButtons({IT::check}, true);
+    Run(0.1);
+    menu_->gridPanel->GetComponentInChildren<InteractContextButton>()
+        ->Owner()
+        .GetComponent<Engine::Ui::Button>()
+        ->Clicked();
+    EXPECT_EQ(checked.checks, 1);
+    EXPECT_TRUE(menu_->Owner().ActiveSelf());
 
     menu_->GenButtons({IT::talk}, true);
     Run(0.1);
