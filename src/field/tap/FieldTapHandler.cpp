@@ -9,9 +9,10 @@
 #include "field/FieldInterfaces.h"
 #include "field/FieldManager.h"
 #include "field/FieldPlayer.h"
+#include "field/chests/ArtifactCube.h"
 #include "field/layout/MovePoint.h"
-#include "field/tap/MultiTappedObjectSelecter.h"
 #include "field/objects/FieldExit.h"
+#include "field/tap/MultiTappedObjectSelecter.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"
@@ -185,8 +186,8 @@ void FieldTapHandler::OpenMenu(Engine::Object& target, FieldObject& fieldObject)
 }
 
 void FieldTapHandler::AddOutline(Engine::Object& target) {
-    if (target.GetComponent<Engine::Outline>()) return;
-    // TODO(fields): the artifact cube keeps its own glow and gets no outline.
+    // The artifact cube keeps its own glow and gets no outline.
+    if (target.GetComponent<Engine::Outline>() || target.GetComponent<ArtifactCube>()) return;
     auto& outline = target.AddComponent<Engine::Outline>();
     outline.SetOutlineMode(Engine::Outline::Mode::OutlineAll);
     outline.SetOutlineColor(kOutlineColor);
