@@ -57,6 +57,10 @@ TEST_F(FieldToolsTest, OneTorchBurnsAtATimeAndTheEndlessTorchCountsItsUses) {
     Torch::Use(torch);
     EXPECT_EQ(Storage::CountItemByID(torch), 1) << "a second torch is not lit while one burns";
     EXPECT_EQ(closed_, 2);
+    Run(299);
+    EXPECT_EQ(Lights(*player_obj_), 1);
+    Run(2);
+    EXPECT_EQ(Lights(*player_obj_), 0) << "a torch burns for 300 s";
 
     for (auto [num, left] : {std::pair{"3", "2"}, {"1", ""}}) {
         for (auto* light : player_obj_->GetComponentsInChildren<Quarn::Field::PortableLight>())
