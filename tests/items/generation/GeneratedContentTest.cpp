@@ -1,6 +1,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/db/DBHelper.h"
+#include "field/scene/FieldKindRegistry.h"
+#include "field/scene/FieldTemplateFiles.h"
 #include "items/generation/GenerationTest.h"
 #include "platform/core/Templates.h"
 #include "platform/model/ModelLibrary.h"
@@ -26,6 +28,9 @@ class GeneratedContentTest : public GenerationTest {
             std::filesystem::copy_file(BuiltCatalogue(), data_ / "item_catalog.sqlite");
             Engine::ModelLibrary::LoadFolder(BuiltGameContent() / "models");
             Engine::ModelLibrary::LoadPaths(BuiltGameContent() / "resource_paths.yaml");
+            // The ripe crops' models are field templates, made of the kinds they name.
+            Quarn::Field::Scene::RegisterFieldKinds();
+            Quarn::Field::Scene::FieldTemplateFiles::LoadFolder(BuiltGameContent() / "field_templates");
         } else {
             MakeCatalogue();
         }
