@@ -37,7 +37,7 @@ float ArtifactCube::GetSpawnRateCorrection() {
         if (hook->HasEffect<::PlayerEffect::Food::DishOfTatolarkaEffect>())
             luck.dishAmount = ::PlayerEffect::Food::DishOfTatolarkaEffect::DefaultAmount;
         if (auto* rumour = hook->GetEffect<PlayerEffect::ArtifactRumor>()) {
-            Engine::Object::DestroyImmediate(*rumour);
+            rumour->RemoveNow();
             luck.rumour = true;
         }
     }

@@ -13,7 +13,6 @@
 #include "field/layout/MovePoint.h"
 #include "field/objects/FieldExit.h"
 #include "field/tap/MultiTappedObjectSelecter.h"
-#include "field/objects/FieldExit.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"
@@ -187,7 +186,7 @@ void FieldTapHandler::OpenMenu(Engine::Object& target, FieldObject& fieldObject)
 }
 
 void FieldTapHandler::AddOutline(Engine::Object& target) {
-    // An artifact cube keeps its own glow.
+    // The artifact cube keeps its own glow and gets no outline.
     if (target.GetComponent<Engine::Outline>() || target.GetComponent<ArtifactCube>()) return;
     auto& outline = target.AddComponent<Engine::Outline>();
     outline.SetOutlineMode(Engine::Outline::Mode::OutlineAll);

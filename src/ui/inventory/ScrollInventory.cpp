@@ -232,9 +232,10 @@ Engine::Routine ScrollInventory::Build(G::ItemType incItemType, Predicate predic
             infos = Item::GetAllOwnItemInfo(Storage::DefaultStoragePlace);
             break;
         case GenItemNodeMode::dungeon:
-            // What is carried in this dungeon waits in the field's own storage until it is brought out.
-            infos = Item::GetAllItemInfo(Quarn::Field::FieldManager::GetFullPath4AccessFieldStorageDB(false),
-                                         Storage::DefaultStoragePlace);
+            // What this dungeon's bag holds, kept in the field's own storage.
+            if (Quarn::Field::FieldManager::Instance())
+                infos = Item::GetAllItemInfo(Quarn::Field::FieldManager::GetFullPath4AccessFieldStorageDB(false),
+                                             Storage::DefaultStoragePlace);
             break;
         case GenItemNodeMode::artifact:
             infos = Item::GetAllOwnItemInfo(Storage::ArtifactPlace);
@@ -357,6 +358,7 @@ void IVItemNode::ClickItem() {
     if (!canvas) return;
     auto* list = canvas->List();
     const bool carried = list && list->Mode() == ScrollInventory::GenItemNodeMode::dungeon;
+    // A carried item is only looked at: it is the dungeon's until it comes out.
     const Item::ItemInfo info =
         carried ? Item::GetOwnItemInfoByID(ID, Quarn::Field::FieldManager::GetFullPath4AccessFieldStorageDB(false))
                 : Item::GetOwnItemInfoByID(ID);

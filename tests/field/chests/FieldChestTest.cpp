@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/rules/ExtraBattleRule.h"
 #include "dialogs/Dialogs.h"
 #include "field/FieldKindTest.h"
 #include "field/chests/ArtifactCube.h"
@@ -239,6 +240,29 @@ TEST_F(ArtifactCubeTest, RareFieldsAndRumoursAlwaysHoldTheirCube) {
     const auto j = nlohmann::ordered_json::parse(Rows().back().json);
     EXPECT_EQ(j["rarity"], 100);
     EXPECT_EQ(j["level"], 6);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FieldChestTest, AWinOverAWeakerMasterTakesAllLivingChestsButTheFirstNowAndThen) {
+    for (int i = 0; i < 6; ++i) {
+        auto& chest = Chest({.seed = i, .rarity = 100, .level = 6});
+        chest.Owner().AddComponent<BeatingChest>();
+    }
+    Quarn::Battle::DungeonMasterBattleHandler::OnPlayerWin(12, 12);
+    Run(0.1);
+    EXPECT_EQ(Rows().size(), 6u) << "a master of the player's level leaves them";
+
+    Quarn::Battle::DungeonMasterBattleHandler::OnPlayerWin(3, 12);
+    Run(0.1);
+    const auto rows = Rows();
+    const auto left = Engine::World::Get().FindObjectsOfType<BeatingChest>();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.size(), left.size()) << "a chest taken goes with its row";
+    EXPECT_EQ(nlohmann::ordered_json::parse(rows[0].json)["seed"], 0) << "the first always stays";
+    EXPECT_LT(rows.size(), 6u) << "each other stays in one of eight: all five staying is a 1 in 32768 chance";
 }
 
 }  // namespace

@@ -128,6 +128,11 @@ TEST_F(ItemDetailGeneratorTest, AMagicMapLosesACharge) {
     const auto lastID = Storage::AddItem2Inventory("magick_map", last.dump());
     MagickMap::Consume(lastID);
     EXPECT_FALSE(Storage::GetSQLDataByID(lastID));
+    // A map whose count ran down to nothing is used up, never left at -1.
+    last["remain"] = "0";
+    const auto emptyID = Storage::AddItem2Inventory("magick_map", last.dump());
+    MagickMap::Consume(emptyID);
+    EXPECT_FALSE(Storage::GetSQLDataByID(emptyID));
 }
 
 }  // namespace

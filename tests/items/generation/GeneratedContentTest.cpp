@@ -28,7 +28,7 @@ class GeneratedContentTest : public GenerationTest {
             std::filesystem::copy_file(BuiltCatalogue(), data_ / "item_catalog.sqlite");
             Engine::ModelLibrary::LoadFolder(BuiltGameContent() / "models");
             Engine::ModelLibrary::LoadPaths(BuiltGameContent() / "resource_paths.yaml");
-            // Crops are field objects, and their ripe templates are also the crop items' models.
+            // The ripe crops' models are field templates, made of the kinds they name.
             Quarn::Field::Scene::RegisterFieldKinds();
             Quarn::Field::Scene::FieldTemplateFiles::LoadFolder(BuiltGameContent() / "field_templates");
         } else {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/BattleManager.h"
 #include "battle/effects/EnemySmokeEffect.h"
 #include "field/FieldKindTest.h"
 #include "field/FieldPlayer.h"
@@ -57,6 +58,10 @@ TEST_F(FieldToolsTest, OneTorchBurnsAtATimeAndTheEndlessTorchCountsItsUses) {
     Torch::Use(torch);
     EXPECT_EQ(Storage::CountItemByID(torch), 1) << "a second torch is not lit while one burns";
     EXPECT_EQ(closed_, 2);
+    Run(299);
+    EXPECT_EQ(Lights(*player_obj_), 1);
+    Run(2);
+    EXPECT_EQ(Lights(*player_obj_), 0) << "a torch burns for 300 s";
 
     for (auto [num, left] : {std::pair{"3", "2"}, {"1", ""}}) {
         for (auto* light : player_obj_->GetComponentsInChildren<Quarn::Field::PortableLight>())
@@ -105,6 +110,22 @@ TEST_F(FieldToolsTest, SmokeBlindsTheEnemiesWithinFiveUnits) {
     ASSERT_NE(near.GetComponent<EnemySmokeEffect>(), nullptr);
     EXPECT_EQ(near.GetComponent<EnemySmokeEffect>()->EndTime(), Engine::Clock::UnixTime() + 15);
     EXPECT_EQ(far.GetComponent<EnemySmokeEffect>(), nullptr);
+}
+
+TEST_F(FieldToolsTest, SmokeInAFieldBattleBothCoversTheEscapeAndBlindsTheEnemiesAround) {
+    Engine::Object& enemy = Engine::Object::Create("Enemy");
+    enemy.SetPosition({2, 0, 0});
+    enemy.AddComponent<EnemyMapObject>();
+    auto& battle = Engine::Object::Create("Battle").AddComponent<BattleManager>();
+    battle.SetBattleMode(true);
+    battle.SetPhase(BattleTurn::Phase::think);
+    SmokeScreen::Use(Own("smoke_screen"));
+    EXPECT_EQ(battle.Escaper().EscapeRateCorrect(), SmokeScreen::EscapeRateBonus);
+    EXPECT_EQ(battle.Phase(), BattleTurn::Phase::action) << "the smoke hangs before the run";
+    EXPECT_NE(enemy.GetComponent<EnemySmokeEffect>(), nullptr);
+    EXPECT_TRUE(Toasted("etc/use_smoke"));
+    Run(3.2);
+    EXPECT_EQ(battle.Phase(), BattleTurn::Phase::think);
 }
 
 TEST_F(FieldToolsTest, TheEscapeCharmIsSpentAsItsDialogOpens) {
