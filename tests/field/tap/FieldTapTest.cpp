@@ -158,15 +158,27 @@ TEST_F(FieldTapTest, AnInteractableObjectIsOutlinedAndOpensItsMenuWhileTheGround
     EXPECT_EQ(buttons, well.menu);
     EXPECT_FALSE(speaker_.sounds.empty()) << "the select sound";
 
-    // A second tap on it keeps one outline; the ground closes the menu, and the menu takes the outline with it.
-    Run(1.2);
-    TapAt({4, 1, 4});
+    // Tapped again, the spot picks the ground behind the well, then the well again; a barrel tapped while the well's
+    // menu is open takes the outline, which stays.
+    Tappable& barrel = Thing("Barrel", {-4, 0, 4});
+    for (const char* next : {"Ground", "Well"}) {
+        Run(1.2);
+        TapAt({4, 1, 4});
+        Run(0.1);
+        EXPECT_EQ(Clicked(), next);
+    }
     EXPECT_EQ(well.Owner().GetComponents<Engine::Outline>().size(), 1u);
+    Run(1.2);
+    TapAt({-4, 1, 4});
+    Run(0.1);
+    EXPECT_EQ(well.Owner().GetComponent<Engine::Outline>(), nullptr);
+    EXPECT_EQ(barrel.Owner().GetComponents<Engine::Outline>().size(), 1u);
+    // The ground closes the menu, and the menu takes the outline with it.
     Run(1.2);
     TapAt({-4, 0, -4});
     Run(0.1);
     EXPECT_EQ(taps_->InteractContextCanvas(), nullptr);
-    EXPECT_EQ(well.Owner().GetComponent<Engine::Outline>(), nullptr);
+    EXPECT_EQ(barrel.Owner().GetComponent<Engine::Outline>(), nullptr);
     EXPECT_EQ(Clicked(), "Ground");
 }
 
