@@ -16,6 +16,7 @@
 #include "platform/navigation/NavAgent.h"
 #include "platform/navigation/NavGeometry.h"
 #include "platform/navigation/NavSurface.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Camera.h"
 #include "platform/render/OrbitCamera.h"
@@ -70,6 +71,9 @@ Object& MakeFieldPlayer(const Scene::FieldSceneSettings& settings) {
     player.SetEulerAngles({0, settings.playerYaw, 0});
     // The walker never counts as ground or wall of the mesh it walks on.
     player.AddComponent<Engine::NavGeometry>(Engine::NavGeometryMode::Ignore);
+    // A body for the traps to feel, on the layer that taps pass through.
+    player.SetLayer(12);
+    player.AddComponent<Engine::CapsuleCollider>(glm::vec3(0.0f, 0.9f, 0.0f), 0.35f, 1.8f);
     if (Object* figure = Engine::Templates::Instantiate("Models/knight", &player)) figure->SetName("Cha_Knight");
     auto& agent = player.AddComponent<Engine::NavAgent>();
     agent.SetSpeed(3.0f);
