@@ -26,7 +26,8 @@ bool FieldFlameThrower::Check() {
     const std::int64_t now = Engine::Clock::UnixTime();
     const float distance = glm::distance(player->Owner().Position(), Owner().Position());
     if (!TrapRules::ShouldThrow(now, lastThrowTime, triggerPeriod, distance)) return false;
-    Engine::Object* fire = Engine::Templates::Instantiate(FlameRes, Owner().Position(), Owner().Rotation(), &Owner());
+    // At the thrower's mouth, breathing the way it faces.
+    Engine::Object* fire = Engine::Templates::Instantiate(FlameRes, &Owner());
     if (!fire) return false;
     Engine::Object::Destroy(*fire, fireLietime);
     lastThrowTime = now;
