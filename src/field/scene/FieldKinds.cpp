@@ -6,6 +6,8 @@
 
 namespace Quarn::Field::Scene {
 
+void RegisterEnemyFieldKinds();
+
 // One line per kind that a scene or template file may name. Keep each team's kinds in a block of its own.
 void RegisterFieldKinds() {
     FieldKindRegistry::Register<FieldFloor>("FieldFloor", [](FieldFloor& floor, DesignerParams& params) {
@@ -25,6 +27,8 @@ void RegisterFieldKinds() {
         point.extraDistanceCalcPointNames = params.TextList("extraDistanceCalcPoints");
     });
 
+    // Characters, enemies, doors, traps and watchers (EnemyFieldKinds.cpp).
+    RegisterEnemyFieldKinds();
     // Chests, items, exits, runes and the other field objects.
     RegisterObjectKinds();
 }
