@@ -129,7 +129,11 @@ void FieldManager::ObtainRecord() {
         }
         case GenType::random:
             fieldParam_ = staticFieldParam;
-            hasRecord_ = true;
+            // Nobody handed a record over (the scene was loaded on its own): there is no field to load.
+            hasRecord_ = FieldDB::IsSafeFieldName(fieldParam_.fieldName);
+            if (!hasRecord_)
+                Engine::Log::Error("the field scene {} was loaded without its field's record",
+                                   inspectorFieldParam.sceneName);
             return;
         default:
             // A manager made by code without a scene (tests) keeps what its maker sets.

@@ -186,6 +186,9 @@ class FieldManager : public Engine::Component {
     void SaveFieldParam();
     // The three exits that leave a field for good forget the saved place, and the avatar stops saving it.
     static void ForgetLocation();
+    // Marks the running scene as left; false when it was left already (by a retreat or the escape dialog), for a
+    // second leave in the same scene would delete the items the first one left behind.
+    static bool LeaveSceneOnce();
 
   protected:
     void Awake() override;

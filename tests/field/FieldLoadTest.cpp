@@ -264,3 +264,35 @@ TEST(FieldRows, AStoredArtifactCubeShowsInItsChristmasFormOnlyDuringTheEvent) {
 }
 
 }  // namespace
+
+#include "field/SpawnPlacement.h"
+#include "platform/core/Random.h"
+
+namespace {
+
+// The draws worked out by hand from the generator: seed it, throw callCount draws away, roll, then the offset.
+Quarn::Field::SpawnDraw Expected(std::int32_t seed, int callCount, float rate) {
+    Engine::Random r(seed);
+    for (int i = 0; i < callCount; ++i) r.NextU32();
+    const float roll = r.Value();
+    if (roll > rate) return {};
+    const int offset = r.Range(-2147483647 - 1, 2147483647);
+    return {true, static_cast<std::int32_t>(static_cast<std::uint32_t>(seed) + static_cast<std::uint32_t>(offset))};
+}
+
+TEST(SpawnPlacement, EachPlaceholderDrawsFromTheFieldsSeedAfterItsOwnDiscards) {
+    for (auto [seed, callCount, rate] :
+         {std::tuple{1, 0, 1.0f}, {1, 1, 1.0f}, {2147483647, 5, 1.0f}, {-42, 3, 0.5f}, {7, 2, 0.0f}}) {
+        const auto got = Quarn::Field::BeginSpawnDraw(seed, callCount, rate);
+        const auto want = Expected(seed, callCount, rate);
+        EXPECT_EQ(got.spawns, want.spawns) << seed << "/" << callCount;
+        EXPECT_EQ(got.seed, want.seed) << seed << "/" << callCount;
+    }
+    // A rate of 1 always spawns; neighbouring placeholders get different seeds.
+    EXPECT_TRUE(Quarn::Field::BeginSpawnDraw(9, 0, 1.0f).spawns);
+    EXPECT_NE(Quarn::Field::BeginSpawnDraw(9, 0, 1.0f).seed, Quarn::Field::BeginSpawnDraw(9, 1, 1.0f).seed);
+    // The same field and placeholder always draw the same.
+    EXPECT_EQ(Quarn::Field::BeginSpawnDraw(9, 4, 1.0f).seed, Quarn::Field::BeginSpawnDraw(9, 4, 1.0f).seed);
+}
+
+}  // namespace
