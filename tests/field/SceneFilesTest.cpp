@@ -154,6 +154,8 @@ class GameSceneFilesTest : public testing::Test {
         Engine::ModelLibrary::LoadFolder(BuiltGameContent() / "models");
         Engine::ModelLibrary::LoadPaths(BuiltGameContent() / "resource_paths.yaml");
         Scene::RegisterFieldKinds();
+        // The scenes place the field templates too.
+        Scene::FieldTemplateFiles::LoadFolder(Scene::FieldTemplateFiles::Folder());
     }
     void TearDown() override {
         Engine::World::Get().Reset();

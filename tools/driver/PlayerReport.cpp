@@ -5,6 +5,7 @@
 #include "app/db/DBHelper.h"
 #include "app/registry/Locator.h"
 #include "battle/BattleManager.h"
+#include "field/FieldManager.h"
 #include "items/Storage.h"
 #include "platform/core/Enum.h"
 #include "platform/core/World.h"
@@ -19,11 +20,11 @@ namespace {
 
 using json = nlohmann::ordered_json;
 
-// name and count of every row of a place, as stored.
-json Place(std::string_view place) {
+// name and count of every row of a place, as stored (in the main storage, or in a field's).
+json Place(std::string_view place, const std::string& db = DBHelper::StorageDBPath()) {
     json items = json::object();
-    if (!DBHelper::HasTable(DBHelper::StorageDBPath(), "storage")) return items;
-    for (const auto& row : DBHelper::Read(DBHelper::StorageDBPath(),
+    if (!DBHelper::HasTable(db, "storage")) return items;
+    for (const auto& row : DBHelper::Read(db,
                                           "select name, sum(num) from storage where place = ? group by name "
                                           "order by min(id)",
                                           {place}, 2))
@@ -82,8 +83,12 @@ std::string ScriptRunner::Player(const Command& c) {
                 {"skills", Skills()},
                 {"inventory", Place("inventory")},
                 {"house_storage", Place("house_storage")}};
-    // A check names a status, "skill.NAME", "item.NAME" or "house.NAME" (a skill or item that is not there counts as
-    // 0), or "skills" or "items", the number of learned skills or of different items in the inventory.
+    // What the player carries in a dungeon that is not theirs, kept in the field's own storage.
+    if (Quarn::Field::FieldManager::Instance())
+        fields["carried"] = Place("inventory", Quarn::Field::FieldManager::GetFullPath4AccessFieldStorageDB(false));
+    // A check names a status, "skill.NAME", "item.NAME", "house.NAME" or "carried.NAME" (a skill or item that is not
+    // there counts as 0), or "skills", "items" or "carried", the number of learned skills, of different items in the
+    // inventory or of different items carried in the field.
     for (const auto& [key, expected] : c.checks) {
         std::string actual;
         if (key.starts_with("skill."))
@@ -92,6 +97,10 @@ std::string ScriptRunner::Player(const Command& c) {
             actual = Text(fields["inventory"].value(key.substr(5), json(0)));
         else if (key.starts_with("house."))
             actual = Text(fields["house_storage"].value(key.substr(6), json(0)));
+        else if (key.starts_with("carried."))
+            actual = Text(fields.value("carried", json::object()).value(key.substr(8), json(0)));
+        else if (key == "carried")
+            actual = std::to_string(fields.value("carried", json::object()).size());
         else if (key == "items")
             actual = std::to_string(fields["inventory"].size());
         else if (key == "skills")

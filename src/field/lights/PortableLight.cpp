@@ -1,5 +1,7 @@
 #include "field/lights/PortableLight.h"
 
+#include <glm/geometric.hpp>
+
 #include "field/npc/FieldNPC.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
