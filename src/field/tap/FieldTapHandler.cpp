@@ -13,7 +13,6 @@
 #include "field/layout/MovePoint.h"
 #include "field/objects/FieldExit.h"
 #include "field/tap/MultiTappedObjectSelecter.h"
-#include "field/objects/FieldExit.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"
