@@ -62,8 +62,8 @@ void MakeCamera(const Scene::FieldCamera& settings, Object* follow) {
 
 // The avatar of the field: the knight, walking on the field's navigation mesh.
 Object& MakeFieldPlayer(const Scene::FieldSceneSettings& settings) {
-    Object* made = Engine::Templates::Instantiate(Quarn::Field::FieldPlayer::PrefabPath);
-    Object& player = made ? *made : Object::Create("FieldPlayer");
+    if (!Engine::Templates::Has(Quarn::Field::FieldPlayer::PrefabPath)) Quarn::Field::FieldPlayer::RegisterTemplate();
+    Object& player = *Engine::Templates::Instantiate(Quarn::Field::FieldPlayer::PrefabPath);
     player.SetPosition(settings.playerStart);
     player.SetEulerAngles({0, settings.playerYaw, 0});
     return player;

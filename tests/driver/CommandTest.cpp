@@ -45,6 +45,8 @@ TEST(Command, ReadsEveryCommandOfTheScriptLanguage) {
         EXPECT_EQ(p.command->text, c.text) << c.line;
         EXPECT_EQ(p.command->numbers, c.numbers) << c.line;
     }
+    EXPECT_EQ(ParseCommand("place Prefabs/Field/Chest/FieldChest 1 2 HallChest").command->checks,
+              (std::vector<std::pair<std::string, std::string>>{{"name", "HallChest"}}));
     EXPECT_TRUE(ParseCommand("draw on").command->on);
     EXPECT_FALSE(ParseCommand("draw off").command->on);
     using Checks = std::vector<std::pair<std::string, std::string>>;
@@ -102,8 +104,8 @@ TEST(Command, MistakesAreNamed) {
              {"look now", "nothing"},
              {"player hp", "KEY=VALUE"},
              {"player =3", "KEY=VALUE"},
-             {"place Prefabs/Field/Well 1", "TEMPLATE and the metres EAST and NORTH"},
-             {"place \"Prefabs/Field/Well\" 1 2", "TEMPLATE and the metres EAST and NORTH"},
+             {"place Prefabs/Field/Well 1", "TEMPLATE, the metres EAST and NORTH and maybe a NAME"},
+             {"place \"Prefabs/Field/Well\" 1 2", "TEMPLATE, the metres EAST and NORTH and maybe a NAME"},
              {"dungeon farm 1", "a KIND"},
              {"dungeon cave_dungeon", "a SEED"},
              {"dungeon cave_dungeon 1.5", "a SEED"},

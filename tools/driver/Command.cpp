@@ -180,15 +180,18 @@ ParsedLine ParseCommand(std::string_view line) {
             r.error = "scene takes the NAME of a scene";
     } else if (name == "place") {
         // Sets up a situation: a field object made from its template at that place of the field (metres east and
-        // north of the middle) and stored as the placement window would store it.
+        // north of the middle), maybe renamed, and stored as the placement window would store it.
         c.kind = CommandKind::Place;
         std::optional<double> east, north;
-        ok = args.size() == 3 && !args[0].quoted && (east = Number(args[1])) && (north = Number(args[2]));
+        ok = (args.size() == 3 || (args.size() == 4 && !args[3].quoted)) && !args[0].quoted &&
+             (east = Number(args[1])) && (north = Number(args[2]));
         if (ok) {
             c.text = args[0].text;
             c.numbers = {*east, *north};
+            // A name of its own, so that a script can tap this one among others of its kind.
+            if (args.size() == 4) c.checks.emplace_back("name", args[3].text);
         } else {
-            r.error = "place takes a TEMPLATE and the metres EAST and NORTH";
+            r.error = "place takes a TEMPLATE, the metres EAST and NORTH and maybe a NAME";
         }
     } else if (name == "field") {
         // Sets up a situation: the named field entered as its entrance would send the player there, waiting until

@@ -22,7 +22,7 @@ struct Command {
     std::vector<double>
         numbers;  // Place (east, north), Clock, Position, Wait, Walk, TapPoint, Drag, Monkey (count, seed), Give, Pinch
     bool on = false;                                          // Draw
-    std::vector<std::pair<std::string, std::string>> checks;  // Player, World, Status, Battle: KEY=VALUE
+    std::vector<std::pair<std::string, std::string>> checks;  // Player, World, Status, Battle: KEY=VALUE; Place: name
 
     // Clock and Position only set things up; the game starts at the first other command.
     bool StartsGame() const { return kind != CommandKind::Clock && kind != CommandKind::Position; }

@@ -62,6 +62,8 @@ std::string ScriptRunner::PlaceFieldObject(const Command& c) {
     } catch (const std::exception&) {
     }
     if (!object) return ErrorAnswer(fmt::format("\"{}\" is no field object", c.text));
+    for (const auto& [key, value] : c.checks)
+        if (key == "name") object->Owner().SetName(value);
     const std::int64_t id = object->Insert2DB(c.text);
     if (auto* surface = Engine::World::Get().FindObjectOfType<Engine::NavSurface>()) surface->RequestBuild();
     Advance(2);

@@ -29,7 +29,7 @@ void Build(Engine::Object& root, const char* model, glm::vec3 colour, float inte
 
 void SlowFieldEnemiesNear(const glm::vec3& at, float range, float factor) {
     for (FieldNPC* npc : Engine::World::Get().FindObjectsOfType<FieldNPC>()) {
-        if (!npc->param.isEnemy || glm::distance(npc->Owner().Position(), at) > range) continue;
+        if (!npc->Enemy() || glm::distance(npc->Owner().Position(), at) > range) continue;
         npc->SpeedBuffRate = factor;
         npc->UpdateAgentSpeed();
     }

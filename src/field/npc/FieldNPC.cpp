@@ -61,8 +61,8 @@ std::vector<FieldObject::InteractType> FieldNPC::GetInteractTypeList() {
         if (IsAliveEnemy()) list.push_back(IT::battle);
         return list;
     }
-    if (flowchartList_.empty()) AddFlowchartsByUniqNPC(param.uniqueNPC);
-    for (std::size_t i = 0; i < flowchartList_.size(); ++i) list.push_back(IT::talk);
+    if (flowchartList.empty()) AddFlowchartsByUniqNPC(param.uniqueNPC);
+    for (std::size_t i = 0; i < flowchartList.size(); ++i) list.push_back(IT::talk);
     return list;
 }
 
@@ -228,8 +228,8 @@ void FieldNPC::Talk(int flowchartIndex) {
     if (IsEventTypeTalkNPC(param.uniqueNPC)) {
         StartMiniEvent(param.uniqueNPC);
     } else {
-        if (flowchartIndex < 0 || static_cast<std::size_t>(flowchartIndex) >= flowchartList_.size() ||
-            !flowchartList_[static_cast<std::size_t>(flowchartIndex)]) {
+        if (flowchartIndex < 0 || static_cast<std::size_t>(flowchartIndex) >= flowchartList.size() ||
+            !flowchartList[static_cast<std::size_t>(flowchartIndex)]) {
             Utility::TransToast("Field/cannot_talk");
             return;
         }
@@ -247,7 +247,7 @@ void FieldNPC::Trade() {
 void FieldNPC::AddFlowchart(Engine::Object& chart) {
     // A chart goes with its character.
     chart.SetParent(&Owner(), false);
-    flowchartList_.emplace_back(chart);
+    flowchartList.emplace_back(chart);
 }
 
 void FieldNPC::AddFlowchartsByUniqNPC(G::UniqueNPC uniqueNPC) {

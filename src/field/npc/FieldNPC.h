@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
 #include <string>
@@ -42,7 +44,10 @@ class FieldNPC : public Engine::Component,
     // What a character sells back in trade: crops, at four times the price.
     static constexpr float kTradePriceRate = 4.0f;
     // Characters whose talk starts a story event instead of a dialogue.
-    static bool IsEventTypeTalkNPC(G::UniqueNPC npc) { return npc == G::UniqueNPC::sacred_watcher; }
+    static constexpr std::array<G::UniqueNPC, 1> EventTypeTalkNPCList{G::UniqueNPC::sacred_watcher};
+    static bool IsEventTypeTalkNPC(G::UniqueNPC npc) {
+        return std::find(EventTypeTalkNPCList.begin(), EventTypeTalkNPCList.end(), npc) != EventTypeTalkNPCList.end();
+    }
 
     // The stored state, as the row's JSON in this order. Zeros of level, rarity and speed are chosen at placement.
     struct Param {
@@ -97,7 +102,7 @@ class FieldNPC : public Engine::Component,
     // The dialogue charts of the character; the menu offers one talk per chart.
     void AddFlowchart(Engine::Object& chart);
     void AddFlowchartsByUniqNPC(G::UniqueNPC uniqueNPC);
-    std::size_t FlowchartCount() const { return flowchartList_.size(); }
+    std::size_t FlowchartCount() const { return flowchartList.size(); }
     // Holds the field player where they stand.
     void StopPlayer();
     // Turns to face the field player, about the vertical only.
@@ -131,8 +136,7 @@ class FieldNPC : public Engine::Component,
     Engine::NavAgent* Agent() const;
     void ApplyLoadedSpeed();
 
-    std::vector<Engine::Handle<Engine::Object>> flowchartList_;
-    bool flowchartsMade_ = false;
+    std::vector<Engine::Handle<Engine::Object>> flowchartList;
 };
 
 // Every field character re-applies its walking speed, after the dungeon speed-up setting changed.

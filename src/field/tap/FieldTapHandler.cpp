@@ -196,13 +196,19 @@ void FieldTapHandler::AddOutline(Engine::Object& target) {
 }
 
 void FieldTapHandler::RemoveOutlines() {
+    // At once, so that the object tapped next in the same frame can be outlined again.
     for (auto& outline : outlineList_)
-        if (outline) Engine::Object::Destroy(*outline.Get());
+        if (outline) Engine::Object::DestroyImmediate(*outline.Get());
     outlineList_.clear();
 }
 
 void FieldTapHandler::DestroyInteractContextCanvas() {
-    if (Engine::Object* menu = interactContextCanvas_.Get()) Engine::Object::Destroy(*menu);
+    if (Engine::Object* menu = interactContextCanvas_.Get()) {
+        // Closed at once, so that it takes away its own outlines now and not, at the end of the frame, the outline
+        // of the object tapped next.
+        menu->SetActive(false);
+        Engine::Object::Destroy(*menu);
+    }
     interactContextCanvas_.Reset();
 }
 

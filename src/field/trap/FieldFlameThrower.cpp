@@ -6,10 +6,15 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace Quarn::Field::Trap {
 
 void FieldFlameThrower::Start() {
+    // The embers in its throat and its eyes glow in the dark of a dungeon.
+    for (const char* part : {"throat", "ember_core", "nostril_l", "nostril_r", "eye_l", "eye_r"})
+        if (Engine::Object* glowing = Owner().FindDeep(part))
+            if (auto* mesh = glowing->GetComponent<Engine::MeshRenderer>()) mesh->Material().lit = false;
     StartRoutine(CheckLoop());
 }
 
@@ -26,7 +31,8 @@ bool FieldFlameThrower::Check() {
     const std::int64_t now = Engine::Clock::UnixTime();
     const float distance = glm::distance(player->Owner().Position(), Owner().Position());
     if (!TrapRules::ShouldThrow(now, lastThrowTime, triggerPeriod, distance)) return false;
-    Engine::Object* fire = Engine::Templates::Instantiate(FlameRes, Owner().Position(), Owner().Rotation(), &Owner());
+    // At the thrower's mouth, breathing the way it faces.
+    Engine::Object* fire = Engine::Templates::Instantiate(FlameRes, &Owner());
     if (!fire) return false;
     Engine::Object::Destroy(*fire, fireLietime);
     lastThrowTime = now;

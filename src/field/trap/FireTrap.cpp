@@ -8,9 +8,18 @@
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/MeshRenderer.h"
 #include "player/PlayerManager.h"
 
 namespace Quarn::Field::Trap {
+
+void FireTrap::Awake() {
+    // Flames are light, not matter: they show in their own colours and cast no shadow.
+    for (auto* mesh : Owner().GetComponentsInChildren<Engine::MeshRenderer>(true)) {
+        mesh->Material().lit = false;
+        mesh->Material().castsShadow = false;
+    }
+}
 
 void FireTrap::Start() {
     FieldPlayer* player = Locator::GetFieldPlayer();

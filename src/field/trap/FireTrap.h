@@ -20,6 +20,7 @@ class FireTrap : public Engine::Component, public Engine::ITriggerListener {
     void OnTriggerEnter(Engine::Collider& other) override;
 
   protected:
+    void Awake() override;
     void Start() override;
 };
 

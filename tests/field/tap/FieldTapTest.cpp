@@ -11,11 +11,15 @@
 #include "field/tap/FieldTapHandler.h"
 #include "field/tap/MultiTappedObjectSelecter.h"
 #include "items/loot/LootTest.h"
+#include "platform/app/WidgetInput.h"
+#include "platform/input/Input.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/navigation/NavFixture.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Outline.h"
+#include "platform/ui/Builder.h"
+#include "platform/ui/EventSystem.h"
 #include "ui/UIManager.h"
 #include "ui/fields/InteractiveContextUI.h"
 #include "worldmap/environment/ClimateManager.h"
@@ -158,15 +162,27 @@ TEST_F(FieldTapTest, AnInteractableObjectIsOutlinedAndOpensItsMenuWhileTheGround
     EXPECT_EQ(buttons, well.menu);
     EXPECT_FALSE(speaker_.sounds.empty()) << "the select sound";
 
-    // A second tap on it keeps one outline; the ground closes the menu, and the menu takes the outline with it.
-    Run(1.2);
-    TapAt({4, 1, 4});
+    // Tapped again, the spot picks the ground behind the well, then the well again; a barrel tapped while the well's
+    // menu is open takes the outline, which stays.
+    Tappable& barrel = Thing("Barrel", {-4, 0, 4});
+    for (const char* next : {"Ground", "Well"}) {
+        Run(1.2);
+        TapAt({4, 1, 4});
+        Run(0.1);
+        EXPECT_EQ(Clicked(), next);
+    }
     EXPECT_EQ(well.Owner().GetComponents<Engine::Outline>().size(), 1u);
+    Run(1.2);
+    TapAt({-4, 1, 4});
+    Run(0.1);
+    EXPECT_EQ(well.Owner().GetComponent<Engine::Outline>(), nullptr);
+    EXPECT_EQ(barrel.Owner().GetComponents<Engine::Outline>().size(), 1u);
+    // The ground closes the menu, and the menu takes the outline with it.
     Run(1.2);
     TapAt({-4, 0, -4});
     Run(0.1);
     EXPECT_EQ(taps_->InteractContextCanvas(), nullptr);
-    EXPECT_EQ(well.Owner().GetComponent<Engine::Outline>(), nullptr);
+    EXPECT_EQ(barrel.Owner().GetComponent<Engine::Outline>(), nullptr);
     EXPECT_EQ(Clicked(), "Ground");
 }
 
@@ -238,6 +254,35 @@ TEST_F(FieldTapTest, DamageThatLeavesNoHPThrowsThePlayerOut) {
         manager_->SetCurrentFieldType(Quarn::Field::FieldManager::FieldType::castle_dungeon);
         NavTest::Floor("Ground", {0, 0, 0}, 40, 40);
     }
+}
+
+TEST_F(FieldTapTest, APressReachesTheFieldUnlessTheInterfaceOrAStoryDialogueTakesIt) {
+    Thing("Well", {0, 0, 0});
+    const int widgets = Engine::Input::AddHandler(10, [](const Engine::InputEvent& e) {
+        auto event = Engine::ToWidgetEvent(e);
+        return event && Engine::Ui::EventSystem::Get().Handle(*event);
+    });
+    auto& ui = Object::Create("UIManager").AddComponent<UIManager>();
+    enum class Over { nothing, story, window };
+    for (const auto& [over, picked] :
+         {std::pair{Over::nothing, "Well"}, std::pair{Over::story, "(none)"}, std::pair{Over::window, "(none)"}}) {
+        MultiTappedObjectSelecter::ObjectsDict.clear();
+        taps_->SetClickedObject(nullptr);
+        ui.IsStoryTalking = over == Over::story;
+        Object* window = over == Over::window ? &Engine::Build::Window("Notice").Make() : nullptr;
+        Run(0.1);
+        // A press and a release in the middle of the screen, over the well.
+        for (auto type : {Engine::InputEventType::PointerDown, Engine::InputEventType::PointerUp}) {
+            Engine::Input::Push(Engine::InputEvent::Pointer(type, 0, Engine::Input::kCanvasSize / 2.0f));
+            Engine::Input::Dispatch();
+            Run(1.0 / 30);
+        }
+        EXPECT_EQ(Clicked(), picked) << static_cast<int>(over);
+        if (window) Object::Destroy(*window);
+        Run(1.2);
+    }
+    Engine::Input::RemoveHandler(widgets);
+    Engine::Input::Reset();
 }
 
 TEST_F(FieldTapTest, AnActionThatNeedsReachWalksFirstAndRunsOnceThere) {
