@@ -107,11 +107,28 @@ void FieldDB::Insert(const std::string& fieldName, const FieldParam& param) {
                        {fieldName, param.ToJson()});
 }
 
+bool FieldDB::IsSafeFieldName(std::string_view fieldName) {
+    if (fieldName.empty() || fieldName == "." || fieldName == "..") return false;
+    return fieldName.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+namespace {
+
+const std::string& Checked(const std::string& fieldName) {
+    if (!FieldDB::IsSafeFieldName(fieldName))
+        throw std::invalid_argument("a field name must name a file of the field folder: \"" + fieldName + "\"");
+    return fieldName;
+}
+
+}  // namespace
+
 std::filesystem::path FieldDB::ObjectDBFile(const std::string& fieldName) {
+    Checked(fieldName);
     return Engine::Paths::DataDir() / "field" / (fieldName + ".sqlite");
 }
 
 std::filesystem::path FieldDB::StorageDBFile(const std::string& fieldName) {
+    Checked(fieldName);
     return Engine::Paths::DataDir() / "field" / (fieldName + "storage.sqlite");
 }
 
@@ -120,6 +137,7 @@ std::filesystem::path FieldDB::LocationFile() {
 }
 
 bool FieldDB::IsVisited(const std::string& fieldName) {
+    if (!IsSafeFieldName(fieldName)) return false;
     std::error_code ec;
     return std::filesystem::exists(ObjectDBFile(fieldName), ec);
 }
@@ -142,6 +160,8 @@ bool FieldDB::Delete(const std::string& fieldName, bool checkEixst) {
     (void)checkEixst;
     if (!HasRecord(fieldName)) return false;
     DBHelper::ExeQuery(DBHelper::FieldDBPath(), "delete from field where field_name = ?", {fieldName});
+    // A name that would lead out of the field folder has no files of its own to delete.
+    if (!IsSafeFieldName(fieldName)) return true;
     std::error_code ec;
     const std::filesystem::path objects = ObjectDBFile(fieldName);
     if (std::filesystem::exists(objects, ec))

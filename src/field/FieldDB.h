@@ -85,8 +85,10 @@ class FieldDB {
     static bool IsUnstable(const std::string& fieldName) { return Load(fieldName).unstable; }
     static bool IsUnstable(const FieldParam& param) { return param.unstable; }
 
+    // Whether a field name makes a file name inside the folder "field": no separator, not "." or "..", not empty.
+    static bool IsSafeFieldName(std::string_view fieldName);
     // The files of a field (data folder + "/field/"), and the file of the saved location (data folder +
-    // "/location").
+    // "/location"). A name that is not safe throws std::invalid_argument, so no record leads outside the folder.
     static std::filesystem::path ObjectDBFile(const std::string& fieldName);
     static std::filesystem::path StorageDBFile(const std::string& fieldName);
     static std::filesystem::path LocationFile();

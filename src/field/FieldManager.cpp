@@ -58,7 +58,10 @@ std::string FieldManager::CurrentFieldDBPath() {
 }
 
 std::string FieldManager::GetFullPath4AccessFieldDB(bool getFilePath, const std::optional<std::string>& fieldName) {
-    return AsPath(getFilePath, FieldDB::ObjectDBFile(fieldName ? *fieldName : CurrentFieldName()));
+    const std::string name = fieldName ? *fieldName : CurrentFieldName();
+    // Outside a field there is no field database.
+    if (name.empty()) return {};
+    return AsPath(getFilePath, FieldDB::ObjectDBFile(name));
 }
 
 std::string FieldManager::GetFullPath4AccessFieldStorageDB(bool getFilePath,
@@ -66,7 +69,9 @@ std::string FieldManager::GetFullPath4AccessFieldStorageDB(bool getFilePath,
     if (!fieldName)
         if (auto* manager = Locator::GetFieldManager(); manager && !manager->storageDBOverride_.empty())
             return getFilePath ? DBHelper::GetDBFilePath(manager->storageDBOverride_) : manager->storageDBOverride_;
-    return AsPath(getFilePath, FieldDB::StorageDBFile(fieldName ? *fieldName : CurrentFieldName()));
+    const std::string name = fieldName ? *fieldName : CurrentFieldName();
+    if (name.empty()) return {};
+    return AsPath(getFilePath, FieldDB::StorageDBFile(name));
 }
 
 void FieldManager::CreateFieldObjectTable(const std::string& dbFullPath) {
@@ -124,7 +129,11 @@ void FieldManager::ObtainRecord() {
         }
         case GenType::random:
             fieldParam_ = staticFieldParam;
-            hasRecord_ = true;
+            // Nobody handed a record over (the scene was loaded on its own): there is no field to load.
+            hasRecord_ = FieldDB::IsSafeFieldName(fieldParam_.fieldName);
+            if (!hasRecord_)
+                Engine::Log::Error("the field scene {} was loaded without its field's record",
+                                   inspectorFieldParam.sceneName);
             return;
         default:
             // A manager made by code without a scene (tests) keeps what its maker sets.

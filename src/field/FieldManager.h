@@ -101,7 +101,7 @@ class FieldManager : public Engine::Component {
     // The connection text of the current field's object database.
     static std::string CurrentFieldDBPath();
     // The object or storage database of a field (the current one when no name is given): a plain file path when
-    // getFilePath is true, else a connection text.
+    // getFilePath is true, else a connection text; empty text outside a field.
     static std::string GetFullPath4AccessFieldDB(bool getFilePath,
                                                  const std::optional<std::string>& fieldName = std::nullopt);
     static std::string GetFullPath4AccessFieldStorageDB(bool getFilePath,
@@ -186,6 +186,9 @@ class FieldManager : public Engine::Component {
     void SaveFieldParam();
     // The three exits that leave a field for good forget the saved place, and the avatar stops saving it.
     static void ForgetLocation();
+    // Marks the running scene as left; false when it was left already (by a retreat or the escape dialog), for a
+    // second leave in the same scene would delete the items the first one left behind.
+    static bool LeaveSceneOnce();
 
   protected:
     void Awake() override;

@@ -22,19 +22,21 @@ namespace {
 constexpr std::int32_t kNeverExpires = std::numeric_limits<std::int32_t>::max();
 constexpr const char* kMonsterHunterQuest = "MonsterHunterQuestStart";
 
-// The scene a retreat has already ended: a second one in it, even in the same frame, would delete the items the
-// first one left behind.
-Engine::Handle<Engine::Object>& RetreatedScene() {
+// The scene that a leave has already ended, known by its first root object.
+Engine::Handle<Engine::Object>& LeftScene() {
     static Engine::Handle<Engine::Object> scene;
     return scene;
 }
 
-Engine::Object* SceneMark() {
-    auto& roots = Engine::World::Get().ActiveScene().Roots();
-    return roots.empty() ? nullptr : roots.front().get();
-}
-
 }  // namespace
+
+bool FieldManager::LeaveSceneOnce() {
+    auto& roots = Engine::World::Get().ActiveScene().Roots();
+    Engine::Object* scene = roots.empty() ? nullptr : roots.front().get();
+    if (scene && LeftScene().Get() == scene) return false;
+    LeftScene() = scene ? Engine::Handle<Engine::Object>(*scene) : nullptr;
+    return true;
+}
 
 void FieldManager::ForgetLocation() {
     if (auto* player = Locator::GetFieldPlayer()) player->StopLocationSave();
@@ -61,12 +63,10 @@ bool FieldManager::LeaveCarriedItemsBehind(const std::string& fieldStorageDB) {
 }
 
 void FieldManager::EscapeFromDungeon() {
-    Engine::Object* scene = SceneMark();
-    if (scene && RetreatedScene().Get() == scene) {
-        Engine::Log::Warning("the player has already retreated from this field");
+    if (!LeaveSceneOnce()) {
+        Engine::Log::Warning("the player has already left this field");
         return;
     }
-    RetreatedScene() = scene ? Engine::Handle<Engine::Object>(*scene) : nullptr;
     Engine::Templates::Instantiate(Quarn::Scene::SceneChangeService::kLoadingCanvasPath);
     Locator::GetSpeaker().PlaySound(SpeakerPaths::runAwaySE, 0.4f);
     ForgetLocation();

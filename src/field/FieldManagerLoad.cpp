@@ -196,9 +196,13 @@ void FieldManager::ResumePlayerPosition() {
 }
 
 void FieldManager::ShowReadableName() {
-    Engine::Object* label = Engine::World::Get().Find("FieldName");
+    // The map canvas keeps the window hidden until a field names itself there.
+    Engine::Object* canvas = Engine::World::Get().Find("MapCanvas");
+    Engine::Object* window = canvas ? canvas->FindDeep("FieldNameWindow", true) : nullptr;
+    Engine::Object* label = window ? window->FindDeep("FieldName", true) : Engine::World::Get().Find("FieldName");
     if (!label) return;
     if (auto* text = label->GetComponent<Engine::Ui::Label>()) text->SetText(fieldParam_.readableName);
+    if (window) window->SetActive(!fieldParam_.readableName.empty());
 }
 
 }  // namespace Quarn::Field

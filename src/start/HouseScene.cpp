@@ -99,9 +99,11 @@ void BuildHouseScene(Engine::Scene&) {
     ground.AddComponent<Engine::MeshRenderer>(Shapes::Ground(200, 4, {0.52f, 0.64f, 0.34f, 1})).Material().castsShadow =
         false;
     Place("cottage", "Cottage", {0, 0, -3}, 0);
-    Place("pine", "Pine", {-5, 0, -6}, 0, "sway");
-    Place("pine", "Old pine", {5.5f, 0, -8}, 50, "sway");
-    Place("map_decoration_well", "Well", {3.2f, 0, 1}, 30);
+    Place("pine", "Pine", {-3.6f, 0, -8}, 0, "sway");
+    Place("pine", "Old pine", {4.2f, 0, -11}, 50, "sway");
+    Place("field_haystack", "Haystack", {2.6f, 0, -1.2f}, 0);
+    Place("map_decoration_flowers_yellow", "Flowers", {-1.6f, 0, 0.8f}, 20);
+    Place("field_fence", "Fence", {-2.8f, 0, 1.5f}, 10);
 
     Engine::Templates::Instantiate(Toast::kTemplatePath);
     Object& manager = Object::Create("Manager");

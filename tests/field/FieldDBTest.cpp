@@ -187,3 +187,33 @@ TEST_F(FieldExpiryTest, RenamingADungeonWithoutAMapRowStillRenamesItsRecord) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FieldDBTest, AFieldNameNeverLeadsOutOfTheFieldFolder) {
+    for (auto [name, safe] : {std::pair{"cave_dungeon57.-42", true},
+                              {"NewFarm", true},
+                              {"..", false},
+                              {".", false},
+                              {"", false},
+                              {"../../settings", false},
+                              {"a/b", false},
+                              {"a\\b", false}})
+        EXPECT_EQ(FieldDB::IsSafeFieldName(name), safe) << name;
+    EXPECT_THROW(FieldDB::ObjectDBFile("../status"), std::invalid_argument);
+    EXPECT_THROW(FieldDB::StorageDBFile(".."), std::invalid_argument);
+
+    // A record of such a name (a damaged database) is deleted without touching any file outside.
+    FieldDB::CreateTable();
+    FieldDB::FieldParam p;
+    p.fieldName = "../status";
+    p.expireTime = 1;
+    FieldDB::Save(p.fieldName, p);
+    DBHelper::ExeQuery(DBHelper::StatusDBPath(), "create table kept (id integer)");
+    EXPECT_FALSE(FieldDB::IsVisited(p.fieldName));
+    EXPECT_TRUE(FieldDB::Delete(p.fieldName));
+    EXPECT_FALSE(FieldDB::HasRecord(p.fieldName));
+    EXPECT_TRUE(DBHelper::HasTable(DBHelper::StatusDBPath(), "kept"));
+}
+
+}  // namespace

@@ -207,3 +207,92 @@ TEST_F(FieldLoadTest, ADamagedLocationFileIsWrittenAnew) {
 }
 
 }  // namespace
+
+#include "field/FieldObserver.h"
+
+namespace {
+
+class CountingObserver : public Quarn::Field::FieldObserver {
+  public:
+    void Watch() override { ++watched; }
+    int watched = 0;
+};
+
+TEST(FieldObserver, LooksOnceASecondAfterItStarts) {
+    Engine::World::Get().Reset();
+    Engine::Clock::SetVirtual(true);
+    auto& observer = Object::Create("Watcher").AddComponent<CountingObserver>();
+    for (int frame = 0; frame < 28; ++frame) Engine::World::Get().Frame(1.0 / 30);
+    EXPECT_EQ(observer.watched, 0);
+    for (int frame = 0; frame < 60; ++frame) Engine::World::Get().Frame(1.0 / 30);
+    EXPECT_EQ(observer.watched, 1);
+    Engine::World::Get().Reset();
+}
+
+}  // namespace
+
+namespace {
+
+TEST(FieldRows, AStoredArtifactCubeShowsInItsChristmasFormOnlyDuringTheEvent) {
+    Engine::World::Get().Reset();
+    for (const char* path :
+         {"Prefabs/Field/Chest/ArtifactCube", "Prefabs/Field/Chest/XmasArtifactCube", "Prefabs/Field/Chest/WoodChest"})
+        Engine::Templates::Register(path, [](Object& o) { o.AddComponent<FieldObject>(); });
+    struct Case {
+        bool xmas;
+        const char* stored;
+        FieldObject::Type type;
+        const char* built;
+    };
+    using T = FieldObject::Type;
+    for (const Case& c : {Case{true, "Prefabs/Field/Chest/ArtifactCube", T::chest, "XmasArtifactCube"},
+                          Case{false, "Prefabs/Field/Chest/ArtifactCube", T::chest, "ArtifactCube"},
+                          Case{true, "Prefabs/Field/Chest/WoodChest", T::chest, "WoodChest"},
+                          Case{true, "Prefabs/Field/Chest/ArtifactCube", T::decoration, "ArtifactCube"}}) {
+        Quarn::Field::FieldObjectInfo row;
+        row.id = 4;
+        row.objType = c.type;
+        row.resourcePath = c.stored;
+        FieldManager::BuildFromRow(row, c.xmas);
+        Object* built = Engine::World::Get().Find(c.built);
+        ASSERT_NE(built, nullptr) << c.built;
+        EXPECT_EQ(built->GetComponent<FieldObject>()->ObjID(), 4) << "the row stays as stored";
+        Object::DestroyImmediate(*built);
+    }
+    Engine::World::Get().Reset();
+    Engine::Templates::Clear();
+}
+
+}  // namespace
+
+#include "field/SpawnPlacement.h"
+#include "platform/core/Random.h"
+
+namespace {
+
+// The draws worked out by hand from the generator: seed it, throw callCount draws away, roll, then the offset.
+Quarn::Field::SpawnDraw Expected(std::int32_t seed, int callCount, float rate) {
+    Engine::Random r(seed);
+    for (int i = 0; i < callCount; ++i) r.NextU32();
+    const float roll = r.Value();
+    if (roll > rate) return {};
+    const int offset = r.Range(-2147483647 - 1, 2147483647);
+    return {true, static_cast<std::int32_t>(static_cast<std::uint32_t>(seed) + static_cast<std::uint32_t>(offset))};
+}
+
+TEST(SpawnPlacement, EachPlaceholderDrawsFromTheFieldsSeedAfterItsOwnDiscards) {
+    for (auto [seed, callCount, rate] :
+         {std::tuple{1, 0, 1.0f}, {1, 1, 1.0f}, {2147483647, 5, 1.0f}, {-42, 3, 0.5f}, {7, 2, 0.0f}}) {
+        const auto got = Quarn::Field::BeginSpawnDraw(seed, callCount, rate);
+        const auto want = Expected(seed, callCount, rate);
+        EXPECT_EQ(got.spawns, want.spawns) << seed << "/" << callCount;
+        EXPECT_EQ(got.seed, want.seed) << seed << "/" << callCount;
+    }
+    // A rate of 1 always spawns; neighbouring placeholders get different seeds.
+    EXPECT_TRUE(Quarn::Field::BeginSpawnDraw(9, 0, 1.0f).spawns);
+    EXPECT_NE(Quarn::Field::BeginSpawnDraw(9, 0, 1.0f).seed, Quarn::Field::BeginSpawnDraw(9, 1, 1.0f).seed);
+    // The same field and placeholder always draw the same.
+    EXPECT_EQ(Quarn::Field::BeginSpawnDraw(9, 4, 1.0f).seed, Quarn::Field::BeginSpawnDraw(9, 4, 1.0f).seed);
+}
+
+}  // namespace

@@ -185,3 +185,89 @@ TEST_F(FieldObjectTest, MakeInstanceWantsAFieldObjectOnTheTemplate) {
 }
 
 }  // namespace
+
+#include "field/ObjectCountUpService.h"
+#include "items/Storage.h"
+
+namespace {
+
+TEST_F(FieldObjectTest, CountsStopAtTheLimitAndSayWhetherMoreStand) {
+    for (int i = 0; i < 3; ++i) Object::Create("Point").AddComponent<Marker>();
+    Object::Create("Hidden").AddComponent<Marker>().Owner().SetActive(false);
+    for (auto [limit, found, reached] : {std::tuple{5, 3, false}, {3, 3, false}, {2, 2, true}}) {
+        Quarn::Field::ObjectCountUpService counter(limit);
+        EXPECT_FALSE(counter.IsComplete);
+        counter.Count<Marker>();
+        EXPECT_TRUE(counter.IsComplete);
+        EXPECT_EQ(counter.FoundNum, found) << limit;
+        EXPECT_EQ(counter.IsReachLimit, reached) << limit;
+    }
+}
+
+TEST_F(FieldObjectTest, ItemsStandInTheFarmAndInOwnFieldsUpToTheLimit) {
+    struct Case {
+        Quarn::Field::FieldType type;
+        Quarn::Field::FieldState state;
+        bool unstable;
+        bool canPut;
+    };
+    using FT = Quarn::Field::FieldType;
+    using FS = Quarn::Field::FieldState;
+    for (const Case& c : {Case{FT::farm, FS::share, false, true}, Case{FT::cave_dungeon, FS::share, false, false},
+                          Case{FT::cave_dungeon, FS::own, false, true}, Case{FT::forest_dungeon, FS::own, true, false},
+                          Case{FT::dungeon, FS::cleared, false, false}}) {
+        FieldDB::FieldParam p = manager_->FieldParam();
+        p.type = c.type;
+        p.state = c.state;
+        p.unstable = c.unstable;
+        manager_->SetFieldParam(p);
+        EXPECT_EQ(manager_->CanPutItem(), c.canPut) << Engine::EnumName(c.type) << " " << Engine::EnumName(c.state);
+    }
+    const std::string storage = FieldManager::GetFullPath4AccessFieldStorageDB(false);
+    Storage::CreateStorageTable(storage);
+    Storage::AddItem("wood", "", 30, false, FieldManager::FieldStoragePutPlaceName, storage);
+    EXPECT_TRUE(manager_->CanPutItemAnyMore()) << "30 stand: one more may";
+    Storage::AddItem("stone", "", 1, false, FieldManager::FieldStoragePutPlaceName, storage);
+    EXPECT_FALSE(manager_->CanPutItemAnyMore());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FieldObjectTest, ADungeonIsConqueredWhenNoEnemyStandsAndAMasterBeatenAgainKeepsItOwn) {
+    using FT = Quarn::Field::FieldType;
+    using FS = Quarn::Field::FieldState;
+    auto set = [&](FT type, FS state) {
+        FieldDB::FieldParam p = manager_->FieldParam();
+        p.type = type;
+        p.state = state;
+        p.expireTime = 1000;
+        manager_->SetFieldParam(p);
+    };
+    Object& enemy = Object::Create("Wolf");
+    enemy.SetTag(FieldManager::EnemyTag);
+    set(FT::cave_dungeon, FS::share);
+    EXPECT_FALSE(manager_->IsConquerable()) << "an enemy still stands";
+    Object::DestroyImmediate(enemy);
+    for (auto [type, state, conquerable] : {std::tuple{FT::cave_dungeon, FS::share, true},
+                                            {FT::cave_dungeon, FS::cleared, true},
+                                            {FT::cave_dungeon, FS::own, false},
+                                            {FT::farm, FS::share, false}}) {
+        set(type, state);
+        EXPECT_EQ(manager_->IsConquerable(), conquerable) << Engine::EnumName(type) << " " << Engine::EnumName(state);
+    }
+
+    FieldDB::CreateTable();
+    set(FT::cave_dungeon, FS::cleared);
+    manager_->OnConquer();
+    EXPECT_EQ(FieldDB::Load("plot").state, FS::own);
+    EXPECT_EQ(FieldDB::Load("plot").expireTime, 2147483647);
+    manager_->OnClear();
+    EXPECT_EQ(FieldDB::Load("plot").state, FS::own) << "a master beaten again keeps the dungeon own";
+    set(FT::cave_dungeon, FS::share);
+    manager_->OnClear();
+    EXPECT_EQ(FieldDB::Load("plot").state, FS::cleared);
+}
+
+}  // namespace

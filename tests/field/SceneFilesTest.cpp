@@ -14,6 +14,8 @@
 #include "platform/io/Files.h"
 #include "platform/io/TempFolder.h"
 #include "platform/model/ModelLibrary.h"
+#include "platform/navigation/NavSurface.h"
+#include "platform/navigation/Navigation.h"
 
 using Engine::Object;
 namespace Scene = Quarn::Field::Scene;
@@ -184,6 +186,42 @@ TEST_F(GameSceneFilesTest, EverySceneAndTemplateBuilds) {
             EXPECT_TRUE(Quarn::Field::FieldManager::IsDungeonType(settings.record.type));
         }
     }
+}
+
+// The fixed fields can be walked from where the avatar starts to their ways out and through every room.
+TEST_F(GameSceneFilesTest, TheFixedFieldsAreWalkableFromTheStart) {
+    struct Case {
+        const char* scene;
+        std::vector<std::pair<const char*, glm::vec3>> places;
+    };
+    for (const Case& c : {Case{"NewFarm",
+                               {{"the gate", {0, 0, 15.5f}},
+                                {"the crop field", {10, 0, 1}},
+                                {"the kitchen garden", {-10, 0, 4}},
+                                {"the well", {-4.5f, 0, -0.8f}}}},
+                          Case{"TestDungeon",
+                               {{"the stairs up", {0, 0, 2.5f}},
+                                {"the great hall's far end", {0, 0, -28}},
+                                {"the west chamber", {-15, 0, 0}},
+                                {"the east chamber", {11, 0, 1}}}}}) {
+        SCOPED_TRACE(c.scene);
+        Engine::World::Get().Reset();
+        std::vector<std::string> problems;
+        const auto file = Scene::FieldSceneFile::Load(Scene::FieldSceneFile::Folder(), c.scene);
+        const auto settings = file.ReadSettings(problems);
+        file.BuildObjects(problems);
+        ASSERT_EQ(problems, std::vector<std::string>{});
+        auto& surface = Object::Create("NavSurface").AddComponent<Engine::NavSurface>();
+        surface.BuildNow();
+        ASSERT_TRUE(surface.HasMesh());
+        ASSERT_TRUE(Engine::Navigation::SamplePosition(settings.playerStart, 0.5f));
+        for (const auto& [what, at] : c.places)
+            EXPECT_EQ(Engine::Navigation::CalculatePath(settings.playerStart, at).status,
+                      Engine::NavPathStatus::Complete)
+                << what;
+    }
+    // The crypt is walled: the ground stops at its rooms.
+    EXPECT_NE(Engine::Navigation::CalculatePath({0, 0, -1.5f}, {0, 0, -40}).status, Engine::NavPathStatus::Complete);
 }
 
 }  // namespace

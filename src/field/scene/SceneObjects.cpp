@@ -15,6 +15,7 @@
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/render/MeshRenderer.h"
 
 namespace Quarn::Field::Scene {
 namespace {
@@ -24,7 +25,7 @@ using Json = nlohmann::ordered_json;
 const std::vector<std::string_view> kObjectKeys{"name",      "tag",         "layer",  "active",   "at",     "rot",
                                                 "yaw",       "scale",       "model",  "template", "state",  "collider",
                                                 "colliders", "fieldObject", "access", "kind",     "params", "kinds",
-                                                "children",  "repeat",      "nav",    "room"};
+                                                "children",  "repeat",      "nav",    "room",     "shadow"};
 
 const Json* At(const Engine::YamlDocument& doc, std::string_view pointer) {
     const Json::json_pointer p{std::string(pointer)};
@@ -266,6 +267,10 @@ void SceneObjects::Apply(std::string_view pointer, Engine::Object& object, bool 
         else
             Problem(Join(ptr, "state"), "only a model plays a state");
     }
+    // Flat things (ground, paths, floors) cast no soft shadow, which would darken what lies on them.
+    if (spec.contains("shadow") && !f.Flag("shadow", true))
+        for (auto* renderer : object.GetComponentsInChildren<Engine::MeshRenderer>(true))
+            renderer->Material().castsShadow = false;
     if (spec.contains("active") && !f.Flag("active", true)) object.SetActive(false);
 }
 

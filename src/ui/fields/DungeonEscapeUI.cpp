@@ -34,13 +34,6 @@ Engine::Handle<Ui::Label> LabelOf(Object& root, std::string_view name) {
     return Engine::Handle<Ui::Label>(o ? o->GetComponent<Ui::Label>() : nullptr);
 }
 
-// The scene that a leave has already ended: a second leave in it, even in the same frame, would delete the items the
-// first one left behind.
-Engine::Handle<Object>& LeftScene() {
-    static Engine::Handle<Object> scene;
-    return scene;
-}
-
 }  // namespace
 
 void DungeonEscapeUI::RegisterTemplate() {
@@ -99,13 +92,10 @@ void DungeonEscapeUI::SetMSG(const std::string& msg) {
 }
 
 bool DungeonEscapeUI::Leave() {
-    auto& roots = Engine::World::Get().ActiveScene().Roots();
-    Object* scene = roots.empty() ? nullptr : roots.front().get();
-    if (scene && LeftScene().Get() == scene) {
+    if (!Quarn::Field::FieldManager::LeaveSceneOnce()) {
         Engine::Log::Warning("this field has already been left");
         return false;
     }
-    LeftScene() = scene ? Engine::Handle<Object>(*scene) : Engine::Handle<Object>();
 
     Engine::Templates::Instantiate(Quarn::Scene::SceneChangeService::kLoadingCanvasPath);
     Quarn::Field::FieldManager::ForgetLocation();

@@ -26,6 +26,11 @@ std::optional<EntryRefusal> WarpRefusal(bool inUnconqueredDungeon, int hp,
 }
 
 bool EnterField(const FieldDB::FieldParam& record, const std::function<void()>& beforeLoad) {
+    if (!FieldDB::IsSafeFieldName(record.fieldName)) {
+        Engine::Log::Error("the field name \"{}\" names no file of the field folder; it is not entered",
+                           record.fieldName);
+        return false;
+    }
     if (!Engine::World::Get().HasScene(record.sceneName)) {
         Engine::Log::Error("the field {} names the scene {}, which the game does not have", record.fieldName,
                            record.sceneName);

@@ -362,6 +362,23 @@ void RegisterMapCanvas() {
                                 .Align(Ui::Align::Left),
                         }),
                     }),
+                // The field's name, shown by the field manager in fields that have one.
+                Build::Row("FieldNameWindow")
+                    .Box(theme.panel)
+                    .Padding(Ui::Padding{24, 24, 10, 10})
+                    .Fit(false, true)
+                    .Anchors({0, 1}, {0, 1})
+                    .Pivot({0, 1})
+                    .Size(480, 80)
+                    .Position(kMargin, -(figuresTop + kFiguresHeight + 16))
+                    .Child(Build::Label("FieldName", "")
+                               .FontSize(34)
+                               .Color("goldLight")
+                               .Wrap(false)
+                               .Overflow(Ui::Overflow::Shrink)
+                               .Align(Ui::Align::Left)
+                               .Flexible(1, 0))
+                    .After([](Object& o) { o.SetActive(false); }),
                 Build::Empty("SpeedWindow")
                     .Anchors({0, 1}, {0, 1})
                     .Pivot({0, 1})

@@ -232,8 +232,9 @@ Engine::Routine ScrollInventory::Build(G::ItemType incItemType, Predicate predic
             infos = Item::GetAllOwnItemInfo(Storage::DefaultStoragePlace);
             break;
         case GenItemNodeMode::dungeon:
-            // TODO(fields): the items carried in this dungeon, from the field's storage database.
-            infos = {};
+            // What is carried in this dungeon waits in the field's own storage until it is brought out.
+            infos = Item::GetAllItemInfo(Quarn::Field::FieldManager::GetFullPath4AccessFieldStorageDB(false),
+                                         Storage::DefaultStoragePlace);
             break;
         case GenItemNodeMode::artifact:
             infos = Item::GetAllOwnItemInfo(Storage::ArtifactPlace);
@@ -354,14 +355,13 @@ void ScrollInventory::OnArtifactButton() {
 void IVItemNode::ClickItem() {
     auto* canvas = IVCanvas::Instance();
     if (!canvas) return;
-    const Item::ItemInfo info = Item::GetOwnItemInfoByID(ID);
-    Quarn::Sound::SEPlayer::PlayItemDetial(info);
     auto* list = canvas->List();
-    if (list && list->Mode() == ScrollInventory::GenItemNodeMode::dungeon)
-        // TODO(fields): read from the field's storage database.
-        canvas->ShowItemWindow2(info, IVCanvas::ItemViewerMode::look);
-    else
-        canvas->ShowItemWindow2(info, IVCanvas::ItemViewerMode::use);
+    const bool carried = list && list->Mode() == ScrollInventory::GenItemNodeMode::dungeon;
+    const Item::ItemInfo info =
+        carried ? Item::GetOwnItemInfoByID(ID, Quarn::Field::FieldManager::GetFullPath4AccessFieldStorageDB(false))
+                : Item::GetOwnItemInfoByID(ID);
+    Quarn::Sound::SEPlayer::PlayItemDetial(info);
+    canvas->ShowItemWindow2(info, carried ? IVCanvas::ItemViewerMode::look : IVCanvas::ItemViewerMode::use);
 }
 
 }  // namespace Quarn::UI

@@ -1,6 +1,7 @@
 #include "worldmap/environment/ClimateManager.h"
 
 #include "field/FieldManager.h"
+#include "field/FieldPlayer.h"
 #include "story/GameEvent.h"
 #include "story/Xmas2019.h"
 
@@ -50,8 +51,8 @@ Climate ClimateManager::MapClimate(Week week, WorldMap::Areas::AreaType areaType
     }
 }
 
-bool ClimateManager::OnIndoorFloor(Quarn::Field::FieldPlayer*) {
-    return false;
+bool ClimateManager::OnIndoorFloor(Quarn::Field::FieldPlayer* fieldPlayer) {
+    return fieldPlayer && fieldPlayer->IsIndoor(false);
 }
 
 Climate ClimateManager::GetClimate(Season season, int monthDay, Quarn::Field::FieldManager* fieldManager,

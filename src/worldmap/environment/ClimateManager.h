@@ -37,8 +37,7 @@ class ClimateManager {
     static Climate GetSnowMountainClimate(Quarn::Field::FieldPlayer* fieldPlayer);
     static Climate GetMapClimate(const GameTime::DateInfo& dateInfo, WorldMap::Areas::AreaType areaType);
 
-    // Whether the field player stands on a floor under a roof.
-    // TODO(fields): read from the field player's floor; until then no floor is indoor.
+    // Whether the field player stands on a floor under a roof, as its last look at the nearest floor found.
     static bool OnIndoorFloor(Quarn::Field::FieldPlayer* fieldPlayer);
 };
 

@@ -19,7 +19,6 @@ void MapHouse::OnClick() {
         if (WalkingLoggerComp* logger = WalkingLoggerComp::Instance())
             logger->UpdateMeterInDB(static_cast<int>(std::trunc(player->Movedistance())));
     }
-    // TODO(fields): the house scene comes with the fields; until it is registered the player stays on the map.
     if (Engine::World::Get().HasScene(kHouseScene)) Quarn::Scene::SceneChangeService(kHouseScene).CahangeScene();
 }
 

@@ -136,11 +136,14 @@ TEST_F(DungeonEscapeTest, AForcedRetreatDropsTheHaulWhereThePlayerFellOnceAScene
     EXPECT_FALSE(Quarn::Field::PlayerFieldLocationSaver::ExistLocationData());
     EXPECT_EQ(Engine::World::Get().PendingSceneLoad(), "House");
 
-    // A second retreat before the house loads would lose the first one's drop: it does nothing.
+    // A second retreat before the house loads, or the escape dialog's, would lose the first one's drop: neither does
+    // anything.
     Storage::AddItem("ration", "", 1, false, Storage::DefaultStoragePlace, db_);
     Quarn::Field::FieldManager::EscapeFromDungeon();
+    DungeonEscapeUI::Open(Mode::escape, "")->OnBack2WorldmapButton();
     EXPECT_EQ(Rows(Storage::LostItemPlace, db_), V{"hp_potion:3"});
     EXPECT_EQ(drops(), V{"dungeon_drop@4,-2"});
+    EXPECT_EQ(Engine::World::Get().PendingSceneLoad(), "House");
 
     // The next retreat, in a later visit, replaces the drop and its items.
     Engine::World::Get().Frame(1.0 / 30);
