@@ -162,4 +162,24 @@ TEST_F(FieldEnemyTest, BeatenItTellsTheFieldAndLeavesWithItsRowForGood) {
     EXPECT_EQ(Engine::World::Get().Find("Slime"), nullptr);
 }
 
+TEST_F(FieldEnemyTest, BeatingTheDungeonsOnlyMasterClearsIt) {
+    for (auto [masters, cleared] : {std::pair{1, true}, {2, false}}) {
+        SCOPED_TRACE(masters);
+        field->SetState(Quarn::Field::FieldState::share);
+        PlayerAt({10, 0, 10});
+        FieldNPC& master = Enemy(SlimeRow(8, 100), {0, 0, 0}, false);
+        if (masters == 2) Enemy(SlimeRow(9, 100), {0, 0, -6}, false);
+        master.Battle();
+        ASSERT_TRUE(battle->BattleMode());
+        master.Enemy()->hp = 0;
+        battle->SetPhase(BattleTurn::Phase::action);
+        battle->SetPhase(BattleTurn::Phase::end);
+        Frame();
+        ASSERT_FALSE(battle->BattleMode());
+        EXPECT_EQ(field->State() == Quarn::Field::FieldState::cleared, cleared);
+        Run(3.0);
+        for (auto* left : Engine::World::Get().FindObjectsOfType<FieldNPC>()) Object::DestroyImmediate(left->Owner());
+    }
+}
+
 }  // namespace
