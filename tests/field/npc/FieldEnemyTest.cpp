@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/effects/EnemyHowlBoosts.h"
+#include "battle/effects/EnemySmokeEffect.h"
+#include "field/lights/PortableLight.h"
 #include "field/npc/FieldSceneTest.h"
 
 using Engine::Object;
@@ -180,6 +183,28 @@ TEST_F(FieldEnemyTest, BeatingTheDungeonsOnlyMasterClearsIt) {
         Run(3.0);
         for (auto* left : Engine::World::Get().FindObjectsOfType<FieldNPC>()) Object::DestroyImmediate(left->Owner());
     }
+}
+
+TEST_F(FieldEnemyTest, SmokeAHowlAndTheSpiritTorchReachTheFieldEnemy) {
+    PlayerAt({30, 0, 30});
+    FieldNPC& near = Enemy(SlimeRow(5), {2, 0, 0});
+    FieldNPC& far = Enemy(SlimeRow(6), {-18, 0, -18});
+    auto* agent = near.Owner().GetComponent<Engine::NavAgent>();
+    EXPECT_FLOAT_EQ(agent->Speed(), 2.5f) << "the stored pace";
+
+    auto& smoke = near.Owner().AddComponent<EnemySmokeEffect>();
+    smoke.Init(Now() + 2);
+    EXPECT_TRUE(near.Owner().GetComponent<FieldEnemyBehaviour>()->Smoked);
+    Run(3.5);
+    EXPECT_FALSE(near.Owner().GetComponent<FieldEnemyBehaviour>()->Smoked) << "the smoke clears";
+
+    near.Owner().AddComponent<EnemyHowlMoveBoost>().Init(200);
+    EXPECT_FLOAT_EQ(near.SpeedBuffRate, 1.8f) << "1 + 0.4 a level";
+    EXPECT_FLOAT_EQ(agent->Speed(), 2.5f * 1.8f);
+
+    Quarn::Field::SlowFieldEnemiesNear({0, 0, 0}, 20.0f, 0.1f);
+    EXPECT_FLOAT_EQ(agent->Speed(), 0.25f) << "a spirit torch near it";
+    EXPECT_FLOAT_EQ(far.Owner().GetComponent<Engine::NavAgent>()->Speed(), 2.5f) << "beyond its reach";
 }
 
 }  // namespace
