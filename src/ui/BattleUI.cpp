@@ -20,6 +20,8 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/WidgetTree.h"
 #include "ui/UIManager.h"
 #include "ui/hud/PlayerStatusUI.h"
 
@@ -32,6 +34,8 @@ namespace {
 constexpr float kMargin = 24;
 // Below the player's panel, which stands along the top.
 constexpr float kEnemyPanelTop = 24 + 296 + 16;
+// Between the enemy's panel and the defences below it.
+constexpr float kEnemyInfoGap = 16;
 constexpr float kButtonHeight = 150;
 constexpr float kBarPadding = 22;
 // Three to a row, with the theme's spacing between them.
@@ -218,6 +222,8 @@ void BattleUI::RegisterTemplate() {
                 ui.hpGaugeNumText = Engine::Handle<Object>(o.FindDeep("HPGaugeNumText"));
                 ui.targetButton = Engine::Handle<Object>(o.FindDeep("TargetButton"));
                 ui.commandBar = Engine::Handle<Object>(o.FindDeep("CommandBar"));
+                ui.enemyPanel = Engine::Handle<Object>(o.FindDeep("EnemyPanel"));
+                ui.enemyInfo = Engine::Handle<Object>(o.FindDeep("EnemyInfo"));
 
                 auto* hpBar =
                     o.FindDeep("HPBar")->Find("Gauge")->GetComponent<Quarn::UI::Animation::ImageGaugeAnimator>();
@@ -239,6 +245,13 @@ void BattleUI::RegisterTemplate() {
 }
 
 // ---- the buttons ----
+
+void BattleUI::PlaceEnemyInfo() {
+    if (!enemyPanel || !enemyInfo) return;
+    const float height = Ui::Widget::Of(*enemyPanel).LayoutRect().h;
+    if (height <= 0.0f) return;
+    Ui::Widget::Of(*enemyInfo).SetAnchoredPosition({kMargin, -(kEnemyPanelTop + height + kEnemyInfoGap)});
+}
 
 void BattleUI::Hop(Object* button) {
     if (shrinked_ || !button) return;
@@ -348,7 +361,11 @@ void BattleUI::Listen(BattleManager& battle) {
             self->enemyStunBar->StartFill(static_cast<float>(stun) / static_cast<float>(maxStun));
     }));
     connections_.push_back(Keep(view.enemyName, [self](const std::string& text) {
-        if (self && self->enemyName) self->enemyName->SetText(text);
+        if (!self || !self->enemyName) return;
+        self->enemyName->SetText(text);
+        // The caption's lines decide the panel's height: the defences move under it at once.
+        Ui::UpdateLayout();
+        self->PlaceEnemyInfo();
     }));
     connections_.push_back(Keep(view.enemyInfo, [self](const std::string& text) {
         // Without effects the text ends in an empty line.

@@ -36,7 +36,7 @@ class BattleUI : public Engine::Component {
 
     // ---- parts, set by the template ----
     Engine::Handle<Engine::Ui::Label> enemyName, enemyAttributeText, targePartText, enemyHPText, hpGaugeNumLabel;
-    Engine::Handle<Engine::Object> hpGaugeNumText, targetButton, commandBar;
+    Engine::Handle<Engine::Object> hpGaugeNumText, targetButton, commandBar, enemyPanel, enemyInfo;
     Engine::Handle<Quarn::UI::GeneralGaugeUI> enemyHpGauge;
     Engine::Handle<Quarn::UI::Animation::AbstractImageGaugeAnimator> enemyStunBar;
     // Attack, skill, escape, guard, item, target.
@@ -69,6 +69,12 @@ class BattleUI : public Engine::Component {
     void SetHPGaugeNumText(const std::string& s);
     void SetActiveHPGaugeNumText(bool b);
     static void HideHPGaugeNumText();
+    // The defences and status panel stands below the enemy's panel however many lines its caption has (a dungeon's
+    // master takes two or three).
+    void PlaceEnemyInfo();
+
+  protected:
+    void LateUpdate() override { PlaceEnemyInfo(); }
 
   private:
     void Hop(Engine::Object* button);

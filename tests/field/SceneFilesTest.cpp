@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "field/FieldFloor.h"
+#include "field/FieldInterfaces.h"
 #include "field/FieldManager.h"
 #include "field/scene/FieldKindRegistry.h"
 #include "field/scene/FieldSceneFile.h"
@@ -209,10 +210,16 @@ TEST_F(GameSceneFilesTest, TheFixedFieldsAreWalkableFromTheStart) {
         SCOPED_TRACE(c.scene);
         Engine::World::Get().Reset();
         std::vector<std::string> problems;
+        Scene::FieldTemplateFiles::LoadFolder(Scene::FieldTemplateFiles::Folder());
         const auto file = Scene::FieldSceneFile::Load(Scene::FieldSceneFile::Folder(), c.scene);
         const auto settings = file.ReadSettings(problems);
         file.BuildObjects(problems);
         ASSERT_EQ(problems, std::vector<std::string>{});
+        // As the field starts: the placeholders go once they wrote their rows (a locked door comes back from its
+        // row and shuts its doorway until it is opened).
+        for (auto* placeholder : Engine::World::Get().FindObjectsOfType<Quarn::Field::ISpawnable>())
+            if (auto* component = dynamic_cast<Engine::Component*>(placeholder))
+                Object::DestroyImmediate(component->Owner());
         auto& surface = Object::Create("NavSurface").AddComponent<Engine::NavSurface>();
         surface.BuildNow();
         ASSERT_TRUE(surface.HasMesh());

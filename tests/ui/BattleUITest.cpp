@@ -9,9 +9,12 @@
 #include "platform/text/Localization.h"
 #include "platform/tween/Tween.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
+#include "platform/ui/WidgetTree.h"
 #include "ui/BattleUI.h"
 
 using Engine::Object;
+using Engine::Rect;
 
 namespace {
 
@@ -78,6 +81,21 @@ TEST_F(BattleUITest, TheHPTextShowsOnlyWhenAskedAndTheMultiplierOnlyWhenSet) {
     EXPECT_TRUE(bar->hpGaugeNumText->ActiveSelf());
     BattleUI::HideHPGaugeNumText();
     EXPECT_FALSE(bar->hpGaugeNumText->ActiveSelf());
+}
+
+// A dungeon master's caption takes three lines; the panel of defences moves down below it and back up for one line.
+TEST_F(BattleUITest, TheDefencesStandBelowTheEnemysPanelHoweverTallItsCaption) {
+    auto rect = [&](const char* name) { return Engine::Ui::Widget::Of(*bar->Owner().FindDeep(name)).CanvasRect(); };
+    for (const char* caption : {"<Dungeon Master>\nBlazing Fallen Guardian LV.1\n★★", "Slime LV.2"}) {
+        bar->enemyName->SetText(caption);
+        Engine::Ui::UpdateLayout();
+        bar->PlaceEnemyInfo();
+        Engine::Ui::UpdateLayout();
+        const Rect panel = rect("EnemyPanel");
+        const Rect info = rect("EnemyInfo");
+        EXPECT_LE(info.y + info.h, panel.y) << caption;
+        EXPECT_GT(info.y + info.h, panel.y - 40) << caption << ": and close under it";
+    }
 }
 
 }  // namespace

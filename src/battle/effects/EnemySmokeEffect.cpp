@@ -1,7 +1,6 @@
 #include "battle/effects/EnemySmokeEffect.h"
 
 #include "field/npc/FieldEnemyBehaviour.h"
-
 #include "platform/core/Clock.h"
 #include "platform/core/Object.h"
 

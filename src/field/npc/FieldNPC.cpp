@@ -11,6 +11,7 @@
 #include "battle/BattleManager.h"
 #include "field/FieldManager.h"
 #include "field/FieldObject.h"
+#include "field/SpawnPlacement.h"
 #include "field/npc/FieldNPCRules.h"
 #include "field/watch/SacredWatcher.h"
 #include "platform/core/Log.h"
@@ -111,11 +112,10 @@ void FieldNPC::SetParam4Spawn(int callCount) {
     FieldManager* manager = FieldManager::Instance();
     if (!useSceneParam && manager) {
         const FieldDB::FieldParam& field = manager->FieldParam();
+        const SpawnDraw draw = BeginSpawnDraw(field.seed, callCount, spawnRate);
+        if (!draw.spawns) return;
+        param.seed = draw.seed;
         Engine::Random& random = Engine::Random::Global();
-        random.InitState(field.seed);
-        for (int i = 0; i < callCount; ++i) random.Range(0, 1);
-        if (random.Value() > spawnRate) return;
-        param.seed = NPCRules::ChooseSeed(random, field.seed);
         if (param.rarity == 0) param.rarity = NPCRules::ChooseRarity(random);
         if (param.speed == 0.0f) param.speed = NPCRules::ChooseSpeed(random, field.difficulty);
         if (param.level == 0) param.level = NPCRules::ChooseLevel(random, field.level, param.rarity);

@@ -1,7 +1,6 @@
 #include "field/npc/FieldNPCRules.h"
 
 #include <algorithm>
-#include <limits>
 
 #include "platform/core/Random.h"
 
@@ -42,11 +41,6 @@ int ChooseLevel(Engine::Random& random, int fieldLevel, int rarity) {
         level = Between(random, fieldLevel + 4, fieldLevel + 9);
     }
     return std::max(1, level);
-}
-
-std::int32_t ChooseSeed(Engine::Random& random, std::int32_t fieldSeed) {
-    const int draw = random.Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    return static_cast<std::int32_t>(static_cast<std::uint32_t>(fieldSeed) + static_cast<std::uint32_t>(draw));
 }
 
 float PlayerDetectRange(int charmsOfHiding) {

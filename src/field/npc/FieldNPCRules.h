@@ -27,8 +27,6 @@ float ChooseSpeed(Engine::Random& random, int fieldDifficulty);
 // A dungeon master stands at the field's level or one above. Others are mostly near the field's level, some much
 // weaker, a few much stronger; never below 1.
 int ChooseLevel(Engine::Random& random, int fieldLevel, int rarity);
-// The enemy's own seed: the field's seed plus a draw over the whole 32-bit range, wrapping round.
-std::int32_t ChooseSeed(Engine::Random& random, std::int32_t fieldSeed);
 
 float PlayerDetectRange(int charmsOfHiding);
 

@@ -88,11 +88,12 @@ void RegisterEnemyFieldKinds() {
                                                          obstacle.SetCentre(params.Vec3("center", obstacle.Centre()));
                                                          obstacle.SetSize(params.Vec3("size", obstacle.Size()));
                                                      });
-    FieldKindRegistry::Register<Engine::AudioSource>("AudioSource", [](Engine::AudioSource& source, DesignerParams& params) {
-        if (params.Has("clip")) source.SetClip(params.Text("clip"));
-        source.SetVolume(params.Float("volume", source.Volume()));
-        source.SetLoop(params.Flag("loop", source.Loop()));
-    });
+    FieldKindRegistry::Register<Engine::AudioSource>("AudioSource",
+                                                     [](Engine::AudioSource& source, DesignerParams& params) {
+                                                         if (params.Has("clip")) source.SetClip(params.Text("clip"));
+                                                         source.SetVolume(params.Float("volume", source.Volume()));
+                                                         source.SetLoop(params.Flag("loop", source.Loop()));
+                                                     });
 }
 
 }  // namespace Quarn::Field::Scene

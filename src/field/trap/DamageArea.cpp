@@ -1,7 +1,7 @@
 #include "field/trap/DamageArea.h"
 
-#include "app/sound/ISpeaker.h"
 #include "app/registry/Locator.h"
+#include "app/sound/ISpeaker.h"
 #include "app/sound/SpeakerPaths.h"
 #include "field/FieldObject.h"
 #include "field/FieldPlayer.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <vector>
 
-#include "field/watch/FieldObserver.h"
+#include "field/FieldObserver.h"
 #include "platform/core/Handle.h"
 
 class EnemyMapObject;

@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/effects/EnemyHowlBoosts.h"
+#include "battle/effects/EnemySmokeEffect.h"
+#include "field/lights/PortableLight.h"
 #include "field/npc/FieldSceneTest.h"
 
 using Engine::Object;
@@ -160,6 +163,48 @@ TEST_F(FieldEnemyTest, BeatenItTellsTheFieldAndLeavesWithItsRowForGood) {
         << "while it fades only move is offered";
     Run(3.0);
     EXPECT_EQ(Engine::World::Get().Find("Slime"), nullptr);
+}
+
+TEST_F(FieldEnemyTest, BeatingTheDungeonsOnlyMasterClearsIt) {
+    for (auto [masters, cleared] : {std::pair{1, true}, {2, false}}) {
+        SCOPED_TRACE(masters);
+        field->SetState(Quarn::Field::FieldState::share);
+        PlayerAt({10, 0, 10});
+        FieldNPC& master = Enemy(SlimeRow(8, 100), {0, 0, 0}, false);
+        if (masters == 2) Enemy(SlimeRow(9, 100), {0, 0, -6}, false);
+        master.Battle();
+        ASSERT_TRUE(battle->BattleMode());
+        master.Enemy()->hp = 0;
+        battle->SetPhase(BattleTurn::Phase::action);
+        battle->SetPhase(BattleTurn::Phase::end);
+        Frame();
+        ASSERT_FALSE(battle->BattleMode());
+        EXPECT_EQ(field->State() == Quarn::Field::FieldState::cleared, cleared);
+        Run(3.0);
+        for (auto* left : Engine::World::Get().FindObjectsOfType<FieldNPC>()) Object::DestroyImmediate(left->Owner());
+    }
+}
+
+TEST_F(FieldEnemyTest, SmokeAHowlAndTheSpiritTorchReachTheFieldEnemy) {
+    PlayerAt({30, 0, 30});
+    FieldNPC& near = Enemy(SlimeRow(5), {2, 0, 0});
+    FieldNPC& far = Enemy(SlimeRow(6), {-18, 0, -18});
+    auto* agent = near.Owner().GetComponent<Engine::NavAgent>();
+    EXPECT_FLOAT_EQ(agent->Speed(), 2.5f) << "the stored pace";
+
+    auto& smoke = near.Owner().AddComponent<EnemySmokeEffect>();
+    smoke.Init(Now() + 2);
+    EXPECT_TRUE(near.Owner().GetComponent<FieldEnemyBehaviour>()->Smoked);
+    Run(3.5);
+    EXPECT_FALSE(near.Owner().GetComponent<FieldEnemyBehaviour>()->Smoked) << "the smoke clears";
+
+    near.Owner().AddComponent<EnemyHowlMoveBoost>().Init(200);
+    EXPECT_FLOAT_EQ(near.SpeedBuffRate, 1.8f) << "1 + 0.4 a level";
+    EXPECT_FLOAT_EQ(agent->Speed(), 2.5f * 1.8f);
+
+    Quarn::Field::SlowFieldEnemiesNear({0, 0, 0}, 20.0f, 0.1f);
+    EXPECT_FLOAT_EQ(agent->Speed(), 0.25f) << "a spirit torch near it";
+    EXPECT_FLOAT_EQ(far.Owner().GetComponent<Engine::NavAgent>()->Speed(), 2.5f) << "beyond its reach";
 }
 
 }  // namespace

@@ -62,14 +62,6 @@ TEST(FieldEnemyPlacement, LevelBranches) {
     }
 }
 
-TEST(FieldEnemyPlacement, OwnSeedWrapsRoundTheFieldSeed) {
-    Engine::Random a(3), b(3);
-    const int draw = b.Range(std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
-    const std::int32_t seed = ChooseSeed(a, 2'000'000'000);
-    EXPECT_EQ(static_cast<std::uint32_t>(seed),
-              static_cast<std::uint32_t>(2'000'000'000) + static_cast<std::uint32_t>(draw));
-}
-
 TEST(FieldEnemyDetection, CharmsOfHidingNarrowTheRange) {
     for (auto [charms, range] : {std::pair{0, 7.0f}, {1, 6.7f}, {3, 6.1f}, {10, 4.0f}})
         EXPECT_NEAR(PlayerDetectRange(charms), range, 1e-5f) << charms << " charms";

@@ -89,8 +89,7 @@ class Test : public PlayerScene::Test {
         return npc;
     }
     static int Rows() {
-        return static_cast<int>(
-            FieldManager::GetFieldObjectInfoArrayFromDB(FieldManager::CurrentFieldDBPath()).size());
+        return static_cast<int>(FieldManager::GetFieldObjectInfoArrayFromDB(FieldManager::CurrentFieldDBPath()).size());
     }
     void PlayerAt(const glm::vec3& at) {
         auto* agent = fieldPlayer->Owner().GetComponent<Engine::NavAgent>();

@@ -22,7 +22,8 @@ using testing::Contains;
 
 namespace {
 
-// The dungeon's floor cut from side to side by a wall along z = -5 with a doorway 2 wide at its middle, and a door in it.
+// The dungeon's floor cut from side to side by a wall along z = -5 with a doorway 2 wide at its middle, and a door in
+// it.
 class DoorTest : public FieldScene::Test {
   protected:
     FieldLockableDoor& MakeDoor(bool locked) {
@@ -43,9 +44,7 @@ class DoorTest : public FieldScene::Test {
         Frame();
         return door;
     }
-    static Engine::NavPathStatus Through() {
-        return Engine::Navigation::CalculatePath({0, 0, 0}, {0, 0, -10}).status;
-    }
+    static Engine::NavPathStatus Through() { return Engine::Navigation::CalculatePath({0, 0, 0}, {0, 0, -10}).status; }
     static int Rows() {
         return static_cast<int>(FieldManager::GetFieldObjectInfoArrayFromDB(FieldManager::CurrentFieldDBPath()).size());
     }

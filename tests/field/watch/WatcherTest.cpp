@@ -2,8 +2,8 @@
 
 #include "field/npc/FieldSceneTest.h"
 #include "field/trap/FieldLockableDoor.h"
-#include "field/watch/SacredWatchrObserver.h"
 #include "field/watch/SacredWatcher.h"
+#include "field/watch/SacredWatchrObserver.h"
 #include "field/watch/VirtureAggressiveEnemyStopper.h"
 
 using Engine::Object;
