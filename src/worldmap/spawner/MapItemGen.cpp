@@ -145,6 +145,8 @@ void MapItemGen::ReloadAllMapObjects() {
     std::vector<std::string> ids;
     for (Engine::Object* object : Engine::World::Get().FindAllWithTag(kMapObjectTag))
         if (auto* mapObject = object->GetComponent<MapObject>()) ids.push_back(std::to_string(mapObject->Id()));
+    // Rows that a pass wrote are placed by their own routine.
+    for (const SpawnedRow& row : spawned_) ids.push_back(row.id);
     LoadAllMapObjects(ids);
 }
 
@@ -409,8 +411,19 @@ int MapItemGen::PlayerLevel() {
 int MapItemGen::SpawnPass(const std::vector<SeedInfo>& seeds, Engine::GeoPosition position, std::int64_t now,
                           int playerLevel) {
     const std::string db = DBHelper::MapDBPath();
-    // A pass writes up to a few hundred rows in one frame: they land together.
+    // A pass writes up to a few hundred rows in one frame: they land together, and are placed over the next frames.
     DBTransaction transaction(db);
+    // Rows that do not land are not placed.
+    struct PassScope {
+        MapItemGen& gen;
+        std::size_t waitingBefore;
+        bool landed = false;
+        ~PassScope() {
+            gen.inPass_ = false;
+            if (!landed) gen.spawned_.resize(waitingBefore);
+        }
+    } pass{*this, spawned_.size()};
+    inPass_ = true;
     inDBMapObjectSeeds_.clear();
     for (std::string& seed : DBHelper::Read(db, kQueryMapObjectSeeds)) inDBMapObjectSeeds_.insert(std::move(seed));
 
@@ -485,7 +498,17 @@ int MapItemGen::SpawnPass(const std::vector<SeedInfo>& seeds, Engine::GeoPositio
         }
     }
     transaction.Commit();
+    pass.landed = true;
     return written;
+}
+
+std::size_t MapItemGen::PlaceSpawned(std::size_t count) {
+    for (; count > 0 && !spawned_.empty(); --count) {
+        SpawnedRow row = std::move(spawned_.front());
+        spawned_.pop_front();
+        InitMapObject(row.id, row.type, row.json, row.lat, row.lon, row.seed, row.expireTime);
+    }
+    return spawned_.size();
 }
 
 // ---- the creators ----
@@ -494,6 +517,11 @@ Engine::Object* MapItemGen::Create(G::MapObjectType kind, float lat, float lon, 
                                    std::int32_t seed, std::int32_t expireTime) {
     const std::string type(Engine::EnumName(kind));
     std::int64_t id = InsertMapObject(lat, lon, json, type, seed, expireTime);
+    if (inPass_) {
+        spawned_.push_back({std::to_string(id), type, json, FloatText(lat), FloatText(lon), std::to_string(seed),
+                            std::to_string(expireTime)});
+        return nullptr;
+    }
     return InitMapObject(std::to_string(id), type, json, FloatText(lat), FloatText(lon), std::to_string(seed),
                          std::to_string(expireTime));
 }
@@ -636,6 +664,7 @@ void MapItemGen::Start() {
     StartRoutine(TrySpawnMapObject());
     StartRoutine(MapLoadingCountdown());
     StartRoutine(DestroyFarPlanesRoutine());
+    StartRoutine(PlaceSpawnedRoutine());
 }
 
 Engine::Routine MapItemGen::RefreshSeeds() {
@@ -672,6 +701,13 @@ Engine::Routine MapItemGen::TrySpawnMapObject() {
         if (std::optional<Engine::GeoPosition> here = MapPosition::Current())
             SpawnPass(seeds, *here, Engine::Clock::UnixTime(), PlayerLevel());
         co_await Engine::Seconds{kTrySpawnMapObjectSecond};
+    }
+}
+
+Engine::Routine MapItemGen::PlaceSpawnedRoutine() {
+    for (;;) {
+        PlaceSpawned(kPlacedPerFrame);
+        co_await Engine::NextFrame{};
     }
 }
 
