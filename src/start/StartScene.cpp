@@ -59,7 +59,9 @@ void Place(std::string_view model, const char* name, glm::vec3 at, float yaw, st
 void Meadow(float below = 0.0f) {
     Object& ground = Object::Create("Ground");
     ground.SetPosition({0, -below, 0});
-    ground.AddComponent<Engine::MeshRenderer>(Shapes::Ground(600, 6, kMeadow)).Material().castsShadow = false;
+    // Made once: a scene load need not build its ten thousand squares again.
+    static const Engine::SharedMesh meadow = Shapes::Ground(600, 6, kMeadow);
+    ground.AddComponent<Engine::MeshRenderer>(meadow).Material().castsShadow = false;
 }
 
 void Land(float fogStart, float fogEnd) {
