@@ -31,8 +31,8 @@ struct State {
         writer = std::make_shared<spdlog::details::thread_pool>(kQueuedLines, 1);
         sinks = std::make_shared<spdlog::sinks::dist_sink_mt>();
         sinks->add_sink(std::make_shared<spdlog::sinks::stderr_sink_mt>());
-        logger = std::make_shared<spdlog::async_logger>("hollowmere", sinks, writer,
-                                                        spdlog::async_overflow_policy::block);
+        logger =
+            std::make_shared<spdlog::async_logger>("hollowmere", sinks, writer, spdlog::async_overflow_policy::block);
         logger->set_pattern(kPattern);
         logger->set_level(spdlog::level::debug);
     }
