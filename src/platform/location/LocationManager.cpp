@@ -47,6 +47,20 @@ LocationManager* LocationManager::Find() {
     return o ? o->GetComponent<LocationManager>() : nullptr;
 }
 
+bool LocationManager::FollowingReceiver() {
+    for (const LocationManager* m : Live())
+        if (m->IsAlive() && m->running_ && m->source_ && m->source_->IsLive()) return true;
+    return false;
+}
+
+bool LocationManager::WaitingForReceiver() {
+    for (const LocationManager* m : Live())
+        if (m->IsAlive() && m->running_ && m->source_ && m->source_->IsLive() &&
+            m->source_->Status() == LocationStatus::Initializing)
+            return true;
+    return false;
+}
+
 LocationManager& LocationManager::FindOrStart(GeoPosition start) {
     if (auto* found = Find()) return *found;
     Object& o = Object::Create(kObjectName);
