@@ -36,6 +36,7 @@
 #include "worldmap/light/MapLightManager.h"
 #include "worldmap/location/BackgrondMovementManager.h"
 #include "worldmap/location/MoveTester.h"
+#include "worldmap/mapmod/MapFeatureUpper.h"
 #include "worldmap/spawner/MapItemGen.h"
 
 namespace Hollowmere {
@@ -149,7 +150,11 @@ void BuildMainScene(Engine::Scene&) {
     environment.AddComponent<Quarn::EnvironmentEffect::HotaruEffect>();
     Engine::Templates::Instantiate(Toast::kTemplatePath);
     // The streets around the player, from the map.tiles setting; the first position shown is the middle of the world.
-    Object::Create("Map").AddComponent<Engine::Map::TileMap>().UseSettings();
+    // Its tiles lie one lift below the ground: the generator's feature lift raises each tile's groups by as much, to
+    // their own heights over the areas' grounds.
+    Object& map = Object::Create("Map");
+    map.SetPosition({0.0f, -Quarn::MapMod::MapFeatureUpper::TargetYPos, 0.0f});
+    map.AddComponent<Engine::Map::TileMap>().UseSettings();
     // TODO(worldmap): the rest of the map's managers.
     Object& manager = Object::Create("Manager");
     manager.AddComponent<PlayerManager>();

@@ -33,6 +33,7 @@
 #include "worldmap/areas/MapAreaUtil.h"
 #include "worldmap/camera/NearMapFeatureNameService.h"
 #include "worldmap/entrances/MapLocalField.h"
+#include "worldmap/mapmod/MapFeatureUpper.h"
 #include "worldmap/objects/MapDecoration.h"
 #include "worldmap/objects/MapHouse.h"
 #include "worldmap/objects/MapNPC.h"
@@ -647,11 +648,17 @@ void MapItemGen::Start() {
             previous = scene.Name();
         });
     }
-    // Every tile and feature that arrives keeps the map loading for three more seconds.
+    // Every tile and feature that arrives keeps the map loading for three more seconds, and a tile's groups are lifted
+    // over the areas' grounds.
     if (auto* map = Engine::World::Get().FindObjectOfType<Engine::Map::TileMap>()) {
         Engine::Handle<MapItemGen> self(this);
-        map->TileLoaded.Add([self](Engine::Object&) {
-            if (self) self.Get()->MapLoadNotify();
+        for (const auto& tile : map->Owner().Children())
+            if (!tile->GetComponent<Quarn::MapMod::MapFeatureUpper>())
+                tile->AddComponent<Quarn::MapMod::MapFeatureUpper>();
+        map->TileLoaded.Add([self](Engine::Object& tile) {
+            if (!self) return;
+            self.Get()->MapLoadNotify();
+            tile.AddComponent<Quarn::MapMod::MapFeatureUpper>();
         });
         map->FeatureLoaded.Add([self](Engine::Object&) {
             if (self) self.Get()->MapLoadNotify();
