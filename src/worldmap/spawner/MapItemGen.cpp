@@ -619,7 +619,8 @@ Engine::Object* MapItemGen::TryCreateUniqBoss(G::UniqBoss uniqboss) {
                                            std::to_string(seed), std::to_string(kNeverExpire));
     // A boss that could not be placed (on water) waits in the table for a later reload.
     if (!placed) return nullptr;
-    // TODO(world map): raise its notice gauge to one short of noticing.
+    // One short of noticing: the boss soon notices a player who stays near.
+    if (auto* enemy = placed->GetComponent<EnemyMapObject>()) enemy->AddNoticeGauge(EnemyMapObject::MaxNoticeGauge - 1);
     return placed;
 }
 

@@ -264,6 +264,11 @@ TEST_F(PlacementTest, TheSmallDragonAndTreeGuardBossesWearTheirOwnLookWithTheirK
         EXPECT_NE(placed->GetComponent<EnemyBattleLogic>(), nullptr) << c.json;
         Object::DestroyImmediate(*placed);
     }
+    // A boss called up by a quest stands one short of noticing the player.
+    Object* boss = Gen().TryCreateUniqBoss(G::UniqBoss::boss_tree_guard);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->GetComponent<EnemyMapObject>()->noticeGauge, EnemyMapObject::MaxNoticeGauge - 1);
+    EXPECT_FALSE(boss->GetComponent<EnemyMapObject>()->isNoticed);
 }
 
 // A pass writes its rows at once and places them a few a frame; what stands in the end is what placing the same rows
