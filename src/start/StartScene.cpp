@@ -23,6 +23,7 @@
 #include "start/Shapes.h"
 #include "ui/BattleUI.h"
 #include "ui/UIManager.h"
+#include "ui/fields/MapCompassUI.h"
 #include "ui/hud/MapCanvas.h"
 #include "ui/hud/PlayerStatusUI.h"
 #include "ui/hud/UITemplates.h"
@@ -187,6 +188,10 @@ void BuildMainScene(Engine::Scene&) {
             if (shown) shown->UpdateSpeedText(metresPerSecond);
         };
     }
+    // The compass turns with the play camera.
+    if (Object* compass = Engine::Templates::Instantiate(MapCompassUI::kTemplatePath))
+        if (auto* needle = compass->GetComponentInChildren<MapCompassUI>(true))
+            needle->cam = Engine::Handle<Object>(eye);
     Engine::Templates::Instantiate(BattleUI::kTemplatePath);
     Engine::Templates::Instantiate(PlayerStatusUI::kTemplatePath);
     Object::Create("TouchManager").AddComponent<TouchManager>();
