@@ -11,6 +11,7 @@
 #include "battle/presentation/EffectLibrary.h"
 #include "dialogs/Dialogs.h"
 #include "items/LoadErrorDummyItemCreator.h"
+#include "items/artifacts/AreaOverwriteItem.h"
 #include "online/dlc/DlcWindows.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -30,6 +31,7 @@
 #include "windows/house/HouseStorageCounter.h"
 #include "windows/notebook/NicknameUI.h"
 #include "windows/sortfilter/SortFilterUI.h"
+#include "worldmap/areas/AreaOverwriter.h"
 
 namespace Hollowmere {
 namespace {
@@ -61,6 +63,11 @@ Engine::Game MakeGame() {
         // The battle's effects, made of the particle looks there and the "effect_" models above.
         Quarn::VisualEffect::EffectLibrary::Load(Engine::Paths::ContentRoot() / "effects" / "effects.yaml");
         InstallInlineIcons();
+        // An area orb overwrites the area under the player through the world map's own service.
+        Quarn::Item::Artifacts::AreaOverwriteItem::overwriteCurrentArea = [](Quarn::WorldMap::Areas::AreaType type,
+                                                                             std::int64_t until) {
+            Quarn::WorldMap::Areas::OverwriteAreaTypeService::OverwriteCurrentArea(type, static_cast<int>(until));
+        };
         Quarn::Scene::RegisterLoadingCanvas();
         Quarn::Dialogs::RegisterTemplates();
         Speaker::RegisterTemplate();
