@@ -17,8 +17,9 @@ namespace {
 // Every manager that exists, so that the usual case of one is found without a walk over the whole tree, which the
 // map asks for several times a frame.
 std::vector<LocationManager*>& Live() {
-    static std::vector<LocationManager*> live;
-    return live;
+    // Never freed: managers may still go when the objects that outlive scenes are torn down at exit.
+    static auto* live = new std::vector<LocationManager*>();
+    return *live;
 }
 
 }  // namespace
