@@ -183,12 +183,17 @@ class LateProbe : public Component {
   public:
     std::function<void()> onUpdate;
     int lateUpdates = 0;
+    // Counted outside too, for a probe whose object is gone by the time the test looks.
+    int* alsoCounted = nullptr;
 
   protected:
     void Update() override {
         if (onUpdate) onUpdate();
     }
-    void LateUpdate() override { ++lateUpdates; }
+    void LateUpdate() override {
+        ++lateUpdates;
+        if (alsoCounted) ++*alsoCounted;
+    }
 };
 
 // What an update or a routine switches on, wakes or moves in a frame takes part in that frame's late updates, and
@@ -199,6 +204,8 @@ TEST_F(WorldTest, LateUpdatesSeeWhatTheFramesUpdatesChanged) {
     Object& sleeper = Object::Create("sleeper");
     auto& asleep = sleeper.AddComponent<LateProbe>();
     auto& gone = Object::Create("gone").AddComponent<LateProbe>();
+    int goneLateUpdates = 0;
+    gone.alsoCounted = &goneLateUpdates;
     Step();  // every one has started
     sleeper.SetActive(false);
     off.SetEnabled(false);
@@ -214,7 +221,7 @@ TEST_F(WorldTest, LateUpdatesSeeWhatTheFramesUpdatesChanged) {
     Step();
     EXPECT_EQ(asleep.lateUpdates, 2) << "woken during the updates";
     EXPECT_EQ(off.lateUpdates, 2) << "switched on during the updates";
-    EXPECT_EQ(gone.lateUpdates, 3) << "destroyed at the end of the frame, after its late update";
+    EXPECT_EQ(goneLateUpdates, 3) << "destroyed at the end of the frame, after its late update";
     driver.onUpdate = [&] { sleeper.SetActive(false); };
     Step();
     EXPECT_EQ(asleep.lateUpdates, 2) << "switched off during the updates";
