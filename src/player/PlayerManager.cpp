@@ -5,6 +5,7 @@
 
 #include "app/config/G.h"
 #include "app/db/DBHelper.h"
+#include "app/db/DBTransaction.h"
 #include "app/registry/Locator.h"
 #include "app/status/RepositoryLocator.h"
 #include "app/util/Utility.h"
@@ -94,6 +95,8 @@ void PlayerManager::EnsureLoaded() {
 
 void PlayerManager::LoadStatus() {
     if (isLoadStatus_) return;
+    // A new player's defaults are written on one connection, together.
+    DBTransaction transaction(DBHelper::StatusDBPath());
     stun_ = DefaultMaxStun;
     virture_ = PlayerVirture(Repo().Load(KeyName::virture, 0));
     // The defaults of HP and WP are the maxima, which the effects may raise.
@@ -106,6 +109,7 @@ void PlayerManager::LoadStatus() {
     rareStone_ = Repo().Load(KeyName::rare_stone, 0);
     lastSleepUnixTime_ = Repo().Load(KeyName::last_sleep_unixtime, 0);
     weight_ = static_cast<float>(Repo().Load(KeyName::weight, kDefaultWeight));
+    transaction.Commit();
     isLoadStatus_ = true;
     Quarn::Feature::FeatureUtil::ReLoadOnlyPlayerStatusFeatures();
 }

@@ -15,6 +15,7 @@
 #include "field/scene/FieldKindRegistry.h"
 #include "field/scene/FieldTemplateFiles.h"
 #include "items/LoadErrorDummyItemCreator.h"
+#include "items/artifacts/AreaOverwriteItem.h"
 #include "online/dlc/DlcWindows.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -36,6 +37,7 @@
 #include "windows/notebook/NicknameUI.h"
 #include "windows/skills/SkillUI.h"
 #include "windows/sortfilter/SortFilterUI.h"
+#include "worldmap/areas/AreaOverwriter.h"
 
 namespace Hollowmere {
 namespace {
@@ -72,6 +74,11 @@ Engine::Game MakeGame() {
         for (const std::string& problem :
              Quarn::Field::Scene::FieldTemplateFiles::LoadFolder(Quarn::Field::Scene::FieldTemplateFiles::Folder()))
             Engine::Log::Error("content: {}", problem);
+        // An area orb overwrites the area under the player through the world map's own service.
+        Quarn::Item::Artifacts::AreaOverwriteItem::overwriteCurrentArea = [](Quarn::WorldMap::Areas::AreaType type,
+                                                                             std::int64_t until) {
+            Quarn::WorldMap::Areas::OverwriteAreaTypeService::OverwriteCurrentArea(type, static_cast<int>(until));
+        };
         Quarn::Scene::RegisterLoadingCanvas();
         Quarn::Dialogs::RegisterTemplates();
         Speaker::RegisterTemplate();

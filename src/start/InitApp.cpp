@@ -142,6 +142,8 @@ void InitApp::OnStartGameButton() {
     if (parts_.startMessageText)
         parts_.startMessageText->SetText(
             Engine::FormatText("<color=red>{0}</color>", Utility::Translate("etc/please_enable_gps", true)));
+    // The start button takes another press once the position is on.
+    if (parts_.nowloadingButton) parts_.nowloadingButton->SetActive(false);
 }
 
 void InitApp::StartDlcRoutine() {

@@ -23,6 +23,7 @@
 #include "start/Shapes.h"
 #include "ui/BattleUI.h"
 #include "ui/UIManager.h"
+#include "ui/fields/MapCompassUI.h"
 #include "ui/hud/MapCanvas.h"
 #include "ui/hud/PlayerStatusUI.h"
 #include "ui/hud/UITemplates.h"
@@ -36,6 +37,7 @@
 #include "worldmap/light/MapLightManager.h"
 #include "worldmap/location/BackgrondMovementManager.h"
 #include "worldmap/location/MoveTester.h"
+#include "worldmap/mapmod/MapFeatureUpper.h"
 #include "worldmap/spawner/MapItemGen.h"
 
 namespace Hollowmere {
@@ -59,7 +61,9 @@ void Place(std::string_view model, const char* name, glm::vec3 at, float yaw, st
 void Meadow(float below = 0.0f) {
     Object& ground = Object::Create("Ground");
     ground.SetPosition({0, -below, 0});
-    ground.AddComponent<Engine::MeshRenderer>(Shapes::Ground(600, 6, kMeadow)).Material().castsShadow = false;
+    // Made once: a scene load need not build its ten thousand squares again.
+    static const Engine::SharedMesh meadow = Shapes::Ground(600, 6, kMeadow);
+    ground.AddComponent<Engine::MeshRenderer>(meadow).Material().castsShadow = false;
 }
 
 void Land(float fogStart, float fogEnd) {
@@ -147,7 +151,11 @@ void BuildMainScene(Engine::Scene&) {
     environment.AddComponent<Quarn::EnvironmentEffect::HotaruEffect>();
     Engine::Templates::Instantiate(Toast::kTemplatePath);
     // The streets around the player, from the map.tiles setting; the first position shown is the middle of the world.
-    Object::Create("Map").AddComponent<Engine::Map::TileMap>().UseSettings();
+    // Its tiles lie one lift below the ground: the generator's feature lift raises each tile's groups by as much, to
+    // their own heights over the areas' grounds.
+    Object& map = Object::Create("Map");
+    map.SetPosition({0.0f, -Quarn::MapMod::MapFeatureUpper::TargetYPos, 0.0f});
+    map.AddComponent<Engine::Map::TileMap>().UseSettings();
     // TODO(worldmap): the rest of the map's managers.
     Object& manager = Object::Create("Manager");
     manager.AddComponent<PlayerManager>();
@@ -180,6 +188,10 @@ void BuildMainScene(Engine::Scene&) {
             if (shown) shown->UpdateSpeedText(metresPerSecond);
         };
     }
+    // The compass turns with the play camera.
+    if (Object* compass = Engine::Templates::Instantiate(MapCompassUI::kTemplatePath))
+        if (auto* needle = compass->GetComponentInChildren<MapCompassUI>(true))
+            needle->cam = Engine::Handle<Object>(eye);
     Engine::Templates::Instantiate(BattleUI::kTemplatePath);
     Engine::Templates::Instantiate(PlayerStatusUI::kTemplatePath);
     Object::Create("TouchManager").AddComponent<TouchManager>();

@@ -34,6 +34,7 @@
 #include "ui/fields/DungeonEscapeUI.h"
 #include "ui/fields/InteractiveContextUI.h"
 #include "ui/fields/MagickMapUI.h"
+#include "ui/fields/MapCompassUI.h"
 #include "ui/fields/MapFieldUI.h"
 #include "ui/hud/MapCanvas.h"
 #include "ui/hud/PlayerStatusUI.h"
@@ -174,10 +175,8 @@ Object* UIManager::MapCanvas() {
 Object* UIManager::MapMainCamera() {
     return ByName(mainCamera_, "Main Camera");
 }
-// TODO(world map): the map's compass canvas with its MapCompassUI; the widget painter draws no rotation yet, so the
-// needle could not turn. Until then an object of the compass's name.
 Object* UIManager::MapCompassCanvas() {
-    return ByName(compass_, "MapCompassCanvas");
+    return ByComponent<MapCompassUI>(compass_);
 }
 // TODO(windows): the notebook and the shops are looked up by their windows' components once those windows exist;
 // until then by the names their canvases will have.

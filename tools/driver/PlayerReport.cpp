@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <cmath>
 #include <nlohmann/json.hpp>
 
 #include "app/db/DBHelper.h"
@@ -9,6 +10,7 @@
 #include "items/Storage.h"
 #include "platform/core/Enum.h"
 #include "platform/core/World.h"
+#include "platform/location/LocationManager.h"
 #include "player/PlayerManager.h"
 #include "tools/driver/Answer.h"
 #include "tools/driver/ScriptRunner.h"
@@ -79,7 +81,19 @@ std::string ScriptRunner::Player(const Command& c) {
                 {"skill_points", player->GetRemainSkillPoint()},
                 {"weapon", WeaponName()},
                 {"house_plants", Plants("house")}};
+    // Where the figure stands on the map (metres east and north of the middle of the world) and the device's fix.
+    json where = json::object();
+    if (Engine::Object* avatar = player->AvatarTransform()) {
+        const glm::vec3 at = avatar->Position();
+        where["east"] = std::round(static_cast<double>(at.x) * 10.0) / 10.0;
+        where["north"] = std::round(static_cast<double>(at.z) * 10.0) / 10.0;
+    }
+    if (auto* location = Engine::LocationManager::Find(); location && location->HasLocation()) {
+        where["latitude"] = location->CurrentLocation().latitude;
+        where["longitude"] = location->CurrentLocation().longitude;
+    }
     json fields{{"status", status},
+                {"avatar", where},
                 {"skills", Skills()},
                 {"inventory", Place("inventory")},
                 {"house_storage", Place("house_storage")}};

@@ -21,8 +21,7 @@ class AreaOverwriteItem {
     // The area type each orb makes.
     static const std::map<std::string_view, Quarn::WorldMap::Areas::AreaType>& _orbAreaTypes();
 
-    // Overwrites the area under the player until the given Unix time.
-    // TODO(worldmap): the area-overwrite service registers itself here.
+    // Overwrites the area under the player until the given Unix time; the world map's service, installed at start.
     static inline std::function<void(Quarn::WorldMap::Areas::AreaType, std::int64_t)> overwriteCurrentArea;
 
     explicit AreaOverwriteItem(std::int64_t itemID) : ItemID(itemID) {}

@@ -3,7 +3,9 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <chrono>
 #include <fstream>
+#include <thread>
 
 #include "platform/app/WidgetInput.h"
 #include "platform/core/Clock.h"
@@ -15,6 +17,7 @@
 #include "platform/input/SdlInput.h"
 #include "platform/io/DataFolder.h"
 #include "platform/io/Settings.h"
+#include "platform/location/LocationManager.h"
 #include "platform/map/TileMap.h"
 #include "platform/navigation/NavSurface.h"
 #include "platform/net/Http.h"
@@ -61,9 +64,11 @@ bool CanWriteIn(const std::filesystem::path& folder, std::string& error) {
     return true;
 }
 
-// Work that time waits for under the driver, besides scene loads.
+// Work that time waits for under the driver, besides scene loads: a receiver's first answer among it, which comes in
+// real time however fast the frames run.
 bool BusyElsewhere() {
-    return Net::Http::InFlight() > 0 || Map::TileMap::InFlight() > 0 || NavSurface::InFlight() > 0;
+    return Net::Http::InFlight() > 0 || Map::TileMap::InFlight() > 0 || NavSurface::InFlight() > 0 ||
+           LocationManager::WaitingForReceiver();
 }
 
 }  // namespace
@@ -216,9 +221,10 @@ void App::PollWindowEvents() {
 double App::Frame() {
     PollWindowEvents();
     double seconds = 0.0;
-    if (config_.driven)
+    if (config_.driven) {
         seconds = IsBusy() ? 0.0 : kDrivenFrameSeconds;
-    else
+        KeepPaceWithReceiver(seconds);
+    } else
         seconds = std::min(limiter_->Wait(), kLongestFrame);
     try {
         World::Get().Frame(seconds);
@@ -236,6 +242,25 @@ double App::Frame() {
     }
     if (drawEveryFrame_) Draw();
     return seconds;
+}
+
+void App::KeepPaceWithReceiver(double seconds) {
+    // A receiver's fixes come in real time: while one is followed, the driver's time runs no faster than the clock
+    // on the wall, so that a walk of the receiver's takes as long in the game.
+    if (!LocationManager::FollowingReceiver()) {
+        paced_ = false;
+        return;
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (!paced_) {
+        paced_ = true;
+        pacedFrom_ = now;
+        pacedSeconds_ = 0.0;
+    }
+    pacedSeconds_ += seconds;
+    const auto due = pacedFrom_ + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                      std::chrono::duration<double>(pacedSeconds_));
+    if (due > now) std::this_thread::sleep_until(due);
 }
 
 void App::Draw() {

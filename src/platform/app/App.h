@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -93,6 +94,7 @@ class App {
 
   private:
     void PollWindowEvents();
+    void KeepPaceWithReceiver(double seconds);
     bool PrepareDataFolder(std::string& error);
 
     AppConfig config_;
@@ -110,6 +112,9 @@ class App {
     bool holdQuit_ = false;
     int heldQuits_ = 0;
     bool drawEveryFrame_ = true;
+    bool paced_ = false;
+    std::chrono::steady_clock::time_point pacedFrom_;
+    double pacedSeconds_ = 0.0;
 };
 
 }  // namespace Engine

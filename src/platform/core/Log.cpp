@@ -1,6 +1,8 @@
 #include "platform/core/Log.h"
 
+#include <spdlog/async.h>
 #include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/dist_sink.h>
 #include <spdlog/sinks/stdout_sinks.h>
 #include <spdlog/spdlog.h>
 
@@ -11,18 +13,35 @@
 namespace Engine::Log {
 namespace {
 
+constexpr const char* kPattern = "%H:%M:%S.%e %L %v";
+
 struct State {
     std::shared_ptr<spdlog::logger> logger;
     std::map<int, Listener> listeners;
     int nextToken = 1;
     bool dispatching = false;
 
+    std::shared_ptr<spdlog::details::thread_pool> writer;
+    std::shared_ptr<spdlog::sinks::dist_sink_mt> sinks;
+
+    // Lines are written on a thread of their own, so that a slow reader of standard error (a busy terminal, a test
+    // runner under load) never holds up a frame; the queue blocks only when thousands of lines wait. Every queued
+    // line is written before the process ends.
     State() {
-        auto sink = std::make_shared<spdlog::sinks::stderr_sink_mt>();
-        logger = std::make_shared<spdlog::logger>("hollowmere", sink);
-        logger->set_pattern("%H:%M:%S.%e %L %v");
+        writer = std::make_shared<spdlog::details::thread_pool>(kQueuedLines, 1);
+        sinks = std::make_shared<spdlog::sinks::dist_sink_mt>();
+        sinks->add_sink(std::make_shared<spdlog::sinks::stderr_sink_mt>());
+        logger =
+            std::make_shared<spdlog::async_logger>("hollowmere", sinks, writer, spdlog::async_overflow_policy::block);
+        logger->set_pattern(kPattern);
         logger->set_level(spdlog::level::debug);
     }
+    ~State() {
+        // The pool writes what is queued before its thread ends.
+        logger.reset();
+        writer.reset();
+    }
+    static constexpr std::size_t kQueuedLines = 16384;
 };
 
 State& S() {
@@ -80,7 +99,9 @@ void SetMinimumLevel(Level level) {
 }
 
 void AddFileSink(const std::string& path) {
-    S().logger->sinks().push_back(std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, true));
+    auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, true);
+    file->set_pattern(kPattern);
+    S().sinks->add_sink(std::move(file));
 }
 
 std::string_view LevelName(Level level) {

@@ -58,6 +58,7 @@ void Object::DontDestroyOnLoad(Object& object) {
     if (it == from->roots_.end()) return;
     target.roots_.push_back(std::move(*it));
     from->roots_.erase(it);
+    World::Get().MarkLayoutChanged();
     std::vector<Object*> subtree;
     root.CollectSubtree(subtree, true);
     for (Object* o : subtree) o->scene_ = &target;
@@ -107,6 +108,7 @@ void Object::SetParent(Object* parent, bool keepWorldPosition) {
     if (it == siblings.end()) return;
     self = std::move(*it);
     siblings.erase(it);
+    World::Get().MarkLayoutChanged();
 
     parent_ = parent;
     // An object unparented stays in the scene it was in.
@@ -145,6 +147,7 @@ void Object::SetSiblingIndex(int index) {
     if (current < 0) return;
     auto self = std::move(siblings[current]);
     siblings.erase(siblings.begin() + current);
+    World::Get().MarkLayoutChanged();
     index = std::clamp(index, 0, static_cast<int>(siblings.size()));
     siblings.insert(siblings.begin() + index, std::move(self));
 }

@@ -128,6 +128,7 @@ void World::OnComponentAdded(Component& c) {
 }
 
 void World::OnActivated(Object& o) {
+    MarkLayoutChanged();
     std::vector<Object*> subtree;
     o.CollectSubtree(subtree, false);
     std::vector<Handle<Component>> components;
@@ -166,6 +167,7 @@ void World::SetComponentEnabled(Component& c, bool enabled) {
     if (c.enabled_ == enabled || !c.IsAlive()) return;
     c.enabled_ = enabled;
     if (enabled) {
+        MarkLayoutChanged();
         if (batchDepth_ > 0)
             pendingWake_.push_back(Handle<Component>(c));
         else
@@ -391,15 +393,20 @@ void World::Frame(double deltaSeconds) {
     RunStarts();
     RunSystems(FramePhase::BeforeUpdate);
 
+    // The tree is walked once a frame; only a frame whose updates or routines woke, switched on or moved something
+    // walks it again for the late updates, so that what came in takes part in them.
     std::vector<Component*> components;
     CollectComponents(components);
+    const std::uint64_t collectedAt = layoutVersion_;
     for (Component* c : components)
         if (c->IsAlive() && c->enabled_ && c->owner_->ActiveInHierarchy()) Guarded("Update", [&] { c->Update(); });
     RunRoutines();
     RunSystems(FramePhase::AfterUpdate);
 
-    components.clear();
-    CollectComponents(components);
+    if (layoutVersion_ != collectedAt) {
+        components.clear();
+        CollectComponents(components);
+    }
     for (Component* c : components)
         if (c->IsAlive() && c->enabled_ && c->owner_->ActiveInHierarchy())
             Guarded("LateUpdate", [&] { c->LateUpdate(); });

@@ -97,6 +97,9 @@ class World {
     void Bury(std::unique_ptr<Component> c) { componentGraveyard_.push_back(std::move(c)); }
     Scene& SceneForNewRoots() { return loading_ ? *loading_ : *active_; }
     std::uint64_t NextOrder() { return ++order_; }
+    // Something that a frame's list of components depends on changed: an object woke, a component was switched on,
+    // or an object moved in the tree.
+    void MarkLayoutChanged() { ++layoutVersion_; }
 
     RoutineId StartRoutine(Component& owner, Routine routine);
     void StopRoutine(RoutineId id);
@@ -149,6 +152,7 @@ class World {
     std::vector<System> systems_;
     int nextSystem_ = 0;
     std::uint64_t order_ = 0;
+    std::uint64_t layoutVersion_ = 0;
     bool inFrame_ = false;
 };
 

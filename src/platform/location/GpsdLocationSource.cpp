@@ -91,7 +91,11 @@ void GpsdLocationSource::Session() {
     if (gps_open(host_.c_str(), port_.c_str(), &data) != 0) return;
     gps_stream(&data, WATCH_ENABLE | WATCH_JSON, nullptr);
     Note(fmt::format("reading the GPS daemon on {}:{}", host_, port_));
+    const auto opened = std::chrono::steady_clock::now();
     while (!stop_) {
+        if (status_ == LocationStatus::Initializing &&
+            std::chrono::steady_clock::now() - opened > std::chrono::duration<double>(kFirstFixSeconds))
+            status_ = LocationStatus::NoFix;
         if (!gps_waiting(&data, kWaitMicroseconds)) continue;
         if (gps_read(&data, nullptr, 0) < 0) break;
         if (!(data.set & MODE_SET)) continue;

@@ -23,6 +23,10 @@ class GpsdLocationSource final : public ILocationSource {
     LocationStatus Status() const override { return status_.load(); }
     std::optional<Coordinates> Poll() override;
     std::optional<double> Heading() const override;
+    bool IsLive() const override { return true; }
+
+    // A daemon that gives no fix for this long after it answered counts as one without a fix.
+    static constexpr double kFirstFixSeconds = 10.0;
 
   private:
     void Run();

@@ -1,5 +1,7 @@
 #include "platform/location/LocationManager.h"
 
+#include <vector>
+
 #include "platform/core/Clock.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
@@ -10,9 +12,25 @@
 
 namespace Engine {
 
-LocationManager::LocationManager() = default;
+namespace {
 
-LocationManager::~LocationManager() = default;
+// Every manager that exists, so that the usual case of one is found without a walk over the whole tree, which the
+// map asks for several times a frame.
+std::vector<LocationManager*>& Live() {
+    // Never freed: managers may still go when the objects that outlive scenes are torn down at exit.
+    static auto* live = new std::vector<LocationManager*>();
+    return *live;
+}
+
+}  // namespace
+
+LocationManager::LocationManager() {
+    Live().push_back(this);
+}
+
+LocationManager::~LocationManager() {
+    std::erase(Live(), this);
+}
 
 std::unique_ptr<ILocationSource> LocationManager::SourceFromSettings(GeoPosition start) {
     auto& settings = Settings::Get();
@@ -22,8 +40,26 @@ std::unique_ptr<ILocationSource> LocationManager::SourceFromSettings(GeoPosition
 }
 
 LocationManager* LocationManager::Find() {
+    if (Live().size() == 1) {
+        LocationManager* only = Live().front();
+        if (only->IsAlive() && only->Owner().ActiveInHierarchy() && only->Owner().Name() == kObjectName) return only;
+    }
     Object* o = World::Get().Find(kObjectName);
     return o ? o->GetComponent<LocationManager>() : nullptr;
+}
+
+bool LocationManager::FollowingReceiver() {
+    for (const LocationManager* m : Live())
+        if (m->IsAlive() && m->running_ && m->source_ && m->source_->IsLive()) return true;
+    return false;
+}
+
+bool LocationManager::WaitingForReceiver() {
+    for (const LocationManager* m : Live())
+        if (m->IsAlive() && m->running_ && m->source_ && m->source_->IsLive() &&
+            m->source_->Status() == LocationStatus::Initializing)
+            return true;
+    return false;
 }
 
 LocationManager& LocationManager::FindOrStart(GeoPosition start) {

@@ -26,6 +26,9 @@ class LocationManager : public Component {
     static LocationManager* Find();
     // That one, or a new one on an object that outlives scene loads, with the source of the settings, started.
     static LocationManager& FindOrStart(GeoPosition start);
+    // A running manager follows a receiver in real time (IsLive), and one of them still waits for its first answer.
+    static bool FollowingReceiver();
+    static bool WaitingForReceiver();
 
     void SetSource(std::unique_ptr<ILocationSource> source);
     ILocationSource* Source() const { return source_.get(); }

@@ -27,6 +27,8 @@ class ILocationSource {
     // The game moved the position itself (a walk tester, a restored position): a source that makes positions up
     // goes on from there.
     virtual void MovedTo(GeoPosition) {}
+    // Its fixes come from a receiver in real time, whatever the game's clock does.
+    virtual bool IsLive() const { return false; }
 };
 
 }  // namespace Engine

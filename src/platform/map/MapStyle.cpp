@@ -134,11 +134,11 @@ int DepthLayer(FeatureGroup group) {
         case FeatureGroup::Ground:
             return 1;
         case FeatureGroup::Green:
-            return 2;
+            return kGroundCoverDepthLayer + 1;
         case FeatureGroup::Water:
-            return 3;
+            return kGroundCoverDepthLayer + 2;
         case FeatureGroup::Roads:
-            return 4;
+            return kGroundCoverDepthLayer + 3;
         case FeatureGroup::Buildings:
             return 0;
     }

@@ -35,6 +35,9 @@ float GroupHeight(FeatureGroup group);
 // The depth layer of a group's meshes (Material::depthLayer): each flat group above the one it lies on, so that
 // neither the height steps nor the tessellation let a lower one show through at a distance; 0 for buildings.
 int DepthLayer(FeatureGroup group);
+// The depth layer between the map's ground and its green land, for what a game lays over the ground beneath the
+// map's features (a ground of its own by region, say).
+constexpr int kGroundCoverDepthLayer = 2;
 
 // A building's height on the map: low, a storey or two, whatever the data says of it.
 float BuildingHeight(const TileFeature& feature);

@@ -1,6 +1,7 @@
 #include "platform/render/GlPainter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 
 #include "platform/render/GlTexture.h"
@@ -99,6 +100,7 @@ GlPainter::GlPainter() {
 void GlPainter::Begin(int width, int height) {
     transform_ = CanvasTransform::Fit(width, height);
     clips_.Clear();
+    turns_.clear();
     vertices_.clear();
     drawCalls_ = 0;
     drawing_ = Ready();
@@ -183,7 +185,26 @@ void GlPainter::Quad(const Rect& p, const glm::vec4& uv, const glm::vec4& color,
     // Bottom left, bottom right, top left, top right; uv.y is the top edge's v and uv.w the bottom's.
     const glm::vec2 corners[4] = {{p.x, p.y}, {p.x + p.w, p.y}, {p.x, p.y + p.h}, {p.x + p.w, p.y + p.h}};
     const glm::vec2 uvs[4] = {{uv.x, uv.w}, {uv.z, uv.w}, {uv.x, uv.y}, {uv.z, uv.y}};
-    for (int i = 0; i < 4; ++i) vertices_.push_back({corners[i], uvs[i], color, corners[i] - center, half, shape});
+    // A turned quad keeps its own corner coordinates, so rounded corners and strokes turn with it.
+    const glm::mat3* turn = turns_.empty() ? nullptr : &turns_.back();
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec2 at = turn ? glm::vec2(*turn * glm::vec3(corners[i], 1.0f)) : corners[i];
+        vertices_.push_back({at, uvs[i], color, corners[i] - center, half, shape});
+    }
+}
+
+void GlPainter::PushRotation(float degrees, glm::vec2 pivot) {
+    const glm::vec2 p = transform_.ToPixel(pivot);
+    const float a = glm::radians(degrees);
+    const float c = std::cos(a), s = std::sin(a);
+    // Columns: translate to the pivot, turn, translate back.
+    const glm::mat3 turn(glm::vec3(c, s, 0.0f), glm::vec3(-s, c, 0.0f),
+                         glm::vec3(p.x - c * p.x + s * p.y, p.y - s * p.x - c * p.y, 1.0f));
+    turns_.push_back(turns_.empty() ? turn : turns_.back() * turn);
+}
+
+void GlPainter::PopRotation() {
+    if (!turns_.empty()) turns_.pop_back();
 }
 
 void GlPainter::UseTexture(unsigned texture) {

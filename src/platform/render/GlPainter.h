@@ -28,6 +28,8 @@ class GlPainter final : public Painter {
     void DrawSprite(const Sprite& sprite, const Rect& rect, const glm::vec4& tint, bool sliced = false) override;
     void PushClip(const Rect& rect) override;
     void PopClip() override;
+    void PushRotation(float degrees, glm::vec2 pivot) override;
+    void PopRotation() override;
 
   private:
     struct PainterVertex {
@@ -53,6 +55,8 @@ class GlPainter final : public Painter {
     GLint viewportLocation_ = -1;
     CanvasTransform transform_;
     ClipStack clips_;
+    // Each turn pushed so far, composed: pixels to pixels.
+    std::vector<glm::mat3> turns_;
     std::vector<PainterVertex> vertices_;
     unsigned texture_ = 0;
     unsigned white_ = 0;

@@ -55,6 +55,10 @@ class Painter {
     // Clips everything drawn until the matching PopClip; clips nest by intersection.
     virtual void PushClip(const Rect& rect) = 0;
     virtual void PopClip() = 0;
+    // Turns everything drawn until the matching PopRotation by `degrees` counter-clockwise (y up) about a canvas point;
+    // turns nest. A painter that cannot turn draws upright.
+    virtual void PushRotation(float /*degrees*/, glm::vec2 /*pivot*/) {}
+    virtual void PopRotation() {}
 };
 
 }  // namespace Engine

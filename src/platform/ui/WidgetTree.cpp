@@ -84,6 +84,12 @@ void Draw(Object& o, Painter& painter, DrawState state) {
     auto* w = o.GetComponent<Widget>();
     bool clip = false;
     auto parts = o.GetComponents<WidgetBehaviour>();
+    // A widget turned about the view's axis draws turned about its pivot, and its children with it.
+    const float turn = w ? o.LocalEulerAngles().z : 0.0f;
+    if (turn != 0.0f) {
+        const Rect r = w->CanvasRect();
+        painter.PushRotation(turn, {r.x + r.w * w->Pivot().x, r.y + r.h * w->Pivot().y});
+    }
     if (w) {
         state.opacity *= w->Opacity();
         Rect r = w->CanvasRect();
@@ -102,6 +108,7 @@ void Draw(Object& o, Painter& painter, DrawState state) {
     if (w && state.opacity > 0)
         for (auto* part : parts)
             if (part->Enabled()) part->DrawOver(painter, state);
+    if (turn != 0.0f) painter.PopRotation();
 }
 
 bool TakesPointers(const Object& o) {

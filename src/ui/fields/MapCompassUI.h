@@ -10,6 +10,8 @@ class Object;
 // Keeps the world map's compass needle turned with the map camera.
 class MapCompassUI final : public Engine::Component {
   public:
+    static constexpr const char* kTemplatePath = "Prefabs/UI/MapCompassCanvas";
+
     // The camera's yaw in degrees, made positive.
     static float YawOf(float eulerY);
 

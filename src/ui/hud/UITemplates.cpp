@@ -13,6 +13,7 @@
 #include "platform/ui/Canvas.h"
 #include "ui/EntityHUD.h"
 #include "ui/UIManager.h"
+#include "ui/fields/MapCompassUI.h"
 #include "ui/hud/MapCanvas.h"
 #include "ui/hud/PlayerStatusUI.h"
 #include "ui/labels/PopUpItemName.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr float kMargin = 24;
 constexpr float kStatusHeight = 296;
 constexpr float kFiguresHeight = 112;
+constexpr float kCompassSize = 132;
 constexpr float kBarHeight = 232;
 constexpr float kMainButton = 188;
 constexpr float kSideButton = 128;
@@ -479,6 +481,33 @@ void RegisterMapCanvas() {
     });
 }
 
+// The compass: a dial under the speed line whose rose turns with the map camera, so that its north points north.
+void RegisterCompass() {
+    Engine::Templates::Register(MapCompassUI::kTemplatePath, [](Object& root) {
+        const Ui::Theme& theme = Ui::Theme::Get();
+        const float top = kMargin + kStatusHeight + 16 + kFiguresHeight + 16 + 60 + 8;
+        HudCanvas("MapCompassCanvas", 10)
+            .Children({
+                Build::Column("Dial")
+                    .Box(theme.panel)
+                    .Padding(Ui::Padding{12, 12, 12, 12})
+                    .Fit(false, false)
+                    .Anchors({0, 1}, {0, 1})
+                    .Pivot({0, 1})
+                    .Size(kCompassSize, kCompassSize)
+                    .Position(kMargin, -top)
+                    .Children({Build::Image("Needle")
+                                   .Sprite(Icon("hud_compass", 128))
+                                   .Size(kCompassSize - 24, kCompassSize - 24)
+                                   .PassPointers()}),
+            })
+            .After([](Object& o) {
+                auto& compass = o.AddComponent<MapCompassUI>();
+                if (Object* needle = o.FindDeep("Needle")) compass.compassImg = Engine::Handle<Object>(*needle);
+            })(root);
+    });
+}
+
 void RegisterLabels() {
     Engine::Templates::Register(kEntityHUDCanvasPath, [](Object& root) {
         HudCanvas("EntityHUDCanvas", 2).With([](Object& o) { o.AddComponent<EntityHUDCanvas>(); })(root);
@@ -527,6 +556,7 @@ void RegisterLabels() {
 void RegisterHudTemplates() {
     RegisterPlayerStatus();
     RegisterMapCanvas();
+    RegisterCompass();
     RegisterLabels();
 }
 

@@ -8,6 +8,7 @@
 
 #include "app/db/DBHelper.h"
 #include "app/db/DBTransaction.h"
+#include "app/db/MapObjectRemoval.h"
 #include "app/registry/Locator.h"
 #include "app/sound/ISpeaker.h"
 #include "app/sound/SEPlayer.h"
@@ -34,6 +35,9 @@
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
 #include "platform/location/LocationManager.h"
+#include "platform/map/TileMap.h"
+#include "platform/physics/Collider.h"
+#include "platform/physics/Physics.h"
 #include "platform/text/TextFormat.h"
 #include "player/PlayerManager.h"
 #include "player/activity/PlayerActivityManager.h"
@@ -50,6 +54,8 @@
 #include "ui/hud/MapCanvas.h"
 #include "ui/itemviewer/ItemTake.h"
 #include "ui/weaponslot/WeaponSlotSelectUI.h"
+#include "worldmap/camera/NearMapFeatureNameService.h"
+#include "worldmap/objects/MapSeed.h"
 #include "worldmap/spawner/MapItemGen.h"
 
 using Mode = G::ItemWindowButtonMode;
@@ -57,6 +63,16 @@ using Quarn::Item::Item;
 using Quarn::Item::Weapons::usecase::WeaponSlotAccess;
 
 namespace {
+
+// A seed planted on the map within this many metres of the player keeps another from being planted.
+constexpr float kSeedSpacing = 90.0f;
+
+bool SeedPlantedNear(const glm::vec3& at) {
+    for (Engine::Collider* collider : Engine::Physics::OverlapSphere(at, kSeedSpacing))
+        if (collider->Owner().CompareTag(kMapObjectTag) && collider->Owner().GetComponentInParent<MapSeed>())
+            return true;
+    return false;
+}
 
 void Play(const char* path, float volume = 0.4f) {
     Locator::GetSpeaker().PlaySound(path, volume);
@@ -204,9 +220,9 @@ void ItemWindowButton::NoGetItem() {
 }
 
 void ItemWindowButton::UseSeed() {
-    // TODO(worldmap): a seed already planted within 90 units refuses too, and, with the map kit, standing in water.
     if (PlayerManager* player = PlayerManager::Instance()) {
-        if (player->IsDisturbed()) {
+        Engine::Object* avatar = player->AvatarTransform();
+        if (player->IsDisturbed() || (avatar && SeedPlantedNear(avatar->Position()))) {
             Refuse("etc/plant_exist_around");
             CloseBoth();
             return;
@@ -216,6 +232,13 @@ void ItemWindowButton::UseSeed() {
             CloseBoth();
             if (auto* tutorials = PlayerActivityManager::Instance())
                 tutorials->TryTutorial(PlayerActivityManager::Tutorial::plant_space, "plant-space");
+            return;
+        }
+        if (avatar &&
+            Quarn::WorldMap::NearMapFeatureNameService::IsOnTargetFeature(
+                Engine::Map::TileMap::kWaterTag, avatar->Position().x, avatar->Position().z, 0.0f, 100.0f, false)) {
+            Refuse("etc/cannot_plant_in_water");
+            CloseBoth();
             return;
         }
     }

@@ -1,11 +1,14 @@
 #include "worldmap/areas/MapAreaUtil.h"
 
+#include <cmath>
 #include <glm/gtc/quaternion.hpp>
 
 #include "app/config/G.h"
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"
 #include "platform/location/GeoFrame.h"
+#include "platform/map/MapStyle.h"
+#include "platform/render/MeshRenderer.h"
 #include "worldmap/areas/MapAreaQueryService.h"
 #include "worldmap/areas/RollTable.h"
 
@@ -67,6 +70,21 @@ G::MapObjectType Daily(int r, AreaType area) {
 MapAreaUtil::WorldConverter& Converter() {
     static MapAreaUtil::WorldConverter converter;
     return converter;
+}
+
+// The grounds lie under the map's green land, water and roads and over its own ground. Their heights (up to half a
+// metre, so that no two neighbours share a plane) are pressed into the few centimetres between the two, and what
+// stands on the map stands on them.
+constexpr float kGroundsHeightScale = 0.15f;
+constexpr double kAreaDegrees = 0.01;
+
+Engine::Object& Grounds() {
+    static Engine::Handle<Engine::Object> grounds;
+    if (Engine::Object* found = grounds.Get()) return *found;
+    Engine::Object& made = Engine::Object::Create("AreaGrounds");
+    made.SetLocalScale({1.0f, kGroundsHeightScale, 1.0f});
+    grounds = Engine::Handle<Engine::Object>(made);
+    return made;
 }
 
 // The planes by area key; kept across scenes and emptied when the map is left.
@@ -193,8 +211,16 @@ void MapAreaUtil::TryCreateAreaPlane(const MapArea& mapArea) {
     const AreaUnitLocation& unit = mapArea.Unit();
     glm::dvec2 centre =
         ToWorld(static_cast<double>(unit.Latitude() + 0.005f), static_cast<double>(unit.Longitude() + 0.005f));
-    plane->SetLocalScale({92.8f, 1.0f, 111.0f});
-    plane->SetPosition({static_cast<float>(centre.x), mapArea.ChooseAreaYPos(), static_cast<float>(centre.y)});
+    // The whole area, whatever its latitude, so that neighbouring grounds meet without a gap (the ground's model is a
+    // square metre).
+    const glm::dvec2 southWest = ToWorld(unit.Latitude(), unit.Longitude());
+    const glm::dvec2 northEast = ToWorld(unit.Latitude() + kAreaDegrees, unit.Longitude() + kAreaDegrees);
+    plane->SetParent(&Grounds(), false);
+    plane->SetLocalScale({static_cast<float>(std::abs(northEast.x - southWest.x)), 1.0f,
+                          static_cast<float>(std::abs(northEast.y - southWest.y))});
+    plane->SetLocalPosition({static_cast<float>(centre.x), mapArea.ChooseAreaYPos(), static_cast<float>(centre.y)});
+    for (Engine::MeshRenderer* part : plane->GetComponentsInChildren<Engine::MeshRenderer>(true))
+        part->Material().depthLayer = Engine::Map::kGroundCoverDepthLayer;
     planes[mapArea.MapAreaKey()] = Engine::Handle<Engine::Object>(plane);
 }
 

@@ -19,6 +19,7 @@
 #include "platform/text/TextFormat.h"
 #include "player/PlayerManager.h"
 #include "player/activity/PlayerActivityManager.h"
+#include "ui/EntityHUD.h"
 #include "ui/fields/MapFieldUI.h"
 
 using Quarn::WorldMap::Areas::AreaType;
@@ -152,6 +153,9 @@ void MapLocalField::Init(std::int64_t id, float lat, float lon, std::int32_t see
             break;
     }
     labelText_ = Engine::FormatText("{0} LV.{1}\n({2})", readableFieldName_, std::to_string(level_), stateText);
+    EntityHUD* label = Owner().GetComponent<EntityHUD>();
+    if (!label) label = &Owner().AddComponent<EntityHUD>();
+    label->SetText(labelText_);
     if (Engine::World::Get().ActiveScene().Name() == G::MapSceneName) StartRoutine(AutoExpire());
 }
 

@@ -49,7 +49,6 @@ class MapLocalField : public MapObject {
     const std::string& FieldName() const { return fieldName_; }
     const std::string& ReadableFieldName() const { return readableFieldName_; }
     // The floating label's text: name, level and state.
-    // TODO(world map): shown by the entity label.
     const std::string& LabelText() const { return labelText_; }
 
   private:

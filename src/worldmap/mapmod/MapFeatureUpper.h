@@ -7,8 +7,8 @@ namespace Quarn::MapMod {
 
 // Lifts what a map tile builds to one height above the areas' grounds, for the first minute of the tile: whenever
 // the tile has grown more objects since the last look, its direct children are raised again. Then it removes itself.
-// The map's tiles do not carry it: their groups keep their own heights over the ground (0 to 0.3 m), beneath what
-// stands on the map at 0, and one common lift would bury the chests and lay every group in one plane.
+// The generator adds it to every tile; the map lies one lift below the ground, so each group ends at its own height
+// over the areas' grounds (0 to 0.3 m).
 class MapFeatureUpper : public Engine::Component {
   public:
     static constexpr float TargetYPos = 1.0f;

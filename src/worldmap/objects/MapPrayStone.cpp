@@ -93,7 +93,7 @@ void MapPrayStone::Pray() {
     player->UpdatePraySkillPointRecord();
     Locator::GetSpeaker().PlaySound(SpeakerPaths::skillPointGetSE, 0.4f);
     if (UIManager* ui = UIManager::Instance())
-        ui->ShowModalNotify(Engine::FormatText(Utility::Translate("etc/you_got_n_skill_point", true), "1"));
+        ui->ShowModalNotify(Engine::FormatText(Utility::Translate("etc/you_got_n_skillpoint", true), "1"));
     RaiseNearEnemies(100, 100, kPrayedHalfSize);
     SetPrayedInDB();
     prayed_ = true;

@@ -33,6 +33,7 @@
 #include "worldmap/areas/MapAreaUtil.h"
 #include "worldmap/camera/NearMapFeatureNameService.h"
 #include "worldmap/entrances/MapLocalField.h"
+#include "worldmap/mapmod/MapFeatureUpper.h"
 #include "worldmap/objects/MapDecoration.h"
 #include "worldmap/objects/MapHouse.h"
 #include "worldmap/objects/MapNPC.h"
@@ -145,6 +146,8 @@ void MapItemGen::ReloadAllMapObjects() {
     std::vector<std::string> ids;
     for (Engine::Object* object : Engine::World::Get().FindAllWithTag(kMapObjectTag))
         if (auto* mapObject = object->GetComponent<MapObject>()) ids.push_back(std::to_string(mapObject->Id()));
+    // Rows that a pass wrote are placed by their own routine.
+    for (const SpawnedRow& row : spawned_) ids.push_back(row.id);
     LoadAllMapObjects(ids);
 }
 
@@ -409,8 +412,19 @@ int MapItemGen::PlayerLevel() {
 int MapItemGen::SpawnPass(const std::vector<SeedInfo>& seeds, Engine::GeoPosition position, std::int64_t now,
                           int playerLevel) {
     const std::string db = DBHelper::MapDBPath();
-    // A pass writes up to a few hundred rows in one frame: they land together.
+    // A pass writes up to a few hundred rows in one frame: they land together, and are placed over the next frames.
     DBTransaction transaction(db);
+    // Rows that do not land are not placed.
+    struct PassScope {
+        MapItemGen& gen;
+        std::size_t waitingBefore;
+        bool landed = false;
+        ~PassScope() {
+            gen.inPass_ = false;
+            if (!landed) gen.spawned_.resize(waitingBefore);
+        }
+    } pass{*this, spawned_.size()};
+    inPass_ = true;
     inDBMapObjectSeeds_.clear();
     for (std::string& seed : DBHelper::Read(db, kQueryMapObjectSeeds)) inDBMapObjectSeeds_.insert(std::move(seed));
 
@@ -485,7 +499,17 @@ int MapItemGen::SpawnPass(const std::vector<SeedInfo>& seeds, Engine::GeoPositio
         }
     }
     transaction.Commit();
+    pass.landed = true;
     return written;
+}
+
+std::size_t MapItemGen::PlaceSpawned(std::size_t count) {
+    for (; count > 0 && !spawned_.empty(); --count) {
+        SpawnedRow row = std::move(spawned_.front());
+        spawned_.pop_front();
+        InitMapObject(row.id, row.type, row.json, row.lat, row.lon, row.seed, row.expireTime);
+    }
+    return spawned_.size();
 }
 
 // ---- the creators ----
@@ -494,6 +518,11 @@ Engine::Object* MapItemGen::Create(G::MapObjectType kind, float lat, float lon, 
                                    std::int32_t seed, std::int32_t expireTime) {
     const std::string type(Engine::EnumName(kind));
     std::int64_t id = InsertMapObject(lat, lon, json, type, seed, expireTime);
+    if (inPass_) {
+        spawned_.push_back({std::to_string(id), type, json, FloatText(lat), FloatText(lon), std::to_string(seed),
+                            std::to_string(expireTime)});
+        return nullptr;
+    }
     return InitMapObject(std::to_string(id), type, json, FloatText(lat), FloatText(lon), std::to_string(seed),
                          std::to_string(expireTime));
 }
@@ -590,7 +619,8 @@ Engine::Object* MapItemGen::TryCreateUniqBoss(G::UniqBoss uniqboss) {
                                            std::to_string(seed), std::to_string(kNeverExpire));
     // A boss that could not be placed (on water) waits in the table for a later reload.
     if (!placed) return nullptr;
-    // TODO(world map): raise its notice gauge to one short of noticing.
+    // One short of noticing: the boss soon notices a player who stays near.
+    if (auto* enemy = placed->GetComponent<EnemyMapObject>()) enemy->AddNoticeGauge(EnemyMapObject::MaxNoticeGauge - 1);
     return placed;
 }
 
@@ -619,11 +649,17 @@ void MapItemGen::Start() {
             previous = scene.Name();
         });
     }
-    // Every tile and feature that arrives keeps the map loading for three more seconds.
+    // Every tile and feature that arrives keeps the map loading for three more seconds, and a tile's groups are lifted
+    // over the areas' grounds.
     if (auto* map = Engine::World::Get().FindObjectOfType<Engine::Map::TileMap>()) {
         Engine::Handle<MapItemGen> self(this);
-        map->TileLoaded.Add([self](Engine::Object&) {
-            if (self) self.Get()->MapLoadNotify();
+        for (const auto& tile : map->Owner().Children())
+            if (!tile->GetComponent<Quarn::MapMod::MapFeatureUpper>())
+                tile->AddComponent<Quarn::MapMod::MapFeatureUpper>();
+        map->TileLoaded.Add([self](Engine::Object& tile) {
+            if (!self) return;
+            self.Get()->MapLoadNotify();
+            tile.AddComponent<Quarn::MapMod::MapFeatureUpper>();
         });
         map->FeatureLoaded.Add([self](Engine::Object&) {
             if (self) self.Get()->MapLoadNotify();
@@ -636,6 +672,7 @@ void MapItemGen::Start() {
     StartRoutine(TrySpawnMapObject());
     StartRoutine(MapLoadingCountdown());
     StartRoutine(DestroyFarPlanesRoutine());
+    StartRoutine(PlaceSpawnedRoutine());
 }
 
 Engine::Routine MapItemGen::RefreshSeeds() {
@@ -672,6 +709,13 @@ Engine::Routine MapItemGen::TrySpawnMapObject() {
         if (std::optional<Engine::GeoPosition> here = MapPosition::Current())
             SpawnPass(seeds, *here, Engine::Clock::UnixTime(), PlayerLevel());
         co_await Engine::Seconds{kTrySpawnMapObjectSecond};
+    }
+}
+
+Engine::Routine MapItemGen::PlaceSpawnedRoutine() {
+    for (;;) {
+        PlaceSpawned(kPlacedPerFrame);
+        co_await Engine::NextFrame{};
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <glm/glm.hpp>
 #include <optional>
 #include <string>
@@ -103,8 +104,12 @@ class MapItemGen : public Engine::Component {
     // (the position truncated to three decimals) up to 0.0045 north and east; latitude rows first.
     static std::vector<Engine::GeoPosition> CellCorners(Engine::GeoPosition position);
 
-    // One pass over the seeds around a position at a Unix time, in one transaction; gives the rows it wrote.
+    // One pass over the seeds around a position at a Unix time, in one transaction; gives the rows it wrote. The
+    // rows are placed afterwards, a few a frame (PlaceSpawned), so that a pass costs no long frame.
     int SpawnPass(const std::vector<SeedInfo>& seeds, Engine::GeoPosition position, std::int64_t now, int playerLevel);
+    // Places up to `count` of the rows that passes wrote, in the order written; gives how many are still waiting.
+    std::size_t PlaceSpawned(std::size_t count);
+    static constexpr std::size_t kPlacedPerFrame = 4;
 
     // ---- the creators ----
 
@@ -141,13 +146,21 @@ class MapItemGen : public Engine::Component {
     Engine::Routine DeleteExpiredRoutine();
     Engine::Routine ReloadRoutine();
     Engine::Routine MapLoadingCountdown();
+    Engine::Routine PlaceSpawnedRoutine();
     Engine::Routine DestroyFarPlanesRoutine();
     Engine::Object* Create(G::MapObjectType kind, float lat, float lon, const std::string& json, std::int32_t seed,
                            std::int32_t expireTime);
     static int PlayerLevel();
     static void MarkPlaced(Engine::Object& placed, G::MapObjectType kind);
 
+    // A row written by a pass and not yet placed, as its columns in text.
+    struct SpawnedRow {
+        std::string id, type, json, lat, lon, seed, expireTime;
+    };
+
     std::unordered_set<std::string> inDBMapObjectSeeds_;
+    std::deque<SpawnedRow> spawned_;
+    bool inPass_ = false;
     EnemyParam enemyParam_;
     bool isMapLoading_ = true;
     float mapLoadCheckCount_ = 3.0f;

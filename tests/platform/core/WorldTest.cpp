@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -171,6 +172,60 @@ TEST_F(WorldTest, TemplatesBuildWholeTreesBeforeWaking) {
     int before = MissingCount();
     EXPECT_EQ(Templates::Instantiate("Prefabs/Test/Nothing"), nullptr);
     EXPECT_EQ(MissingCount(), before + 1);
+}
+
+}  // namespace
+
+namespace {
+
+// Counts its late updates; its update does what the test asks of it.
+class LateProbe : public Component {
+  public:
+    std::function<void()> onUpdate;
+    int lateUpdates = 0;
+    // Counted outside too, for a probe whose object is gone by the time the test looks.
+    int* alsoCounted = nullptr;
+
+  protected:
+    void Update() override {
+        if (onUpdate) onUpdate();
+    }
+    void LateUpdate() override {
+        ++lateUpdates;
+        if (alsoCounted) ++*alsoCounted;
+    }
+};
+
+// What an update or a routine switches on, wakes or moves in a frame takes part in that frame's late updates, and
+// what it switches off or destroys does not, although the tree is walked only once in a quiet frame.
+TEST_F(WorldTest, LateUpdatesSeeWhatTheFramesUpdatesChanged) {
+    auto& driver = Object::Create("driver").AddComponent<LateProbe>();
+    auto& off = Object::Create("off").AddComponent<LateProbe>();
+    Object& sleeper = Object::Create("sleeper");
+    auto& asleep = sleeper.AddComponent<LateProbe>();
+    auto& gone = Object::Create("gone").AddComponent<LateProbe>();
+    int goneLateUpdates = 0;
+    gone.alsoCounted = &goneLateUpdates;
+    Step();  // every one has started
+    sleeper.SetActive(false);
+    off.SetEnabled(false);
+    Step();
+    EXPECT_EQ(asleep.lateUpdates, 1);
+    EXPECT_EQ(off.lateUpdates, 1);
+
+    driver.onUpdate = [&] {
+        sleeper.SetActive(true);
+        off.SetEnabled(true);
+        Object::Destroy(gone.Owner());
+    };
+    Step();
+    EXPECT_EQ(asleep.lateUpdates, 2) << "woken during the updates";
+    EXPECT_EQ(off.lateUpdates, 2) << "switched on during the updates";
+    EXPECT_EQ(goneLateUpdates, 3) << "destroyed at the end of the frame, after its late update";
+    driver.onUpdate = [&] { sleeper.SetActive(false); };
+    Step();
+    EXPECT_EQ(asleep.lateUpdates, 2) << "switched off during the updates";
+    EXPECT_EQ(driver.lateUpdates, 4);
 }
 
 }  // namespace

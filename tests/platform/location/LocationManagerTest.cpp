@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 #include <netinet/in.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <deque>
+#include <set>
 #include <thread>
 
 #include "platform/core/Clock.h"
@@ -233,6 +238,65 @@ TEST_F(LocationTest, GpsDaemonFixesArriveOnTheMainLoopAndThoseWithoutAFixDoNot) 
     EXPECT_EQ(m.TrueHeading(), 271.5);
     EXPECT_EQ(m.Status(), LocationStatus::Running);
     m.StopService();
+}
+
+}  // namespace
+}  // namespace Engine
+
+namespace Engine {
+namespace {
+
+TEST_F(LocationTest, TheDriversTimeWaitsForAReceiversFirstFixAndThenFollowsIt) {
+    // The daemon answers but holds its fix back until told.
+    FakeGpsDaemon daemon({R"({"class":"DEVICES","devices":[]})"});
+    LocationManager& m = Manager(std::make_unique<GpsdLocationSource>("127.0.0.1", daemon.Port()));
+    EXPECT_TRUE(LocationManager::FollowingReceiver());
+    EXPECT_TRUE(LocationManager::WaitingForReceiver());
+    m.StopService();
+    EXPECT_FALSE(LocationManager::FollowingReceiver());
+    EXPECT_FALSE(LocationManager::WaitingForReceiver());
+
+    // A walk on the keys follows no receiver.
+    Manager(std::make_unique<SimulatedLocationSource>(GeoPosition{47.0, 9.5}));
+    EXPECT_FALSE(LocationManager::FollowingReceiver());
+    EXPECT_FALSE(LocationManager::WaitingForReceiver());
+}
+
+// The receiver's log of a short walk, replayed by the GPS daemon's own replay tool on a loopback port: every fix
+// reaches the main loop, in the order walked, with the way it faced.
+TEST_F(LocationTest, AReplayedReceiverLogWalksTheManagerAlongIt) {
+    if (std::system("command -v gpsfake > /dev/null 2>&1") != 0) GTEST_SKIP() << "the replay tool is not installed";
+    const std::string port = std::to_string(UnusedLoopbackPort());
+    const std::string log = std::string(HM_SOURCE_DIR) + "/tests/platform/location/receiver-walk.nmea";
+    pid_t replay = 0;
+    std::vector<std::string> args{"gpsfake", "-1", "-q", "-P", port, "-c", "0.02", "-S", log};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    ASSERT_EQ(posix_spawnp(&replay, "gpsfake", nullptr, nullptr, argv.data(), environ), 0);
+
+    LocationManager& m = Manager(std::make_unique<GpsdLocationSource>("127.0.0.1", port));
+    m.SetCompassEnabled(true);
+    // The walk: 60 fixes north from 37.76674, then 60 east; a guard, not a timing, ends the wait.
+    std::set<double> headings;
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(90);
+    while (std::chrono::steady_clock::now() < guard && (seen.empty() || seen.back().longitude < -122.44725)) {
+        Frames(1);
+        if (auto h = m.TrueHeading()) headings.insert(*h);
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    m.StopService();
+    kill(replay, SIGTERM);
+    waitpid(replay, nullptr, 0);
+
+    ASSERT_GT(seen.size(), 20u) << "fixes seen";
+    EXPECT_GT(seen.back().longitude, -122.44725);
+    for (std::size_t i = 1; i < seen.size(); ++i) {
+        EXPECT_GE(seen[i].latitude, seen[i - 1].latitude - 1e-9) << "fix " << i;
+        EXPECT_GE(seen[i].longitude, seen[i - 1].longitude - 1e-9) << "fix " << i;
+    }
+    EXPECT_NEAR(seen.back().latitude, 37.767155, 1e-5);
+    EXPECT_EQ(headings, (std::set<double>{0.0, 90.0})) << "north, then east";
 }
 
 }  // namespace

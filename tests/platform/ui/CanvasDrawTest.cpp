@@ -6,6 +6,7 @@
 #include "platform/ui/Builder.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/ModelView.h"
 #include "platform/ui/WidgetTree.h"
 
@@ -99,3 +100,41 @@ TEST_F(CanvasDrawTest, AWindowWithTextDrawsItsPanelsOnTheGpu) {
     EXPECT_TRUE(Near(PixelAt(shot, static_cast<int>(at.Center().x / 2), static_cast<int>((1920 - at.Center().y) / 2)),
                      {255, 0, 0}));
 }
+
+namespace {
+
+// A widget turned about the view's axis draws turned about its pivot, its children with it: a needle upright, then a
+// quarter turn later lying across.
+TEST_F(CanvasDrawTest, ATurnedWidgetDrawsTurnedAboutItsPivot) {
+    Image red{4, 4, {}};
+    for (int i = 0; i < 16; ++i) red.rgba.insert(red.rgba.end(), {255, 0, 0, 255});
+    Object& screen = Object::Create("Screen");
+    screen.AddComponent<Ui::Canvas>();
+    Object& needle = Object::Create("Needle", &screen);
+    Ui::Widget::Of(needle).SetSize({40, 600});  // about the middle of the canvas, (540, 960)
+    needle.AddComponent<Ui::Image>().SetSprite(Sprite{CreateTexture(red, false), {0, 0, 4, 4}, glm::vec4(0.0f)});
+    // Canvas points to the picture's pixels: half size, y down.
+    auto shot = [&] {
+        World::Get().Frame(1.0 / 30);
+        Ui::PrepareCanvases();
+        renderer_->RenderFrame(World::Get(), window_->Target(), [](Painter& p) { Ui::DrawCanvases(p); });
+        return window_->Target().ReadPixels();
+    };
+    auto isRed = [](const Image& image, float x, float y) {
+        return Near(PixelAt(image, static_cast<int>(x / 2), static_cast<int>((1920 - y) / 2)), {255, 0, 0}, 8);
+    };
+    Image upright = shot();
+    EXPECT_TRUE(isRed(upright, 540, 960 + 250));
+    EXPECT_FALSE(isRed(upright, 540 + 250, 960));
+    needle.SetLocalEulerAngles({0, 0, 90});
+    Image across = shot();
+    EXPECT_FALSE(isRed(across, 540, 960 + 250));
+    EXPECT_TRUE(isRed(across, 540 + 250, 960));
+    EXPECT_TRUE(isRed(across, 540 - 250, 960));
+    needle.SetLocalEulerAngles({0, 0, 45});
+    Image slant = shot();
+    EXPECT_TRUE(isRed(slant, 540 - 150, 960 + 150)) << "counter-clockwise, y up";
+    EXPECT_FALSE(isRed(slant, 540 + 150, 960 + 150));
+}
+
+}  // namespace

@@ -1,9 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "app/db/TempDataFolder.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/io/KeyValueFile.h"
+#include "platform/location/GeoFrame.h"
+#include "platform/map/MapStyle.h"
+#include "platform/render/MeshRenderer.h"
 #include "worldmap/areas/AreaOverwriter.h"
 #include "worldmap/areas/MapArea.h"
 #include "worldmap/areas/MapAreaQueryService.h"
@@ -144,6 +150,52 @@ TEST(MapAreaUtil, PlanesAreLaidOncePerAreaAndLeaveWhenFar) {
 
     MapAreaQueryService::SetInstance(nullptr);
     MapAreaUtil::SetWorldConverter({});
+    Engine::World::Get().Reset();
+}
+
+// The grounds of neighbouring areas meet edge to edge at every latitude, and lie in their own depth layer between the
+// map's ground and its green land.
+TEST(MapAreaUtil, NeighbouringGroundsMeetWithoutAGapAtAnyLatitude) {
+    for (const char* path :
+         {"Prefabs/Area/Village", "Prefabs/Area/Forest", "Prefabs/Area/Mountain", "Prefabs/Area/Swamp",
+          "Prefabs/Area/AncientRuin", "Prefabs/Area/Snowfield", "Prefabs/Area/Shoal", "Prefabs/Area/Plane"})
+        Engine::Templates::Register(path, [](Engine::Object& o) { o.AddComponent<Engine::MeshRenderer>(); });
+    MapAreaQueryService service(std::make_unique<DummyAreaOverwritterRepository>());
+    MapAreaQueryService::SetInstance(&service);
+    struct Bounds {
+        double west, east, south, north;
+    };
+    auto boundsOf = [](Engine::Object& plane) {
+        const glm::vec3 at = plane.Position();
+        const glm::vec3 size = plane.LossyScale();
+        return Bounds{at.x - size.x / 2.0, at.x + size.x / 2.0, at.z - size.z / 2.0, at.z + size.z / 2.0};
+    };
+    for (double lat : {0.004, 37.7664, -33.8688, 64.1466}) {
+        Engine::World::Get().Reset();
+        Engine::MapOrigin::Reset();
+        Engine::MapOrigin::SetIfUnset({lat, 9.5214});
+        MapAreaUtil::ClearAllAreaPlane();
+        MapAreaUtil::GetAreaTypeAndTryCreateAreaPlane(lat, 9.5214);
+        MapAreaUtil::GetAreaTypeAndTryCreateAreaPlane(lat, 9.5314);
+        MapAreaUtil::GetAreaTypeAndTryCreateAreaPlane(lat + 0.01, 9.5214);
+        std::vector<Engine::Object*> planes;
+        for (Engine::MeshRenderer* r : Engine::World::Get().FindObjectsOfType<Engine::MeshRenderer>()) {
+            planes.push_back(&r->Owner());
+            EXPECT_EQ(r->Material().depthLayer, Engine::Map::kGroundCoverDepthLayer);
+        }
+        ASSERT_EQ(planes.size(), 3u) << lat;
+        const Bounds here = boundsOf(*planes[0]), east = boundsOf(*planes[1]), north = boundsOf(*planes[2]);
+        EXPECT_NEAR(here.east, east.west, 1.0) << lat;
+        EXPECT_NEAR(here.north, north.south, 1.0) << lat;
+        EXPECT_GT(here.east - here.west, 0.01 * 111000.0 * std::cos(lat * 3.14159265 / 180.0) - 5.0) << lat;
+        // The grounds' heights (up to half a metre and a model's thickness) lie below the map's green land.
+        EXPECT_LT(planes[0]->Position().y + 0.1f * planes[0]->LossyScale().y,
+                  Engine::Map::GroupHeight(Engine::Map::FeatureGroup::Green));
+    }
+    MapAreaUtil::ClearAllAreaPlane();
+    MapAreaQueryService::SetInstance(nullptr);
+    Engine::Templates::Clear();
+    Engine::MapOrigin::Reset();
     Engine::World::Get().Reset();
 }
 

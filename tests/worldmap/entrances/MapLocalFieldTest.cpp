@@ -3,7 +3,10 @@
 #include <nlohmann/json.hpp>
 
 #include "field/FieldDB.h"
+#include "platform/core/Templates.h"
 #include "platform/text/Localization.h"
+#include "platform/ui/Label.h"
+#include "ui/EntityHUD.h"
 #include "worldmap/entrances/MapLocalField.h"
 #include "worldmap/spawner/SpawnerFixture.h"
 
@@ -54,6 +57,7 @@ TEST_F(EntranceTest, TheSameCellGivesTheSameDungeon) {
 
 TEST_F(EntranceTest, TheFirstPlacementRegistersTheDungeon) {
     FieldDB::CreateTable();
+    Engine::Templates::Register(EntityHUD::kTextPath, [](Engine::Object& o) { o.AddComponent<Engine::Ui::Label>(); });
     auto& entrance = Engine::Object::Create("Entrance").AddComponent<MapLocalField>();
     entrance.Init(17, 1.0f, 2.0f, 5, static_cast<std::int32_t>(kNow + 3600), FT::castle_dungeon, 4, 3, 1, "Old Keep",
                   false);
@@ -72,6 +76,10 @@ TEST_F(EntranceTest, TheFirstPlacementRegistersTheDungeon) {
     again.Init(17, 1.0f, 2.0f, 5, static_cast<std::int32_t>(kNow + 3600), FT::castle_dungeon, 9, 3, 1, "Renamed",
                false);
     EXPECT_EQ(again.GetFieldState(), FS::own);
+    // Its floating label tells the name, the level and the state.
+    ASSERT_NE(again.Owner().GetComponent<EntityHUD>(), nullptr);
+    EXPECT_EQ(again.Owner().GetComponent<EntityHUD>()->GetText(), again.LabelText());
+    EXPECT_NE(again.LabelText().find("LV.9"), std::string::npos) << again.LabelText();
     EXPECT_EQ(FieldDB::Load("castle_dungeon17.5"), record);
     EXPECT_EQ(FieldDB::LoadAll().size(), 1u);
 

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -263,4 +264,40 @@ TEST_F(PlacementTest, TheSmallDragonAndTreeGuardBossesWearTheirOwnLookWithTheirK
         EXPECT_NE(placed->GetComponent<EnemyBattleLogic>(), nullptr) << c.json;
         Object::DestroyImmediate(*placed);
     }
+    // A boss called up by a quest stands one short of noticing the player.
+    Object* boss = Gen().TryCreateUniqBoss(G::UniqBoss::boss_tree_guard);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(boss->GetComponent<EnemyMapObject>()->noticeGauge, EnemyMapObject::MaxNoticeGauge - 1);
+    EXPECT_FALSE(boss->GetComponent<EnemyMapObject>()->isNoticed);
+}
+
+// A pass writes its rows at once and places them a few a frame; what stands in the end is what placing the same rows
+// all at once gives, and a reload meanwhile leaves the waiting rows to the placement.
+TEST_F(PlacementTest, APassPlacesItsRowsOverTheFollowingFramesAsOneReloadWould) {
+    // Cells 5 m apart, so that the near test keeps only some of them.
+    MapAreaUtil::SetWorldConverter([](double lat, double lon) { return glm::dvec2(lon * 1e4, lat * 1e4); });
+    auto standing = [] {
+        std::vector<std::string> found;
+        for (Object* o : Engine::World::Get().FindAllWithTag(kMapObjectTag)) {
+            const glm::vec3 at = o->Position();
+            found.push_back(fmt::format("{} {:.3f} {:.3f}", o->Name(), at.x, at.z));
+        }
+        std::sort(found.begin(), found.end());
+        return found;
+    };
+    const int written = Gen().SpawnPass(Seeds(), {0.0021, 0.0034}, kNow, 1);
+    ASSERT_GT(written, static_cast<int>(2 * MapItemGen::kPlacedPerFrame));
+    EXPECT_TRUE(standing().empty()) << "placed in the pass's own frame";
+    EXPECT_EQ(Gen().PlaceSpawned(0), static_cast<std::size_t>(written));
+    Gen().ReloadAllMapObjects();
+    EXPECT_TRUE(standing().empty());
+    EXPECT_EQ(Gen().PlaceSpawned(MapItemGen::kPlacedPerFrame), written - MapItemGen::kPlacedPerFrame);
+    while (Gen().PlaceSpawned(MapItemGen::kPlacedPerFrame) > 0) {
+    }
+    const auto spread = standing();
+    ASSERT_FALSE(spread.empty());
+
+    for (Object* o : Engine::World::Get().FindAllWithTag(kMapObjectTag)) Object::DestroyImmediate(*o);
+    Gen().LoadAllMapObjects({});
+    EXPECT_EQ(standing(), spread);
 }

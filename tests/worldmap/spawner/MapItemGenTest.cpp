@@ -48,6 +48,7 @@ TEST_F(SpawnerTest, APassLandsWholeOrNotAtAll) {
                        "begin select raise(abort, 'disk full'); end");
     EXPECT_THROW(Gen().SpawnPass(Seeds(), {35.68149, 139.76712}, kNow, 1), DBError);
     EXPECT_TRUE(Rows().empty());
+    EXPECT_EQ(Gen().PlaceSpawned(0), 0u) << "rows that did not land wait to be placed";
 }
 
 TEST_F(SpawnerTest, OnlyLiveSeedsOfKnownPeriodsSpawn) {
