@@ -10,6 +10,7 @@
 #include "battle/damage/DamageCalc.h"
 #include "field/FieldInterfaces.h"
 #include "field/FieldManager.h"
+#include "field/npc/FieldEnemyBehaviour.h"
 #include "field/PlayerFieldLocationSaver.h"
 #include "field/db/FieldObjectService.h"
 #include "items/Storage.h"
@@ -54,7 +55,7 @@ void FieldManager::Start() {
     if (IsRespawnDue(NowSec(), fieldParam_.lastSpawnTime)) CallReSpawners();
     NPCInventoryManager::CreateFieldNPCInventoryTable(GetFullPath4AccessFieldStorageDB(false));
     DestroyPlaceholders();
-    // TODO(fields): the field enemies' detection range is refreshed here.
+    Quarn::Field::FieldEnemyBehaviour::UpdatePlayerDetectRange();
     StartRoutine(LoadFieldObjects(objectDB));
     ShowReadableName();
 }

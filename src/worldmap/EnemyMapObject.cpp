@@ -16,6 +16,8 @@
 #include "battle/enemies/EnemyBattleLogic.h"
 #include "battle/enemies/EnemyBattleLogics.h"
 #include "battle/enemies/EnemyRewardCorrection.h"
+#include "field/npc/FieldEnemyBehaviour.h"
+#include "field/npc/FieldNPC.h"
 #include "items/gems/Gem.h"
 #include "items/gems/GemEffects.h"
 #include "platform/core/Clock.h"
@@ -271,13 +273,15 @@ void EnemyMapObject::PlayerEscaped2Map() {
     noticeGauge = kEscapedNoticeGauge;
     SetRingColour(kRingYellow);
     ShowRing(false);
-    // TODO(fields): a field enemy's chase behaviour is told that the player escaped.
+    if (auto* behaviour = Owner().GetComponent<Quarn::Field::FieldEnemyBehaviour>()) behaviour->OnPlayerEscape();
 }
 
 // ---- the end ----
 
 Engine::Routine EnemyMapObject::Dead(bool withAnimation, std::function<void(Object&)> onEndFade) {
     dying_ = true;
+    if (generalFieldMode)
+        if (auto* npc = Owner().GetComponent<Quarn::Field::FieldNPC>()) npc->OnEnemyDying();
     ShowRing(false);
     if (withAnimation)
         if (auto* animator = Owner().GetComponentInChildren<Engine::Animator>(true)) animator->Play("Dead");
@@ -287,7 +291,6 @@ Engine::Routine EnemyMapObject::Dead(bool withAnimation, std::function<void(Obje
     co_await Fading(kDeadFadeSec);
     DropItems();
     if (onEndFade) onEndFade(Owner());
-    // TODO(fields): a field enemy is reported to the field manager and its field object removed with its record.
     Object::Destroy(Owner());
 }
 

@@ -6,6 +6,7 @@
 #include "app/sound/Speaker.h"
 #include "field/FieldManager.h"
 #include "field/FieldPlayer.h"
+#include "field/npc/FieldNPC.h"
 #include "platform/io/Settings.h"
 
 bool GameConfig::ShowSpeed() {
@@ -40,5 +41,5 @@ void GameConfig::OnDungeonSpeedUP(bool b) {
 
 void GameConfig::ApplyDungeonSpeedUP() {
     if (auto* player = Locator::GetFieldPlayer()) player->SetDungeonSpeedUP();
-    // TODO(fields): every field character re-applies its speed too.
+    Quarn::Field::ApplyDungeonSpeedUPToFieldNPCs();
 }

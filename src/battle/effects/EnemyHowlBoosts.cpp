@@ -4,6 +4,7 @@
 
 #include "app/util/Utility.h"
 #include "battle/effects/EnemyEffectLevel.h"
+#include "field/npc/FieldNPC.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Object.h"
 
@@ -58,5 +59,8 @@ int EnemyHowlDefenceBoost::TakenDamage(int damage, int level) {
 void EnemyHowlMoveBoost::Init(int degree) {
     InitBoost(*this, degree);
     if (IsDestroyed()) return;
-    // TODO(fields): the field enemy's walking pace, SpeedBuffRate(level), once fields carry their enemies.
+    if (auto* npc = Owner().GetComponent<Quarn::Field::FieldNPC>()) {
+        npc->SpeedBuffRate = SpeedBuffRate(Level());
+        npc->UpdateAgentSpeed();
+    }
 }

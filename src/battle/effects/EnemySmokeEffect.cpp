@@ -1,5 +1,7 @@
 #include "battle/effects/EnemySmokeEffect.h"
 
+#include "field/npc/FieldEnemyBehaviour.h"
+
 #include "platform/core/Clock.h"
 #include "platform/core/Object.h"
 
@@ -23,6 +25,5 @@ void EnemySmokeEffect::PeriodicCheck() {
 }
 
 void EnemySmokeEffect::SetSmoked(bool smoked) {
-    (void)smoked;
-    // TODO(fields): the field enemy's Smoked flag, once fields carry their enemies.
+    if (auto* behaviour = Owner().GetComponent<Quarn::Field::FieldEnemyBehaviour>()) behaviour->Smoked = smoked;
 }

@@ -10,6 +10,8 @@
 #include "battle/BattleManager.h"
 #include "battle/effects/EnemyHowlBoosts.h"
 #include "battle/enemies/EnemyRewardCorrection.h"
+#include "field/FieldPlayer.h"
+#include "field/npc/FieldNPC.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -123,10 +125,35 @@ Engine::Routine SnowWolfLogic::HowlOfGuard(int maxNum) {
         co_return;
     }
     if (!onMap && Locator::GetFieldManager() && around <= CallWolfLimitOnField) {
-        // TODO(fields): count field soldiers of the caller's level beside the field player, made from
-        // FieldSoldierTemplate with no reward, once fields can make their enemies; until then nobody comes.
+        CallWolvesInField(count);
+        Utility::TransToast("etc/enemies_came");
+        co_return;
     }
     Utility::TransToast("etc/however_no_one_came");
+}
+
+int SnowWolfLogic::CallWolvesInField(int count) {
+    Quarn::Field::FieldPlayer* player = Locator::GetFieldPlayer();
+    EnemyMapObject* caller = Owner().GetComponent<EnemyMapObject>();
+    if (!player) return 0;
+    Engine::Random& random = Engine::Random::Global();
+    int came = 0;
+    for (int k = 0; k < count; ++k) {
+        const glm::vec3 centre = player->Owner().Position();
+        const float x = centre.x + random.Range(-5.0f, 5.0f);
+        const float z = centre.z + random.Range(-5.0f, 5.0f);
+        // Making the wolf reseeds the generator with its seed; the next wolf's offsets draw on from there.
+        Engine::Object* wolf = Quarn::Field::FieldNPC::MakeFieldEnemyNPC(
+            G::EnemyType::snow_wolf_soldier, FieldSoldierTemplate, 1, caller ? caller->level : 1, {x, centre.y, z},
+            glm::vec3(1.0f), 2.0f);
+        if (!wolf) continue;
+        auto& correction = wolf->AddComponent<EnemyRewardCorrection>();
+        correction.EXPRate = 0.0f;
+        correction.DropItemNumRate = 0.0f;
+        wolf->LookAt({centre.x, wolf->Position().y, centre.z});
+        ++came;
+    }
+    return came;
 }
 
 int SnowWolfLogic::CallWolvesOnMap(int count) {

@@ -36,6 +36,8 @@ class SnowWolfLogic final : public EnemyBattleLogic {
 
     Engine::Routine HowlOfLeader(int degree);
     Engine::Routine HowlOfGuard(int maxNum);
+    // Field soldiers of this wolf's level round the field player, with no reward; how many came.
+    int CallWolvesInField(int count);
 
   private:
     Engine::Routine Howl(const char* term);

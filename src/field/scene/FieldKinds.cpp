@@ -4,6 +4,8 @@
 
 namespace Quarn::Field::Scene {
 
+void RegisterEnemyFieldKinds();
+
 // One line per kind that a scene or template file may name. Keep each team's kinds in a block of its own.
 void RegisterFieldKinds() {
     FieldKindRegistry::Register<FieldFloor>("FieldFloor", [](FieldFloor& floor, DesignerParams& params) {
@@ -20,6 +22,9 @@ void RegisterFieldKinds() {
         point.onlyOneGroupNum = params.Int("onlyOneGroupNum", -1);
         point.extraDistanceCalcPointNames = params.TextList("extraDistanceCalcPoints");
     });
+
+    // Characters, enemies, doors, traps and watchers (EnemyFieldKinds.cpp).
+    RegisterEnemyFieldKinds();
 }
 
 }  // namespace Quarn::Field::Scene

@@ -10,6 +10,7 @@
 #include "app/sound/ISpeaker.h"
 #include "app/sound/SpeakerPaths.h"
 #include "app/util/Utility.h"
+#include "dialogs/DialogParts.h"
 #include "items/Storage.h"
 #include "items/artifacts/ArtifactUtil.h"
 #include "online/AchievementManager.h"
@@ -310,7 +311,8 @@ void RegisterUnlockWindow() {
         Build::Window("UnlockCanvas")
             .Title("")
             .PanelSize(960, 0)
-            .SortOrder(240)
+            // Above a field object's menu, from which a door or chest hands itself in.
+            .SortOrder(Quarn::Dialogs::kDialogSortOrder - 40)
             .Closable([](Engine::Object& window) {
                 if (auto* ui = window.GetComponent<UnlockUI>()) ui->OnConfirmCancel();
             })

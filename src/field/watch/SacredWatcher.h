@@ -1,0 +1,25 @@
+#pragma once
+
+namespace Quarn::Field {
+
+// The talk of the forest's watcher: its story event starts with a mood chosen by the player's virtue.
+class SacredWatcher {
+  public:
+    // The scenario of the watcher's quick event.
+    static constexpr int ScenarioID = 1100001;
+
+    // Angry with a player whose virtue is bad (-3000 or lower).
+    static bool IsAngryWith(int virture);
+    // Starts the watcher's event for a player of that virtue; gives its mood.
+    static bool StartEvent(int virture);
+};
+
+// The watcher's scenario needs no script: its dialogue reads the mood alone.
+// TODO(story): a mini event's runnable (Init with the event and its controller, Run), made for ScenarioID.
+class SacredWatcherEvent {
+  public:
+    void Init() {}
+    void Run() {}
+};
+
+}  // namespace Quarn::Field
