@@ -18,6 +18,7 @@
 #include "battle/rules/CrownEnemyAbility.h"
 #include "dialogs/GameLog.h"
 #include "field/FieldPlayer.h"
+#include "field/objects/FieldDungeonCrystal.h"
 #include "items/Item.h"
 #include "items/Storage.h"
 #include "items/gems/Gem.h"
@@ -605,8 +606,7 @@ void BattleManager::OnStartBattle(bool generalFieldMode) {
 }
 
 int BattleManager::DungeonCrystalCount() const {
-    // TODO(fields): the dungeon crystals left in the scene.
-    return 0;
+    return Quarn::Field::FieldDungeonCrystal::CountStanding();
 }
 
 void BattleManager::WinPlayer() {

@@ -10,12 +10,13 @@
 #include "field/PlayerFieldLocationSaver.h"
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"
-#include "platform/physics/CapsuleCollider.h"
-#include "platform/physics/LayerMask.h"
 #include "platform/core/World.h"
 #include "platform/model/Animator.h"
 #include "platform/navigation/NavAgent.h"
+#include "platform/navigation/NavGeometry.h"
+#include "platform/physics/CapsuleCollider.h"
 #include "platform/physics/Collider.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "player/PlayerManager.h"
@@ -38,7 +39,10 @@ void FieldPlayer::RegisterTemplate() {
         // A tap on the figure goes through it to what lies behind.
         root.AddComponent<Engine::CapsuleCollider>(glm::vec3(0.0f, 0.9f, 0.0f), 0.35f, 1.8f);
         root.SetLayer(kTapThroughLayer);
+        // The walker never counts as ground or wall of the mesh it walks on.
+        root.AddComponent<Engine::NavGeometry>(Engine::NavGeometryMode::Ignore);
         auto& agent = root.AddComponent<Engine::NavAgent>();
+        agent.SetSpeed(3.0f);
         agent.SetStoppingDistance(0.1f);
         root.AddComponent<FieldObject>().Init(-1, FieldObject::Type::player, "");
         auto& player = root.AddComponent<FieldPlayer>();

@@ -13,8 +13,6 @@
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
-#include "platform/navigation/NavAgent.h"
-#include "platform/navigation/NavGeometry.h"
 #include "platform/navigation/NavSurface.h"
 #include "platform/render/Camera.h"
 #include "platform/render/OrbitCamera.h"
@@ -52,17 +50,10 @@ void MakeCamera(const Scene::FieldCamera& settings, Object* follow) {
 
 // The avatar of the field: the knight, walking on the field's navigation mesh.
 Object& MakeFieldPlayer(const Scene::FieldSceneSettings& settings) {
-    Object& player = Object::Create("FieldPlayer");
-    player.SetTag("Player");
+    Object* made = Engine::Templates::Instantiate(Quarn::Field::FieldPlayer::PrefabPath);
+    Object& player = made ? *made : Object::Create("FieldPlayer");
     player.SetPosition(settings.playerStart);
     player.SetEulerAngles({0, settings.playerYaw, 0});
-    // The walker never counts as ground or wall of the mesh it walks on.
-    player.AddComponent<Engine::NavGeometry>(Engine::NavGeometryMode::Ignore);
-    if (Object* figure = Engine::Templates::Instantiate("Models/knight", &player)) figure->SetName("Cha_Knight");
-    auto& agent = player.AddComponent<Engine::NavAgent>();
-    agent.SetSpeed(3.0f);
-    agent.SetStoppingDistance(0.1f);
-    player.AddComponent<Quarn::Field::FieldPlayer>();
     return player;
 }
 

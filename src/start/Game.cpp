@@ -10,6 +10,7 @@
 #include "app/util/Utility.h"
 #include "battle/presentation/EffectLibrary.h"
 #include "dialogs/Dialogs.h"
+#include "field/lights/PortableLight.h"
 #include "field/scene/FieldKindRegistry.h"
 #include "field/scene/FieldTemplateFiles.h"
 #include "items/LoadErrorDummyItemCreator.h"
@@ -79,6 +80,7 @@ Engine::Game MakeGame() {
         RegisterNicknameWindow();
         RegisterConfigWindow();
         RegisterUnlockWindow();
+        Quarn::Field::RegisterPortableLights();
         UIManager::RegisterTemplates();
         Quarn::Field::FieldPlayer::RegisterTemplate();
         RegisterSortFilterWindows();

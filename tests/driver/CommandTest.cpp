@@ -36,6 +36,7 @@ TEST(Command, ReadsEveryCommandOfTheScriptLanguage) {
              {"scene TestScene", CommandKind::Scene, "TestScene", {}},
              {"open house_storage", CommandKind::Open, "house_storage", {}},
              {"player", CommandKind::Player, "", {}},
+             {"place Prefabs/Field/FarmLand -2 8.5", CommandKind::Place, "Prefabs/Field/FarmLand", {-2, 8.5}},
              {"dungeon cave_dungeon -42", CommandKind::Dungeon, "cave_dungeon", {-42}},
          }) {
         ParsedLine p = ParseCommand(c.line);
@@ -101,6 +102,8 @@ TEST(Command, MistakesAreNamed) {
              {"look now", "nothing"},
              {"player hp", "KEY=VALUE"},
              {"player =3", "KEY=VALUE"},
+             {"place Prefabs/Field/Well 1", "TEMPLATE and the metres EAST and NORTH"},
+             {"place \"Prefabs/Field/Well\" 1 2", "TEMPLATE and the metres EAST and NORTH"},
              {"dungeon farm 1", "a KIND"},
              {"dungeon cave_dungeon", "a SEED"},
              {"dungeon cave_dungeon 1.5", "a SEED"},

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "field/FieldObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "tools/driver/Scenery.h"
@@ -46,6 +48,30 @@ TEST(Scenery, ModelsInFrontOfTheCameraNearestFirst) {
     EXPECT_EQ(seen[1].kind, "Stone") << "an untagged model is its own kind";
     EXPECT_EQ(seen[2].name, "Far fir");
     EXPECT_EQ(seen[2].kind, "tree");
+}
+
+TEST(Scenery, AFieldObjectIsSeenOfItsKindWhereATapPicksIt) {
+    Engine::World::Get().Reset();
+    Object& eye = Object::Create("Eye");
+    auto& camera = eye.AddComponent<Engine::Camera>();
+    eye.SetPosition({0, 1, -10});
+    eye.LookAt({0, 1, 0});
+    // A crate, and a low wall in front of it that hides its lower half from the camera.
+    Object& crate = Model("Crate", "Untagged", {0, 0, 0}, 1);
+    crate.AddComponent<Engine::BoxCollider>(glm::vec3(0, 0.5f, 0), glm::vec3(1));
+    crate.AddComponent<Quarn::Field::FieldObject>().Init(3, Quarn::Field::FieldObject::Type::chest, "");
+    Object& wall = Object::Create("Wall");
+    wall.SetPosition({0, 0.3f, -3});
+    wall.AddComponent<Engine::BoxCollider>(glm::vec3(0), glm::vec3(3, 0.6f, 0.2f));
+
+    std::vector<SeenObject> seen = VisibleObjects();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].name, "Crate");
+    EXPECT_EQ(seen[0].kind, "chest");
+    // Over the wall: 0.6 of its height up, not 0.3, where the wall would take the tap.
+    const glm::vec3 over = camera.WorldToScreen({0, 0.6f, 0}, {540, 960});
+    EXPECT_NEAR(seen[0].picture.y, 960 - over.y, 0.5f);
+    EXPECT_NEAR(seen[0].picture.x, 270.0f, 0.5f);
 }
 
 TEST(Scenery, TextMatchesPreferExactAndTappable) {

@@ -178,6 +178,18 @@ ParsedLine ParseCommand(std::string_view line) {
             c.text = args[0].text;
         else
             r.error = "scene takes the NAME of a scene";
+    } else if (name == "place") {
+        // Sets up a situation: a field object made from its template at that place of the field (metres east and
+        // north of the middle) and stored as the placement window would store it.
+        c.kind = CommandKind::Place;
+        std::optional<double> east, north;
+        ok = args.size() == 3 && !args[0].quoted && (east = Number(args[1])) && (north = Number(args[2]));
+        if (ok) {
+            c.text = args[0].text;
+            c.numbers = {*east, *north};
+        } else {
+            r.error = "place takes a TEMPLATE and the metres EAST and NORTH";
+        }
     } else if (name == "field") {
         // Sets up a situation: the named field entered as its entrance would send the player there, waiting until
         // its loading panel has closed.
@@ -231,8 +243,8 @@ ParsedLine ParseCommand(std::string_view line) {
         else
             r.error = "boss takes the NAME of a unique boss";
     } else if (name == "give" || name == "loot") {
-        // Sets up a situation: an item of the catalogue (or "weapon", "rare_weapon", "house_seed") put into the
-        // inventory, or shown as got loot to take or leave.
+        // Sets up a situation: an item of the catalogue (or "weapon", "rare_weapon", "house_seed", or a crop seed such
+        // as "carrot_seed") put into the inventory, or shown as got loot to take or leave.
         c.kind = name == "give" ? CommandKind::Give : CommandKind::Loot;
         ok = !args.empty() && !args[0].quoted && args.size() <= (name == "give" ? 2u : 1u);
         if (ok) {

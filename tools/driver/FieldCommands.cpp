@@ -4,7 +4,11 @@
 
 #include "field/FieldDB.h"
 #include "field/FieldManager.h"
+#include "field/FieldObject.h"
+#include "platform/core/Templates.h"
 #include "platform/core/World.h"
+#include "platform/navigation/NavSurface.h"
+#include "platform/physics/Physics.h"
 #include "tools/driver/Answer.h"
 #include "tools/driver/ScriptRunner.h"
 #include "ui/fields/FieldEntry.h"
@@ -43,6 +47,25 @@ std::string ScriptRunner::EnterField(const std::string& name) {
         Advance(1);
     }
     return ErrorAnswer(fmt::format("the field \"{}\" did not finish loading in 20 s", name));
+}
+
+std::string ScriptRunner::PlaceFieldObject(const Command& c) {
+    auto* field = Quarn::Field::FieldManager::Instance();
+    if (!field || !field->IsLoaded()) return ErrorAnswer("no field has loaded to place anything in");
+    if (!Engine::Templates::Has(c.text)) return ErrorAnswer(fmt::format("there is no template \"{}\"", c.text));
+    // On whatever stands there, as a person setting it down would see it.
+    glm::vec3 at{static_cast<float>(c.numbers[0]), 0.0f, static_cast<float>(c.numbers[1])};
+    if (auto ground = Engine::Physics::Raycast(at + glm::vec3(0, 50, 0), {0, -1, 0})) at.y = ground->point.y;
+    Quarn::Field::FieldObject* object = nullptr;
+    try {
+        object = Quarn::Field::FieldObject::MakeInstance(c.text, at, glm::vec3(0.0f));
+    } catch (const std::exception&) {
+    }
+    if (!object) return ErrorAnswer(fmt::format("\"{}\" is no field object", c.text));
+    const std::int64_t id = object->Insert2DB(c.text);
+    if (auto* surface = Engine::World::Get().FindObjectOfType<Engine::NavSurface>()) surface->RequestBuild();
+    Advance(2);
+    return OkAnswer(json{{"name", object->Owner().Name()}, {"id", id}});
 }
 
 }  // namespace Driver

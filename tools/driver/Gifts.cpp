@@ -19,11 +19,16 @@ namespace {
 using Quarn::Item::ItemDict;
 
 // The item dictionary a script names: a plain weapon, a rare one (whose name is the longest the game makes), the
-// house seed, or an item of the catalogue.
+// house seed, a crop seed, or an item of the catalogue.
 std::optional<ItemDict> DictNamed(const std::string& name) {
     if (name == "weapon") return ItemGen::GenWeapon(1, 2);
     if (name == "rare_weapon") return ItemGen::GenWeapon(1, 5);
     if (name == "house_seed") return ItemGen::GenSeed(1, 0, G::AttributeType::normal, G::SeedType::house);
+    // A crop seed of quality 100: "carrot_seed", "pumpkin_seed", ...
+    if (name.ends_with("_seed"))
+        if (auto crop = Engine::ParseEnum<Quarn::Field::CropTable::CropType>(name.substr(0, name.size() - 5));
+            crop && *crop != Quarn::Field::CropTable::CropType::none)
+            return ItemGen::GenCropSeed(1, 1, 100, *crop);
     if (!Quarn::Item::ItemCatalog::Has(name)) return std::nullopt;
     return ItemGen::GenItemDictByName(name);
 }

@@ -39,21 +39,31 @@ bool IsModel(const Engine::Object& o) {
     return false;
 }
 
-// Where on the picture a tap on the field picks this field object first: a point over it, low to high, whose ray
-// meets it before anything else that taps can reach.
+// Where on the picture a tap on the field picks this field object first: a point over it, from its middle outwards
+// and low to high, that no widget covers and whose ray meets it before anything else that taps can reach.
 std::optional<glm::vec2> FieldTapPoint(const Engine::Object& o, const Engine::Camera& camera) {
     const glm::vec2 size{kPictureWidth, kPictureHeight};
-    const float height = o.LossyScale().y;
-    for (float h : {0.3f, 0.6f, 0.15f, 1.0f, 1.5f, 0.05f, 2.0f, 3.0f}) {
-        const glm::vec3 s = camera.WorldToScreen(o.Position() + glm::vec3(0.0f, h * height, 0.0f), size);
-        if (s.z <= 0.0f || s.x < 0.0f || s.x >= size.x || s.y < 0.0f || s.y >= size.y) continue;
-        const glm::vec2 picture{s.x, kPictureHeight - s.y};
-        const Engine::Ray ray = camera.ScreenPointToRay(PictureToCanvas(picture), Engine::Input::kCanvasSize);
-        const auto hits = Engine::Physics::RaycastAll(
-            ray.origin, ray.direction, Engine::Physics::kInfinity,
-            Engine::LayerMask{static_cast<std::uint32_t>(Quarn::Field::FieldManager::interactLayerMask)});
-        if (!hits.empty() && Quarn::Field::FieldTapHandler::TappedObjectOf(hits.front().object) == &o) return picture;
-    }
+    const glm::vec3 scale = o.LossyScale();
+    for (float reach : {0.0f, 0.5f, 1.0f, 2.0f})
+        for (const glm::vec2 way :
+             {glm::vec2(0, 0), glm::vec2(0, 1), glm::vec2(0, -1), glm::vec2(1, 0), glm::vec2(-1, 0)}) {
+            if (reach == 0.0f && way != glm::vec2(0, 0)) continue;
+            if (reach > 0.0f && way == glm::vec2(0, 0)) continue;
+            for (float h : {0.3f, 0.6f, 0.15f, 1.0f, 1.5f, 0.05f, 2.0f, 3.0f}) {
+                const glm::vec3 point =
+                    o.Position() + glm::vec3(way.x * reach * scale.x, h * scale.y, way.y * reach * scale.z);
+                const glm::vec3 s = camera.WorldToScreen(point, size);
+                if (s.z <= 0.0f || s.x < 0.0f || s.x >= size.x || s.y < 0.0f || s.y >= size.y) continue;
+                const glm::vec2 picture{s.x, kPictureHeight - s.y};
+                if (Engine::Ui::HitTest(PictureToCanvas(picture)).blocked) continue;
+                const Engine::Ray ray = camera.ScreenPointToRay(PictureToCanvas(picture), Engine::Input::kCanvasSize);
+                const auto hits = Engine::Physics::RaycastAll(
+                    ray.origin, ray.direction, Engine::Physics::kInfinity,
+                    Engine::LayerMask{static_cast<std::uint32_t>(Quarn::Field::FieldManager::interactLayerMask)});
+                if (!hits.empty() && Quarn::Field::FieldTapHandler::TappedObjectOf(hits.front().object) == &o)
+                    return picture;
+            }
+        }
     return std::nullopt;
 }
 

@@ -382,6 +382,8 @@ std::string ScriptRunner::Run(const Command& c) {
             return LoadScene(c.text);
         case CommandKind::Field:
             return EnterField(c.text);
+        case CommandKind::Place:
+            return PlaceFieldObject(c);
         case CommandKind::Player:
             return Player(c);
         case CommandKind::World:

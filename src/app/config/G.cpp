@@ -36,6 +36,10 @@ std::string G::DiscordURL() {
     return SettingOrEmpty(GameSettings::DiscordLink);
 }
 
+std::string G::MapURL() {
+    return SettingOrEmpty(GameSettings::MapLink);
+}
+
 std::int64_t G::ToUnixTime(std::chrono::system_clock::time_point dateTime) {
     return UnixTime::FromDateTime(dateTime);
 }

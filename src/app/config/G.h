@@ -50,6 +50,8 @@ class G {
     // The social-page links of the title screen (settings; empty when the deployment has none).
     static std::string TwitterURL();
     static std::string DiscordURL();
+    // The web map's address, or empty for none.
+    static std::string MapURL();
 
     static constexpr std::chrono::sys_seconds UnixEpoch{};
     // Whole Unix seconds, as UnixTime::FromDateTime gives them.

@@ -1,8 +1,12 @@
 #include "app/templates/ItemViewerPrefabLoader.h"
 
+#include <vector>
+
 #include "app/templates/LoadErrorDummy.h"
 #include "app/templates/PrefabLoad.h"
 #include "app/util/Utility.h"
+#include "field/FieldInterfaces.h"
+#include "field/FieldObject.h"
 #include "platform/core/Log.h"
 #include "platform/physics/LayerMask.h"
 
@@ -48,11 +52,15 @@ void ItemViewerPrefabLoader::SetLoadedObjectTrans(Engine::Object& loaded) const 
     itemParent_->SetLocalRotation(modelRotation_);
 }
 
-void ItemViewerPrefabLoader::RemoveNeedlessComponent(Engine::Object&) const {
-    // Crop models are field objects in the fields and must not act in the preview.
-    if (itemType_ == G::ItemType::crop) {
-        // TODO(fields): destroy the field-object and field-interaction components once fields have them.
-    }
+void ItemViewerPrefabLoader::RemoveNeedlessComponent(Engine::Object& loaded) const {
+    // Crop models are field objects in the fields and must not act in the preview: they go before they start.
+    if (itemType_ != G::ItemType::crop) return;
+    std::vector<Engine::Component*> needless;
+    for (Engine::Component* c : loaded.GetComponentsInChildren<Engine::Component>(true))
+        if (dynamic_cast<Quarn::Field::FieldObject*>(c) || dynamic_cast<Quarn::Field::IFieldInteract*>(c) ||
+            dynamic_cast<Quarn::Field::IParamJSON*>(c))
+            needless.push_back(c);
+    for (Engine::Component* c : needless) Engine::Object::DestroyImmediate(*c);
 }
 
 void ItemViewerPrefabLoader::ChangeLayer(Engine::Object& loaded) {

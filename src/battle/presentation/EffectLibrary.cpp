@@ -77,7 +77,9 @@ const std::vector<EffectLibrary::Known>& EffectLibrary::KnownEffects() {
         {"ice_sealed", EffectPaths::IceSealed},
         {"fight_spirit", EffectPaths::FightSpirit},
         {"holy_shield", EffectPaths::HolyShield},
+        {"smoke_screen", EffectPaths::SmokeScreen},
         {"field_tap", EffectPaths::FieldTap},
+        {"fertilizer", EffectPaths::Fertilizer},
     };
     return known;
 }

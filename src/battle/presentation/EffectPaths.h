@@ -35,8 +35,12 @@ struct EffectPaths {
     // stays until its skill's effect ends.
     static constexpr const char* FightSpirit = "Prefabs/Particle/VolcanoExplode";
     static constexpr const char* HolyShield = "Prefabs/Particle/MagicRing2";
+    // The cloud of a smoke screen thrown in a field, hiding the player from the enemies close by.
+    static constexpr const char* SmokeScreen = "Prefabs/Effect/SmokeScreen";
     // Where a tap on a field landed: a gold ring that opens and fades, and a few motes.
     static constexpr const char* FieldTap = "Prefabs/Effect/FieldTapEffect";
+    // Fertilizer sprinkled over a crop on the farm.
+    static constexpr const char* Fertilizer = "Prefabs/Effect/FertilizerEffect";
 };
 
 }  // namespace Quarn::VisualEffect

@@ -5,11 +5,14 @@
 #include "app/flags/Flag.h"
 #include "battle/BattleManager.h"
 #include "battle/enemies/bosses/DragonBattleLogic.h"
+#include "field/FieldObject.h"
+#include "field/chests/BeatingChest.h"
 #include "items/ItemNames.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
+#include "platform/core/World.h"
 #include "platform/model/Animator.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/tween/Tween.h"
@@ -133,7 +136,15 @@ void DungeonMasterBattleHandler::OnPlayerWin(int enemyLevel, int playerLevel) {
             static_cast<std::int32_t>(static_cast<std::uint32_t>(Engine::Clock::FrameCount()) +
                                       static_cast<std::uint32_t>(Engine::Clock::UnixTime())));
         for (int i = 0; i < playerLevel; ++i) Engine::Random::Global().Value();
-        // TODO(fields): remove the living chests that ChestsToRemove picks.
+        const auto chests = Engine::World::Get().FindObjectsOfType<Quarn::Field::BeatingChest>();
+        const std::vector<bool> removed = ChestsToRemove(chests.size());
+        for (std::size_t i = 0; i < chests.size(); ++i) {
+            if (!removed[i]) continue;
+            if (auto* fieldObject = chests[i]->Owner().GetComponent<Quarn::Field::FieldObject>())
+                fieldObject->Delete(false);
+            else
+                Engine::Object::Destroy(chests[i]->Owner());
+        }
     }
     // TODO(fields): the field is cleared when this was its only dungeon master.
     Flag::Increment("beat_dungeon_master");

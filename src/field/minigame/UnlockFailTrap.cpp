@@ -3,6 +3,7 @@
 #include "app/registry/Locator.h"
 #include "app/sound/SpeakerPaths.h"
 #include "app/util/Utility.h"
+#include "field/FieldInterfaces.h"
 #include "player/PlayerManager.h"
 #include "player/skills/ISkillManager.h"
 #include "player/skills/SkillClasses.h"
@@ -35,10 +36,11 @@ bool UnlockFailTrap::CanCancelTrap() {
 }
 
 void UnlockFailTrap::Disapear(ILockable& lockable) {
-    // TODO(fields): a field chest vanishes with its row (FieldChest.DoDisapearTrap).
     if (auto* chest = dynamic_cast<MapChest*>(&lockable)) {
         MapChest::OpenMapChestInDB(chest->Id());
         chest->DestroyObj();
+    } else if (auto* fieldChest = dynamic_cast<IChest*>(&lockable)) {
+        fieldChest->DoDisapearTrap();
     }
     Utility::TransToast("etc/trigger_trap_disapear");
 }

@@ -1,5 +1,7 @@
 #include "field/FieldFloor.h"
+#include "field/farm/FarmKinds.h"
 #include "field/layout/MovePoint.h"
+#include "field/objects/ObjectKinds.h"
 #include "field/scene/FieldKindRegistry.h"
 
 namespace Quarn::Field::Scene {
@@ -12,6 +14,8 @@ void RegisterFieldKinds() {
         floor.indoor = params.Flag("indoor", false);
         floor.noManagedLight = params.Flag("noManagedLight", false);
     });
+    // The farm: crops, mounds, the plot, weeds and their generator, the farm's manager.
+    RegisterFarmKinds();
 
     // Dungeon layout: the doorway ends.
     FieldKindRegistry::Register<MovePoint>("MovePoint", [](MovePoint& point, DesignerParams& params) {
@@ -25,6 +29,9 @@ void RegisterFieldKinds() {
 
     // Characters, enemies, doors, traps and watchers (EnemyFieldKinds.cpp).
     RegisterEnemyFieldKinds();
+
+    // Chests, items, exits, runes and the other field objects.
+    RegisterObjectKinds();
 }
 
 }  // namespace Quarn::Field::Scene

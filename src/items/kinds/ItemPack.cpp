@@ -9,6 +9,7 @@
 #include "app/sound/SpeakerPaths.h"
 #include "app/util/Utility.h"
 #include "dialogs/GeneralSliderInputPanel.h"
+#include "items/ItemCatalog.h"
 #include "items/ItemGen.h"
 #include "items/Storage.h"
 #include "items/kinds/ItemUseWindow.h"
@@ -107,9 +108,11 @@ void ItemPack::GetInputValue(float value) {
         Storage::UpdateItemJsonByID(targetItemID, pack.dump());
     }
     const ItemDict packed = ItemGen::GenItemDictByName(targetItemName);
+    // A packed item the catalogue does not describe keeps the dictionary it is made with, or it could not be read.
+    const std::string json = Quarn::Item::ItemCatalog::Has(targetItemName) ? std::string{} : packed.dump();
     if (packed.value("rarity", "") == "100")
-        Storage::AddArtifact(targetItemName, "", num);
+        Storage::AddArtifact(targetItemName, json, num);
     else
-        Storage::AddItem2Inventory(targetItemName, "", num);
+        Storage::AddItem2Inventory(targetItemName, json, num);
     Quarn::Item::ItemUseWindow::CloseInventoryOnUseItem();
 }

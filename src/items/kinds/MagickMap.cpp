@@ -3,13 +3,17 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "app/config/G.h"
 #include "app/db/DBHelper.h"
+#include "app/sound/SEPlayer.h"
 #include "app/time/UnixTime.h"
 #include "app/util/Utility.h"
 #include "field/FieldDB.h"
 #include "items/ItemGen.h"
 #include "items/Storage.h"
+#include "items/kinds/ItemUseWindow.h"
 #include "items/loot/LootManager.h"
+#include "ui/fields/MagickMapUI.h"
 
 using Quarn::Item::ItemDict;
 
@@ -120,4 +124,33 @@ void MagickMap::Consume(std::int64_t itemID, const std::string& dbFullPath) {
     }
     dict["remain"] = std::to_string(remain - 1);
     Storage::UpdateItemJsonByID(itemID, dict.dump(), dbFullPath);
+}
+
+std::optional<std::string> MagickMap::MapLinkOf(std::int64_t mapObjID) {
+    const std::string service = G::MapURL();
+    if (service.empty() || mapObjID <= 0) return std::nullopt;
+    const auto position = MapObjectPosition(mapObjID);
+    if (position.size() < 2) return std::nullopt;
+    return service + "?q=" + position[0] + "," + position[1];
+}
+
+void MagickMap::Use(std::int64_t itemID) {
+    const auto info = Quarn::Item::Item::GetOwnItemInfoByID(itemID);
+    const std::string field = Quarn::Item::Item::GetFieldFromItemInfoJson(info, "field-name").value_or("");
+    auto refuse = [] {
+        Utility::TransToast("etc/destination_field_not_exist");
+        Quarn::Sound::SEPlayer::PlayCannotSound();
+    };
+    if (!FieldDB::HasRecord(field)) {
+        refuse();
+        Quarn::Item::ItemUseWindow::CloseInventoryOnUseItem();
+        return;
+    }
+    const auto param = FieldDB::Load(field);
+    if (param.state == FieldDB::FieldState::abandon_by_player || param.IsExpiredAt(UnixTime::Now())) {
+        refuse();
+        return;
+    }
+    MagickMapUI::Open(field, MapLinkOf(param.mapObjID), itemID);
+    Quarn::Item::ItemUseWindow::CloseInventoryOnUseItem();
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <glm/vec3.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,8 @@ class MagickMap {
     static std::string GenItemDetail(const Quarn::Item::ItemDict& itemD);
     // One charge: the map goes with its last.
     static void Consume(std::int64_t itemID, const std::string& dbFullPath = {});
-    // TODO(fields): Use, which opens the warp window of the map's field.
+    // Opens the warp window of the map's field; a field that is gone or abandoned is refused.
+    static void Use(std::int64_t itemID);
+    // The web map's page at the entrance of the field's world-map object, or nothing without both.
+    static std::optional<std::string> MapLinkOf(std::int64_t mapObjID);
 };

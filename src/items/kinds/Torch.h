@@ -17,5 +17,13 @@ class Torch {
     static int CalcLifeTime(std::string_view itemName);
     // The torch's description, and for a stored torch the uses left.
     static std::string GenFinitInfinitTorchItemDetail(std::int64_t id);
-    // TODO(fields): Use, which lights the field player's surroundings.
+    static constexpr const char* TorchLightPath = "Prefabs/Light/PortableTorchLight";
+    static constexpr const char* SpiritTorchLightPath = "Prefabs/Light/SpiritPortableTorchLight";
+    static constexpr const char* JackOLanternPath = "Prefabs/Items/JackoLantern";
+    // Field enemies this close to a lit spirit torch crawl at a tenth of their pace.
+    static constexpr float SpiritSlowRange = 20.0f;
+    static constexpr float SpiritSlowFactor = 0.1f;
+
+    // Lights the field player's surroundings for a while; nothing is spent while a light already burns.
+    static void Use(std::int64_t itemID);
 };

@@ -93,6 +93,7 @@ SceneRenderer::SceneRenderer() {
         m.fogColor = glGetUniformLocation(p, "uFogColor");
         m.fog = glGetUniformLocation(p, "uFog");
         m.texture = glGetUniformLocation(p, "uTexture");
+        m.screenDir = glGetUniformLocation(p, "uScreenDir");
     }
 
     emptyVao_ = Gl::MakeVertexArray();
@@ -169,9 +170,6 @@ void SceneRenderer::Draw(const std::vector<MeshRenderer*>& renderers, const std:
 
 void SceneRenderer::CollectRims(const SceneView& view) {
     rimmed_.clear();
-    // Canvas pixels to metres at one metre from the camera: the view is 2 / projection[1][1] metres high there.
-    const float focal = view.projection[1][1];
-    pixelsToMetres_ = focal > 0.0f ? 2.0f / (focal * 1920.0f) : 0.0f;
     for (int pass = 0; pass < 2; ++pass) {
         const bool seenThrough = pass == 0;
         for (const Outline* outline : Outline::Enabled()) {
@@ -192,23 +190,27 @@ void SceneRenderer::CollectRims(const SceneView& view) {
     }
 }
 
-void SceneRenderer::WriteRimInstance(const Item& item, float width) {
-    // The outline program's record with the rim's colour; a width of 0 is the mesh itself, for the mask.
+void SceneRenderer::WriteRimInstance(const Item& item, float shift) {
+    // The outline program's record with the rim's colour, the mesh at its own size: a shift of 0 is the mask.
     const std::size_t at = instanceData_.size();
-    WriteInstance(item, true);
+    WriteInstance(item, false);
     float* out = instanceData_.data() + at;
     const glm::vec4& color = item.rim->OutlineColor();
     out[12] = color.r, out[13] = color.g, out[14] = color.b, out[15] = color.a;
-    out[22] = width;
+    // Unlit, with nothing added: the rim is its colour alone.
+    std::fill(out + 16, out + 20, 0.0f);
+    out[23] = shift;
 }
 
 void SceneRenderer::DrawRims() {
-    // A mask of the meshes themselves first, then the grown hulls wherever the mask is not: what remains is the
-    // band around the whole model, in front of everything for the outlines that show through.
-    const std::uint32_t hulls = static_cast<std::uint32_t>(rimmed_.size());
+    // A mask of the meshes first, then the meshes again shifted on screen all round wherever the mask is not: what
+    // remains is an even band around the whole model, in front of everything for the outlines that show through.
+    const std::uint32_t shifted = static_cast<std::uint32_t>(rimmed_.size());
     const std::vector<Item> groups[2] = {
         std::vector<Item>(rimmed_.begin(), rimmed_.begin() + static_cast<std::ptrdiff_t>(rimmedAll_)),
         std::vector<Item>(rimmed_.begin() + static_cast<std::ptrdiff_t>(rimmedAll_), rimmed_.end())};
+    const MeshProgram& program = mesh_[2];
+    glUseProgram(program.program.Id());
     glEnable(GL_STENCIL_TEST);
     glStencilMask(0xFF);
     glClearStencil(0);
@@ -223,14 +225,24 @@ void SceneRenderer::DrawRims() {
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         glStencilFunc(GL_ALWAYS, 1, 0xFF);
         glStencilOp(GL_KEEP, GL_KEEP, GL_REPLACE);
+        glUseProgram(program.program.Id());
+        glUniform2f(program.screenDir, 0.0f, 0.0f);
         DrawBatches(groups[g], true, false, 0);
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-        glStencilFunc(GL_NOTEQUAL, 1, 0xFF);
-        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+        // Each pixel of the band is written once: the first shift that reaches it marks it.
+        glStencilFunc(GL_EQUAL, 0, 0xFF);
+        glStencilOp(GL_KEEP, GL_KEEP, GL_INCR);
         glEnable(GL_BLEND);
-        DrawBatches(groups[g], true, false, hulls);
+        for (int k = 0; k < 8; ++k) {
+            const float angle = glm::radians(45.0f * static_cast<float>(k));
+            glUseProgram(program.program.Id());
+            glUniform2f(program.screenDir, std::cos(angle), std::sin(angle));
+            DrawBatches(groups[g], true, false, shifted);
+        }
         glDisable(GL_BLEND);
     }
+    glUseProgram(program.program.Id());
+    glUniform2f(program.screenDir, 0.0f, 0.0f);
     glEnable(GL_DEPTH_TEST);
     glDepthMask(GL_TRUE);
     glDisable(GL_STENCIL_TEST);
@@ -350,7 +362,7 @@ void SceneRenderer::UploadInstances() {
         item.instance = next();
         WriteRimInstance(item, 0.0f);
     }
-    for (const Item& item : rimmed_) WriteRimInstance(item, item.rim->OutlineWidth() * pixelsToMetres_ * item.distance);
+    for (const Item& item : rimmed_) WriteRimInstance(item, item.rim->OutlineWidth());
     glBindBuffer(GL_ARRAY_BUFFER, instances_.Id());
     const std::size_t bytes = instanceData_.size() * sizeof(float);
     if (bytes > instanceCapacity_) {

@@ -66,7 +66,8 @@ class SceneRenderer {
     struct MeshProgram {
         Gl::Program program;
         GLint viewProjection = -1, meshCenter = -1, sunDirection = -1, sunColor = -1, skyAmbient = -1,
-              groundAmbient = -1, fillDirection = -1, fillColor = -1, fogColor = -1, fog = -1, texture = -1;
+              groundAmbient = -1, fillDirection = -1, fillColor = -1, fogColor = -1, fog = -1, texture = -1,
+              screenDir = -1;
     };
 
     void Collect(const std::vector<MeshRenderer*>& renderers, const SceneView& view, const SceneOptions& options);
@@ -77,7 +78,7 @@ class SceneRenderer {
     void DrawShadows(const SceneView& view, const SceneOptions& options);
     void DrawParticles(const std::vector<ParticleSystem*>& particles, const SceneView& view);
     void CollectRims(const SceneView& view);
-    void WriteRimInstance(const Item& item, float width);
+    void WriteRimInstance(const Item& item, float shift);
     void DrawRims();
     void SetMeshUniforms(const MeshProgram& program, const SceneView& view, const SceneOptions& options);
 
@@ -101,7 +102,6 @@ class SceneRenderer {
     std::vector<Item> transparent_;
     std::vector<Item> rimmed_;  // the meshes under outlines, those seen through others first
     std::size_t rimmedAll_ = 0;
-    float pixelsToMetres_ = 0.0f;  // per metre of distance
     std::vector<float> instanceData_;
     std::vector<float> shadowData_;
     std::vector<float> particleData_;

@@ -3,11 +3,11 @@
 namespace Engine::SceneShaders {
 
 // Instances carry their model matrix (three rows), tint, emission (w: 1 when lit) and extra (xy: texture offset, z:
-// outline width in metres, 0 for a plain draw). Meshes are flat-shaded and the sun is directional, so light is the same
-// all over a face and is worked out per vertex, in straight-line code (software GL runs both sides of a branch).
-// Fog goes by the depth of each fragment, since ground triangles are
-// large. The fragment applies the texture and the fog. Built as variants,
-// plain, TEXTURED and OUTLINE: every value passed to the fragments costs time in software GL, texture coordinates too.
+// outline width in metres, 0 for a plain draw; w: the screen shift of a rim, in canvas units). Meshes are flat-shaded
+// and the sun is directional, so light is the same all over a face and is worked out per vertex, in straight-line code
+// (software GL runs both sides of a branch). Fog goes by the depth of each fragment, since ground triangles are large.
+// The fragment applies the texture and the fog. Built as variants, plain, TEXTURED and OUTLINE: every value passed to
+// the fragments costs time in software GL, texture coordinates too.
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -27,6 +27,9 @@ uniform vec3 uSkyAmbient;
 uniform vec3 uGroundAmbient;
 uniform vec3 uFillDirection[3];  // towards each of the softer lights; a black colour for one that is off
 uniform vec3 uFillColor[3];
+#ifdef OUTLINE
+uniform vec2 uScreenDir;
+#endif
 out vec4 vScale;   // multiplies the texel
 out vec3 vAdd;     // added after
 #ifdef TEXTURED
@@ -56,6 +59,10 @@ void main() {
     vUv = aUv + iExtra.xy;
 #endif
     gl_Position = uViewProjection * vec4(world, 1.0);
+#ifdef OUTLINE
+    // A rim (extra.w its width in canvas units) is the mesh itself, shifted on screen towards uScreenDir.
+    gl_Position.xy += uScreenDir * iExtra.w * vec2(2.0 / 1080.0, 2.0 / 1920.0) * gl_Position.w;
+#endif
 }
 )";
 

@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
 #include "ui/fields/FieldIcons.h"
 
 namespace Build = Engine::Build;
@@ -23,6 +24,7 @@ namespace {
 
 constexpr float kCell = 168;
 constexpr int kColumns = 4;
+constexpr float kPanelY = -480;
 
 Engine::Handle<Quarn::Field::FieldManager>& CachedFieldManager() {
     static Engine::Handle<Quarn::Field::FieldManager> manager;
@@ -51,11 +53,15 @@ void InteractiveContextUI::RegisterTemplate() {
             })
             .PanelSize(kColumns * kCell + (kColumns - 1) * 24 + 2 * 40, 0)
             .SortOrder(Quarn::Dialogs::kDialogSortOrder - 50)
+            // The field stays in reach around it: a tap beside the menu picks another object or closes it.
+            .Modeless()
             .Children({
                 InteractButton().Active(false),
                 Build::Grid("gridPanel").Cell(kCell, kCell).Columns(kColumns).Spacing(24).Fit(false, true),
             })
             .After([](Object& o) {
+                // Low on the screen, above the main buttons, clear of the figure in the middle.
+                if (Object* panel = o.FindDeep("Panel")) Ui::Widget::Of(*panel).SetAnchoredPosition({0, kPanelY});
                 auto& ui = o.AddComponent<InteractiveContextUI>();
                 if (Object* b = o.FindDeep("InteractButton")) ui.buttonTemplate = Engine::Handle<Object>(*b);
                 if (Object* g = o.FindDeep("gridPanel")) ui.gridPanel = Engine::Handle<Object>(*g);
@@ -82,6 +88,8 @@ void InteractiveContextUI::GenButtons(const std::vector<InteractType>& types, bo
     for (InteractType type : types) {
         const Engine::Sprite& sprite = InteractIconDict.at(type);
         Object& copy = InteractButton().Make(gridPanel.Get());
+        // Named after what it does, so that each can be told apart.
+        copy.SetName("Interact_" + std::string(Engine::EnumName(type)));
         auto& button = copy.AddComponent<InteractContextButton>();
         button.Init(type, sprite);
         if (auto* widget = copy.GetComponent<Ui::Button>()) {

@@ -18,8 +18,12 @@
 #include "items/chests/TreasureChestItem.h"
 #include "items/detail/ItemDetailGenerator.h"
 #include "items/kinds/ConquestItemService.h"
+#include "items/kinds/DungeonEscapeItem.h"
 #include "items/kinds/ItemPack.h"
+#include "items/kinds/MagickMap.h"
 #include "items/kinds/Potion.h"
+#include "items/kinds/SmokeScreen.h"
+#include "items/kinds/Torch.h"
 #include "items/loot/LootManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -584,8 +588,18 @@ void IVCanvas::ConfigureUseButtons() {
         case T::conquest:
             UseWith(Mode::discard_stack, Quarn::Item::ConquestItemService::Use, Close::none);
             break;
-        // TODO(fields): magic maps, torches, smoke, the dungeon escape and general usables hand their use to button B
-        // once their kinds can be used.
+        case T::magick_map:
+            UseWith(Mode::discard, MagickMap::Use, Close::none);
+            break;
+        case T::light:
+            UseWith(Mode::discard_stack, Torch::Use, Close::none);
+            break;
+        case T::smoke:
+            UseWith(Mode::discard_stack, SmokeScreen::Use, Close::none);
+            break;
+        case T::dungeon_escape:
+            UseWith(Mode::discard_stack, DungeonEscapeItem::Use, Close::none);
+            break;
         default:
             a(Mode::discard), hideB();
             break;

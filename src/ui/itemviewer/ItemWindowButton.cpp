@@ -19,6 +19,7 @@
 #include "dialogs/ConfirmUI.h"
 #include "dialogs/GameLog.h"
 #include "dialogs/GeneralSliderInputPanel.h"
+#include "field/FieldInterfaces.h"
 #include "field/FieldManager.h"
 #include "items/Item.h"
 #include "items/ItemText.h"
@@ -69,6 +70,14 @@ void Refuse(std::string_view term) {
 void CloseBoth() {
     if (auto* canvas = IVCanvas::Instance()) canvas->CloseItemWindow(false);
     if (auto* ui = UIManager::Instance()) ui->OnCloseInventoryButton(false);
+}
+
+// The farm object the player tapped last, when it is of that kind.
+template <class T>
+T* TappedFieldObject() {
+    auto* manager = Quarn::Field::FieldManager::Instance();
+    Engine::Object* tapped = manager ? manager->ClickedObject() : nullptr;
+    return tapped ? tapped->GetComponent<T>() : nullptr;
 }
 
 bool InBattle() {
@@ -237,9 +246,21 @@ void ItemWindowButton::UseSeed() {
         (*dict)["last-unixtime"] = std::to_string(now);
         Storage::UpdateItemJsonByID(itemID_, Item::GenJsonFromitemDict(*dict));
     } else if (seedType == G::SeedType::crop) {
-        // TODO(fields): a crop seed goes into the farm's tapped plot.
-        Utility::TransToast("etc/cannot_use");
-        Play(SpeakerPaths::ngSE1);
+        // Only offered on the farm: the seed goes into the tapped mound when the player stands at it.
+        Quarn::Field::IPlantable* mound = TappedFieldObject<Quarn::Field::IPlantable>();
+        auto* player = Locator::GetFieldPlayer();
+        if (!mound || !player || !mound->CanPlant(player->Owner().Position())) {
+            Utility::TransToast("etc/cannot_use");
+            Play(SpeakerPaths::ngSE1);
+            return;
+        }
+        const auto intOf = [&](const char* key) {
+            const auto text = Item::TextOf(*dict, key);
+            return text ? static_cast<int>(Quarn::Item::Text::ParseInt64(*text, key)) : 0;
+        };
+        const auto cropType = Item::TextOf(*dict, "crop-type");
+        mound->Plant(cropType.value_or(""), intOf("level"), intOf("rarity"), intOf("quality"), growTime);
+        Storage::SubItemByID(itemID_, 1);
         return;
     } else {
         Storage::SubItemByID(itemID_, 1);
@@ -412,10 +433,14 @@ void ItemWindowButton::UseWatch() {
                     Utility::Translate("time/" + std::string(Engine::EnumName(GameTime::GetTimePeriod())), true)));
 }
 
-void ItemWindowButton::UseFarmTool(bool) {
-    // TODO(fields): the farm's tapped crop takes fertilizer and the crop checker.
-    Utility::TransToast("etc/cannot_use");
-    Play(SpeakerPaths::ngSE1);
+void ItemWindowButton::UseFarmTool(bool fertilizer) {
+    Quarn::Field::ICrop* crop = TappedFieldObject<Quarn::Field::ICrop>();
+    const bool used =
+        crop && (fertilizer ? crop->CanFertilize() && crop->Fertilize(itemID_) : crop->UseCropChecker(itemID_));
+    if (!used) {
+        Utility::TransToast("etc/cannot_use");
+        Play(SpeakerPaths::ngSE1);
+    }
     CloseBoth();
 }
 

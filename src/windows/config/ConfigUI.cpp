@@ -13,9 +13,11 @@
 #include "app/status/IDataAccessManager.h"
 #include "app/status/KeyName.h"
 #include "app/util/Utility.h"
+#include "field/FieldItem.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
+#include "platform/core/World.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/Button.h"
@@ -146,8 +148,8 @@ void ConfigUI::OnChangeNickname() {
 }
 
 void ConfigUI::TryPickUPPutItems() {
-    // TODO(fields): pick up every field item lying in the scene (FieldItem.Pick), each refused with
-    // "etc/no_inventory_space" when the inventory is full. Outside a field nothing lies about.
+    // Outside a field nothing lies about; each item is refused on its own once the inventory is full.
+    for (auto* item : Engine::World::Get().FindObjectsOfType<Quarn::Field::FieldItem>()) item->Pick();
 }
 
 void ConfigUI::Close() {

@@ -1,7 +1,7 @@
 #include <filesystem>
 
-#include "field/BeatingChest.h"
 #include "field/FieldManager.h"
+#include "field/chests/BeatingChest.h"
 #include "items/artifacts/ArtifactUtil.h"
 #include "items/artifacts/MultidimensionalPot.h"
 #include "items/chests/TreasureChestItem.h"
@@ -79,6 +79,9 @@ TEST_F(LootContentTest, EveryLootPathYieldsWhatTheContentHolds) {
     // Inside a dungeon money takes the rich-man rate.
     auto& field = Engine::Object::Create("Field").AddComponent<Quarn::Field::FieldManager>();
     field.SetCurrentFieldType(Quarn::Field::FieldManager::FieldType::dungeon);
+    // What is taken there is carried in the field's own storage.
+    field.SetStorageDBFullPath(DBHelper::GenDBFullPath("field_storage.sqlite"));
+    Storage::CreateStorageTable(Quarn::Field::FieldManager::GetFullPath4AccessFieldStorageDB(false));
     for (std::int32_t seed = 1; seed <= 300; ++seed) {
         Engine::Random::Global().InitState(seed);
         Check(Quarn::Field::BeatingChest::GenItem(20), "beating chest");

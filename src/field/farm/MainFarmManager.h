@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/time/GameTime.h"
+#include "platform/core/Component.h"
+#include "platform/core/Routine.h"
+
+namespace Quarn::Field {
+
+// The farm's own manager: the music of the season, changed as soon as the season turns, and the farm's guide page.
+class MainFarmManager : public Engine::Component {
+  public:
+    static constexpr double SeasonCheckSec = 1.0;
+
+    GameTime::Season LastSeason() const { return lastSeason_; }
+
+  protected:
+    void Start() override;
+
+  private:
+    Engine::Routine SeasonWatch();
+
+    GameTime::Season lastSeason_ = GameTime::Season::none;
+};
+
+}  // namespace Quarn::Field

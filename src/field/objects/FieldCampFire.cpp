@@ -1,0 +1,54 @@
+#include "field/objects/FieldCampFire.h"
+
+#include <glm/geometric.hpp>
+
+#include "app/registry/Locator.h"
+#include "app/sound/ISpeaker.h"
+#include "app/sound/SpeakerPaths.h"
+#include "app/util/Utility.h"
+#include "field/FieldManager.h"
+#include "field/FieldObject.h"
+#include "platform/core/Object.h"
+
+namespace Quarn::Field {
+
+void FieldCampFire::Put(std::int64_t itemID) {
+    (void)itemID;
+    // TODO(windows): the placement window sets the camp fire of PrefabPath down for this owned item.
+    Utility::TransToast("Field/cannot_put_here", true, std::string(SpeakerPaths::ngSE1));
+}
+
+bool FieldCampFire::IsReach(const glm::vec3& actorPos) {
+    return glm::distance(actorPos, Owner().Position()) <= ReachDistance;
+}
+
+std::vector<FieldObject::InteractType> FieldCampFire::GetInteractTypeList() {
+    using T = FieldObject::InteractType;
+    return {T::move, T::use_device, T::dump};
+}
+
+std::string FieldCampFire::GetName() const {
+    return Utility::Translate("Item/campfire", true);
+}
+
+void FieldCampFire::Use() {
+    if (auto* field = FieldManager::Instance()) field->StopPlayerMove();
+    OpenUI();
+}
+
+void FieldCampFire::OpenUI() {
+    // TODO(windows): the cooking window made from craftUIPrefab, bound to this fire.
+}
+
+void FieldCampFire::Dump() {
+    Locator::GetSpeaker().PlaySound(SpeakerPaths::darkSE, 0.4f);
+    if (auto* field = FieldManager::Instance()) field->DestroyInteractContextCanvas();
+    if (auto* fieldObject = Owner().GetComponent<FieldObject>()) {
+        fieldObject->SetCanAccess(false);
+        fieldObject->Delete(true);
+    } else {
+        Engine::Object::Destroy(Owner());
+    }
+}
+
+}  // namespace Quarn::Field

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/core/Routine.h"
+
+namespace Engine {
+class Object;
+}
+
+namespace Quarn::Field {
+
+// Fades every mesh of the object and its children out over fadeSec, a step every 0.02 s, then calls done (which
+// usually deletes the object). The routine belongs to whoever starts it.
+Engine::Routine FadeOut(Engine::Object& object, float fadeSec, std::function<void()> done);
+
+}  // namespace Quarn::Field
