@@ -17,6 +17,7 @@
 #include "battle/presentation/CameraManager.h"
 #include "battle/rules/CrownEnemyAbility.h"
 #include "dialogs/GameLog.h"
+#include "field/FieldManager.h"
 #include "field/FieldPlayer.h"
 #include "field/objects/FieldDungeonCrystal.h"
 #include "items/Item.h"
@@ -689,8 +690,10 @@ void BattleManager::GiveUpButton() {
         player->SetHP(0);
         player->AddHunger(-kGiveUpHungerCost);
     }
-    // TODO(fields): a give-up in a dungeon throws the player out, the carried items dropped, to the house.
     Escape();
+    // A give-up in a dungeon throws the player out, the carried items dropped, to the house.
+    if (auto* field = Locator::GetFieldManager(); field && field->IsDungeon())
+        Quarn::Field::FieldManager::EscapeFromDungeon();
 }
 
 void BattleManager::ContinueButton() {

@@ -184,6 +184,8 @@ class FieldManager : public Engine::Component {
     void ChangeReadableName(std::string newName);
     // Writes the record back.
     void SaveFieldParam();
+    // The three exits that leave a field for good forget the saved place, and the avatar stops saving it.
+    static void ForgetLocation();
 
   protected:
     void Awake() override;

@@ -36,6 +36,11 @@ Engine::Object* SceneMark() {
 
 }  // namespace
 
+void FieldManager::ForgetLocation() {
+    if (auto* player = Locator::GetFieldPlayer()) player->StopLocationSave();
+    PlayerFieldLocationSaver::Delete();
+}
+
 bool FieldManager::LeaveCarriedItemsBehind(const std::string& fieldStorageDB) {
     Storage::DeleteItemsByPlace(Storage::LostItemPlace, fieldStorageDB);
     for (FieldObject* object : Engine::World::Get().FindObjectsOfType<FieldObject>(true))
@@ -64,7 +69,7 @@ void FieldManager::EscapeFromDungeon() {
     RetreatedScene() = scene ? Engine::Handle<Engine::Object>(*scene) : nullptr;
     Engine::Templates::Instantiate(Quarn::Scene::SceneChangeService::kLoadingCanvasPath);
     Locator::GetSpeaker().PlaySound(SpeakerPaths::runAwaySE, 0.4f);
-    PlayerFieldLocationSaver::Delete();
+    ForgetLocation();
     LeaveCarriedItemsBehind(GetFullPath4AccessFieldStorageDB(false));
     Engine::World::Get().LoadScene(std::string(G::HouseSceneName));
 }

@@ -14,6 +14,7 @@
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
 #include "platform/navigation/NavSurface.h"
+#include "platform/physics/LayerMask.h"
 #include "platform/render/Camera.h"
 #include "platform/render/OrbitCamera.h"
 #include "player/PlayerManager.h"
@@ -25,6 +26,7 @@
 #include "ui/hud/MapCanvas.h"
 #include "ui/hud/PlayerStatusUI.h"
 #include "ui/hud/UITemplates.h"
+#include "worldmap/camera/CameraCoverTransparent.h"
 #include "worldmap/environment/EnvironmentEffectManager.h"
 #include "worldmap/light/FieldLightManagers.h"
 
@@ -33,6 +35,10 @@ namespace {
 
 using Engine::Object;
 namespace Scene = Quarn::Field::Scene;
+
+// The layers the map's camera cover uses too; scene files put walls on the first.
+constexpr int kCameraTransparentLayer = 10;
+constexpr int kCameraTransparentFieldObjectLayer = 11;
 
 void MakeCamera(const Scene::FieldCamera& settings, Object* follow) {
     Object& eye = Object::Create("Main Camera");
@@ -46,6 +52,12 @@ void MakeCamera(const Scene::FieldCamera& settings, Object* follow) {
     orbit.SetTouchControls(true);
     orbit.SetLockOverInterface(true);
     if (follow) orbit.SetFollowTarget(follow);
+    // Walls and tall things on the covering layers fade while they stand between the camera and the avatar.
+    Engine::Layers::Define(CameraCoverTransparent::kTransparentLayer, kCameraTransparentLayer);
+    Engine::Layers::Define(CameraCoverTransparent::kFieldObjectLayer, kCameraTransparentFieldObjectLayer);
+    auto& cover = eye.AddComponent<CameraCoverTransparent>();
+    cover.subjectName_ = "FieldPlayer";
+    cover.coverLayerNameList_ = {CameraCoverTransparent::kTransparentLayer, CameraCoverTransparent::kFieldObjectLayer};
 }
 
 // The avatar of the field: the knight, walking on the field's navigation mesh.

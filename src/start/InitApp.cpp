@@ -15,6 +15,8 @@
 #include "app/status/SQLiteIntStatusRepository.h"
 #include "app/util/Utility.h"
 #include "field/FieldDB.h"
+#include "field/FieldManager.h"
+#include "field/PlayerFieldLocationSaver.h"
 #include "items/Storage.h"
 #include "online/NetAchieve.h"
 #include "online/VersionChecker.h"
@@ -227,8 +229,23 @@ void InitApp::ChangeGameMainScene() {
 }
 
 bool InitApp::TryResumeField() {
-    // TODO(fields): resume the field that the saved location names, when its record and scene exist.
-    return false;
+    if (!Quarn::Field::PlayerFieldLocationSaver::ExistLocationData()) return false;
+    std::string fieldName;
+    try {
+        fieldName = Quarn::Field::PlayerFieldLocationSaver::Load().fieldName;
+    } catch (const std::exception& e) {
+        // A damaged file leads to the world map, as if there were none.
+        Engine::Log::Warning("the saved field location is not used: {}", e.what());
+        return false;
+    }
+    const std::optional<FieldDB::FieldParam> record = FieldDB::TryLoad(fieldName);
+    if (!record || !Engine::World::Get().HasScene(record->sceneName)) {
+        Engine::Log::Warning("the saved location names the field {}, which cannot be entered", fieldName);
+        return false;
+    }
+    Quarn::Field::FieldManager::SetStaticFieldParam(*record);
+    Quarn::Scene::SceneChangeService(record->sceneName).CahangeScene();
+    return true;
 }
 
 void InitApp::OnPrivacyPolicyButton() {

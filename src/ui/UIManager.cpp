@@ -424,7 +424,7 @@ void UIManager::OnBackButton() {
     auto* field = Locator::GetFieldManager();
     if (!field) return;
     if (field->CurrentFieldType() == Quarn::Field::FieldManager::FieldType::farm) {
-        Quarn::Field::PlayerFieldLocationSaver::Delete();
+        Quarn::Field::FieldManager::ForgetLocation();
         Quarn::Scene::SceneChangeService(std::string(G::HouseSceneName)).CahangeScene();
         return;
     }

@@ -5,6 +5,7 @@
 #include "app/flags/Flag.h"
 #include "battle/BattleManager.h"
 #include "battle/enemies/bosses/DragonBattleLogic.h"
+#include "field/FieldManager.h"
 #include "field/FieldObject.h"
 #include "field/chests/BeatingChest.h"
 #include "items/ItemNames.h"
@@ -97,6 +98,13 @@ std::unique_ptr<AbstractExtraBattleRule> BattleRuleGenerator::Genenrate(Abstract
     throw std::logic_error("no extra battle rule of this kind");
 }
 
+int DungeonMasterBattleHandler::CountDungeonMasters() {
+    int masters = 0;
+    for (EnemyMapObject* enemy : Engine::World::Get().FindObjectsOfType<EnemyMapObject>())
+        masters += enemy->rarity == 100 ? 1 : 0;
+    return masters;
+}
+
 DungeonMasterBattleHandler::Params DungeonMasterBattleHandler::Scale(Params origin, int crystalNum) {
     Params p = origin;
     if (crystalNum >= 1) p.maxHP = static_cast<int>(static_cast<float>(p.maxHP) * 1.5f);
@@ -146,7 +154,8 @@ void DungeonMasterBattleHandler::OnPlayerWin(int enemyLevel, int playerLevel) {
                 Engine::Object::Destroy(chests[i]->Owner());
         }
     }
-    // TODO(fields): the field is cleared when this was its only dungeon master.
+    if (CountDungeonMasters() == 1)
+        if (auto* field = Quarn::Field::FieldManager::Instance()) field->OnClear();
     Flag::Increment("beat_dungeon_master");
 }
 

@@ -77,7 +77,10 @@ class DungeonMasterBattleHandler {
     static void DungeonMasterSetting(EnemyMapObject& enemy, int crystalNum);
     // The kept values again, HP within the maximum.
     static void ResetParam(EnemyMapObject& enemy);
+    // Clears the field when the beaten master was its only one.
     static void OnPlayerWin(int enemyLevel, int playerLevel);
+    // The enemies of rarity 100 in the scene, the one just beaten included.
+    static int CountDungeonMasters();
     // Which of the living chests a win over a weaker master removes: the first stays, each other goes when its
     // draw is above 0.125. Draws from the shared generator as it stands.
     static std::vector<bool> ChestsToRemove(std::size_t chestNum);

@@ -1,7 +1,9 @@
 #include "field/lights/PortableLight.h"
 
+#include "field/npc/FieldNPC.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
+#include "platform/core/World.h"
 #include "platform/render/Light.h"
 
 namespace Quarn::Field {
@@ -24,10 +26,11 @@ void Build(Engine::Object& root, const char* model, glm::vec3 colour, float inte
 }  // namespace
 
 void SlowFieldEnemiesNear(const glm::vec3& at, float range, float factor) {
-    (void)at;
-    (void)range;
-    (void)factor;
-    // TODO(fields): each field enemy within range takes the factor and walks at its new pace.
+    for (FieldNPC* npc : Engine::World::Get().FindObjectsOfType<FieldNPC>()) {
+        if (!npc->Enemy() || glm::distance(npc->Owner().Position(), at) > range) continue;
+        npc->SpeedBuffRate = factor;
+        npc->UpdateAgentSpeed();
+    }
 }
 
 void RegisterPortableLights() {

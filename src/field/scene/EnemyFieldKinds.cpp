@@ -8,6 +8,7 @@
 #include "field/trap/FireTrap.h"
 #include "field/watch/SacredWatchrObserver.h"
 #include "field/watch/Spawner.h"
+#include "field/watch/VirtureAggressiveEnemyStopper.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Enum.h"
 #include "platform/navigation/NavAgent.h"
@@ -72,6 +73,7 @@ void RegisterEnemyFieldKinds() {
         fire.damageSound = params.Text("damageSound", fire.damageSound);
     });
     FieldKindRegistry::Register<SacredWatchrObserver>("SacredWatchrObserver");
+    FieldKindRegistry::Register<VirtureAggressiveEnemyStopper>("VirtureAggressiveEnemyStopper");
     FieldKindRegistry::Register<Spawner>("Spawner");
 
     // The engine's pieces these need: the walker of a character, the obstacle of a door, the voice of a fire.

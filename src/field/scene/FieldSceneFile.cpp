@@ -138,7 +138,9 @@ Engine::Light& MakeLight(Engine::Object& group, const std::string& name, const L
     o.SetEulerAngles({spec.elevation, spec.azimuth + 180.0f, 0});
     auto& light = o.AddComponent<Engine::Light>();
     light.SetColor(spec.color);
-    light.SetIntensity(spec.intensity);
+    // The scene's intensity is the light's strength; the farm's light manager scales it by the hour.
+    light.SetIntensity(1.0f);
+    light.SetGain(spec.intensity);
     return light;
 }
 
@@ -271,7 +273,7 @@ FieldSceneSettings FieldSceneFile::ReadSettings(std::vector<std::string>& proble
 void FieldSceneFile::BuildLights(Engine::Object& group, std::vector<std::string>& problems) const {
     const Engine::YamlDocument& main = docs_.front();
     Section sun(main, "/look/sun", problems, {"color", "intensity", "elevation", "azimuth"});
-    Engine::Light& light = MakeLight(group, "Sun", ReadLight(sun, {1.0f, 0.93f, 0.8f}, 0.9f));
+    Engine::Light& light = MakeLight(group, "Sun", ReadLight(sun, {1.0f, 0.93f, 0.8f}, 0.55f));
     Section ambient(main, "/look/ambient", problems, {"sky", "ground"});
     light.SetAmbient(ambient.Color("sky", light.SkyAmbient()), ambient.Color("ground", light.GroundAmbient()));
     const Json::json_pointer fillsAt{"/look/fills"};
@@ -283,7 +285,7 @@ void FieldSceneFile::BuildLights(Engine::Object& group, std::vector<std::string>
     }
     for (std::size_t i = 0; i < fills.size(); ++i) {
         Section fill(main, fmt::format("/look/fills/{}", i), problems, {"color", "intensity", "elevation", "azimuth"});
-        MakeLight(group, fmt::format("Fill {}", i + 1), ReadLight(fill, glm::vec3(1.0f), 0.3f));
+        MakeLight(group, fmt::format("Fill {}", i + 1), ReadLight(fill, glm::vec3(1.0f), 0.06f));
     }
 }
 

@@ -138,6 +138,8 @@ void AddKind(SceneObjects& owner, Engine::Object& object, const std::string& nam
         owner.Problem(pointer, fmt::format("unknown kind '{}'", name));
         return;
     }
+    const std::string paramsAt =
+        pointer.ends_with("/kind") ? pointer.substr(0, pointer.size() - 4) + "params" : pointer;
     Engine::Component* component = FieldKindRegistry::Ensure(object, name);
     if (params && !params->is_null() && !params->is_object()) {
         owner.Problem(pointer, "the params of a kind are a mapping");
@@ -153,7 +155,7 @@ void AddKind(SceneObjects& owner, Engine::Object& object, const std::string& nam
         }
     }
     for (const std::string& unread : values.Unread())
-        owner.Problem(pointer, fmt::format("the kind {} has no parameter '{}'", name, unread));
+        owner.Problem(Join(paramsAt, unread), fmt::format("the kind {} has no parameter '{}'", name, unread));
 }
 
 }  // namespace
@@ -168,7 +170,8 @@ Engine::Object* SceneObjects::Make(std::string_view pointer, const std::string& 
     const std::string from = !path.empty() ? path : model.empty() ? std::string{} : "Models/" + model;
     if (!from.empty()) {
         if (!Engine::Templates::Has(from)) {
-            Problem(pointer, fmt::format("there is no {} '{}'", path.empty() ? "model" : "template", from));
+            Problem(Join(pointer, path.empty() ? "model" : "template"),
+                    fmt::format("there is no {} '{}'", path.empty() ? "model" : "template", from));
         } else {
             made = Engine::Templates::Instantiate(from, parent);
         }
@@ -199,8 +202,10 @@ void SceneObjects::Apply(std::string_view pointer, Engine::Object& object, bool 
     }
     if (spec.contains("tag")) object.SetTag(f.Text("tag"));
     if (f.Flag("room", false)) {
-        if (spec.contains("rot") || spec.contains("yaw") || spec.contains("scale"))
-            Problem(ptr, "a room is neither turned nor scaled: its doorways are placed in the field's own frame");
+        for (const char* key : {"rot", "yaw", "scale"})
+            if (spec.contains(key))
+                Problem(Join(ptr, key),
+                        "a room is neither turned nor scaled: its doorways are placed in the field's own frame");
         if (!spec.contains("tag")) object.SetTag("Room");
     }
     if (const Json* layer = f.Get("layer")) {
@@ -242,7 +247,7 @@ void SceneObjects::Apply(std::string_view pointer, Engine::Object& object, bool 
     }
     const std::string where = fmt::format("{} '{}'", doc_.Where(ptr), object.Name());
     if (spec.contains("kind")) {
-        AddKind(*this, object, f.Text("kind"), f.Get("params"), ptr, where);
+        AddKind(*this, object, f.Text("kind"), f.Get("params"), Join(ptr, "kind"), where);
     } else if (spec.contains("params")) {
         Problem(Join(ptr, "params"), "'params' belong to a kind");
     }

@@ -108,7 +108,7 @@ bool DungeonEscapeUI::Leave() {
     LeftScene() = scene ? Engine::Handle<Object>(*scene) : Engine::Handle<Object>();
 
     Engine::Templates::Instantiate(Quarn::Scene::SceneChangeService::kLoadingCanvasPath);
-    Quarn::Field::PlayerFieldLocationSaver::Delete();
+    Quarn::Field::FieldManager::ForgetLocation();
     const std::string fieldDB = Quarn::Field::FieldManager::GetFullPath4AccessFieldStorageDB(false);
     auto* field = Locator::GetFieldManager();
     if (mode_ == Mode::escape) {

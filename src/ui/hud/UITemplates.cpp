@@ -259,6 +259,9 @@ Build::Node MainButton(std::string name, const std::string& icon, const std::str
     return Build::SecondaryButton(std::move(name), "")
         .Size(kMainButton, kMainButton)
         .Preferred(kMainButton, kMainButton)
+        // Away from the map the back button joins the row, and the buttons narrow to share it.
+        .Flexible(1, 0)
+        .MinSize(140, kMainButton)
         .Term(term)
         .OnClick(action)
         .Child(Build::Image("Icon").Sprite(Icon(icon)).Size(96, 96).Dock(Ui::Align::Top, 20).PassPointers())

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include "app/db/DBHelper.h"
@@ -5,9 +6,12 @@
 #include "app/sound/SpeakerPaths.h"
 #include "dialogs/Dialogs.h"
 #include "field/FieldManager.h"
+#include "field/FieldPlayer.h"
+#include "field/PlayerFieldLocationSaver.h"
 #include "items/Item.h"
 #include "items/Storage.h"
 #include "items/loot/LootTest.h"
+#include "platform/core/Templates.h"
 #include "platform/core/World.h"
 #include "platform/ui/Label.h"
 #include "ui/UIManager.h"
@@ -102,6 +106,56 @@ TEST_F(DungeonEscapeTest, CancelChangesNothing) {
     EXPECT_EQ(Engine::World::Get().Find("DungeonEscapeCanvas"), nullptr);
     EXPECT_EQ(Rows(Storage::DefaultStoragePlace, db_), V{"hp_potion:2"});
     EXPECT_EQ(Engine::World::Get().PendingSceneLoad(), "");
+}
+
+TEST_F(DungeonEscapeTest, AForcedRetreatDropsTheHaulWhereThePlayerFellOnceAScene) {
+    auto param = field_->FieldParam();
+    param.fieldName = "cave_dungeon7.3";
+    field_->SetFieldParam(param);
+    std::filesystem::create_directories(FieldDB::ObjectDBFile(param.fieldName).parent_path());
+    Quarn::Field::FieldManager::CreateFieldObjectTable(Quarn::Field::FieldManager::CurrentFieldDBPath());
+    Engine::Templates::Register(Quarn::Field::FieldManager::DungeonLostDropPrefabResPath,
+                                [](Object& o) { o.AddComponent<Quarn::Field::FieldObject>(); });
+    Engine::World::Get().RegisterScene("House", [](Engine::Scene&) {});
+    Object& player = Object::Create("FieldPlayer");
+    player.AddComponent<Quarn::Field::FieldPlayer>();
+    player.SetPosition({4, 0, -2});
+    Quarn::Field::PlayerFieldLocationSaver::Save({1, 0, 1}, param.fieldName);
+    auto drops = [] {
+        std::vector<std::string> out;
+        for (const auto& row : Quarn::Field::FieldManager::GetFieldObjectInfoArrayFromDB(
+                 Quarn::Field::FieldManager::CurrentFieldDBPath()))
+            out.push_back(fmt::format("{}@{},{}", Engine::EnumName(row.objType), row.pos.x, row.pos.z));
+        return out;
+    };
+
+    Storage::AddItem("hp_potion", "", 3, false, Storage::DefaultStoragePlace, db_);
+    Quarn::Field::FieldManager::EscapeFromDungeon();
+    EXPECT_EQ(Rows(Storage::LostItemPlace, db_), V{"hp_potion:3"});
+    EXPECT_EQ(drops(), V{"dungeon_drop@4,-2"});
+    EXPECT_FALSE(Quarn::Field::PlayerFieldLocationSaver::ExistLocationData());
+    EXPECT_EQ(Engine::World::Get().PendingSceneLoad(), "House");
+
+    // A second retreat before the house loads would lose the first one's drop: it does nothing.
+    Storage::AddItem("ration", "", 1, false, Storage::DefaultStoragePlace, db_);
+    Quarn::Field::FieldManager::EscapeFromDungeon();
+    EXPECT_EQ(Rows(Storage::LostItemPlace, db_), V{"hp_potion:3"});
+    EXPECT_EQ(drops(), V{"dungeon_drop@4,-2"});
+
+    // The next retreat, in a later visit, replaces the drop and its items.
+    Engine::World::Get().Frame(1.0 / 30);
+    field_ = &Object::Create("FieldManager").AddComponent<Quarn::Field::FieldManager>();
+    field_->SetFieldParam(param);
+    field_->SetStorageDBFullPath(db_);
+    Object& drop = *Engine::Templates::Instantiate(Quarn::Field::FieldManager::DungeonLostDropPrefabResPath);
+    // The first drop as the visit built it from its row.
+    drop.GetComponent<Quarn::Field::FieldObject>()->Init(1, Quarn::Field::FieldObject::Type::dungeon_drop, "");
+    Object& again = Object::Create("FieldPlayer");
+    again.AddComponent<Quarn::Field::FieldPlayer>();
+    again.SetPosition({-3, 0, 5});
+    Quarn::Field::FieldManager::EscapeFromDungeon();
+    EXPECT_EQ(Rows(Storage::LostItemPlace, db_), V{"ration:1"});
+    EXPECT_EQ(drops(), V{"dungeon_drop@-3,5"});
 }
 
 TEST(GeneralFieldLoadUI, TheProgressIsAWholePercent) {
