@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 
+#include "field/FieldInterfaces.h"
 #include "field/layout/MovePoint.h"
 #include "field/layout/MovePointController.h"
 #include "field/scene/FieldKindRegistry.h"
@@ -114,6 +115,16 @@ TEST_F(RandomDungeonLayout, OverTwoHundredSeedsTheEntranceReachesTheExitAndTheMa
             EXPECT_EQ(rooms.size(), reached.size()) << name << " seed " << seed << ": every room left is reached";
             EXPECT_EQ(rooms.size(), 8u) << name << " seed " << seed;
             for (Engine::Object* room : rooms) roomsSeen.insert(room->Name());
+            // The placeholders the field will call are those of the rooms that stay: a removed room spawns nothing.
+            int placeholders = 0;
+            for (auto* placeholder : Engine::World::Get().FindObjectsOfType<Quarn::Field::FieldObject>()) {
+                if (!placeholder->Owner().GetComponent<Quarn::Field::ISpawnable>()) continue;
+                ++placeholders;
+                Engine::Object* room = placeholder->Owner().Parent();
+                EXPECT_TRUE(room && reached.contains(room))
+                    << name << " seed " << seed << ": " << placeholder->Owner().Name();
+            }
+            EXPECT_GE(placeholders, 10) << name << " seed " << seed;
         }
         EXPECT_EQ(roomsSeen.size(), 13u) << name << ": every room of the library comes up";
     }
