@@ -34,6 +34,7 @@
 #include "windows/config/ConfigUI.h"
 #include "windows/house/HouseStorageCounter.h"
 #include "windows/notebook/NicknameUI.h"
+#include "windows/skills/SkillUI.h"
 #include "windows/sortfilter/SortFilterUI.h"
 
 namespace Hollowmere {
@@ -79,6 +80,7 @@ Engine::Game MakeGame() {
         Quarn::QuarnDLC::RegisterDlcWindows();
         RegisterNicknameWindow();
         RegisterConfigWindow();
+        RegisterSkillWindows();
         RegisterUnlockWindow();
         Quarn::Field::RegisterPortableLights();
         UIManager::RegisterTemplates();

@@ -46,6 +46,8 @@
 #include "ui/storage/GeneralFieldStorageUI.h"
 #include "ui/unlock/UnlockUI.h"
 #include "windows/config/ConfigUI.h"
+#include "windows/skills/SkillGetUI.h"
+#include "windows/skills/SkillUI.h"
 #include "worldmap/WalkingLoggerComp.h"
 
 using Engine::Object;
@@ -74,6 +76,17 @@ Object* ByName(Engine::Handle<Object>& cache, std::string_view name) {
     if (Empty(cache))
         if (Object* found = World::Get().Find(name)) cache = Engine::Handle<Object>(*found);
     return Empty(cache) ? nullptr : cache.Get();
+}
+
+// The scene's window of kind T, made hidden from its template when the scene has none; the scene keeps it.
+template <class T>
+Object* ByComponentOrMade(Engine::Handle<Object>& cache) {
+    if (Object* found = ByComponent<T>(cache)) return found;
+    Object* made = Engine::Templates::Instantiate(T::kTemplatePath);
+    if (!made) return nullptr;
+    made->SetActive(false);
+    cache = Engine::Handle<Object>(*made);
+    return made;
 }
 
 void Show(Object* o, bool shown) {
@@ -166,19 +179,20 @@ Object* UIManager::MapMainCamera() {
 Object* UIManager::MapCompassCanvas() {
     return ByName(compass_, "MapCompassCanvas");
 }
-// TODO(windows): the notebook, the skill list, the skill learning window and the shops are looked up by their
-// windows' components once those windows exist; until then by the names their canvases will have.
+// TODO(windows): the notebook and the shops are looked up by their windows' components once those windows exist;
+// until then by the names their canvases will have.
 Object* UIManager::NoteCanvas() {
     return ByName(note_, "NoteCanvas");
 }
 Object* UIManager::ConfigCanvas() {
     return ByComponent<ConfigUI>(config_);
 }
+// Both skill windows are made hidden on first use; the scene keeps them.
 Object* UIManager::SkillCanvas() {
-    return ByName(skill_, "SkillCanvas");
+    return ByComponentOrMade<SkillUI>(skill_);
 }
 Object* UIManager::SkillGetCanvas() {
-    return ByName(skillGet_, "SkillGetCanvas");
+    return ByComponentOrMade<SkillGetUI>(skillGet_);
 }
 Object* UIManager::ShopCanvas() {
     return ByName(shop_, "ShopCanvas");
@@ -188,12 +202,7 @@ Object* UIManager::RSShopCanvas() {
 }
 // Made hidden on first use; the scene keeps it.
 Object* UIManager::UnlockCanvas() {
-    if (Object* found = ByComponent<UnlockUI>(unlock_)) return found;
-    Object* made = Engine::Templates::Instantiate(UnlockUI::kTemplatePath);
-    if (!made) return nullptr;
-    made->SetActive(false);
-    unlock_ = Engine::Handle<Object>(*made);
-    return made;
+    return ByComponentOrMade<UnlockUI>(unlock_);
 }
 Object* UIManager::CraftCanvas() {
     return ByName(craft_, "CraftCanvas");
@@ -371,10 +380,13 @@ void UIManager::OnInventoryButton(bool withSound) {
 void UIManager::OnSkillButton() {
     if (IsStoryTalking) return;
     Object* skills = SkillCanvas();
-    // TODO(windows): the skill list window and SkillUI.UpdateSkillNodes(active).
     Show(skills, true);
     Quarn::Sound::SEPlayer::PlaySkillButton(Locator::GetSpeaker());
-    if (!skills) Utility::TransToast("etc/cannot_use_now", false);
+    if (!skills) {
+        Utility::TransToast("etc/cannot_use_now", false);
+        return;
+    }
+    if (auto* list = skills->GetComponent<SkillUI>()) list->UpdateSkillNodes(SkillUI::ActivateType::active);
 }
 
 void UIManager::OnNoteButton() {

@@ -48,6 +48,13 @@ constexpr float kBattleCameraStartFov = 130.0f;
 constexpr float kBattleCameraFov = 90.0f;
 constexpr float kBattleCameraZoomPerSec = 40.0f;
 constexpr float kBattleCameraFar = 300.0f;
+// The close-up's own light, from the camera onto the enemy's face, so that a fight reads at any hour: it makes up
+// what the sun lacks towards this brightness, within these bounds.
+constexpr float kBattleKeyLightTarget = 0.95f;
+constexpr float kBattleKeyLightMin = 0.3f;
+constexpr float kBattleKeyLightMax = 0.8f;
+// Closer than this the avatar gives no direction to face.
+constexpr float kFaceMinDistance = 0.01f;
 
 bool InField() {
     return Locator::GetFieldManager() != nullptr;
@@ -166,6 +173,12 @@ bool EnemyMapObject::StartBattle(bool inField) {
     if (!battle) return false;
     battle->SetEnemy(this);
     if (!battle->TryStartBattle(inField)) return false;
+    // The close-up looks from the player's side, across the open ground the player came over, and not from
+    // wherever the enemy happened to face: behind it may stand a wall.
+    if (Object* avatar = Avatar()) {
+        const glm::vec3 a = avatar->Position(), at = Owner().Position();
+        if (std::abs(a.x - at.x) + std::abs(a.z - at.z) > kFaceMinDistance) Owner().LookAt({a.x, at.y, a.z});
+    }
     Object* point = Owner().FindDeep("CameraPoint");
     if (!point) {
         Engine::Log::Warning("{} has no camera point; the battle is seen from the map's camera", Owner().Name());
@@ -175,12 +188,25 @@ bool EnemyMapObject::StartBattle(bool inField) {
     camera.SetClipPlanes(camera.NearClip(), kBattleCameraFar);
     camera.SetFieldOfView(kBattleCameraStartFov);
     camera.SetDepth(1);
+    const float keyLight = BattleKeyLight(Engine::Light::Current());
     auto& light = point->AddComponent<Engine::Light>();
+    // One of the fills whatever lights the scene has, never in place of its sun.
+    light.SetImportant(true);
+    light.SetIntensity(keyLight);
     // The close-up is held by the camera holder on the manager object, which removes it when the battle ends.
     battle->SetBattleCamera(&camera);
     BattleManager::gEnemyLight = Engine::Handle<Engine::Light>(light);
     StartRoutine(ZoomBattleCamera(Engine::Handle<Object>(*point)));
     return true;
+}
+
+float EnemyMapObject::BattleKeyLight(const Engine::Light* sun) {
+    float sunBrightness = 0.0f;
+    if (sun) {
+        const glm::vec3 r = sun->Radiance();
+        sunBrightness = 0.2126f * r.r + 0.7152f * r.g + 0.0722f * r.b;
+    }
+    return std::clamp(kBattleKeyLightTarget - sunBrightness, kBattleKeyLightMin, kBattleKeyLightMax);
 }
 
 Engine::Routine EnemyMapObject::ZoomBattleCamera(Engine::Handle<Object> cameraPoint) {

@@ -16,6 +16,9 @@
 #include "worldmap/MapObject.h"
 
 class EnemyBattleLogic;
+namespace Engine {
+class Light;
+}
 class EntityHUD;
 
 // An enemy of the world map or of a field, and the enemy of a battle against it. It shows its name and level
@@ -89,8 +92,11 @@ class EnemyMapObject : public MapObject {
 
     // ---- the battle's start ----
     void OnClick() override;
-    // Makes this the battle's enemy and tries to start; on a start, the close-up camera zooms in.
+    // Makes this the battle's enemy and tries to start; on a start, the enemy turns to the avatar and the close-up
+    // camera zooms in.
     bool StartBattle(bool inField);
+    // The intensity of the close-up's light when `sun` lights the scene: more the darker the hour.
+    static float BattleKeyLight(const Engine::Light* sun);
     // The enemy's own start, after the player stood 3 s in its ring; silent when anything stands in the way.
     void TryBattle2Player();
 

@@ -12,6 +12,7 @@
 #include "battle/moves/SkillMoves.h"
 #include "items/Storage.h"
 #include "items/weapons/usecase/WeaponSlotAccess.h"
+#include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "player/PlayerSceneTest.h"
 #include "ui/GameOverUI.h"
@@ -298,3 +299,39 @@ TEST_F(BattleFlowTest, TheHitEffectFollowsTheWeaponsListedOrderOnATie) {
 }
 
 }  // namespace
+
+TEST_F(BattleFlowTest, TheCloseUpLooksFromThePlayersSideUnderALightOfItsOwn) {
+    EquipSword();
+    Engine::Object& avatar = Engine::Object::Create("Avatar");
+    avatar.SetPosition({-20, 0, 4});
+    EnemyMapObject& enemy = MakeEnemy();
+    enemy.Owner().SetPosition({0, 0, 4});
+    Engine::Object& point = Engine::Object::Create("CameraPoint", &enemy.Owner());
+    point.SetLocalPosition({0, 1.6f, 3.8f});
+    battle->SetEnemy(&enemy);
+    ASSERT_TRUE(enemy.StartBattle(false));
+    // The enemy stood facing north; it turned to the avatar in the west, and the camera with it.
+    EXPECT_NEAR(point.Position().x, -3.8f, 1e-3f);
+    EXPECT_NEAR(point.Position().z, 4.0f, 1e-3f);
+    auto* light = point.GetComponent<Engine::Light>();
+    ASSERT_NE(light, nullptr);
+    EXPECT_TRUE(light->Important()) << "it fills in whatever lights the map has";
+    EXPECT_FLOAT_EQ(light->Intensity(), EnemyMapObject::BattleKeyLight(nullptr));
+}
+
+TEST(BattleKeyLight, TheDarkerTheSunTheStrongerTheCloseUpsLight) {
+    Engine::World::Get().Reset();
+    Engine::Light& sun = Engine::Object::Create("Sun").AddComponent<Engine::Light>();
+    sun.SetColor({1, 1, 1});
+    sun.SetGain(1);
+    struct Case {
+        float sun, key;
+    };
+    // 0.95 less the sun's brightness, kept between 0.3 and 0.8.
+    for (auto [brightness, key] : {Case{0.0f, 0.8f}, {0.3f, 0.65f}, {0.5f, 0.45f}, {0.585f, 0.365f}, {1.3f, 0.3f}}) {
+        sun.SetIntensity(brightness);
+        EXPECT_NEAR(EnemyMapObject::BattleKeyLight(&sun), key, 1e-4f) << brightness;
+    }
+    EXPECT_FLOAT_EQ(EnemyMapObject::BattleKeyLight(nullptr), 0.8f) << "no sun: the darkest hour";
+    Engine::World::Get().Reset();
+}

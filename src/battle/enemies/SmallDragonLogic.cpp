@@ -3,6 +3,7 @@
 #include "app/util/Utility.h"
 #include "battle/BattleManager.h"
 #include "battle/effects/EnemyDragonBoost.h"
+#include "battle/presentation/EffectComponents.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
 #include "platform/model/Animator.h"
@@ -44,10 +45,15 @@ Engine::Routine SmallDragonLogic::SkillStunAttack() {
 
 Engine::Routine SmallDragonLogic::DragonBoost() {
     StartRoutine(ShowMovePanel(Utility::Translate("move/dragon_boost", true), 0));
-    // TODO(battle): the glow that follows the body mesh "sJ001", once the battle's effects have their template.
+    // The glow wraps the body and goes with the boost.
     Engine::Object* glow = nullptr;
     if (Engine::Templates::Has(MeshEffectPrefabPath))
         glow = Engine::Templates::Instantiate(MeshEffectPrefabPath, &Owner());
+    if (glow)
+        if (auto* follow = glow->GetComponentInChildren<MeshEffectFollow>(true)) {
+            follow->SetTarget(Owner().FindDeep(kBodyMesh));
+            follow->Refresh();
+        }
     auto& boost = Owner().AddComponent<EnemyDragonBoost>();
     boost.Init(100, true);
     if (!boost.IsDestroyed()) boost.RegisterMeshEffect(glow);

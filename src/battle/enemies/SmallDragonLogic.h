@@ -9,6 +9,8 @@ class SmallDragonLogic final : public EnemyBattleLogic {
   public:
     static inline const AttackAttribute sBaseAtkAttr{{G::AttributeType::thrust, 100}};
     static constexpr const char* MeshEffectPrefabPath = "Prefabs/Effect/Effect16";
+    // The body mesh the glow wraps.
+    static constexpr const char* kBodyMesh = "sJ001";
 
     static Quarn::Battle::EnemyMove ChooseMove(int t, bool boss);
     Engine::Routine Move() override;

@@ -40,6 +40,22 @@ void HealParticleRotation::Update() {
     child->SetLocalRotation(child->LocalRotation() * glm::angleAxis(glm::radians(step), glm::vec3(0, 0, 1)));
 }
 
+// ---- MeshEffectFollow ----
+
+void MeshEffectFollow::SetTarget(Engine::Object* target) {
+    target_ = Engine::Handle<Engine::Object>(target);
+}
+
+void MeshEffectFollow::Refresh() {
+    Engine::Object* target = target_.Get();
+    if (!target) return;
+    Engine::Object& self = Owner();
+    self.SetPosition(target->Position());
+    self.SetRotation(target->Rotation());
+    const glm::vec3 parentScale = self.Parent() ? self.Parent()->LossyScale() : glm::vec3(1.0f);
+    self.SetLocalScale(target->LossyScale() / glm::max(parentScale, glm::vec3(1e-6f)));
+}
+
 // ---- MissileEffectCtrl ----
 
 void MissileEffectCtrl::LaunchAction(const glm::vec3& startPos, const glm::vec3& endPos, float time) {

@@ -51,6 +51,21 @@ class MissileEffectCtrl final : public Engine::Component {
     void LaunchAction(const glm::vec3& startPos, const glm::vec3& endPos, float time);
 };
 
+// Lays its object over another object's mesh every frame, so that a glow moves, turns and swells with the part it
+// wraps (the small dragon's boost over its body). Without a target it stays where it is.
+class MeshEffectFollow final : public Engine::Component {
+  public:
+    void SetTarget(Engine::Object* target);
+    // Onto the target at once, before the next frame's own follow.
+    void Refresh();
+
+  protected:
+    void LateUpdate() override { Refresh(); }
+
+  private:
+    Engine::Handle<Engine::Object> target_;
+};
+
 namespace Quarn::VisualEffect {
 
 // Runs the particle systems of a spawned effect: sizes, speeds and gravity follow the effect's scale (a hit on the

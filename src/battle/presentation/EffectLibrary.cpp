@@ -22,6 +22,8 @@ namespace {
 
 using Looks = std::vector<std::pair<std::string, Engine::ParticleLook>>;
 
+constexpr float kShellAlpha = 0.38f;
+
 void Build(Engine::Object& root, std::string_view name, const Looks& looks) {
     Engine::Object* parent = &root;
     // Every registered effect has parts: the particle effect is what removes it.
@@ -36,11 +38,17 @@ void Build(Engine::Object& root, std::string_view name, const Looks& looks) {
     const std::string model = fmt::format("Models/effect_{}", name);
     if (Engine::Templates::Has(model))
         if (Engine::Object* shape = Engine::Templates::Instantiate(model, parent))
-            // An effect is light, not matter: it glows in its own colours and casts no shadow.
+        // An effect is light, not matter: it glows in its own colours and casts no shadow.
+        {
             for (auto* mesh : shape->GetComponentsInChildren<Engine::MeshRenderer>(true)) {
                 mesh->Material().lit = false;
                 mesh->Material().castsShadow = false;
+                // A glow laid over a body lets the body show through it.
+                if (name == "dragon_boost") mesh->Material().alpha = kShellAlpha;
             }
+            // The shell wraps the part its spawner points it at.
+            if (name == "dragon_boost") shape->AddComponent<MeshEffectFollow>();
+        }
     auto& effect = root.AddComponent<ParticleEffect>();
     if (name == "heal") effect.SetRemovesItself(false);
     for (const auto& [part, look] : looks) {
@@ -80,6 +88,7 @@ const std::vector<EffectLibrary::Known>& EffectLibrary::KnownEffects() {
         {"smoke_screen", EffectPaths::SmokeScreen},
         {"field_tap", EffectPaths::FieldTap},
         {"fertilizer", EffectPaths::Fertilizer},
+        {"dragon_boost", EffectPaths::DragonBoost},
     };
     return known;
 }

@@ -41,6 +41,8 @@ struct EffectPaths {
     static constexpr const char* FieldTap = "Prefabs/Effect/FieldTapEffect";
     // Fertilizer sprinkled over a crop on the farm.
     static constexpr const char* Fertilizer = "Prefabs/Effect/FertilizerEffect";
+    // The small dragon's boost: a golden shell over its body and motes that rise from it, until the boost ends.
+    static constexpr const char* DragonBoost = "Prefabs/Effect/Effect16";
 };
 
 }  // namespace Quarn::VisualEffect

@@ -94,7 +94,11 @@ void Input::Dispatch() {
         // A handler may add or remove handlers; this event goes to those present when it arrived.
         std::vector<Layered> handlers = s.handlers;
         for (const Layered& h : handlers)
-            if (h.handler(e)) break;
+            if (h.handler(e)) {
+                // Escape that a window took as its way back is no back press for the world beneath.
+                if (e.type == InputEventType::KeyDown && e.key == Key::Escape) s.down.erase(Key::Escape);
+                break;
+            }
     }
 }
 

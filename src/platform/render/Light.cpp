@@ -29,16 +29,18 @@ glm::vec3 Light::Direction() const {
 }
 
 Light* Light::Current() {
-    Light* first = nullptr;
-    for (Light* l : Registry())
-        if (!first || l->CreationOrder() < first->CreationOrder()) first = l;
-    return first;
+    const std::vector<Light*> lights = All();
+    return lights.empty() ? nullptr : lights.front();
 }
 
 std::vector<Light*> Light::All() {
     std::vector<Light*> lights = Registry();
     std::stable_sort(lights.begin(), lights.end(),
                      [](const Light* a, const Light* b) { return a->CreationOrder() < b->CreationOrder(); });
+    auto sun = std::find_if(lights.begin(), lights.end(), [](const Light* l) { return !l->Important(); });
+    if (sun != lights.end()) std::rotate(lights.begin(), sun, sun + 1);
+    if (!lights.empty())
+        std::stable_partition(lights.begin() + 1, lights.end(), [](const Light* l) { return l->Important(); });
     return lights;
 }
 

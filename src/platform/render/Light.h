@@ -28,9 +28,14 @@ class Light : public Component {
     }
     // The unit direction the light travels in.
     glm::vec3 Direction() const;
+    // An important light fills in ahead of the others, so that it shines whatever else the scene has lit; it is
+    // never the sun.
+    bool Important() const { return important_; }
+    void SetImportant(bool on) { important_ = on; }
 
     static Light* Current();
-    // The enabled lights, the sun first, in the order they were made.
+    // The enabled lights: the sun (the first made that is not important), then the important ones, then the rest,
+    // each in the order they were made.
     static std::vector<Light*> All();
 
   protected:
@@ -41,6 +46,7 @@ class Light : public Component {
     glm::vec3 color_{1.0f, 0.93f, 0.8f};
     float intensity_ = 0.9f;
     float gain_ = 1.0f;
+    bool important_ = false;
     glm::vec3 skyAmbient_{0.52f, 0.55f, 0.62f};
     glm::vec3 groundAmbient_{0.38f, 0.32f, 0.26f};
 };

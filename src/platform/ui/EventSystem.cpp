@@ -3,6 +3,8 @@
 #include <glm/geometric.hpp>
 
 #include "platform/core/Object.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/WidgetTree.h"
 
@@ -80,7 +82,36 @@ bool EventSystem::Handle(const InputEvent& event) {
         case InputEventType::Text:
         case InputEventType::Composition:
             if (auto* f = focused_.Get(); f && f->IsActiveAndEnabled()) return f->OnKey(event);
+            if (event.type == InputEventType::KeyDown && event.key == Key::Escape) return Back();
             return false;
+    }
+    return false;
+}
+
+bool EventSystem::Back() {
+    UpdateLayout();
+    auto stack = Canvas::Stack();
+    auto visible = VisibleWidgets();
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
+        Object& root = (*it)->Owner();
+        // The frontmost close button of this canvas that a tap would reach: later in tree order is nearer the eye.
+        Button* close = nullptr;
+        for (const VisibleWidget& v : visible) {
+            if (!v.tappable || v.object->Name().find("Close") == std::string::npos) continue;
+            bool inside = false;
+            inside = v.object == &root || v.object->IsChildOf(root);
+            if (!inside) continue;
+            if (auto* b = v.object->GetComponent<Button>(); b && b->IsActiveAndEnabled() && b->IsInteractive())
+                close = b;
+        }
+        if (close) {
+            PointerData data;
+            data.position = data.pressPosition = close->GetWidget().CanvasRect().Center();
+            close->OnClick(data);
+            return true;
+        }
+        // A blocking window without a way back keeps the key from whatever lies beneath it.
+        if ((*it)->BlocksBelow()) return true;
     }
     return false;
 }

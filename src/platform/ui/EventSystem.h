@@ -13,7 +13,8 @@ namespace Engine::Ui {
 // including the rest of that press, never reaches the world. A click is a press and a release on the same widget
 // with no drag between; moving further than the drag threshold turns the press into a drag, which goes to the first
 // part from the pressed widget upwards that takes drags (a scroll view behind a row of buttons). Keys and text go to
-// the focused part (an input field); a press anywhere else ends the focus.
+// the focused part (an input field); a press anywhere else ends the focus. Escape, when no input field takes it,
+// presses the frontmost close button (a button named "...Close...") of the topmost window that has one a tap would reach.
 class EventSystem {
   public:
     static EventSystem& Get();
@@ -52,6 +53,8 @@ class EventSystem {
         bool dragStarted = false;
     };
 
+    // Escape is back: it presses the close button of the topmost window that has one.
+    bool Back();
     void PointerDown(const InputEvent& e);
     void PointerMove(const InputEvent& e, bool& taken);
     void PointerUp(const InputEvent& e, bool cancel);

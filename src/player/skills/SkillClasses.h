@@ -75,7 +75,7 @@ inline constexpr SkillData elemental_protection{T::elemental_protection, C::cler
 inline constexpr SkillData miracle_heal{T::miracle_heal, C::cleric, A::active, K::wp, 0, 5, 20, "Icons/SGI_addons_170"};
 inline constexpr SkillData with_shadow{T::with_shadow, C::assassin, A::passive, K::none, 0, 30, 0, "Icons/Assassinskill_11"};
 inline constexpr SkillData rest_to_weak{T::rest_to_weak, C::assassin, A::active, K::wp, 5, 1, 20, "Icons/SpellBook07_41"};
-inline constexpr SkillData indomitable_spirit{T::indomitable_spirit, C::adventure, A::passive, K::none, 0, 1, 5, "Icons/Skill_472"};
+inline constexpr SkillData indomitable_spirit{T::indomitable_spirit, C::adventure, A::passive, K::none, 0, 1, 5, "Icons/IndomitableSpiritIcon"};
 inline constexpr SkillData fire_saving{T::fire_saving, C::seeker, A::passive, K::none, 0, 4, 0, "Icons/SpellBookPage09_112"};
 // clang-format on
 }  // namespace SkillTable

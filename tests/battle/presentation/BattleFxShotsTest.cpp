@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -29,6 +30,7 @@
 #include "ui/GameOverUI.h"
 #include "ui/battle/DamagePopUP.h"
 #include "ui/battle/EnemyMovePanel.h"
+#include "worldmap/EnemyMapObject.h"
 
 using Engine::Object;
 using Quarn::VisualEffect::EffectPaths;
@@ -296,4 +298,57 @@ TEST_F(BattleFxShotsTest, ADragonBreathesFireFromItsMouth) {
     const Engine::Image image = Draw();
     Save("dragon-fire-breath", image);
     EXPECT_GT(Changed(image), 0.05f);
+}
+
+// Every enemy and boss from its own camera point, on the meadow by day: it must stand in the free middle of the
+// picture, between the enemy's panel at the top and the command bar below, and fill a fair share of it without
+// spilling far over.
+TEST_F(BattleFxShotsTest, EveryEnemyFillsTheMiddleOfItsCloseUp) {
+    Object::DestroyImmediate(*enemy_);
+    enemy_ = nullptr;
+    std::vector<std::string> models;
+    for (const auto& entry : std::filesystem::directory_iterator(kContent / "models"))
+        if (entry.path().stem().string().starts_with("enemy_")) models.push_back(entry.path().stem().string());
+    std::sort(models.begin(), models.end());
+    ASSERT_GE(models.size(), 20u);
+    for (const std::string& model : models) {
+        Object* boss = Engine::Templates::Instantiate("Models/" + model);
+        ASSERT_NE(boss, nullptr) << model;
+        Object* point = boss->FindDeep("CameraPoint");
+        ASSERT_NE(point, nullptr) << model;
+        // Only the boss itself counts, not its shadow on the ground.
+        for (auto* mesh : boss->GetComponentsInChildren<Engine::MeshRenderer>()) mesh->Material().castsShadow = false;
+        auto& camera = point->AddComponent<Engine::Camera>();
+        camera.SetFieldOfView(90);
+        camera.SetDepth(1);
+        // The close-up's own light, as the game makes it.
+        const float key = EnemyMapObject::BattleKeyLight(Engine::Light::Current());
+        auto& light = point->AddComponent<Engine::Light>();
+        light.SetImportant(true);
+        light.SetIntensity(key);
+        Run(0.5);
+        const Engine::Image shot = Draw();
+        Save("close-up-" + model, shot);
+        // The same view without the boss.
+        for (auto* mesh : boss->GetComponentsInChildren<Engine::MeshRenderer>()) mesh->SetEnabled(false);
+        const Engine::Image empty = Draw();
+        auto changedIn = [&](float top, float bottom) {
+            std::size_t changed = 0, all = 0;
+            for (int y = static_cast<int>(top * shot.height); y < static_cast<int>(bottom * shot.height); ++y)
+                for (int x = 0; x < shot.width; ++x, ++all) {
+                    const std::size_t i = (static_cast<std::size_t>(y) * shot.width + x) * 4;
+                    int d = 0;
+                    for (int c = 0; c < 3; ++c) d += std::abs(int(shot.rgba[i + c]) - int(empty.rgba[i + c]));
+                    changed += d > 30;
+                }
+            return static_cast<float>(changed) / static_cast<float>(std::max<std::size_t>(all, 1));
+        };
+        // The enemy's panel ends at 28 % of the height, the command bar begins at 80 %. The enemies cover 12 to 30 %
+        // of the band between; the tri-fish lord seen head on from 5 m covered 8 %, a snow wolf from 2.6 m 4 %.
+        const float middle = changedIn(0.28f, 0.80f), above = changedIn(0.0f, 0.28f);
+        std::printf("%s: middle %.2f, above %.2f\n", model.c_str(), middle, above);
+        EXPECT_GT(middle, 0.11f) << model << " is small in its close-up";
+        EXPECT_LT(above, 0.25f) << model << " stands behind the enemy's panel";
+        Object::DestroyImmediate(*boss);
+    }
 }

@@ -261,3 +261,38 @@ TEST_F(BattlePresentationTest, AFloatingNumberRisesHalfASecondThenHangsUntilItGo
     Run(0.3);
     EXPECT_FALSE(held);
 }
+
+TEST_F(BattlePresentationTest, AGlowLiesOverThePartItWrapsAndFollowsIt) {
+    // A map enemy at 13 times its size, its body turned, lifted and grown inside it as a model's part is.
+    Object& enemy = Object::Create("Enemy");
+    enemy.SetPosition({4, 0, -3});
+    enemy.SetLocalScale(13.0f);
+    Object& torso = Object::Create("torso", &enemy);
+    torso.SetLocalPosition({0, 0.66f, 0});
+    torso.SetLocalScale(1.35f);
+    Object& body = Object::Create("sJ001", &torso);
+    body.SetLocalEulerAngles({78, 0, 0});
+    Object& glow = Object::Create("Glow", &enemy);
+    auto& follow = Object::Create("Shell", &glow).AddComponent<MeshEffectFollow>();
+    follow.SetTarget(&body);
+    follow.Refresh();
+    auto same = [](const glm::mat4& a, const glm::mat4& b) {
+        for (int c = 0; c < 4; ++c)
+            for (int r = 0; r < 4; ++r)
+                if (std::abs(a[c][r] - b[c][r]) > 1e-3f) return false;
+        return true;
+    };
+    EXPECT_TRUE(same(follow.Owner().WorldMatrix(), body.WorldMatrix()));
+
+    // The body moves in an animation; by the end of the frame the shell is on it again.
+    torso.SetLocalPosition({0, 0.9f, 0.2f});
+    body.SetLocalEulerAngles({60, 10, 0});
+    Frame();
+    EXPECT_TRUE(same(follow.Owner().WorldMatrix(), body.WorldMatrix()));
+
+    // Without its part it stays where it was.
+    const glm::vec3 at = follow.Owner().Position();
+    Object::DestroyImmediate(body);
+    Frame();
+    EXPECT_EQ(follow.Owner().Position(), at);
+}

@@ -344,3 +344,24 @@ TEST_F(LayerTest, AHigherDepthLayerWinsOverTheSameFlatFarAway) {
 }
 
 }  // namespace
+
+TEST(Lights, AnImportantLightFillsAheadOfTheRestButIsNeverTheSun) {
+    World::Get().Reset();
+    auto make = [](const char* name, bool important) -> Light& {
+        Light& l = Object::Create(name).AddComponent<Light>();
+        l.SetImportant(important);
+        return l;
+    };
+    Light& key = make("Key", true);
+    Light& sun = make("Sun", false);
+    Light& fill1 = make("Fill1", false);
+    Light& fill2 = make("Fill2", false);
+    Light& fill3 = make("Fill3", false);
+    Light& camera = make("CameraLight", true);
+    // The renderer takes the sun and three fills: both important lights are among them.
+    EXPECT_EQ(Light::All(), (std::vector<Light*>{&sun, &key, &camera, &fill1, &fill2, &fill3}));
+    EXPECT_EQ(Light::Current(), &sun);
+    sun.SetEnabled(false);
+    EXPECT_EQ(Light::Current(), &fill1);
+    World::Get().Reset();
+}

@@ -236,3 +236,43 @@ TEST_F(UiTest, ScrollViewClipsItsContentAndScrollsByDragAndWheel) {
     EXPECT_EQ(scroll.Velocity(), glm::vec2(0));
     EXPECT_LE(cw.AnchoredPosition().y, 500);
 }
+
+TEST_F(UiTest, EscapePressesTheCloseButtonOfTheTopmostWindowThatHasOne) {
+    auto escape = [] {
+        InputEvent e;
+        e.type = InputEventType::KeyDown;
+        e.key = Key::Escape;
+        return EventSystem::Get().Handle(e);
+    };
+    Object& hud = MakeCanvas("Hud", 0);
+    Object& window = MakeCanvas("Window", 10, true);
+    int hudClose = 0, windowClose = 0, detailClose = 0, other = 0;
+    MakeButton(hud, "CloseHud", {150, 300}, hudClose);
+    MakeButton(window, "CloseButton", {540, 1500}, windowClose);
+    MakeButton(window, "OkButton", {540, 900}, other);
+    // Later in the tree is nearer the eye: the detail panel's close button goes first.
+    MakeButton(window, "CloseDetailButton", {540, 600}, detailClose);
+
+    EXPECT_TRUE(escape());
+    EXPECT_EQ(detailClose, 1);
+    EXPECT_EQ(windowClose + hudClose + other, 0);
+
+    window.Find("CloseDetailButton")->SetActive(false);
+    EXPECT_TRUE(escape());
+    EXPECT_EQ(windowClose, 1);
+
+    // A blocking dialog without a way back keeps the key from the window beneath it.
+    Object& dialog = MakeCanvas("Dialog", 20, true);
+    MakeButton(dialog, "YesButton", {540, 960}, other);
+    EXPECT_TRUE(escape());
+    EXPECT_EQ(windowClose, 1);
+    dialog.SetActive(false);
+
+    // With no blocking window left, the HUD's close button answers; with none at all the key goes to the world.
+    window.SetActive(false);
+    EXPECT_TRUE(escape());
+    EXPECT_EQ(hudClose, 1);
+    hud.SetActive(false);
+    EXPECT_FALSE(escape());
+    EXPECT_EQ(other, 0);
+}
