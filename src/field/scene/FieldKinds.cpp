@@ -1,5 +1,6 @@
 #include "field/FieldFloor.h"
 #include "field/farm/FarmKinds.h"
+#include "field/gather/GatherKinds.h"
 #include "field/layout/MovePoint.h"
 #include "field/objects/ObjectKinds.h"
 #include "field/scene/FieldKindRegistry.h"
@@ -32,6 +33,9 @@ void RegisterFieldKinds() {
 
     // Chests, items, exits, runes and the other field objects.
     RegisterObjectKinds();
+
+    // Gathering points.
+    RegisterGatherKinds();
 }
 
 }  // namespace Quarn::Field::Scene
