@@ -115,11 +115,13 @@ bool FieldPickUPPoint::PickupMaterial() {
         knocksOut = player && player->HP() - damage <= 0;
     }
 
-    const std::vector<Item::ItemDict> items(static_cast<std::size_t>(yield.count), ItemGen::GenItemDictByName(yield.item));
+    const std::vector<Item::ItemDict> items(static_cast<std::size_t>(yield.count),
+                                            ItemGen::GenItemDictByName(yield.item));
     if (knocksOut) {
         // The burn throws the player out, and the scene's presentation ends with it: the stones are taken in at
         // once, so they wait among the dungeon's carried items.
-        for (const Item::ItemDict& item : items) Loot::LootTaker::Take(Loot::GotItemLootInfo(item, Loot::HowGot::gather));
+        for (const Item::ItemDict& item : items)
+            Loot::LootTaker::Take(Loot::GotItemLootInfo(item, Loot::HowGot::gather));
     } else {
         auto* loot = Loot::LootManager::Instance();
         // Refused while other loot is shown: the point stays for another try.

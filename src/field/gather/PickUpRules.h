@@ -14,7 +14,15 @@ class Random;
 namespace Quarn::Field::PickUpRules {
 
 // Stored as its number.
-enum class Type : int { mana_crystal = 1, mushroom = 2, snow_tree = 3, glass_crystal = 4, eternal_snow = 5, blaze_stone = 6, tree = 7 };
+enum class Type : int {
+    mana_crystal = 1,
+    mushroom = 2,
+    snow_tree = 3,
+    glass_crystal = 4,
+    eternal_snow = 5,
+    blaze_stone = 6,
+    tree = 7
+};
 
 std::string_view NameOf(Type type);
 // The type of that name, for the scene files; nothing for an unknown name.

@@ -49,9 +49,11 @@ TEST(PickUpRules, EachTypeGivesItsOwnMaterials) {
     for (const auto& [type, expected] : shares) {
         std::map<std::string, int> got;
         for (int seed = 0; seed < kSeeds; ++seed) ++got[PickUpRules::RollYield({seed * 7919, 1, 1, type}).item];
-        for (const auto& [item, n] : got) EXPECT_TRUE(expected.count(item)) << PickUpRules::NameOf(type) << ": " << item;
+        for (const auto& [item, n] : got)
+            EXPECT_TRUE(expected.count(item)) << PickUpRules::NameOf(type) << ": " << item;
         for (const auto& [item, share] : expected)
-            EXPECT_NEAR(got[item] / double(kSeeds), share, 0.03 + share * 0.1) << PickUpRules::NameOf(type) << ": " << item;
+            EXPECT_NEAR(got[item] / double(kSeeds), share, 0.03 + share * 0.1)
+                << PickUpRules::NameOf(type) << ": " << item;
     }
     EXPECT_THROW(PickUpRules::RollYield({1, 1, 1, static_cast<Type>(9)}), std::logic_error);
 }
@@ -68,7 +70,8 @@ TEST(PickUpRules, SpawnAndRespawnDrawTheirOwnSeeds) {
     EXPECT_EQ(placed, 0);
     // The respawn's chance is the rate times the manager's coefficient: a point of rate 1 comes back 1 day in 10.
     int back = 0;
-    for (int day = 0; day < 1000; ++day) back += PickUpRules::RollReSpawnSeed(1'800'000'000 + day * 86400, 0, 1.0f, 0.1f) ? 1 : 0;
+    for (int day = 0; day < 1000; ++day)
+        back += PickUpRules::RollReSpawnSeed(1'800'000'000 + day * 86400, 0, 1.0f, 0.1f) ? 1 : 0;
     EXPECT_NEAR(back, 100, 30);
 }
 
