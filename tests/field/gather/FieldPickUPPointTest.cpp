@@ -9,6 +9,7 @@
 #include "field/gather/FieldPickUPPoint.h"
 #include "field/gather/PickUpRules.h"
 #include "items/ItemGen.h"
+#include "items/artifacts/UsableArtifacts.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
@@ -196,6 +197,17 @@ TEST_F(FieldPickUPPointTest, AGatheredPointComesBackOnlyWhereNothingStands) {
     EXPECT_THAT(keys, testing::ElementsAre("seed", "min", "max", "type"));
     EXPECT_EQ(json["type"], 2) << "stored as its number";
     EXPECT_EQ(field_->FieldParam().lastSpawnTime, 1'800'000'000);
+}
+
+TEST_F(FieldPickUPPointTest, TheBellCountsTheFieldsPointsUpToItsLimit) {
+    Point(Type::tree, {1, 0, 0});
+    Point(Type::mushroom, {4, 0, 0});
+    // One point a bell alone, two more for each bell owned; a count that was cut short says so.
+    Quarn::Item::Artifacts::BellOfBotanizer().Use();
+    EXPECT_EQ(toast_->texts.back(), "1↑");
+    Storage::AddArtifact("bell_of_botanizer", "");
+    Quarn::Item::Artifacts::BellOfBotanizer().Use();
+    EXPECT_EQ(toast_->texts.back(), "2");
 }
 
 }  // namespace
