@@ -7,6 +7,7 @@
 #include "app/util/Utility.h"
 #include "field/FieldManager.h"
 #include "field/FieldPlayer.h"
+#include "field/npc/FieldNPC.h"
 #include "platform/core/Log.h"
 #include "platform/model/Model.h"
 #include "platform/navigation/NavAgent.h"
@@ -19,8 +20,11 @@ namespace Quarn::Field {
 
 namespace {
 
-// TODO(fields): the field enemies of rarity 100; until they exist no dungeon master seals a doorway.
+constexpr std::int32_t kDungeonMasterRarity = 100;
+
 bool DungeonMasterInScene() {
+    for (const FieldNPC* npc : Engine::World::Get().FindObjectsOfType<FieldNPC>())
+        if (npc->param.rarity == kDungeonMasterRarity) return true;
     return false;
 }
 

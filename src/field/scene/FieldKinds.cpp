@@ -1,5 +1,6 @@
 #include "field/FieldFloor.h"
 #include "field/farm/FarmKinds.h"
+#include "field/gather/GatherKinds.h"
 #include "field/layout/MovePoint.h"
 #include "field/objects/ObjectKinds.h"
 #include "field/scene/FieldKindRegistry.h"
@@ -29,8 +30,12 @@ void RegisterFieldKinds() {
 
     // Characters, enemies, doors, traps and watchers (EnemyFieldKinds.cpp).
     RegisterEnemyFieldKinds();
+
     // Chests, items, exits, runes and the other field objects.
     RegisterObjectKinds();
+
+    // Gathering points.
+    RegisterGatherKinds();
 }
 
 }  // namespace Quarn::Field::Scene

@@ -10,7 +10,8 @@
 #include "app/sound/SpeakerPaths.h"
 #include "app/util/Utility.h"
 #include "field/FieldManager.h"
-#include "field/FieldPickUPPoint.h"
+#include "field/ObjectCountUpService.h"
+#include "field/gather/FieldPickUPPoint.h"
 #include "items/ItemGen.h"
 #include "items/Storage.h"
 #include "items/kinds/ItemUseWindow.h"
@@ -72,12 +73,10 @@ void BellOfBotanizer::Use() {
         return;
     }
     const int limit = BaseCountUpLimit + CountUpLimitPerItem * Storage::CountArtifact("bell_of_botanizer");
-    // TODO(fields): the field's object counter.
-    const int found = static_cast<int>(Engine::World::Get().FindObjectsOfType<Quarn::Field::FieldPickUPPoint>().size());
-    const bool reachLimit = found >= limit;
-    const int count = std::min(found, limit);
+    Quarn::Field::ObjectCountUpService counter(limit);
+    counter.Count<Quarn::Field::FieldPickUPPoint>();
     Quarn::Sound::SEPlayer::PlayUseMagickItem();
-    Utility::Toast(std::to_string(count) + (reachLimit ? "↑" : ""));
+    Utility::Toast(std::to_string(counter.FoundNum) + (counter.IsReachLimit ? "↑" : ""));
 }
 
 }  // namespace Quarn::Item::Artifacts

@@ -101,4 +101,17 @@ TEST_F(MovePointRowsTest, AStoredJoinWhoseDoorwayHasGoneIsDeletedAndDrawnAfresh)
     for (const auto& json : rows) EXPECT_EQ(json.find("old_cellar_door"), std::string::npos) << json;
 }
 
+TEST_F(MovePointRowsTest, WithMoreThanAThousandDoorwaysTheJoinsAreDrawnButNotStored) {
+    Build(FieldType::forest_dungeon, 3);
+    // 996 more rooms of one waiting end each: 1001 ends in all.
+    for (int k = 4; k < 1000; ++k) {
+        auto& room = Object::Create("room" + std::to_string(k));
+        Door(room, "room" + std::to_string(k) + "_door", false);
+    }
+    Engine::World::Get().Frame(1.0 / 30);
+    Run();
+    EXPECT_FALSE(HallPartner().empty());
+    EXPECT_TRUE(StoredRows().empty());
+}
+
 }  // namespace

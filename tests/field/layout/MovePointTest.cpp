@@ -5,6 +5,7 @@
 #include "field/FieldPlayer.h"
 #include "field/layout/MovePoint.h"
 #include "field/layout/MovePointController.h"
+#include "field/npc/FieldNPC.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
@@ -158,6 +159,28 @@ TEST_F(MovePointTest, UsingADoorwayTakesThePlayerToItsPartnerAndPathsLeadThrough
 
     EXPECT_TRUE(out.IsReach({0, 0, 1.0f}));
     EXPECT_FALSE(out.IsReach({0, 0, -1.0f})) << "3.5 m from the doorway's reach point at most";
+}
+
+TEST_F(MovePointTest, ASealedDoorwayOpensOnlyOnceTheMasterIsBeaten) {
+    auto& hall = Room("hall", 0);
+    auto& out = Door(hall, "hall_vault", true, {6});
+    out.isBlockedByDengeonMaster = true;
+    Door(Room("vault", 30), "vault_in", false, {6});
+    auto& player = Engine::Object::Create("Player");
+    player.AddComponent<Engine::NavAgent>();
+    player.AddComponent<Quarn::Field::FieldPlayer>();
+    auto& master = Engine::Object::Create("Master", &hall);
+    auto& npc = master.AddComponent<Quarn::Field::FieldNPC>();
+    Step();
+    npc.param.rarity = 100;
+    MovePointController(FieldType::castle_dungeon, "").InitMovePoints(5);
+    ASSERT_NE(out.PairPoint(), nullptr);
+
+    out.UseMovePoint();
+    EXPECT_NEAR(player.Position().x, 0.0f, 0.01f) << "refused while the master lives";
+    Engine::Object::DestroyImmediate(master);
+    out.UseMovePoint();
+    EXPECT_NEAR(player.Position().x, 30.0f, 0.3f);
 }
 
 }  // namespace

@@ -4,14 +4,17 @@
 #include <map>
 #include <set>
 
+#include "field/FieldInterfaces.h"
 #include "field/layout/MovePoint.h"
 #include "field/layout/MovePointController.h"
 #include "field/scene/FieldKindRegistry.h"
 #include "field/scene/FieldSceneFile.h"
+#include "field/scene/FieldTemplateFiles.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Paths.h"
 #include "platform/core/World.h"
 #include "platform/model/ModelLibrary.h"
+#include "platform/navigation/NavObstacle.h"
 #include "platform/navigation/NavSurface.h"
 #include "platform/navigation/Navigation.h"
 
@@ -41,12 +44,17 @@ class RandomDungeonLayout : public testing::Test {
         Engine::Paths::SetContentRoot(BuiltContent());
         Engine::ModelLibrary::LoadFolder(BuiltContent() / "models");
         Scene::RegisterFieldKinds();
+        const auto problems = Scene::FieldTemplateFiles::LoadFolder(BuiltContent() / "field_templates");
+        ASSERT_TRUE(problems.empty()) << problems.front();
     }
     void SetUp() override {
         Engine::Clock::Reset();
         Engine::Clock::SetVirtual(true);
     }
     void TearDown() override { Engine::World::Get().Reset(); }
+    static void Step(int frames) {
+        for (int i = 0; i < frames; ++i) Engine::World::Get().Frame(1.0 / 30);
+    }
 
     // The scene's rooms as the designer wrote them, laid out from the seed. Joins are not stored here: whether a
     // kind of dungeon stores them changes nothing of what a first visit draws.
@@ -107,6 +115,16 @@ TEST_F(RandomDungeonLayout, OverTwoHundredSeedsTheEntranceReachesTheExitAndTheMa
             EXPECT_EQ(rooms.size(), reached.size()) << name << " seed " << seed << ": every room left is reached";
             EXPECT_EQ(rooms.size(), 8u) << name << " seed " << seed;
             for (Engine::Object* room : rooms) roomsSeen.insert(room->Name());
+            // The placeholders the field will call are those of the rooms that stay: a removed room spawns nothing.
+            int placeholders = 0;
+            for (auto* placeholder : Engine::World::Get().FindObjectsOfType<Quarn::Field::FieldObject>()) {
+                if (!placeholder->Owner().GetComponent<Quarn::Field::ISpawnable>()) continue;
+                ++placeholders;
+                Engine::Object* room = placeholder->Owner().Parent();
+                EXPECT_TRUE(room && reached.contains(room))
+                    << name << " seed " << seed << ": " << placeholder->Owner().Name();
+            }
+            EXPECT_GE(placeholders, 10) << name << " seed " << seed;
         }
         EXPECT_EQ(roomsSeen.size(), 13u) << name << ": every room of the library comes up";
     }
@@ -120,9 +138,21 @@ TEST_F(RandomDungeonLayout, TheBuiltMeshWalksFromTheEntranceToTheExitAndTheMaste
             if (HasFatalFailure()) return;
             auto& surface = Engine::Object::Create("Navigation").AddComponent<Engine::NavSurface>();
             surface.BuildNow();
-            const glm::vec3 start = Engine::World::Get().Find("entrance")->Position() + glm::vec3(0, 0, -2);
-            for (const char* spot : {"spot_exit_1", "spot_master_1"}) {
-                Engine::Object* target = Engine::World::Get().Find(spot);
+            const glm::vec3 start = Engine::World::Get().Find("entrance")->Position() + glm::vec3(0, 0, -1);
+            // The exit is walked to past closed doors; the master only once the door before it is picked.
+            {
+                Step(2);
+                const auto closed =
+                    Engine::Navigation::CalculatePath(start, Engine::World::Get().Find("master")->Position());
+                EXPECT_EQ(closed.status, Engine::NavPathStatus::Partial) << name << " seed " << seed;
+            }
+            for (bool doorsOpen : {false, true}) {
+                const char* spot = doorsOpen ? "spot_master_1" : "spot_exit_1";
+                if (doorsOpen)
+                    for (auto* obstacle : Engine::World::Get().FindObjectsOfType<Engine::NavObstacle>())
+                        obstacle->SetEnabled(false);
+                Step(2);
+                Engine::Object* target = nullptr;
                 for (Engine::Object* o : Engine::World::Get().AllObjects())
                     if (o->Name() == spot) target = o;
                 ASSERT_NE(target, nullptr);

@@ -8,6 +8,7 @@
 #include "field/FieldInterfaces.h"
 #include "field/FieldManager.h"
 #include "field/FieldPlayer.h"
+#include "field/layout/MovePoint.h"
 #include "field/tap/FieldTapHandler.h"
 #include "field/tap/MultiTappedObjectSelecter.h"
 #include "items/loot/LootTest.h"
@@ -397,3 +398,38 @@ TEST_F(FieldTapTest, NearMeansAColliderOfTheObjectInsideTheBoxAroundTheFigure) {
 }
 
 }  // namespace
+
+namespace {
+
+// A doorway end standing on the ground, with its reach point 1.5 m in front and its arrivals' place elsewhere.
+Quarn::Field::MovePoint& Doorway(const std::string& name, const glm::vec3& at) {
+    Object& o = NavTest::Block(name, at + glm::vec3(0, 1, 0), {2, 2, 0.5f});
+    o.AddComponent<Quarn::Field::FieldObject>().Init(-1, Quarn::Field::FieldObject::Type::move_point, "");
+    auto& point = o.AddComponent<Quarn::Field::MovePoint>();
+    Object& reach = Object::Create("reach", &o);
+    reach.SetPosition(at + glm::vec3(0, 0, -1.5f));
+    Object& come = Object::Create("come", &o);
+    come.SetPosition(at + glm::vec3(0, 0, -2.5f));
+    point.distanceCalcPoint = &reach;
+    point.comePositionTarget = &come;
+    point.parrentRoom = &Object::Create(name + " room");
+    return point;
+}
+
+}  // namespace
+
+TEST_F(FieldTapTest, ADoorwayIsWalkedUpToItsReachPointAndGoneThroughToItsPartner) {
+    Figure({0, 0, -12});
+    auto& north = Doorway("North", {0, 0, 12});
+    auto& south = Doorway("South", {-10, 0, -4});
+    north.SetPair(&south, false);
+    south.SetPair(&north, false);
+    // The tap lands on the doorway's side; the walk still ends before its middle.
+    TapAt({0.8f, 1.5f, 12});
+    manager_->Interact(IT::move);
+    EXPECT_LT(glm::distance(agent_->Destination(), glm::vec3(0, 0, 10.5f)), 0.1f);
+    manager_->Interact(IT::use_move_point);
+    Run(12);
+    EXPECT_LT(glm::distance(agent_->Owner().Position(), glm::vec3(-10, 0, -6.5f)), 0.3f)
+        << "arrived where the partner's arrivals stand";
+}
