@@ -1,5 +1,6 @@
 #include "start/StartScene.h"
 
+#include "app/util/Utility.h"
 #include "battle/BattleManager.h"
 #include "dialogs/Toast.h"
 #include "items/ItemGen.h"
@@ -33,6 +34,7 @@
 #include "worldmap/avatar/PlayerAvatar.h"
 #include "worldmap/camera/CameraCoverTransparent.h"
 #include "worldmap/camera/MapCamera.h"
+#include "worldmap/camera/MapRaycast.h"
 #include "worldmap/environment/EnvironmentEffectManager.h"
 #include "worldmap/light/MapLightManager.h"
 #include "worldmap/location/BackgrondMovementManager.h"
@@ -127,6 +129,8 @@ void BuildMainScene(Engine::Scene&) {
     auto& orbit = eye.AddComponent<Engine::OrbitCamera>();
     // Follows the player and hands taps on the world to the map objects.
     eye.AddComponent<MapCamera>();
+    // A developer sees what each tap on the map hits.
+    if (Utility::IsRunOnEditor()) eye.AddComponent<MapRaycast>();
     // Tilted over the streets, far enough out to show what stands around the player and ahead of it.
     orbit.SetTarget({0, 0, 0});
     orbit.SetDistanceLimits(10, 200);

@@ -31,7 +31,7 @@ class MMEProvider {
     // What converting one item gives: capsules their own amount, weapons by their gems, anything else 20, each at
     // (95 + 5 x level) percent.
     static int CalcItemMME(const Quarn::Item::Item::ItemInfo& itemInfo, int convertLevel);
-    // TODO(fields): placing the provider.
+    // TODO(windows): placing the provider.
 };
 
 // The items that raise a mana provider's three levels.

@@ -14,7 +14,8 @@ namespace Engine::Ui {
 // with no drag between; moving further than the drag threshold turns the press into a drag, which goes to the first
 // part from the pressed widget upwards that takes drags (a scroll view behind a row of buttons). Keys and text go to
 // the focused part (an input field); a press anywhere else ends the focus. Escape, when no input field takes it,
-// presses the frontmost close button (a button named "...Close...") of the topmost window that has one a tap would reach.
+// presses the frontmost close button (a button named "...Close...") of the topmost window that has one a tap would
+// reach.
 class EventSystem {
   public:
     static EventSystem& Get();

@@ -402,7 +402,7 @@ void IVCanvas::ShowItemWindow2(const Item::ItemInfo& itemInfo, ItemViewerMode mo
 
     // A got item must be taken or declined with the buttons.
     if (Object* close = itemWindow_->FindDeep("CloseButton")) close->SetActive(mode != ItemViewerMode::pick);
-    // TODO(fields): the put button shows in a field that lets items stand, outside a battle.
+    // TODO(windows): the put button shows in a field that lets items stand, outside a battle.
     if (Object* put = WindowPart("Buttons/PutButton")) put->SetActive(false);
     if (Object* info = WindowPart("itemInfoWindow"))
         info->GetComponent<Ui::ScrollView>()->SetVerticalNormalizedPosition(1);
@@ -618,7 +618,7 @@ void IVCanvas::OnIVCloseButton() {
 }
 
 void IVCanvas::OnPutItemButton() {
-    // TODO(fields): putting the shown item into the field (its refusals and the placement window).
+    // TODO(windows): putting the shown item into the field (its refusals and the placement window).
     Utility::TransToast("Field/cannot_put_here", true, std::string(SpeakerPaths::ngSE1));
 }
 

@@ -469,7 +469,7 @@ void ItemWindowButton::UseFarmTool(bool fertilizer) {
 
 void ItemWindowButton::PutDevice() {
     Engine::Log::Info("Put {}", itemID_);
-    // TODO(fields): the field decides where a device may stand and puts it.
+    // TODO(windows): the field decides where a device may stand and puts it.
     Refuse("Field/cannot_put_here");
 }
 

@@ -4,10 +4,14 @@
 #include "app/registry/Locator.h"
 #include "battle/BattleManager.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/map/MapFeature.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/ui/Label.h"
 #include "worldmap/MapObject.h"
 #include "worldmap/camera/MapCamera.h"
+#include "worldmap/camera/MapRaycast.h"
 
 namespace {
 
@@ -76,3 +80,20 @@ TEST_F(MapCameraTest, NoPressReachesAMapObjectDuringABattle) {
 }
 
 }  // namespace
+
+TEST_F(MapCameraTest, TheDevelopersInspectorNamesTheMapFeatureUnderATap) {
+    eye_->AddComponent<MapRaycast>();
+    Object& info = Object::Create("DebugMapInfo");
+    auto& label = info.AddComponent<Engine::Ui::Label>();
+    for (auto [kind, shown] : {std::pair{"park", "park"}, {"", "Nof Found"}}) {
+        Object& thing = Thing("Untagged");
+        if (*kind) thing.AddComponent<Engine::Map::MapFeature>(kind, "landuse", Engine::Map::FeatureGroup::Green);
+        Engine::Input::Push(
+            Engine::InputEvent::Pointer(Engine::InputEventType::PointerDown, 0, Engine::Input::kCanvasSize / 2.0f));
+        Engine::Input::Dispatch();
+        Engine::World::Get().Frame(1.0 / 30);
+        EXPECT_EQ(label.GetText(), shown) << kind;
+        Object::DestroyImmediate(thing);
+        Engine::Input::Reset();
+    }
+}
