@@ -160,7 +160,6 @@ void BuildMainScene(Engine::Scene&) {
     Object& map = Object::Create("Map");
     map.SetPosition({0.0f, -Quarn::MapMod::MapFeatureUpper::TargetYPos, 0.0f});
     map.AddComponent<Engine::Map::TileMap>().UseSettings();
-    // TODO(worldmap): the rest of the map's managers.
     Object& manager = Object::Create("Manager");
     manager.AddComponent<PlayerManager>();
     manager.AddComponent<Quarn::Skill::SkillManager>();

@@ -89,6 +89,7 @@ const std::vector<EffectLibrary::Known>& EffectLibrary::KnownEffects() {
         {"field_tap", EffectPaths::FieldTap},
         {"fertilizer", EffectPaths::Fertilizer},
         {"smoke_screen", EffectPaths::SmokeScreen},
+        {"chest_open", EffectPaths::ChestOpen},
     };
     return known;
 }

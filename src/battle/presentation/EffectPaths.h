@@ -43,6 +43,8 @@ struct EffectPaths {
     static constexpr const char* Fertilizer = "Prefabs/Effect/FertilizerEffect";
     // The cloud of a smoke screen thrown in a field, hiding the player from the enemies close by.
     static constexpr const char* SmokeScreen = "Prefabs/Effect/SmokeScreen";
+    // A map chest springing open: gold that leaps out of it. The loot manager places it by this path.
+    static constexpr const char* ChestOpen = "Prefabs/Effect/ChestOpen";
 };
 
 }  // namespace Quarn::VisualEffect

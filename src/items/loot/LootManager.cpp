@@ -20,6 +20,7 @@
 #include "platform/core/Handle.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Templates.h"
 #include "platform/core/World.h"
 #include "player/PlayerManager.h"
 #include "player/activity/PlayerActivityState.h"
@@ -289,7 +290,8 @@ void LootManager::OpenChest(MapChest& mapChest, std::int8_t quantityBonus, std::
 
     Locator::GetSpeaker().PlayChestOpenSound(0.4f);
     mapChest.PlayOpenAnimation();
-    // TODO(worldmap): the opening effect at the chest's position.
+    // The opening effect stays with the loot manager; it removes itself once its last spark has fallen.
+    Engine::Templates::Instantiate(kChestOpenEffectPath, mapChest.Owner().Position(), glm::quat(1, 0, 0, 0), &Owner());
     BeginPresentation();
 }
 

@@ -35,6 +35,8 @@ class LootManager : public Engine::Component {
     static constexpr float sWait500msec = 0.5f;
     // Rings drop only for item levels of at least this.
     static constexpr int RingAppearLevel = 3;
+    // The chest-opening effect placed where a map chest opens.
+    static constexpr const char* kChestOpenEffectPath = "Prefabs/Effect/ChestOpen";
 
     // The scene's loot manager, searched again once the cached one has gone with its scene.
     static LootManager* Instance();
