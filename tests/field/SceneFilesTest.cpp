@@ -3,6 +3,8 @@
 #include "field/FieldFloor.h"
 #include "field/FieldInterfaces.h"
 #include "field/FieldManager.h"
+#include "field/layout/MovePoint.h"
+#include "field/trap/DamageArea.h"
 #include "field/scene/FieldKindRegistry.h"
 #include "field/scene/FieldSceneFile.h"
 #include "field/scene/FieldTemplateFiles.h"
@@ -17,6 +19,7 @@
 #include "platform/model/ModelLibrary.h"
 #include "platform/navigation/NavSurface.h"
 #include "platform/navigation/Navigation.h"
+#include "platform/physics/BoxCollider.h"
 
 using Engine::Object;
 namespace Scene = Quarn::Field::Scene;
@@ -231,6 +234,37 @@ TEST_F(GameSceneFilesTest, TheFixedFieldsAreWalkableFromTheStart) {
     }
     // The crypt is walled: the ground stops at its rooms.
     EXPECT_NE(Engine::Navigation::CalculatePath({0, 0, -1.5f}, {0, 0, -40}).status, Engine::NavPathStatus::Complete);
+}
+
+// A doorway never sets the player down on a spiked plate: standing there while a window is open would hurt on and on.
+TEST_F(GameSceneFilesTest, NoTrapCoversWhereADoorwaySetsThePlayerDown) {
+    int doorways = 0, traps = 0;
+    for (const std::string& name : Scene::FieldSceneFile::Names(Scene::FieldSceneFile::Folder())) {
+        SCOPED_TRACE(name);
+        Engine::World::Get().Reset();
+        std::vector<std::string> problems;
+        const auto file = Scene::FieldSceneFile::Load(Scene::FieldSceneFile::Folder(), name);
+        file.ReadSettings(problems);
+        file.BuildObjects(problems);
+        ASSERT_EQ(problems, std::vector<std::string>{});
+        std::vector<glm::vec3> arrivals;
+        for (auto* point : Engine::World::Get().FindObjectsOfType<Quarn::Field::MovePoint>(true))
+            for (const auto& child : point->Owner().Children())
+                if (child->Name() == "come") arrivals.push_back(child->Position());
+        doorways += static_cast<int>(arrivals.size());
+        for (auto* trap : Engine::World::Get().FindObjectsOfType<Quarn::Field::Trap::DamageArea>(true)) {
+            auto* box = trap->Owner().GetComponent<Engine::BoxCollider>();
+            ASSERT_NE(box, nullptr);
+            ++traps;
+            for (const glm::vec3& at : arrivals) {
+                const glm::vec3 local = trap->Owner().InverseTransformPoint(at) - box->Centre();
+                EXPECT_FALSE(std::abs(local.x) <= box->Size().x / 2 && std::abs(local.z) <= box->Size().z / 2)
+                    << trap->Owner().Name() << " covers an arrival at " << at.x << ", " << at.z;
+            }
+        }
+    }
+    EXPECT_GT(doorways, 0);
+    EXPECT_GT(traps, 0);
 }
 
 }  // namespace

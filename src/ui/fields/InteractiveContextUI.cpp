@@ -80,7 +80,9 @@ void InteractiveContextUI::SetTitle(const std::string& title) {
 }
 
 void InteractiveContextUI::GenButtons(const std::vector<InteractType>& types, bool resetOldButton) {
-    if (InteractIconDict.empty()) InteractIconDict = icons;
+    // The menu's own icons are made with the textures of the running game; a map kept from an earlier start of the
+    // game (the driver restarts it in the same process) would draw textures that are gone.
+    if (!icons.empty()) InteractIconDict = icons;
     if (!gridPanel) return;
     if (resetOldButton)
         for (auto* button : gridPanel->GetComponentsInChildren<InteractContextButton>(true))

@@ -32,7 +32,7 @@ class InteractiveContextUI final : public Engine::Component {
     // The icon name of each type; none has no icon.
     static std::optional<std::string> IconName(InteractType type);
 
-    // The type-to-icon map, made from the first menu that needs it and kept for the run.
+    // The type-to-icon map, taken from the latest menu that made buttons.
     static inline std::map<InteractType, Engine::Sprite> InteractIconDict;
 
     // An empty title hides the title's header.

@@ -70,6 +70,19 @@ TEST_F(InteractiveContextTest, ButtonsKeepTheListsOrderAndHandTheirTypeToTheFiel
     EXPECT_EQ(Shown(), (std::vector<IT>{IT::talk, IT::move}));
 }
 
+// A map of icons left from an earlier start of the game is not drawn: the menu's own icons are.
+TEST_F(InteractiveContextTest, ButtonsDrawTheMenusOwnIcons) {
+    const Engine::Sprite stale{nullptr, {7, 7, 999, 999}};
+    InteractiveContextUI::InteractIconDict = {{IT::battle, stale}, {IT::move, stale}};
+    menu_->GenButtons({IT::move, IT::battle}, false);
+    for (auto* b : menu_->gridPanel->GetComponentsInChildren<InteractContextButton>(true)) {
+        const auto sprite = b->Owner().Find("Foreground/Icon")->GetComponent<Engine::Ui::Image>()->GetSprite();
+        ASSERT_TRUE(sprite.has_value());
+        EXPECT_NE(sprite->region.w, stale.region.w);
+        EXPECT_EQ(sprite->region.w, menu_->icons.at(b->Type()).region.w);
+    }
+}
+
 TEST_F(InteractiveContextTest, NoneHasNoIconAndAnEmptyTitleHidesTheHeader) {
     EXPECT_THROW(menu_->GenButtons({IT::none}, false), std::out_of_range);
     menu_->SetTitle("Old well");
