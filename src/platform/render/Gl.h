@@ -6,19 +6,23 @@
 #include <string>
 #include <utility>
 
+#include "platform/render/GraphicsDevice.h"
+
 namespace Engine::Gl {
 
-// Owns one GL name and deletes it with the matching call. Move-only, so each GL object has exactly one owner.
+// Owns one GL name and deletes it with the matching call. Move-only, so each GL object has exactly one owner. A name
+// kept past the end of its context (a sprite held in a static table) is forgotten, never deleted in the next one.
 template <void (*Delete)(GLuint)>
 class Name {
   public:
     Name() = default;
-    explicit Name(GLuint id) : id_(id) {}
-    Name(Name&& other) noexcept : id_(std::exchange(other.id_, 0)) {}
+    explicit Name(GLuint id) : id_(id), generation_(GraphicsDeviceGeneration()) {}
+    Name(Name&& other) noexcept : id_(std::exchange(other.id_, 0)), generation_(other.generation_) {}
     Name& operator=(Name&& other) noexcept {
         if (this != &other) {
             Reset();
             id_ = std::exchange(other.id_, 0);
+            generation_ = other.generation_;
         }
         return *this;
     }
@@ -29,12 +33,13 @@ class Name {
     GLuint Id() const { return id_; }
     explicit operator bool() const { return id_ != 0; }
     void Reset() {
-        if (id_) Delete(id_);
+        if (id_ && HasGraphicsDevice() && generation_ == GraphicsDeviceGeneration()) Delete(id_);
         id_ = 0;
     }
 
   private:
     GLuint id_ = 0;
+    unsigned generation_ = 0;
 };
 
 void DeleteBuffer(GLuint id);

@@ -6,6 +6,7 @@ namespace Engine {
 namespace {
 
 bool gPresent = false;
+unsigned gGeneration = 0;
 
 std::vector<std::function<void()>>& Releasers() {
     static std::vector<std::function<void()>> releasers;
@@ -18,11 +19,16 @@ bool HasGraphicsDevice() {
     return gPresent;
 }
 
+unsigned GraphicsDeviceGeneration() {
+    return gGeneration;
+}
+
 namespace Detail {
 
 void SetGraphicsDevice(bool present) {
     if (gPresent && !present)
         for (auto& release : Releasers()) release();
+    if (!gPresent && present) ++gGeneration;
     gPresent = present;
 }
 

@@ -10,6 +10,7 @@
 #include "platform/core/Paths.h"
 #include "platform/core/Templates.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Gl.h"
 #include "platform/render/GlTexture.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/TextureLoader.h"
@@ -151,3 +152,29 @@ TEST_F(TextureTest, ScreenshotIsThePictureAsAPng) {
 }
 
 }  // namespace
+
+TEST_F(TextureTest, ATextureKeptPastItsContextLeavesTheNextContextsTexturesAlone) {
+    SharedTexture old = CreateTexture(Image{1, 1, {255, 0, 0, 255}}, false);
+    ASSERT_TRUE(dynamic_cast<GlTexture*>(old.get()));
+    const GLuint oldId = dynamic_cast<GlTexture*>(old.get())->Id();
+    renderer_.reset();
+    window_.reset();
+    WindowOptions options;
+    options.hidden = true;
+    std::string error;
+    window_ = Window::Create(options, error);
+    ASSERT_TRUE(window_) << error;
+    renderer_ = Renderer::Create();
+    // The next context hands out the same numbers again: find the texture that carries the old one's.
+    std::vector<SharedTexture> fresh;
+    GlTexture* twin = nullptr;
+    for (int i = 0; i < 256 && !twin; ++i) {
+        fresh.push_back(CreateTexture(Image{1, 1, {0, 255, 0, 255}}, false));
+        auto* gl = dynamic_cast<GlTexture*>(fresh.back().get());
+        if (gl && gl->Id() == oldId) twin = gl;
+    }
+    ASSERT_TRUE(twin) << "no texture of the new context took number " << oldId;
+    // Letting go of the old texture must not delete its namesake.
+    old.reset();
+    EXPECT_TRUE(glIsTexture(twin->Id()));
+}
