@@ -178,8 +178,8 @@ Object* UIManager::MapMainCamera() {
 Object* UIManager::MapCompassCanvas() {
     return ByComponent<MapCompassUI>(compass_);
 }
-// TODO(windows): the notebook and the shops are looked up by their windows' components once those windows exist;
-// until then by the names their canvases will have.
+// TODO(story): the notebook and the merchant's shop, and TODO(windows): the rare-stone, experience and heart-coin
+// shops, are looked up by their windows' components once those windows exist; until then by their canvases' names.
 Object* UIManager::NoteCanvas() {
     return ByName(note_, "NoteCanvas");
 }
@@ -309,7 +309,7 @@ void UIManager::OnEndBattleSetting() {
 void UIManager::StartCommucation(Object& npcObj) {
     if (!communicationCanvas) return;
     communicationCanvas->SetActive(true);
-    // TODO(windows): CommunicationUI.SetTargetMapObj(npcObj) once the talk window exists.
+    // TODO(story): CommunicationUI.SetTargetMapObj(npcObj) once the talk window exists.
     (void)npcObj;
 }
 
@@ -391,7 +391,7 @@ void UIManager::OnSkillButton() {
 void UIManager::OnNoteButton() {
     if (IsStoryTalking) return;
     Locator::GetSpeaker().PlaySound(SpeakerPaths::pageSE, 0.4f);
-    // TODO(windows): the notebook window.
+    // TODO(story): the notebook window.
     Object* note = NoteCanvas();
     Show(note, true);
     if (!note) Utility::TransToast("etc/cannot_use_now", false);

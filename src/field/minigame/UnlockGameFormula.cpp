@@ -15,6 +15,7 @@ int UnlockGameFormula::CalcAnswer() const {
         case Operator::minus:
             return leftNum_ - rightNum_;
     }
+    // Only a value cast from outside the two operators reaches here.
     throw std::logic_error("not implemented operator");
 }
 

@@ -240,7 +240,7 @@ void FieldNPC::Talk(int flowchartIndex) {
 }
 
 void FieldNPC::Trade() {
-    // TODO(windows): the shop window in sell mode for the field character's place, price rate kTradePriceRate, crops
+    // TODO(story): the shop window in sell mode for the field character's place, price rate kTradePriceRate, crops
     // only, shown.
 }
 

@@ -93,7 +93,7 @@ class FieldNPC : public Engine::Component,
     // ---- what the menu starts ----
     void Battle() override;
     void Talk(int flowchartIndex) override;
-    // TODO(windows): the merchant shop window, selling crops back at four times their price.
+    // TODO(story): the merchant shop window, selling crops back at four times their price.
     void Trade() override;
 
     // The menu's title.

@@ -131,7 +131,7 @@ void ConfigUI::SetCompassMode(bool on) {
 }
 
 void ConfigUI::SetCameraEffect(bool on) {
-    // TODO(windows): enable or disable every glow (bloom) effect on the scene's cameras; the renderer has none yet.
+    // TODO(story): enable or disable every glow (bloom) effect on the scene's cameras; the renderer has none yet.
     (void)on;
 }
 
