@@ -33,7 +33,7 @@
 #include "ui/UIManager.h"
 #include "ui/unlock/UnlockUI.h"
 #include "windows/config/ConfigUI.h"
-#include "windows/house/HouseStorageCounter.h"
+#include "windows/house/HouseUI.h"
 #include "windows/notebook/NicknameUI.h"
 #include "windows/skills/SkillUI.h"
 #include "windows/sortfilter/SortFilterUI.h"
@@ -93,7 +93,7 @@ Engine::Game MakeGame() {
         UIManager::RegisterTemplates();
         Quarn::Field::FieldPlayer::RegisterTemplate();
         RegisterSortFilterWindows();
-        RegisterHouseStorageWindow();
+        RegisterHouseWindows();
         auto& world = Engine::World::Get();
         world.RegisterScene(Utility::kStartSceneName, BuildStartScene);
         world.RegisterScene(std::string(G::MapSceneName), BuildMainScene);

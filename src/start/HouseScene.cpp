@@ -4,6 +4,8 @@
 #include "app/sound/ISpeaker.h"
 #include "app/sound/SpeakerPaths.h"
 #include "dialogs/Toast.h"
+#include "items/ItemGen.h"
+#include "items/loot/LootManager.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
 #include "platform/model/Animator.h"
@@ -15,11 +17,15 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Theme.h"
 #include "player/PlayerManager.h"
+#include "player/activity/PlayerActivityManager.h"
+#include "player/effects/PlayerEffectHook.h"
+#include "player/skills/SkillManager.h"
 #include "start/FieldScenes.h"
 #include "start/Shapes.h"
 #include "ui/UIManager.h"
 #include "ui/hud/MapCanvas.h"
 #include "ui/hud/PlayerStatusUI.h"
+#include "windows/house/HouseUI.h"
 
 namespace Hollowmere {
 namespace {
@@ -34,50 +40,6 @@ void Place(std::string_view model, const char* name, glm::vec3 at, float yaw, st
     if (!o) return;
     o->SetName(name);
     if (auto* animator = o->GetComponent<Engine::Animator>(); animator && !state.empty()) animator->Play(state);
-}
-
-void GoToFarm() {
-    Quarn::Scene::SceneChangeService(std::string(G::FarmSceneName)).CahangeScene();
-    Locator::GetSpeaker().PlaySound(SpeakerPaths::walkSE, 0.4f);
-}
-
-void GoToMap() {
-    Quarn::Scene::SceneChangeService(std::string(G::MapSceneName)).CahangeScene();
-}
-
-Build::ButtonNode WayOut(std::string name, std::string term, const std::string& icon, void (*go)()) {
-    return Build::Button(std::move(name), "")
-        .Term(std::move(term))
-        .Icon(Engine::LoadIconSprite(icon, 72))
-        .OnClick([go] { go(); })
-        .Flexible(1, 0)
-        .PreferredHeight(140);
-}
-
-// The house's two ways out, along the bottom where the map's main buttons stand.
-void MakeWaysOut() {
-    const Ui::Theme& theme = Ui::Theme::Get();
-    Build::Empty("HouseCanvas")
-        .Stretch()
-        .With([](Object& o) {
-            auto& canvas = o.AddComponent<Ui::Canvas>();
-            canvas.SetSortOrder(10);
-            canvas.SetBlocksBelow(false);
-        })
-        .Child(Build::Row("WaysOut")
-                   .Box(theme.panel)
-                   .Padding(Ui::Padding{24, 24, 24, 24})
-                   .Spacing(24)
-                   .Fit(false, false)
-                   .Anchors({0, 0}, {1, 0})
-                   .Pivot({0.5f, 0})
-                   .Size(-48, 188)
-                   .Position(0, 24)
-                   .Children({
-                       WayOut("GoFarmButton", "house/go_farm", "field_farm", GoToFarm),
-                       WayOut("BackButton", "etc/back_to_worldmap", "field_world", GoToMap),
-                   }))
-        .Make(nullptr);
 }
 
 }  // namespace
@@ -105,11 +67,19 @@ void BuildHouseScene(Engine::Scene&) {
     Place("map_decoration_flowers_yellow", "Flowers", {-1.6f, 0, 0.8f}, 20);
     Place("field_fence", "Fence", {-2.8f, 0, 1.5f}, 10);
 
+    Object::Create("Canvases");
     Engine::Templates::Instantiate(Toast::kTemplatePath);
     Object& manager = Object::Create("Manager");
     manager.AddComponent<PlayerManager>();
+    manager.AddComponent<Quarn::Skill::SkillManager>();
+    manager.AddComponent<ItemGen>();
+    manager.AddComponent<Quarn::Item::Loot::LootManager>();
+    manager.AddComponent<PlayerActivityManager>();
+    Object& effects = Object::Create(PlayerEffectHook::kTag);
+    effects.SetTag(PlayerEffectHook::kTag);
+    effects.AddComponent<PlayerEffectHook>();
     Engine::Templates::Instantiate(PlayerStatusUI::kTemplatePath);
-    MakeWaysOut();
+    Engine::Templates::Instantiate(HouseUI::kTemplatePath);
     Object::Create("UIManager").AddComponent<UIManager>();
 }
 

@@ -47,6 +47,7 @@
 #include "ui/storage/GeneralFieldStorageUI.h"
 #include "ui/unlock/UnlockUI.h"
 #include "windows/config/ConfigUI.h"
+#include "windows/shops/RSShopUI.h"
 #include "windows/skills/SkillGetUI.h"
 #include "windows/skills/SkillUI.h"
 #include "worldmap/WalkingLoggerComp.h"
@@ -178,8 +179,8 @@ Object* UIManager::MapMainCamera() {
 Object* UIManager::MapCompassCanvas() {
     return ByComponent<MapCompassUI>(compass_);
 }
-// TODO(story): the notebook and the merchant's shop, and TODO(windows): the rare-stone, experience and heart-coin
-// shops, are looked up by their windows' components once those windows exist; until then by their canvases' names.
+// TODO(story): the notebook and the merchant's shop are looked up by their windows' components once those windows
+// exist; until then by their canvases' names.
 Object* UIManager::NoteCanvas() {
     return ByName(note_, "NoteCanvas");
 }
@@ -197,7 +198,7 @@ Object* UIManager::ShopCanvas() {
     return ByName(shop_, "ShopCanvas");
 }
 Object* UIManager::RSShopCanvas() {
-    return ByName(rsShop_, "RSShopCanvas");
+    return ByComponent<RSShopUI>(rsShop_);
 }
 // Made hidden on first use; the scene keeps it.
 Object* UIManager::UnlockCanvas() {

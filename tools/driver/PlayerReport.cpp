@@ -4,10 +4,13 @@
 #include <nlohmann/json.hpp>
 
 #include "app/db/DBHelper.h"
+#include "app/flags/Flag.h"
 #include "app/registry/Locator.h"
 #include "battle/BattleManager.h"
 #include "field/FieldManager.h"
 #include "items/Storage.h"
+#include "items/heartcoins/HeartCoin.h"
+#include "items/heartcoins/TransactionService.h"
 #include "platform/core/Enum.h"
 #include "platform/core/World.h"
 #include "platform/location/LocationManager.h"
@@ -80,7 +83,9 @@ std::string ScriptRunner::Player(const Command& c) {
                 {"weight", player->Weight()},
                 {"skill_points", player->GetRemainSkillPoint()},
                 {"weapon", WeaponName()},
-                {"house_plants", Plants("house")}};
+                {"house_plants", Plants("house")},
+                {"heart_coin", Quarn::Item::HeartCoins::TransactionService().GetCurrentCoinFromRepository().Value()},
+                {"ex_exp", player->ExEXP()}};
     // Where the figure stands on the map (metres east and north of the middle of the world) and the device's fix.
     json where = json::object();
     if (Engine::Object* avatar = player->AvatarTransform()) {
@@ -100,9 +105,9 @@ std::string ScriptRunner::Player(const Command& c) {
     // What the player carries in a dungeon that is not theirs, kept in the field's own storage.
     if (Quarn::Field::FieldManager::Instance())
         fields["carried"] = Place("inventory", Quarn::Field::FieldManager::GetFullPath4AccessFieldStorageDB(false));
-    // A check names a status, "skill.NAME", "item.NAME", "house.NAME" or "carried.NAME" (a skill or item that is not
-    // there counts as 0), or "skills", "items" or "carried", the number of learned skills, of different items in the
-    // inventory or of different items carried in the field.
+    // A check names a status, "flag.NAME" (its value, or none), "item.NAME", "house.NAME" or "carried.NAME" (a skill or
+    // item that is not there counts as 0), or "skills", "items" or "carried", the number of learned skills, of
+    // different items in the inventory or of different items carried in the field.
     for (const auto& [key, expected] : c.checks) {
         std::string actual;
         if (key.starts_with("skill."))
@@ -113,6 +118,8 @@ std::string ScriptRunner::Player(const Command& c) {
             actual = Text(fields["house_storage"].value(key.substr(6), json(0)));
         else if (key.starts_with("carried."))
             actual = Text(fields.value("carried", json::object()).value(key.substr(8), json(0)));
+        else if (key.starts_with("flag."))
+            actual = Flag::Check(key.substr(5)) ? std::to_string(Flag::GetValue(key.substr(5))) : "none";
         else if (key == "carried")
             actual = std::to_string(fields.value("carried", json::object()).size());
         else if (key == "items")
@@ -184,6 +191,14 @@ std::string ScriptRunner::SetStatus(const Command& c) {
             player->AddRareStone(value - player->RareStone());
         } else if (key == "money") {
             player->AddMoney(value - player->Money(), true);
+        } else if (key == "heart_coin") {
+            Quarn::Item::HeartCoins::TransactionService().SaveCoinToRepository(
+                Quarn::Item::HeartCoins::HeartCoin(value));
+        } else if (key == "ex_exp") {
+            player->AddExEXP(value - player->ExEXP());
+        } else if (key == "last_sleep") {
+            player->SetLastSleepUnixTime(value);
+            player->UpdateLastSleepRecord();
         } else {
             return ErrorAnswer(fmt::format("the player's \"{}\" cannot be set", key));
         }

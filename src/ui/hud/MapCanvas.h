@@ -28,7 +28,7 @@ class MapCanvas final : public Engine::Component {
     // The buttons the house has no use for.
     static constexpr std::string_view kHiddenInHouse[] = {"InventoryButton", "TimeWindow", "ExitButton",
                                                           "SkillButton",     "NoteButton", "ConfigButton",
-                                                          "AdButton",        "BackButton"};
+                                                          "AdButton",        "BackButton", "MainButtons"};
 
     // ---- the panel's parts ----
     Engine::Handle<Engine::Ui::Label> meterText, kcalText, moneyText, coinText, speedText;
