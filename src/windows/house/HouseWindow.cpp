@@ -24,7 +24,12 @@ constexpr float kTile = 188;
 
 // One of the hub's buttons: its icon over its words, as on the map's bar.
 Build::Node Tile(std::string name, const std::string& icon, const std::string& term, void (HouseUI::*action)()) {
-    auto tile = Build::SecondaryButton(std::move(name), "").Size(kTile, kTile).OnClick(action);
+    auto tile = Build::SecondaryButton(std::move(name), "")
+                    .Size(kTile, kTile)
+                    .Preferred(kTile, kTile)
+                    .MinSize(140, kTile)
+                    .Flexible(1, 0)
+                    .OnClick(action);
     if (!term.empty()) tile.Term(term);
     return tile
         .Child(Build::Image("Icon")
@@ -36,6 +41,11 @@ Build::Node Tile(std::string name, const std::string& icon, const std::string& t
             Ui::Widget::Of(*o.Find("Text")).Stretch(6, 10, 6, 110);
             o.Find("Text")->GetComponent<Ui::Label>()->SetFontSize(32);
         });
+}
+
+// A row of tiles that share its width, whichever of them are shown.
+Build::Node TileRow(std::string name, std::initializer_list<Build::Node> tiles) {
+    return Build::Row(std::move(name)).Spacing(14).Fit(false, true).Children(tiles);
 }
 
 Build::Node WayOut(std::string name, const std::string& icon, const std::string& term, void (HouseUI::*action)()) {
@@ -80,24 +90,24 @@ void BuildHouseCanvas(Object& root) {
                 .Size(-2 * kMargin, 0)
                 .Position(0, kMargin)
                 .Children({
-                    Build::Grid("Rooms")
-                        .Columns(5)
-                        .Cell(kTile, kTile)
-                        .Spacing(14)
-                        .Align(Ui::Align::Center)
-                        .Children({
-                            Tile("SleepButton", "house_sleep", "", &HouseUI::OnSleepButton),
-                            Tile("StorageButton", "house_storage", "house/storage", &HouseUI::OnStorageButton),
-                            Tile("CraftButton", "house_workbench", "house/workbench", &HouseUI::OnCraftButton),
-                            Tile("ManaCombineButton", "house_mana_combiner", "house/mana_combiner",
-                                 &HouseUI::OnManaCombineButton),
-                            Tile("NoteButton", "hud_notebook", "hud/notebook", &HouseUI::OnNoteButton),
-                            Tile("RSShopButton", "hud_rare_stone", "house/rare_stone_shop", &HouseUI::OnRSShopButton),
-                            Tile("ExEXPShopButton", "house_exexp_shop", "house/exexp_shop",
-                                 &HouseUI::OnExEXPShopButton),
-                            Tile("HeartShopButton", "house_heart_shop", "house/heart_shop",
-                                 &HouseUI::OnHeartShopButton),
-                        }),
+                    TileRow("Rooms",
+                            {
+                                Tile("SleepButton", "house_sleep", "", &HouseUI::OnSleepButton),
+                                Tile("StorageButton", "house_storage", "house/storage", &HouseUI::OnStorageButton),
+                                Tile("CraftButton", "house_workbench", "house/workbench", &HouseUI::OnCraftButton),
+                                Tile("ManaCombineButton", "house_mana_combiner", "house/mana_combiner",
+                                     &HouseUI::OnManaCombineButton),
+                                Tile("NoteButton", "hud_notebook", "hud/notebook", &HouseUI::OnNoteButton),
+                            }),
+                    TileRow("Shops",
+                            {
+                                Tile("RSShopButton", "hud_rare_stone", "house/rare_stone_shop",
+                                     &HouseUI::OnRSShopButton),
+                                Tile("ExEXPShopButton", "house_exexp_shop", "house/exexp_shop",
+                                     &HouseUI::OnExEXPShopButton),
+                                Tile("HeartShopButton", "house_heart_shop", "house/heart_shop",
+                                     &HouseUI::OnHeartShopButton),
+                            }),
                     Build::Row("WaysOut")
                         .Spacing(16)
                         .Fit(false, true)

@@ -169,7 +169,7 @@ Build::Node Trade(std::string name, const std::string& icon, const std::string& 
         .Spacing(8)
         .StretchChildren()
         .Children({
-            Build::Button(std::move(name), "")
+            Build::SecondaryButton(std::move(name), "")
                 .Term(term)
                 .Icon(Engine::LoadIconSprite(icon, 72))
                 .OnClick(action)
@@ -187,7 +187,7 @@ void RegisterExEXPShopWindow() {
         ExEXPShopUI::PrefabPath,
         Build::Window("ExEXPShopCanvas")
             .Title("")
-            .PanelSize(900, 0)
+            .PanelSize(960, 0)
             .SortOrder(200)
             .Closable([](Object& window) {
                 if (auto* shop = window.GetComponent<ExEXPShopUI>()) shop->OnCloseButton();
