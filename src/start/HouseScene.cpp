@@ -21,7 +21,6 @@
 #include "player/effects/PlayerEffectHook.h"
 #include "player/skills/SkillManager.h"
 #include "start/FieldScenes.h"
-#include "start/Shapes.h"
 #include "ui/UIManager.h"
 #include "ui/hud/MapCanvas.h"
 #include "ui/hud/PlayerStatusUI.h"
@@ -45,27 +44,44 @@ void Place(std::string_view model, const char* name, glm::vec3 at, float yaw, st
 }  // namespace
 
 void BuildHouseScene(Engine::Scene&) {
-    // The cottage at dusk from its garden gate; the rooms come with the house's own windows.
+    // Inside the cottage at night: the hearth burns on the left, the bed waits under the window, the workbench and
+    // the storage chest stand by the right wall. The camera looks in from the open side, over the hub's buttons.
     Object& eye = Object::Create("Main Camera");
     eye.AddComponent<Engine::Camera>();
-    eye.SetPosition({0, 2.2f, 9});
-    eye.SetEulerAngles({8, 180, 0});
-    Object& sun = Object::Create("Sun");
-    sun.SetEulerAngles({35, 140, 0});
-    sun.AddComponent<Engine::Light>().SetColor({1.0f, 0.86f, 0.66f});
+    eye.SetPosition({0, 3.9f, 8.6f});
+    eye.SetEulerAngles({21, 180, 0});
+    Object& lamp = Object::Create("Sun");
+    lamp.SetEulerAngles({58, 200, 0});
+    auto& light = lamp.AddComponent<Engine::Light>();
+    light.SetColor({1.0f, 0.8f, 0.56f});
+    light.SetIntensity(0.75f);
+    light.SetAmbient({0.42f, 0.34f, 0.3f}, {0.3f, 0.2f, 0.14f});
+    // The fire's glow from the hearth's side.
+    Object& glow = Object::Create("HearthGlow");
+    glow.SetEulerAngles({20, 120, 0});
+    auto& fire = glow.AddComponent<Engine::Light>();
+    fire.SetColor({1.0f, 0.55f, 0.25f});
+    fire.SetIntensity(0.45f);
     Engine::Atmosphere& air = Engine::Atmosphere::Current();
-    air.fogStart = 20;
+    air.horizon = {0.16f, 0.12f, 0.12f};
+    air.zenith = {0.08f, 0.07f, 0.1f};
+    air.fogColor = {0.16f, 0.11f, 0.09f};
+    air.fogStart = 30;
     air.fogEnd = 90;
     air.skyTint = glm::vec3(0.5f);
-    Object& ground = Object::Create("Garden");
-    ground.AddComponent<Engine::MeshRenderer>(Shapes::Ground(200, 4, {0.52f, 0.64f, 0.34f, 1})).Material().castsShadow =
-        false;
-    Place("cottage", "Cottage", {0, 0, -3}, 0);
-    Place("pine", "Pine", {-3.6f, 0, -8}, 0, "sway");
-    Place("pine", "Old pine", {4.2f, 0, -11}, 50, "sway");
-    Place("field_haystack", "Haystack", {2.6f, 0, -1.2f}, 0);
-    Place("map_decoration_flowers_yellow", "Flowers", {-1.6f, 0, 0.8f}, 20);
-    Place("field_fence", "Fence", {-2.8f, 0, 1.5f}, 10);
+    air.shadowColor = {0.12f, 0.06f, 0.04f};
+    air.shadowOpacity = 0.5f;
+    Place("house_room", "Room", {0, 0, 0}, 0);
+    Place("house_rug", "Rug", {0, 0, 0.3f}, 0);
+    Place("house_fireplace", "Hearth", {-1.45f, 0, -2.72f}, 0, "burn");
+    Place("item_cooking_pot", "Pot", {-0.55f, 0, -2.3f}, 0);
+    Place("house_bed", "Bed", {1.5f, 0, -1.95f}, 90);
+    Place("chest", "StorageChest", {0.15f, 0, -2.55f}, 0);
+    Place("house_shelf", "Bookshelf", {-2.45f, 0, -0.6f}, 90);
+    Place("item_barrel", "Barrel", {-2.2f, 0, 0.9f}, 30);
+    Place("house_table", "Table", {-0.3f, 0, 0.4f}, 20);
+    Place("item_big_workbench", "Workbench", {2.2f, 0, 0.4f}, -90);
+    Place("item_lantern", "Lantern", {2.1f, 0.7f, 0.8f}, 0);
 
     Object::Create("Canvases");
     Engine::Templates::Instantiate(Toast::kTemplatePath);
