@@ -1,6 +1,7 @@
 #include "windows/house/HouseUI.h"
 
 #include <algorithm>
+#include <exception>
 #include <glm/vec4.hpp>
 
 #include "app/config/G.h"
@@ -42,6 +43,15 @@ constexpr float kFadeStep = 0.05f;
 constexpr double kFadeWait = 0.1;
 constexpr double kSleepCheckSec = 1.0;
 
+// The place's music; a place without a tune of its own keeps the house working, with the fault logged.
+void PlayPlaceMusic() {
+    try {
+        ContextBGM::Play();
+    } catch (const std::exception& e) {
+        Engine::Log::Error("{}", e.what());
+    }
+}
+
 bool IsMaterialLike(const std::string& type) {
     return type == "material" || type == "manastone";
 }
@@ -80,7 +90,7 @@ void HouseUI::Awake() {
 }
 
 void HouseUI::Start() {
-    ContextBGM::Play();
+    PlayPlaceMusic();
     if (!houseHUDPrefab.empty()) MakeUnderCanvases(houseHUDPrefab);
     if (auto* activity = PlayerActivityManager::Instance())
         activity->TryTutorial(PlayerActivityManager::Tutorial::house, "house2");
@@ -166,7 +176,7 @@ Engine::Routine HouseUI::SleepFade() {
         co_await Engine::Seconds(kFadeWait);
     }
     if (panel) panel->SetColor({colour.r, colour.g, colour.b, 0.0f});
-    ContextBGM::Play();
+    PlayPlaceMusic();
     if (fadePanelObj) fadePanelObj->SetActive(false);
     fading_ = false;
     SleepCheck();

@@ -79,44 +79,43 @@ void BuildHouseCanvas(Object& root) {
             canvas.SetSortOrder(10);
             canvas.SetBlocksBelow(false);
         })
-        .Child(
-            Build::Column("HubPanel")
-                .Box(theme.panel)
-                .Padding(Ui::Padding{22, 22, 22, 22})
-                .Spacing(16)
-                .StretchChildren()
-                .Anchors({0, 0}, {1, 0})
-                .Pivot({0.5f, 0})
-                .Size(-2 * kMargin, 0)
-                .Position(0, kMargin)
-                .Children({
-                    TileRow("Rooms",
-                            {
-                                Tile("SleepButton", "house_sleep", "", &HouseUI::OnSleepButton),
-                                Tile("StorageButton", "house_storage", "house/storage", &HouseUI::OnStorageButton),
-                                Tile("CraftButton", "house_workbench", "house/workbench", &HouseUI::OnCraftButton),
-                                Tile("ManaCombineButton", "house_mana_combiner", "house/mana_combiner",
-                                     &HouseUI::OnManaCombineButton),
-                                Tile("NoteButton", "hud_notebook", "hud/notebook", &HouseUI::OnNoteButton),
-                            }),
-                    TileRow("Shops",
-                            {
-                                Tile("RSShopButton", "hud_rare_stone", "house/rare_stone_shop",
-                                     &HouseUI::OnRSShopButton),
-                                Tile("ExEXPShopButton", "house_exexp_shop", "house/exexp_shop",
-                                     &HouseUI::OnExEXPShopButton),
-                                Tile("HeartShopButton", "house_heart_shop", "house/heart_shop",
-                                     &HouseUI::OnHeartShopButton),
-                            }),
-                    Build::Row("WaysOut")
-                        .Spacing(16)
-                        .Fit(false, true)
-                        .StretchChildren()
-                        .Children({
-                            WayOut("GoFarmButton", "field_farm", "house/go_farm", &HouseUI::OnGoFarmButton),
-                            WayOut("BackButton", "field_world", "etc/back_to_worldmap", &HouseUI::OnBackButton),
-                        }),
-                }))
+        .Child(Build::Column("HubPanel")
+                   .Box(theme.panel)
+                   .Padding(Ui::Padding{22, 22, 22, 22})
+                   .Spacing(16)
+                   .StretchChildren()
+                   .Anchors({0, 0}, {1, 0})
+                   .Pivot({0.5f, 0})
+                   .Size(-2 * kMargin, 0)
+                   .Position(0, kMargin)
+                   .Children({
+                       TileRow("Rooms",
+                               {
+                                   Tile("SleepButton", "house_sleep", "", &HouseUI::OnSleepButton),
+                                   Tile("StorageButton", "house_storage", "house/storage", &HouseUI::OnStorageButton),
+                                   Tile("CraftButton", "house_workbench", "house/workbench", &HouseUI::OnCraftButton),
+                                   Tile("ManaCombineButton", "house_mana_combiner", "house/mana_combiner",
+                                        &HouseUI::OnManaCombineButton),
+                                   Tile("NoteButton", "hud_notebook", "hud/notebook", &HouseUI::OnNoteButton),
+                               }),
+                       TileRow("Shops",
+                               {
+                                   Tile("RSShopButton", "hud_rare_stone", "house/rare_stone_shop",
+                                        &HouseUI::OnRSShopButton),
+                                   Tile("ExEXPShopButton", "house_exexp_shop", "house/exexp_shop",
+                                        &HouseUI::OnExEXPShopButton),
+                                   Tile("HeartShopButton", "house_heart_shop", "house/heart_shop",
+                                        &HouseUI::OnHeartShopButton),
+                               }),
+                       Build::Row("WaysOut")
+                           .Spacing(16)
+                           .Fit(false, true)
+                           .StretchChildren()
+                           .Children({
+                               WayOut("GoFarmButton", "field_farm", "house/go_farm", &HouseUI::OnGoFarmButton),
+                               WayOut("BackButton", "field_world", "etc/back_to_worldmap", &HouseUI::OnBackButton),
+                           }),
+                   }))
         .After([](Object& o) {
             auto& house = o.AddComponent<HouseUI>();
             house.sleepTextObj =
