@@ -3,6 +3,7 @@
 #include "app/registry/Locator.h"
 #include "app/util/Utility.h"
 #include "items/Storage.h"
+#include "platform/text/Localization.h"
 #include "player/PlayerManager.h"
 #include "windows/house/HouseStorageCounter.h"
 
@@ -13,9 +14,10 @@ std::string CraftUI::LocalizeRecipeName(const std::string& recipeName) {
         return Utility::Translate("Recipe/additional_inventory", true) + recipeName.back();
     if (recipeName.starts_with(RecipeCatalog::AdditionalHouseStoragePrefix))
         return Utility::Translate("Recipe/additional_hosue_storage", true) + recipeName.back();
-    std::string name = Utility::Translate("Recipe/" + recipeName);
-    if (name.empty()) name = Utility::Translate("Item/" + recipeName, true);
-    return name;
+    // Most recipes are named by what they make; only the unlocks have names of their own.
+    auto own = Engine::Localization::Find("Recipe/" + recipeName);
+    if (own && !own->empty()) return *own;
+    return Utility::Translate("Item/" + recipeName, true);
 }
 
 void CraftUI::ApplyFlagEffects(const std::string& recipeName) {

@@ -30,6 +30,13 @@ Engine::Handle<T> Part(Object& root, std::string_view name) {
     return o ? Engine::Handle<T>(o->GetComponent<T>()) : Engine::Handle<T>();
 }
 
+// A scroll view renames its content "Content".
+Engine::Handle<Object> ScrollContent(Object& root, std::string_view scroll) {
+    Object* view = root.FindDeep(scroll);
+    Object* content = view ? view->Find("Content") : nullptr;
+    return content ? Engine::Handle<Object>(*content) : Engine::Handle<Object>();
+}
+
 Engine::Handle<Object> PartObject(Object& root, std::string_view name) {
     Object* o = root.FindDeep(name);
     return o ? Engine::Handle<Object>(*o) : Engine::Handle<Object>();
@@ -191,10 +198,10 @@ Build::WindowNode CraftWindow(std::string name, std::string titleTerm, bool alch
             root.FindDeep("Title")->GetComponent<Ui::Label>()->SetTerm(titleTerm);
             auto& ui = root.AddComponent<T>();
             ui.recipeSelectPanel = PartObject(root, "RecipeSelectPanel");
-            ui.recipeContent = PartObject(root, "RecipeContent");
+            ui.recipeContent = ScrollContent(root, "RecipeScroll");
             ui.emptyText = PartObject(root, "EmptyText");
             ui.needItemPanel = PartObject(root, "NeedItemPanel");
-            ui.needItemContent = PartObject(root, "NeedItemContent");
+            ui.needItemContent = ScrollContent(root, "NeedScroll");
             ui.needItemTitle = Part<Ui::Label>(root, "NeedItemTitle");
             ui.flagDetailPanel = PartObject(root, "FlagDetailPanel");
             ui.flagDetailText = Part<Ui::Label>(root, "FlagDetailText");

@@ -5,6 +5,7 @@
 #include "app/util/Utility.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/text/Localization.h"
 #include "platform/ui/Label.h"
 
 using Quarn::Item::RecipeCatalog;
@@ -12,9 +13,10 @@ using Quarn::Item::RecipeCatalog;
 std::string StationCraftUI::LocalizeRecipeName(const std::string& recipeName) {
     if (recipeName.starts_with(RecipeCatalog::AdditionalInventoryPrefix))
         return Utility::Translate("Recipe/additional_inventory", true) + recipeName.back();
-    std::string name = Utility::Translate("Recipe/" + recipeName);
-    if (name.empty()) name = Utility::Translate("Item/" + recipeName, true);
-    return name;
+    // Most recipes are named by what they make; only the unlocks have names of their own.
+    auto own = Engine::Localization::Find("Recipe/" + recipeName);
+    if (own && !own->empty()) return *own;
+    return Utility::Translate("Item/" + recipeName, true);
 }
 
 void StationCraftUI::SetFlagDetailText(const std::string& s) {
