@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "app/db/DBHelper.h"
+#include "app/db/DBTransaction.h"
 #include "app/sound/SEPlayer.h"
 #include "app/util/Utility.h"
 #include "items/ItemDictExtractService.h"
@@ -82,10 +83,18 @@ void CraftNeedItemNode::CountOwnItem() {
 }
 
 bool CraftNeedItemNode::ConsumeItem() {
+    // Both places in one transaction: a bag that lacks the rest leaves the house storage as it was.
+    DBTransaction tx(DBHelper::StorageDBPath());
     const int inHouse = Storage::CountItemByName(itemName_, Storage::HouseStoragePlace);
-    if (inHouse >= needNum_) return Storage::SubItemByName(itemName_, Storage::HouseStoragePlace, needNum_);
-    if (inHouse > 0 && !Storage::SubItemByName(itemName_, Storage::HouseStoragePlace, inHouse)) return false;
-    return Storage::SubItemByName(itemName_, Storage::DefaultStoragePlace, needNum_ - inHouse);
+    if (inHouse >= needNum_) {
+        if (!Storage::SubItemByName(itemName_, Storage::HouseStoragePlace, needNum_)) return false;
+    } else {
+        if (Storage::CountItemByName(itemName_, Storage::DefaultStoragePlace) < needNum_ - inHouse) return false;
+        if (inHouse > 0 && !Storage::SubItemByName(itemName_, Storage::HouseStoragePlace, inHouse)) return false;
+        if (!Storage::SubItemByName(itemName_, Storage::DefaultStoragePlace, needNum_ - inHouse)) return false;
+    }
+    tx.Commit();
+    return true;
 }
 
 void CraftNeedItemNode::OnClick() {
