@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/sound/SpeakerPaths.h"
 #include "app/time/UnixTime.h"
+#include "app/util/Utility.h"
 #include "items/gems/Gem.h"
 #include "items/gems/GemEffects.h"
 #include "platform/core/Log.h"
@@ -60,4 +62,11 @@ int MMEProvider::CalcItemMME(const Quarn::Item::Item::ItemInfo& itemInfo, int co
     if (itemInfo.name == "1000_mme_capsule") return 1000;
     if (itemInfo.name == "100_mme_capsule") return 100;
     return static_cast<int>(convertPer * 20.0f);
+}
+
+void MMEProvider::Put(std::int64_t itemID) {
+    (void)itemID;
+    // TODO(windows): the placement window sets the provider of PrefabPath down for this owned item, running the new
+    // object's FieldMMEProvider::Init before its row is stored.
+    Utility::TransToast("Field/cannot_put_here", true, std::string(SpeakerPaths::ngSE1));
 }

@@ -16,7 +16,7 @@
 #include "dialogs/ConfirmUI.h"
 #include "items/Item.h"
 #include "items/Storage.h"
-#include "items/artifacts/ArtifactUtil.h"
+#include "items/recipes/RecipeCatalog.h"
 #include "items/gems/GemEffectHook.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -95,6 +95,11 @@ void HouseUI::Start() {
     if (auto* activity = PlayerActivityManager::Instance())
         activity->TryTutorial(PlayerActivityManager::Tutorial::house, "house2");
     StartRoutine(SleepCheckLoop());
+    // The workbench tells of a crafted unlock while the hub stands.
+    unlockMade_ = Quarn::Item::RecipeCatalog::HouseUnlockMade.Connect([this](std::string_view flag) {
+        if (flag == Quarn::Item::RecipeCatalog::ItemStorageFlag) EnableHouseStorage();
+        if (flag == Quarn::Item::RecipeCatalog::ManaCombinerFlag) EnableManaCombiner();
+    });
     if (Flag::Check("item_storage")) {
         EnableHouseStorage();
         ConfirmPushMaterial2Storage();

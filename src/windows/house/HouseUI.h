@@ -7,6 +7,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
+#include "platform/core/Signal.h"
 
 class PlayerManager;
 namespace Engine {
@@ -89,6 +90,7 @@ class HouseUI final : public Engine::Component {
     std::int64_t remainTime_ = 0;
     bool isSleepable_ = false;
     bool fading_ = false;
+    Engine::Signal<std::string_view>::Connection unlockMade_;
 };
 
 // The house's interface and its templates.
