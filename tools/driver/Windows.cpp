@@ -21,8 +21,8 @@
 
 namespace Driver {
 
-// The windows whose callers come with later parts of the game: the house scene, the field devices and the merchants'
-// talk. Each opens as its caller will open it.
+// Windows opened straight away, as their callers open them: the house storage (also behind the house's button), and
+// those whose callers come with later parts of the game, the field devices and the merchants' talk.
 std::string ScriptRunner::Open(const std::string& window) {
     using Engine::Object;
     if (window == "house_storage") {

@@ -9,7 +9,6 @@ namespace Quarn::UI {
 
 // The house storage window: pushes and pulls between the inventory and the house storage, a place of the main
 // storage database whose capacity grows with crafted extensions.
-// TODO(windows): the house scene's storage button opens it; until the house scene exists only the driver does.
 class HouseStorageUI final : public StorageTransferUI {
   public:
     static constexpr std::string_view placeName = "house_storage";
