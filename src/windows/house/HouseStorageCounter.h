@@ -24,6 +24,8 @@ class HouseStorageCounter final : public Engine::Component {
 
   protected:
     void Start() override;
+    // Each showing counts again.
+    void OnEnable() override { UpdateInfo(); }
 
   private:
     int currentNum_ = 0;
