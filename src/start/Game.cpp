@@ -35,6 +35,7 @@
 #include "windows/config/ConfigUI.h"
 #include "windows/house/HouseStorageCounter.h"
 #include "windows/notebook/NicknameUI.h"
+#include "windows/shop/ShopUI.h"
 #include "windows/skills/SkillUI.h"
 #include "windows/sortfilter/SortFilterUI.h"
 #include "worldmap/areas/AreaOverwriter.h"
@@ -88,6 +89,7 @@ Engine::Game MakeGame() {
         RegisterNicknameWindow();
         RegisterConfigWindow();
         RegisterSkillWindows();
+        RegisterShopWindow();
         RegisterUnlockWindow();
         Quarn::Field::RegisterPortableLights();
         UIManager::RegisterTemplates();

@@ -47,6 +47,7 @@
 #include "ui/storage/GeneralFieldStorageUI.h"
 #include "ui/unlock/UnlockUI.h"
 #include "windows/config/ConfigUI.h"
+#include "windows/shop/ShopUI.h"
 #include "windows/skills/SkillGetUI.h"
 #include "windows/skills/SkillUI.h"
 #include "worldmap/WalkingLoggerComp.h"
@@ -178,8 +179,8 @@ Object* UIManager::MapMainCamera() {
 Object* UIManager::MapCompassCanvas() {
     return ByComponent<MapCompassUI>(compass_);
 }
-// TODO(story): the notebook and the merchant's shop, and TODO(windows): the rare-stone, experience and heart-coin
-// shops, are looked up by their windows' components once those windows exist; until then by their canvases' names.
+// TODO(story): the notebook, and TODO(windows): the rare-stone, experience and heart-coin shops, are looked up by
+// their windows' components once those windows exist; until then by their canvases' names.
 Object* UIManager::NoteCanvas() {
     return ByName(note_, "NoteCanvas");
 }
@@ -193,8 +194,9 @@ Object* UIManager::SkillCanvas() {
 Object* UIManager::SkillGetCanvas() {
     return ByComponentOrMade<SkillGetUI>(skillGet_);
 }
+// Made hidden on first use; the scene keeps it.
 Object* UIManager::ShopCanvas() {
-    return ByName(shop_, "ShopCanvas");
+    return ByComponentOrMade<ShopUI>(shop_);
 }
 Object* UIManager::RSShopCanvas() {
     return ByName(rsShop_, "RSShopCanvas");
@@ -296,7 +298,7 @@ void UIManager::HideUnNeedUI4Battle() {
     // Only those already looked up: the battle makes neither of them.
     if (!Empty(ui->skill_)) ui->skill_->SetActive(false);
     if (!Empty(ui->skillGet_)) ui->skillGet_->SetActive(false);
-    Show(ui->ShopCanvas(), false);
+    if (Object* shop = ByComponent<ShopUI>(ui->shop_)) shop->SetActive(false);
     if (Object* confirm = ByComponent<ConfirmUI>(ui->confirm_)) confirm->SetActive(false);
     // TODO(story): stop every running block of the scene's story charts and clear their menus.
 }
