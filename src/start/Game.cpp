@@ -32,6 +32,7 @@
 #include "start/TestScene.h"
 #include "ui/UIManager.h"
 #include "ui/unlock/UnlockUI.h"
+#include "windows/communication/CommunicationUI.h"
 #include "windows/config/ConfigUI.h"
 #include "windows/house/HouseStorageCounter.h"
 #include "windows/notebook/NicknameUI.h"
@@ -90,6 +91,7 @@ Engine::Game MakeGame() {
         RegisterConfigWindow();
         RegisterSkillWindows();
         RegisterShopWindow();
+        RegisterCommunicationWindow();
         RegisterUnlockWindow();
         Quarn::Field::RegisterPortableLights();
         UIManager::RegisterTemplates();

@@ -46,6 +46,7 @@
 #include "ui/status/PlayerStatusEffectUI.h"
 #include "ui/storage/GeneralFieldStorageUI.h"
 #include "ui/unlock/UnlockUI.h"
+#include "windows/communication/CommunicationUI.h"
 #include "windows/config/ConfigUI.h"
 #include "windows/shop/ShopUI.h"
 #include "windows/skills/SkillGetUI.h"
@@ -309,10 +310,11 @@ void UIManager::OnEndBattleSetting() {
 }
 
 void UIManager::StartCommucation(Object& npcObj) {
-    if (!communicationCanvas) return;
-    communicationCanvas->SetActive(true);
-    // TODO(story): CommunicationUI.SetTargetMapObj(npcObj) once the talk window exists.
-    (void)npcObj;
+    // A scene that sets no talk window of its own gets one, made hidden on first use.
+    Object* talk = ByComponentOrMade<CommunicationUI>(communicationCanvas);
+    if (!talk) return;
+    talk->SetActive(true);
+    if (auto* ui = talk->GetComponent<CommunicationUI>()) ui->SetTargetMapObj(npcObj);
 }
 
 Object* UIManager::ShowModalNotify(const std::string& msg) {
