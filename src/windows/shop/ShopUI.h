@@ -25,8 +25,9 @@ class ShopUI final : public Engine::Component {
     static constexpr double kNodeInterval = 0.05;
     // The name of a good of rarity 0 (the merchant's everyday wares).
     static constexpr glm::vec4 orangeC{1.0f, 0.5f, 0.0f, 1.0f};
-    static constexpr glm::vec4 kRarity5Color{1, 0, 1, 1};
-    static constexpr glm::vec4 kRarity4Color{0, 0, 1, 1};
+    // Rare (4) and very rare (5) goods in blue and magenta, light enough to read on the dark rows.
+    static constexpr glm::vec4 kRarity5Color{1.0f, 0.45f, 1.0f, 1.0f};
+    static constexpr glm::vec4 kRarity4Color{0.45f, 0.68f, 1.0f, 1.0f};
     static constexpr glm::vec4 kBuySelectedTint{0.0f, 1.0f, 0.377f, 1.0f};
     static constexpr glm::vec4 kSellSelectedTint{1, 0, 0, 1};
 
