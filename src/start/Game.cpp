@@ -32,10 +32,12 @@
 #include "start/TestScene.h"
 #include "ui/UIManager.h"
 #include "ui/unlock/UnlockUI.h"
+#include "windows/communication/CommunicationUI.h"
 #include "windows/config/ConfigUI.h"
 #include "windows/craft/CraftWindows.h"
 #include "windows/house/HouseUI.h"
 #include "windows/notebook/NicknameUI.h"
+#include "windows/shop/ShopUI.h"
 #include "windows/skills/SkillUI.h"
 #include "windows/sortfilter/SortFilterUI.h"
 #include "worldmap/areas/AreaOverwriter.h"
@@ -89,6 +91,8 @@ Engine::Game MakeGame() {
         RegisterNicknameWindow();
         RegisterConfigWindow();
         RegisterSkillWindows();
+        RegisterShopWindow();
+        RegisterCommunicationWindow();
         RegisterUnlockWindow();
         Quarn::Field::RegisterPortableLights();
         UIManager::RegisterTemplates();

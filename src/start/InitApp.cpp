@@ -34,6 +34,7 @@
 #include "platform/ui/Label.h"
 #include "player/effects/StatusEffect.h"
 #include "player/skills/SkillManager.h"
+#include "story/quests/QuestManager.h"
 #include "windows/notebook/NicknameUI.h"
 #include "windows/title/StartUI.h"
 #include "worldmap/WalkingLoggerComp.h"
@@ -211,7 +212,7 @@ void InitApp::TryCreateDB() {
     Storage::CreateStorageTable();
     MapItemGen::InitMapObjectTable();
     MapItemGen::InitPlantTable();
-    // TODO(story): the quest table.
+    Quarn::Quest::QuestManager::TryCreateDB();
     Quarn::Skill::SkillManager::CreatePlayerSkillTable();
     StatusEffect::MakeTable();
     WalkingLoggerComp::CreateWalkingTable();

@@ -46,7 +46,9 @@
 #include "ui/status/PlayerStatusEffectUI.h"
 #include "ui/storage/GeneralFieldStorageUI.h"
 #include "ui/unlock/UnlockUI.h"
+#include "windows/communication/CommunicationUI.h"
 #include "windows/config/ConfigUI.h"
+#include "windows/shop/ShopUI.h"
 #include "windows/shops/RSShopUI.h"
 #include "windows/skills/SkillGetUI.h"
 #include "windows/skills/SkillUI.h"
@@ -179,8 +181,8 @@ Object* UIManager::MapMainCamera() {
 Object* UIManager::MapCompassCanvas() {
     return ByComponent<MapCompassUI>(compass_);
 }
-// TODO(story): the notebook and the merchant's shop are looked up by their windows' components once those windows
-// exist; until then by their canvases' names.
+// TODO(story): the notebook is looked up by its window's component once that window exists; until then by its
+// canvas's name.
 Object* UIManager::NoteCanvas() {
     return ByName(note_, "NoteCanvas");
 }
@@ -194,8 +196,9 @@ Object* UIManager::SkillCanvas() {
 Object* UIManager::SkillGetCanvas() {
     return ByComponentOrMade<SkillGetUI>(skillGet_);
 }
+// Made hidden on first use; the scene keeps it.
 Object* UIManager::ShopCanvas() {
-    return ByName(shop_, "ShopCanvas");
+    return ByComponentOrMade<ShopUI>(shop_);
 }
 Object* UIManager::RSShopCanvas() {
     return ByComponent<RSShopUI>(rsShop_);
@@ -297,7 +300,7 @@ void UIManager::HideUnNeedUI4Battle() {
     // Only those already looked up: the battle makes neither of them.
     if (!Empty(ui->skill_)) ui->skill_->SetActive(false);
     if (!Empty(ui->skillGet_)) ui->skillGet_->SetActive(false);
-    Show(ui->ShopCanvas(), false);
+    if (Object* shop = ByComponent<ShopUI>(ui->shop_)) shop->SetActive(false);
     if (Object* confirm = ByComponent<ConfirmUI>(ui->confirm_)) confirm->SetActive(false);
     // TODO(story): stop every running block of the scene's story charts and clear their menus.
 }
@@ -308,10 +311,11 @@ void UIManager::OnEndBattleSetting() {
 }
 
 void UIManager::StartCommucation(Object& npcObj) {
-    if (!communicationCanvas) return;
-    communicationCanvas->SetActive(true);
-    // TODO(story): CommunicationUI.SetTargetMapObj(npcObj) once the talk window exists.
-    (void)npcObj;
+    // A scene that sets no talk window of its own gets one, made hidden on first use.
+    Object* talk = ByComponentOrMade<CommunicationUI>(communicationCanvas);
+    if (!talk) return;
+    talk->SetActive(true);
+    if (auto* ui = talk->GetComponent<CommunicationUI>()) ui->SetTargetMapObj(npcObj);
 }
 
 Object* UIManager::ShowModalNotify(const std::string& msg) {

@@ -25,6 +25,7 @@
 #include "platform/ui/Label.h"
 #include "player/PlayerManager.h"
 #include "ui/itemlist/ItemListLooks.h"
+#include "windows/shop/ShopUI.h"
 #include "windows/shops/ShopProducts.h"
 
 namespace Build = Engine::Build;
@@ -148,7 +149,9 @@ void RSShopUI::AddItemNode(int id) {
     auto* node = row->GetComponent<RSShopItemNode>();
     node->SetID(id);
     const ItemDict& dict = sellingItemDictList_[static_cast<std::size_t>(id)];
-    std::string text = Quarn::Item::ItemDictExtractService(dict).GenItemNodeText();
+    // The merchant shop's row words: the name, and a weapon's attack and attributes after it.
+    std::string text = Quarn::Item::Item::GetTransLatedName(dict.value("name", std::string()));
+    if (dict.value("type", std::string()) == "weapon") text += ShopUI::WeaponExtras(dict);
     if (dict.contains("icon") && dict["icon"].is_string()) {
         Engine::Log::Info("Try Change Icon");
         ChangeItemSprite(*row, dict["icon"].get<std::string>());
@@ -159,11 +162,7 @@ void RSShopUI::AddItemNode(int id) {
     if (Object* label = row->FindDeep("Text")) {
         auto* l = label->GetComponent<Ui::Label>();
         l->SetText(text);
-        const int rarity = IntOf(dict, "rarity", -1);
-        if (rarity == 0)
-            l->SetColor(orangeC);
-        else if (rarity == 4 || rarity == 5)
-            l->SetColor(Looks::RowTextColor(ItemNodeTextColor::GetColor(rarity)));
+        if (auto colour = ShopUI::RarityColor(IntOf(dict, "rarity", -1))) l->SetColor(*colour);
     }
 }
 
