@@ -188,7 +188,8 @@ void RegisterExEXPShopWindow() {
         Build::Window("ExEXPShopCanvas")
             .Title("")
             .PanelSize(960, 0)
-            .SortOrder(200)
+            // Under the item window, so that a bought artifact shows over the shop.
+            .SortOrder(50)
             .Closable([](Object& window) {
                 if (auto* shop = window.GetComponent<ExEXPShopUI>()) shop->OnCloseButton();
             })

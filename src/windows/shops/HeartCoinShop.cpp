@@ -177,7 +177,8 @@ void RegisterHeartCoinShopWindow() {
         HeartCoinShopUIService::PrefabPath,
         UI::ItemList::Looks::Window("GeneralItemListLikeCanvas_HeartShop",
                                     Build::Button("okButton", "").Term("house/heart_buy"), 1000)
-            .SortOrder(200)
+            // Under the item window, so that a good's details show over the shop, as at the merchant's.
+            .SortOrder(50)
             .Closable([](Object& window) {
                 if (auto* list = window.GetComponent<ShopItemListLikeUI>()) list->OnCloseButton();
             })

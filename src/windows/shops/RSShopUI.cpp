@@ -295,7 +295,8 @@ void RegisterRSShopWindow() {
         Build::Window("RSShopCanvas")
             .Title("")
             .PanelSize(960, 0)
-            .SortOrder(200)
+            // Under the item window, so that a good's details show over the shop, as at the merchant's.
+            .SortOrder(50)
             .Closable([](Object& window) {
                 if (auto* shop = window.GetComponent<RSShopUI>()) shop->OnCloseButton();
             })
