@@ -278,7 +278,9 @@ void ItemCatalogStep::ReadItem(BuildContext& context, Entry& entry) {
     }
     if (!good) return;
     // Recipes take only items whose pieces share a storage row, so that a count of them can be taken.
-    if (row.stackable) context.Names().Declare(context.Problems(), "stackable item", name, entry.Where());
+    // An item given twice is reported once, as an item.
+    if (row.stackable && !context.Names().Has("stackable item", name))
+        context.Names().Declare(context.Problems(), "stackable item", name, entry.Where());
     rows_.push_back(std::move(row));
 }
 

@@ -159,7 +159,9 @@ bool AbstractCraftUI::CraftItem() {
             if (!loot || !loot->GetSpecificItems({ItemGen::GenItemDictByName(targetRecipeName_)},
                                                  Quarn::Item::Loot::HowGot::craft, false))
                 return false;
-            ConsumeItems();
+            // Counted just before the tap went through, so the rows hold what they need.
+            if (!ConsumeItems())
+                Engine::Log::Error("the ingredients of {} went before they were taken", targetRecipeName_);
             RefreshNeedItemCounts();
             return true;
         }

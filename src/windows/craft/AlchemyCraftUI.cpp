@@ -116,7 +116,9 @@ bool AlchemyCraftUI::InstantCraftItem() {
             if (!loot || !loot->GetSpecificItems({ItemGen::GenItemDictByName(targetRecipeName_)},
                                                  Quarn::Item::Loot::HowGot::craft, false))
                 return false;
-            ConsumeItems();
+            // Counted just before the tap went through, so the rows hold what they need.
+            if (!ConsumeItems())
+                Engine::Log::Error("the ingredients of {} went before they were taken", targetRecipeName_);
             PayEnergy();
             RefreshNeedItemCounts();
             return true;

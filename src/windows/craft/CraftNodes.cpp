@@ -8,6 +8,7 @@
 #include "app/util/Utility.h"
 #include "items/ItemDictExtractService.h"
 #include "items/Storage.h"
+#include "items/kinds/MMEProvider.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
@@ -26,13 +27,18 @@ void CraftRecipeNode::Init(std::string recipeName, TargetType type, RequireItems
     craftType_ = craftType;
     if (label) label->SetText(CraftUI::LocalizeRecipeName(recipeName_));
     if (!icon) return;
-    // An item shows its own icon; an unlock, the workbench's mark.
+    // An item shows its own icon (the mana provider, which the catalogue lacks, its fixed one); an unlock, an open
+    // padlock.
     std::string path = "Icons/craft_unlock";
     if (type_ == TargetType::item) {
         const auto cells =
             DBHelper::Read(DBHelper::ItemCatalogPath(), "select icon from item where name = ?", {recipeName_});
-        path = cells.empty() || cells.front().empty() ? "Icons/craft_device" : cells.front();
+        if (!cells.empty())
+            path = cells.front();
+        else
+            path = recipeName_ == MMEProvider::ItemName ? std::string(MMEProvider::ItemIcon) : std::string();
     }
+    if (path.empty()) return;
     if (auto sprite = Quarn::Item::ItemIconLoader(path).Load()) icon->SetSprite(*sprite);
 }
 

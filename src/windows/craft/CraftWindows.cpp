@@ -23,6 +23,7 @@ namespace {
 // The stage under the title: the recipe list, and the panels that cover it.
 constexpr float kStageHeight = 1240;
 constexpr float kNeedListHeight = 560;
+constexpr int kWindowSortOrder = 35;
 
 template <class T>
 Engine::Handle<T> Part(Object& root, std::string_view name) {
@@ -147,7 +148,8 @@ Build::WindowNode CraftWindow(std::string name, std::string titleTerm, bool alch
     return Build::Window(std::move(name))
         .Title("")
         .PanelSize(960, 0)
-        .SortOrder(240)
+        // Over the HUD and under the inventory, whose item viewer shows what a craft made.
+        .SortOrder(kWindowSortOrder)
         .Closable([](Object& window) {
             if (auto* ui = window.GetComponent<T>()) ui->CloseRecipeSelectPnael();
         })
@@ -168,6 +170,7 @@ Build::WindowNode CraftWindow(std::string name, std::string titleTerm, bool alch
                                 .PreferredHeight(kStageHeight),
                             Build::Label("EmptyText")
                                 .Term("craft_window/no_recipe")
+                                .LineSpacing(1.2f)
                                 .Style(theme.caption)
                                 .Align(Ui::Align::Center)
                                 .Wrap(true)

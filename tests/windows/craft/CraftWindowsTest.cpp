@@ -4,6 +4,9 @@
 #include <tuple>
 
 #include "field/FieldInterfaces.h"
+#include "field/objects/FieldCampFire.h"
+#include "field/scene/FieldKindRegistry.h"
+#include "field/scene/FieldTemplateFiles.h"
 #include "items/Storage.h"
 #include "items/kinds/AlchemyTable.h"
 #include "items/loot/LootManager.h"
@@ -168,6 +171,21 @@ TEST_F(CraftWindowsTest, TheStationsListTheirOwnRecipesAndTheirButtonsReachThem)
     alchemy.CloseRecipeSelectPnael();
     EXPECT_FALSE(alchemy.Owner().ActiveSelf());
     EXPECT_FALSE(alchemy.Owner().IsDestroyQueued());
+}
+
+TEST_F(CraftWindowsTest, TheGamesCampFireOpensTheCookingWindow) {
+    const std::filesystem::path content =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path().parent_path() / "content";
+    Quarn::Field::Scene::RegisterFieldKinds();
+    ASSERT_EQ(Quarn::Field::Scene::FieldTemplateFiles::LoadFolder(content / "field_templates"),
+              std::vector<std::string>{});
+    Engine::Object* fire = Engine::Templates::Instantiate(Quarn::Field::FieldCampFire::PrefabPath);
+    ASSERT_NE(fire, nullptr);
+    fire->GetComponent<Quarn::Field::FieldCampFire>()->OpenUI();
+    Frame();
+    auto* cooking = Engine::World::Get().FindObjectOfType<CampfireCraftUI>();
+    ASSERT_NE(cooking, nullptr);
+    EXPECT_EQ(Listed(*cooking), (std::vector<std::string>{"ration"}));
 }
 
 TEST_F(CraftWindowsTest, ARowCountsTheBagAndTheHouseStorageAgainstWhatIsNeeded) {
