@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "app/config/G.h"
 #include "app/registry/Locator.h"
 #include "app/registry/SceneChangeService.h"
@@ -6,6 +8,8 @@
 #include "dialogs/Toast.h"
 #include "items/ItemGen.h"
 #include "items/loot/LootManager.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
 #include "platform/model/Animator.h"
@@ -32,6 +36,20 @@ namespace {
 using Engine::Object;
 namespace Build = Engine::Build;
 namespace Ui = Engine::Ui;
+
+// The hearth's glow breathes with its fire: two quick waves over a steady light, never dark.
+class HearthFlicker final : public Engine::Component {
+  public:
+    float base = 0.45f;
+
+  protected:
+    void Update() override {
+        auto* light = Owner().GetComponent<Engine::Light>();
+        if (!light) return;
+        const double t = Engine::Clock::Time();
+        light->SetIntensity(base * static_cast<float>(1.0 + 0.12 * std::sin(t * 7.3) + 0.06 * std::sin(t * 13.1)));
+    }
+};
 
 void Place(std::string_view model, const char* name, glm::vec3 at, float yaw, std::string_view state = {}) {
     Object* o = Engine::Templates::Instantiate("Models/" + std::string(model), at,
@@ -62,6 +80,7 @@ void BuildHouseScene(Engine::Scene&) {
     auto& fire = glow.AddComponent<Engine::Light>();
     fire.SetColor({1.0f, 0.55f, 0.25f});
     fire.SetIntensity(0.45f);
+    glow.AddComponent<HearthFlicker>();
     Engine::Atmosphere& air = Engine::Atmosphere::Current();
     air.horizon = {0.16f, 0.12f, 0.12f};
     air.zenith = {0.08f, 0.07f, 0.1f};
