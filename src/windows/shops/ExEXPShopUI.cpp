@@ -1,5 +1,6 @@
 #include "windows/shops/ExEXPShopUI.h"
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
@@ -56,8 +57,11 @@ void ExEXPShopUI::OnBuyEXPBtn() {
     made->GetComponent<GeneralSliderInputPanel>()->Init(
         Utility::Translate("UI/howmany_rs_by_exexp"), GenBuyEXPText(0), Utility::Translate("UI/confirm", true),
         [self](float v) { return self ? self->GenBuyEXPText(v) : std::string(); },
-        [self](float v) {
-            if (self) self->ConfirmEXPValue(v);
+        // One dialog makes one trade, however quickly its button is pressed again.
+        [self, spent = std::make_shared<bool>(false)](float v) {
+            if (!self || *spent) return;
+            *spent = true;
+            self->ConfirmEXPValue(v);
         });
 }
 
@@ -91,8 +95,11 @@ void ExEXPShopUI::OnBuyRSBtn() {
     made->GetComponent<GeneralSliderInputPanel>()->Init(
         Utility::Translate("UI/howmany_rs_by_exexp"), GenBuyRSText(0), Utility::Translate("UI/confirm", true),
         [self](float v) { return self ? self->GenBuyRSText(v) : std::string(); },
-        [self](float v) {
-            if (self) self->ConfirmRSValue(v);
+        // One dialog makes one trade, however quickly its button is pressed again.
+        [self, spent = std::make_shared<bool>(false)](float v) {
+            if (!self || *spent) return;
+            *spent = true;
+            self->ConfirmRSValue(v);
         });
 }
 

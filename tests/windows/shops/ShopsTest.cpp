@@ -14,6 +14,7 @@
 #include "items/loot/LootTest.h"
 #include "platform/core/Templates.h"
 #include "platform/text/Localization.h"
+#include "platform/ui/Slider.h"
 #include "ui/UIManager.h"
 #include "ui/itemlist/ShopItemListLikeUI.h"
 #include "ui/itemlist/SimpleItemListLikeUI.h"
@@ -310,6 +311,23 @@ TEST_F(HeartShopTest, AmountsStopAtNinetyNineAndEveryPieceNeedsAPlace) {
     };
     EXPECT_EQ(logic.CalcTotalPrice({node(1, 99)}), 9900);
     EXPECT_EQ(logic.GetProductNum({node(1, 3), node(2, 1)}), 4);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ExEXPShopTest, AnAmountDialogConfirmedTwiceTradesOnce) {
+    SetExEXP(100);
+    Shop().OnBuyRSBtn();
+    auto* panel = Shop().Owner().GetComponentInChildren<GeneralSliderInputPanel>(true);
+    ASSERT_NE(panel, nullptr);
+    panel->GetSlider()->SetValue(0.5f);
+    const int stones = player_->RareStone();
+    panel->OnConfirmButton();
+    panel->OnConfirmButton();  // in the same frame, before the dialog has gone
+    EXPECT_EQ(player_->ExEXP(), 60);
+    EXPECT_EQ(player_->RareStone() - stones, 2);
 }
 
 }  // namespace
