@@ -7,6 +7,7 @@
 #include "dialogs/ConfirmUI.h"
 #include "items/Storage.h"
 #include "items/loot/LootTest.h"
+#include "items/recipes/RecipeCatalog.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Templates.h"
 #include "platform/text/Localization.h"
@@ -166,6 +167,21 @@ TEST_F(HouseUITest, TheExtraExperienceShopShowsOnlyWhileThereIsExtraExperience) 
     house_ = nullptr;
     player_->AddExEXP(1);
     EXPECT_TRUE(House().exEXPShopButton->ActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(HouseUITest, ACraftedUnlockShowsItsButtonAtOnce) {
+    House().manaCombineButton = Engine::Handle<Engine::Object>(Engine::Object::Create("ManaCombineButton"));
+    House().manaCombineButton->SetActive(false);
+    ASSERT_FALSE(House().houseStorageButton->ActiveSelf());
+    Quarn::Item::RecipeCatalog::HouseUnlockMade(Quarn::Item::RecipeCatalog::ItemStorageFlag);
+    EXPECT_TRUE(House().houseStorageButton->ActiveSelf());
+    EXPECT_FALSE(House().manaCombineButton->ActiveSelf());
+    Quarn::Item::RecipeCatalog::HouseUnlockMade(Quarn::Item::RecipeCatalog::ManaCombinerFlag);
+    EXPECT_TRUE(House().manaCombineButton->ActiveSelf());
 }
 
 }  // namespace
