@@ -35,6 +35,7 @@
 #include "windows/config/ConfigUI.h"
 #include "windows/house/HouseStorageCounter.h"
 #include "windows/notebook/NicknameUI.h"
+#include "windows/notebook/NoteUI.h"
 #include "windows/skills/SkillUI.h"
 #include "windows/sortfilter/SortFilterUI.h"
 #include "worldmap/areas/AreaOverwriter.h"
@@ -86,6 +87,7 @@ Engine::Game MakeGame() {
         Quarn::Item::LoadErrorDummyItemCreator::RegisterTemplate();
         Quarn::QuarnDLC::RegisterDlcWindows();
         RegisterNicknameWindow();
+        RegisterNotebookWindow();
         RegisterConfigWindow();
         RegisterSkillWindows();
         RegisterUnlockWindow();

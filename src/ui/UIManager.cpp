@@ -47,6 +47,7 @@
 #include "ui/storage/GeneralFieldStorageUI.h"
 #include "ui/unlock/UnlockUI.h"
 #include "windows/config/ConfigUI.h"
+#include "windows/notebook/NoteUI.h"
 #include "windows/skills/SkillGetUI.h"
 #include "windows/skills/SkillUI.h"
 #include "worldmap/WalkingLoggerComp.h"
@@ -178,10 +179,11 @@ Object* UIManager::MapMainCamera() {
 Object* UIManager::MapCompassCanvas() {
     return ByComponent<MapCompassUI>(compass_);
 }
-// TODO(story): the notebook and the merchant's shop, and TODO(windows): the rare-stone, experience and heart-coin
-// shops, are looked up by their windows' components once those windows exist; until then by their canvases' names.
+// TODO(story): the merchant's shop, and TODO(windows): the rare-stone, experience and heart-coin shops, are looked up
+// by their windows' components once those windows exist; until then by their canvases' names.
+// The notebook is made hidden on first use; the scene keeps it.
 Object* UIManager::NoteCanvas() {
-    return ByName(note_, "NoteCanvas");
+    return ByComponentOrMade<NoteUI>(note_);
 }
 Object* UIManager::ConfigCanvas() {
     return ByComponent<ConfigUI>(config_);
@@ -250,7 +252,7 @@ void UIManager::OnEnable() {
     Show(ToastCanvas(), true);
     Show(MapMainCanvas(), true);
     Show(PlayerStatusCanvas(), true);
-    Show(NoteCanvas(), false);
+    Show(ByComponent<NoteUI>(note_), false);
     Show(ConfigCanvas(), false);
     StartRoutine(ClockLoop());
 }
@@ -290,7 +292,7 @@ void UIManager::HideUnNeedUI4Battle() {
     if (!ui) return;
     if (ui->communicationCanvas) ui->communicationCanvas->SetActive(false);
     if (Object* iv = ByComponent<IVCanvas>(ui->inventory_)) iv->SetActive(false);
-    Show(ui->NoteCanvas(), false);
+    Show(ByComponent<NoteUI>(ui->note_), false);
     Show(ui->MapCompassCanvas(), false);
     Show(ui->ConfigCanvas(), false);
     // Only those already looked up: the battle makes neither of them.
@@ -391,7 +393,6 @@ void UIManager::OnSkillButton() {
 void UIManager::OnNoteButton() {
     if (IsStoryTalking) return;
     Locator::GetSpeaker().PlaySound(SpeakerPaths::pageSE, 0.4f);
-    // TODO(story): the notebook window.
     Object* note = NoteCanvas();
     Show(note, true);
     if (!note) Utility::TransToast("etc/cannot_use_now", false);
