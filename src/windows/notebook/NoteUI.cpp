@@ -322,7 +322,7 @@ void RegisterNotebookWindow() {
                     .Spacing(12)
                     .Children({
                         Tab("WalkTab", "note/tab_walk", "walk", &NoteUI::WalkingLogTabButton),
-                        Tab("QuestTab", "note/tab_quests", "notes", &NoteUI::QuestTabButton).Child(Badge()),
+                        Tab("QuestTab", "note/tab_quests", "quest", &NoteUI::QuestTabButton).Child(Badge()),
                         Tab("SeedTab", "note/tab_seeds", "seed", &NoteUI::MapTabButton),
                         Tab("CreditsTab", "note/tab_credits", "book", &NoteUI::CreditsTabButton),
                     }),
@@ -332,7 +332,7 @@ void RegisterNotebookWindow() {
                 CreditsPanel(),
                 Build::SecondaryButton("HelpButton", "")
                     .Term("note/help")
-                    .Icon(Engine::LoadIconSprite("notice", 72))
+                    .Icon(Engine::LoadIconSprite("help", 72))
                     .OnClick(&NoteUI::HelpButton)
                     .PreferredHeight(112),
             })
