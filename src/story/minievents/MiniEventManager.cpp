@@ -162,6 +162,15 @@ std::string MiniEventManager::EnglishResPath(Scenario scenario) {
     return fmt::format("{}en/{}", ScenarioPrefabBasePath, Engine::EnumName(scenario));
 }
 
+void MiniEventManager::RegisterEnglishCharts() {
+    for (Scenario scenario : Engine::EnumValues<Scenario>()) {
+        const std::string japanese = JapaneseResPath(scenario);
+        if (!Engine::Templates::Has(japanese) || Engine::Templates::Has(EnglishResPath(scenario))) continue;
+        Engine::Templates::Register(EnglishResPath(scenario),
+                                    [japanese](Engine::Object& root) { Engine::Templates::BuildInto(japanese, root); });
+    }
+}
+
 Engine::Object* MiniEventManager::GetLocalizedFlowChartObj(Scenario scenario) {
     if (Utility::IsJapaneseMode()) return GetJapaneseFlowChartObj(scenario);
     if (Engine::Templates::Has(EnglishResPath(scenario))) return GetEnglishFlowChartObj(scenario);

@@ -72,6 +72,9 @@ class MiniEventManager {
     // The scenario's script; a scenario without one throws.
     static std::unique_ptr<MiniEvent::IRunable> CreateRunable(Scenario scenario);
 
+    // Our charts speak through terms, so one chart serves both languages: the English path of every scenario whose
+    // chart has no English one of its own opens the same chart. Call after the charts are registered.
+    static void RegisterEnglishCharts();
     static std::string JapaneseResPath(Scenario scenario);
     static std::string EnglishResPath(Scenario scenario);
     // The chart in the player's language; an English chart that is missing gives the Japanese one, with a warning.

@@ -269,6 +269,13 @@ TEST_F(MiniEventFlowTest, TheEnglishChartIsPlayedInEnglishAndTheJapaneseOneWhenT
     EXPECT_TRUE(warnings_.empty());
     EXPECT_EQ(language(MiniEventManager::GetLocalizedFlowChartObj(Scenario::rest_area)), std::string("ja"));
     EXPECT_EQ(warnings_, std::vector<std::string>{"英語版シナリオを発見できませんでした"});
+
+    // The game's charts speak both languages through their terms: each one stands for its English chart too.
+    MiniEventManager::RegisterEnglishCharts();
+    registered_.push_back(MiniEventManager::EnglishResPath(Scenario::rest_area));
+    EXPECT_EQ(language(MiniEventManager::GetLocalizedFlowChartObj(Scenario::rest_area)), std::string("ja"));
+    EXPECT_EQ(language(MiniEventManager::GetLocalizedFlowChartObj(Scenario::artifact_rumor)), std::string("en"));
+    EXPECT_EQ(warnings_.size(), 1u);
 }
 
 TEST_F(MiniEventFlowTest, AnEventStartedWithoutARecordPlaysWithSeedZeroAndLeavesNothingToDelete) {
