@@ -8,8 +8,7 @@
 #include "story/minievents/MiniEventDB.h"
 #include "worldmap/MapObject.h"
 
-void OnFinishEventDeleter::Init4MapEventSymbol(Engine::Object* delTarget, std::int64_t mapObjID,
-                                               std::int64_t eventID) {
+void OnFinishEventDeleter::Init4MapEventSymbol(Engine::Object* delTarget, std::int64_t mapObjID, std::int64_t eventID) {
     deleteTargetObj_ = delTarget;
     mapObjID_ = mapObjID;
     eventID_ = eventID;

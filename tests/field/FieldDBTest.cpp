@@ -126,8 +126,8 @@ TEST_F(FieldExpiryTest, DeletingAFieldTellsWhetherThereWasOneAndCollectsItsSymbo
 
     Visit("forest");
     MiniEventDB::CreateTable();
-    const MiniEventDB::EventParam event{1, MiniEventManager::Scenario::rest_area, MiniEventManager::State::generated,
-                                        1, -1};
+    const MiniEventDB::EventParam event{1, MiniEventManager::Scenario::rest_area, MiniEventManager::State::generated, 1,
+                                        -1};
     const std::int64_t symbolsEvent = MiniEventDB::Insert(event);
     const std::int64_t otherEvent = MiniEventDB::Insert(event);
     const std::string db = std::string(DBHelper::DBPathPrefix) + FieldDB::ObjectDBFile("forest").string();

@@ -11,9 +11,9 @@
 #include "platform/location/LocationManager.h"
 #include "tools/driver/Answer.h"
 #include "tools/driver/ScriptRunner.h"
+#include "worldmap/MapEventSymbol.h"
 #include "worldmap/MapObject.h"
 #include "worldmap/placement/RowValues.h"
-#include "worldmap/MapEventSymbol.h"
 #include "worldmap/spawner/MapItemGen.h"
 
 // The driver's look at the seeded world: the rows of the map database and the map objects placed from them.

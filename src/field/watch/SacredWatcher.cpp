@@ -15,8 +15,7 @@ bool SacredWatcher::IsAngryWith(int virture) {
 
 bool SacredWatcher::StartEvent(int virture) {
     const bool angry = IsAngryWith(virture);
-    Engine::Object* chart =
-        MiniEventManager::StartQuickEvent(-1, static_cast<MiniEventManager::Scenario>(ScenarioID));
+    Engine::Object* chart = MiniEventManager::StartQuickEvent(-1, static_cast<MiniEventManager::Scenario>(ScenarioID));
     if (!chart) return angry;
     if (auto* controller = chart->GetComponent<MiniEventFlowChartController>())
         if (auto* flowchart = controller->GetFlowchart()) flowchart->SetBooleanVariable("angry", angry);

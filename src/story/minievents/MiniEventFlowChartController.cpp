@@ -49,8 +49,8 @@ void MiniEventFlowChartController::Awake() {
     GetFlowchart();
     // Listening from the start: the chart's first command runs only after this component has started, so no end
     // can come earlier, and a chart started by its script before the controller's first frame is followed too.
-    blockEnd_ = Engine::Dialogue::Signals::BlockEnd().Connect(
-        [this](Engine::Dialogue::Block& block) { OnBlockEnd(block); });
+    blockEnd_ =
+        Engine::Dialogue::Signals::BlockEnd().Connect([this](Engine::Dialogue::Block& block) { OnBlockEnd(block); });
 }
 
 void MiniEventFlowChartController::Start() {

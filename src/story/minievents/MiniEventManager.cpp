@@ -17,8 +17,7 @@
 
 using Scenario = MiniEventManager::Scenario;
 
-std::int64_t MiniEventManager::GenEvent(std::int32_t seed, SymbolType symbolType, int rarity,
-                                        std::int32_t expireTime) {
+std::int64_t MiniEventManager::GenEvent(std::int32_t seed, SymbolType symbolType, int rarity, std::int32_t expireTime) {
     Engine::Random& random = Engine::Random::Global();
     random.InitState(seed);
     for (int i = 0; i < 5; ++i) random.Value();
@@ -42,8 +41,7 @@ MiniEventManager::Scenario MiniEventManager::ChooseScenario(SymbolType symbolTyp
         case SymbolType::map:
             return MapScenarios[static_cast<std::size_t>(random.Range(0, static_cast<int>(MapScenarios.size())))];
         case SymbolType::field:
-            return FieldScenarios[static_cast<std::size_t>(
-                random.Range(0, static_cast<int>(FieldScenarios.size())))];
+            return FieldScenarios[static_cast<std::size_t>(random.Range(0, static_cast<int>(FieldScenarios.size())))];
         case SymbolType::none:
             break;
     }

@@ -26,12 +26,11 @@ class MiniEventManager {
     ENGINE_NESTED_ENUM(SymbolType, int, none = 0, map = 1, field = 2)
     ENGINE_NESTED_ENUM(EventType, int, none = 0, very_quick = 1, quick = 2, field = 3)
     // Stored by number in the records; the number alone gives the event type (GetEventType).
-    ENGINE_NESTED_ENUM(Scenario, int, none = 0, pick_gold = 1, rest_area = 2, artifact_rumor = 3,
-                       pick_around_map = 4, vegetable_price_rise = 5, pick_ring = 1000000,
-                       encount_blacksmith = 1000001, bark_of_icewolf = 1000002, crouching_figure = 1000003,
-                       encount_map_mania = 1000004, mana_tree = 1100000, sacred_watcher = 1100001,
-                       mad_pharmacist = 1400000, dragon_hunters_talk_soldier = 1500001, test1 = 1900001,
-                       test1_bug = 1900002)
+    ENGINE_NESTED_ENUM(Scenario, int, none = 0, pick_gold = 1, rest_area = 2, artifact_rumor = 3, pick_around_map = 4,
+                       vegetable_price_rise = 5, pick_ring = 1000000, encount_blacksmith = 1000001,
+                       bark_of_icewolf = 1000002, crouching_figure = 1000003, encount_map_mania = 1000004,
+                       mana_tree = 1100000, sacred_watcher = 1100001, mad_pharmacist = 1400000,
+                       dragon_hunters_talk_soldier = 1500001, test1 = 1900001, test1_bug = 1900002)
 
     static constexpr int VERSION = 1;
     // The Japanese chart of a scenario is this folder and the scenario's name; the English one is under "en/".
@@ -39,14 +38,17 @@ class MiniEventManager {
     static constexpr std::string_view DungoenMerchantFlowChartResPath = "Dialogue/DungeonMerchantFlowchart";
 
     // What a symbol may draw; the draw picks by index, so the order is part of every stored world.
-    static constexpr std::array<Scenario, 10> MapScenarios{
-        Scenario::pick_gold,          Scenario::rest_area,       Scenario::artifact_rumor,
-        Scenario::pick_around_map,    Scenario::encount_blacksmith, Scenario::vegetable_price_rise,
-        Scenario::bark_of_icewolf,    Scenario::crouching_figure, Scenario::encount_map_mania,
-        Scenario::mad_pharmacist};
-    static constexpr std::array<Scenario, 6> FieldScenarios{Scenario::pick_gold,       Scenario::rest_area,
-                                                            Scenario::pick_ring,       Scenario::pick_around_map,
-                                                            Scenario::vegetable_price_rise, Scenario::crouching_figure};
+    static constexpr std::array<Scenario, 10> MapScenarios{Scenario::pick_gold,          Scenario::rest_area,
+                                                           Scenario::artifact_rumor,     Scenario::pick_around_map,
+                                                           Scenario::encount_blacksmith, Scenario::vegetable_price_rise,
+                                                           Scenario::bark_of_icewolf,    Scenario::crouching_figure,
+                                                           Scenario::encount_map_mania,  Scenario::mad_pharmacist};
+    static constexpr std::array<Scenario, 6> FieldScenarios{Scenario::pick_gold,
+                                                            Scenario::rest_area,
+                                                            Scenario::pick_ring,
+                                                            Scenario::pick_around_map,
+                                                            Scenario::vegetable_price_rise,
+                                                            Scenario::crouching_figure};
 
     // A symbol's event: the scenario drawn from the seed after five dry draws, whatever the rarity. The record's id.
     static std::int64_t GenEvent(std::int32_t seed, SymbolType symbolType, int rarity, std::int32_t expireTime);

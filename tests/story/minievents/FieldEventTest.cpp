@@ -48,7 +48,7 @@ blocks:
     - End: {}
   end: []
 )",
-                                                                                  path + ".yaml"),
+                                                                             path + ".yaml"),
                                                  path, chart);
         });
     }
@@ -73,9 +73,9 @@ TEST_F(FieldEventTest, ASymbolKeepsItsEventUntilTheEventEndsAndThenGoesWithIt) {
     EXPECT_EQ(StoredEventID(), id) << "kept in the row at once";
     const MiniEventDB::EventParam record = MiniEventDB::Load(id);
     EXPECT_EQ(record.expireTime, -1) << "a field's events never expire";
-    EXPECT_NE(std::find(MiniEventManager::FieldScenarios.begin(), MiniEventManager::FieldScenarios.end(),
-                        record.scenario),
-              MiniEventManager::FieldScenarios.end());
+    EXPECT_NE(
+        std::find(MiniEventManager::FieldScenarios.begin(), MiniEventManager::FieldScenarios.end(), record.scenario),
+        MiniEventManager::FieldScenarios.end());
     ASSERT_NE(Talking(), nullptr);
     Object::Destroy(Talking()->Owner());  // left before the end: the field is left
     Run(1);

@@ -1,5 +1,3 @@
-#include "story/minievents/MiniEventDB.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -8,6 +6,7 @@
 #include "app/db/TempDataFolder.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Paths.h"
+#include "story/minievents/MiniEventDB.h"
 
 namespace {
 
@@ -77,12 +76,15 @@ TEST_F(MiniEventDBTest, ExpiryDeletesRecordsWhoseTimeHasComeAndKeepsThoseThatNev
     MiniEventDB::CreateTable();
     MiniEventDB::DeleteExpiredEvents();  // an empty table
 
-    const std::vector<std::pair<std::int32_t, bool>> cases{
-        {static_cast<std::int32_t>(kNow - 1), false}, {static_cast<std::int32_t>(kNow), false},
-        {static_cast<std::int32_t>(kNow + 1), true},  {0, true},
-        {-1, true}, {2147483647, true}};
+    const std::vector<std::pair<std::int32_t, bool>> cases{{static_cast<std::int32_t>(kNow - 1), false},
+                                                           {static_cast<std::int32_t>(kNow), false},
+                                                           {static_cast<std::int32_t>(kNow + 1), true},
+                                                           {0, true},
+                                                           {-1, true},
+                                                           {2147483647, true}};
     std::vector<std::int64_t> ids;
-    for (const auto& [expireTime, kept] : cases) ids.push_back(MiniEventDB::Insert(Record(Scenario::pick_gold, 1, expireTime)));
+    for (const auto& [expireTime, kept] : cases)
+        ids.push_back(MiniEventDB::Insert(Record(Scenario::pick_gold, 1, expireTime)));
     MiniEventDB::DeleteExpiredEvents();
     for (std::size_t i = 0; i < cases.size(); ++i)
         EXPECT_EQ(MiniEventDB::HasRecord(ids[i]), cases[i].second) << "expiry " << cases[i].first;

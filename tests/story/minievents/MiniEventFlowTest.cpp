@@ -105,9 +105,15 @@ TEST_F(MiniEventFlowTest, ASymbolsSeedAloneDrawsItsScenarioAndTheRecordKeepsIt) 
 
 TEST(MiniEventManager, TheScenarioNumberGivesTheWayAnEventIsPlayed) {
     using ET = MiniEventManager::EventType;
-    for (auto [number, type] : {std::pair{-1, ET::none}, {0, ET::none}, {1, ET::very_quick}, {999999, ET::very_quick},
-                                {1000000, ET::quick}, {1999999, ET::quick}, {2000000, ET::field},
-                                {2999999, ET::field}, {3000000, ET::none}})
+    for (auto [number, type] : {std::pair{-1, ET::none},
+                                {0, ET::none},
+                                {1, ET::very_quick},
+                                {999999, ET::very_quick},
+                                {1000000, ET::quick},
+                                {1999999, ET::quick},
+                                {2000000, ET::field},
+                                {2999999, ET::field},
+                                {3000000, ET::none}})
         EXPECT_EQ(MiniEventManager::GetEventType(static_cast<Scenario>(number)), type) << number;
     for (Scenario scenario : Engine::EnumValues<Scenario>()) {
         if (scenario == Scenario::none)
@@ -121,7 +127,8 @@ TEST_F(MiniEventFlowTest, AnEventEndsAtItsEndBlockInAnyLetterCaseAndClearsItsRec
     for (std::string endName : {"end", "End", "END"}) {
         Chart(Scenario::pick_around_map,
               "blocks:\n  Start:\n    - Call: {targetBlock: " + endName + "}\n  " + endName + ": []\n");
-        for (PerceptionEffect* effect : Locator::GetPlayerEffectHook()->MySceneObject().GetComponents<PerceptionEffect>())
+        for (PerceptionEffect* effect :
+             Locator::GetPlayerEffectHook()->MySceneObject().GetComponents<PerceptionEffect>())
             Object::DestroyImmediate(*effect);
         Object* chart = MiniEvent::NoSymbolMiniEventStarter::Start(Scenario::pick_around_map);
         ASSERT_NE(chart, nullptr);

@@ -68,7 +68,7 @@ class MiniEventScriptTest : public LootTest {
 TEST_F(MiniEventScriptTest, SpentMapsChangeHandsOnlyOnceTheirRewardsAreTakenOn) {
     LootManager::SetPresenter(nullptr);
     ASSERT_TRUE(MagickMap::GetMagickMap(3, "long_gone_cave", ""));  // no record: the maps no longer work
-    Run(4);  // the maps are taken one by one
+    Run(4);                                                         // the maps are taken one by one
     ASSERT_EQ(InventoryCount("magick_map"), 3);
     LootManager::SetPresenter(&presenter_);
     const std::string vars = "  mapNum: integer\n  gaveMap: boolean\n";
@@ -79,8 +79,8 @@ TEST_F(MiniEventScriptTest, SpentMapsChangeHandsOnlyOnceTheirRewardsAreTakenOn) 
     EXPECT_EQ(InventoryCount("magick_map"), 3) << "the maps stay with the player";
 
     Busy(false);
-    Play(Scenario::encount_map_mania, vars, "    - If: {variable: mapNum, op: \"==\", value: 3}\n" + trade +
-                                                "    - End: {}\n");
+    Play(Scenario::encount_map_mania, vars,
+         "    - If: {variable: mapNum, op: \"==\", value: 3}\n" + trade + "    - End: {}\n");
     EXPECT_EQ(InventoryCount("magick_map"), 0);
     EXPECT_EQ(Handed(), 3) << "one reward a map, together";
 }
@@ -103,8 +103,9 @@ TEST_F(MiniEventScriptTest, TheRingGamesWPIsPaidOnlyForRingsHandedOver) {
     player_->AddWP(player_->MaxWP());
     const int full = player_->WP();
     const std::string vars = "  cost: integer\n  wp: integer\n  SuccessRate: float\n  rings: integer\n";
-    const std::string twoThrows = "    - SetVariable: {variable: wp, op: \"-=\", value: {variable: cost}}\n"
-                                  "    - SetVariable: {variable: wp, op: \"-=\", value: {variable: cost}}\n";
+    const std::string twoThrows =
+        "    - SetVariable: {variable: wp, op: \"-=\", value: {variable: cost}}\n"
+        "    - SetVariable: {variable: wp, op: \"-=\", value: {variable: cost}}\n";
     Busy(true);
     Play(Scenario::pick_ring, vars, twoThrows + "    - SetVariable: {variable: rings, op: \"=\", value: 2}\n");
     EXPECT_EQ(player_->WP(), full);
@@ -118,14 +119,15 @@ TEST_F(MiniEventScriptTest, TheRingGamesWPIsPaidOnlyForRingsHandedOver) {
 
 TEST_F(MiniEventScriptTest, TheSmithRaisesTheWornWeaponOneLevelForItsPrice) {
     const Json weapon = ItemGen::GenWeapon(3, 2);
-    const auto id = static_cast<int>(Storage::AddItem(weapon["name"].get<std::string>(), weapon.dump(), 1, true,
-                                                      Storage::DefaultStoragePlace));
+    const auto id = static_cast<int>(
+        Storage::AddItem(weapon["name"].get<std::string>(), weapon.dump(), 1, true, Storage::DefaultStoragePlace));
     Quarn::Item::Weapons::usecase::WeaponSlotAccess().SetItem(id, 0);
     Storage::ReplaceEquip(id);
     ASSERT_EQ(WeaponUtility::GetWeaponInfo(id).level, 3);
     player_->AddMoney(1000 - player_->Money(), true);
-    const std::string vars = "  isEquip: boolean\n  isLevelMax: boolean\n  haveEnoughGold: boolean\n"
-                             "  cost: integer\n  success: boolean\n";
+    const std::string vars =
+        "  isEquip: boolean\n  isLevelMax: boolean\n  haveEnoughGold: boolean\n"
+        "  cost: integer\n  success: boolean\n";
     Play(Scenario::encount_blacksmith, vars,
          "    - If: {variable: cost, op: \"==\", value: 600}\n"
          "    - If: {variable: haveEnoughGold, is: true}\n"
@@ -146,12 +148,13 @@ TEST_F(MiniEventScriptTest, ThePharmacistsStoryMovesOnAStepAtATimeAndWaitsWhileI
                "    - SetVariable: {variable: progress, op: \"=\", value: " +
                std::to_string(next) + "}\n";
     };
-    Play(Scenario::mad_pharmacist, vars, "    - If: {variable: progress, op: \"==\", value: 0}\n" + step(1) +
-                                             "    - End: {}\n");
+    Play(Scenario::mad_pharmacist, vars,
+         "    - If: {variable: progress, op: \"==\", value: 0}\n" + step(1) + "    - End: {}\n");
     EXPECT_EQ(Flag::TryGetValue(flag, -1), 1);
 
     Flag::UpdateOrInsertValue(flag, 4);
-    Play(Scenario::mad_pharmacist, vars, step(5) + "    - SetVariable: {variable: red_potion, op: \"=\", value: true}\n");
+    Play(Scenario::mad_pharmacist, vars,
+         step(5) + "    - SetVariable: {variable: red_potion, op: \"=\", value: true}\n");
     EXPECT_EQ(Flag::TryGetValue(flag, -1), 5);
     EXPECT_EQ(Flag::TryGetValue("_feature_extended_perception", 0), 1) << "the red potion's lasting gift";
 
@@ -169,7 +172,8 @@ TEST_F(MiniEventScriptTest, TheSoldierEnlistsOnlyAHunterWhoHasNotJoined) {
     const std::string vars = "  joined: boolean\n  win: boolean\n";
     const std::string join = "    - SetVariable: {variable: joined, op: \"=\", value: true}\n";
     // {progress before, the player's answer, progress after}
-    for (auto [before, answer, after] : {std::tuple{-1, std::string(), -1}, {-1, join, Soldier::ProgressJoin},
+    for (auto [before, answer, after] : {std::tuple{-1, std::string(), -1},
+                                         {-1, join, Soldier::ProgressJoin},
                                          {Soldier::ProgressJoin, join, Soldier::ProgressJoin},
                                          {Soldier::ProgressWin, join, Soldier::ProgressWin}}) {
         if (before < 0)

@@ -151,7 +151,8 @@ std::vector<std::int64_t> EncountMapManiaEvent::CollectMaps() const {
 
 void EncountMapManiaEvent::Run() {
     mapIDs_ = CollectMaps();
-    if (auto* chart = Controller().GetFlowchart()) chart->SetIntegerVariable("mapNum", static_cast<int>(mapIDs_.size()));
+    if (auto* chart = Controller().GetFlowchart())
+        chart->SetIntegerVariable("mapNum", static_cast<int>(mapIDs_.size()));
     Controller().SetOnDestroyFunc([this] {
         auto* chart = Controller().GetFlowchart();
         if (!chart || mapIDs_.empty() || !chart->GetBooleanVariable("gaveMap")) return;

@@ -1,7 +1,7 @@
 #include "story/minievents/scripts/VeryQuickEvents.h"
 
-#include "app/registry/Locator.h"
 #include "app/random/RandomFunctions.h"
+#include "app/registry/Locator.h"
 #include "app/time/UnixTime.h"
 #include "app/util/Utility.h"
 #include "items/artifacts/PurseOfKagasily.h"
@@ -104,7 +104,8 @@ void VegetablePriceRiseEvent::Run() {
     using CropType = Quarn::Field::CropTable::CropType;
     const CropType crop = Utility::RandomEnumExclude<CropType>({CropType::none, CropType::random});
     if (auto* chart = ChartOf(Controller()))
-        chart->SetStringVariable("vegetable_name", Utility::Translate("Item/" + std::string(Engine::EnumName(crop)), true));
+        chart->SetStringVariable("vegetable_name",
+                                 Utility::Translate("Item/" + std::string(Engine::EnumName(crop)), true));
     if (IPlayerEffectHook* hook = Locator::GetPlayerEffectHook())
         hook->MySceneObject().AddComponent<CropPriceRise>().Init(crop, Duration);
 }
