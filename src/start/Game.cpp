@@ -32,10 +32,12 @@
 #include "start/TestScene.h"
 #include "ui/UIManager.h"
 #include "ui/unlock/UnlockUI.h"
+#include "windows/communication/CommunicationUI.h"
 #include "windows/config/ConfigUI.h"
 #include "windows/house/HouseStorageCounter.h"
 #include "windows/notebook/NicknameUI.h"
 #include "windows/notebook/NoteUI.h"
+#include "windows/shop/ShopUI.h"
 #include "windows/skills/SkillUI.h"
 #include "windows/sortfilter/SortFilterUI.h"
 #include "worldmap/areas/AreaOverwriter.h"
@@ -90,6 +92,8 @@ Engine::Game MakeGame() {
         RegisterNotebookWindow();
         RegisterConfigWindow();
         RegisterSkillWindows();
+        RegisterShopWindow();
+        RegisterCommunicationWindow();
         RegisterUnlockWindow();
         Quarn::Field::RegisterPortableLights();
         UIManager::RegisterTemplates();

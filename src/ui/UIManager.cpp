@@ -46,8 +46,10 @@
 #include "ui/status/PlayerStatusEffectUI.h"
 #include "ui/storage/GeneralFieldStorageUI.h"
 #include "ui/unlock/UnlockUI.h"
+#include "windows/communication/CommunicationUI.h"
 #include "windows/config/ConfigUI.h"
 #include "windows/notebook/NoteUI.h"
+#include "windows/shop/ShopUI.h"
 #include "windows/skills/SkillGetUI.h"
 #include "windows/skills/SkillUI.h"
 #include "worldmap/WalkingLoggerComp.h"
@@ -179,8 +181,6 @@ Object* UIManager::MapMainCamera() {
 Object* UIManager::MapCompassCanvas() {
     return ByComponent<MapCompassUI>(compass_);
 }
-// TODO(story): the merchant's shop, and TODO(windows): the rare-stone, experience and heart-coin shops, are looked up
-// by their windows' components once those windows exist; until then by their canvases' names.
 // The notebook is made hidden on first use; the scene keeps it.
 Object* UIManager::NoteCanvas() {
     return ByComponentOrMade<NoteUI>(note_);
@@ -195,9 +195,12 @@ Object* UIManager::SkillCanvas() {
 Object* UIManager::SkillGetCanvas() {
     return ByComponentOrMade<SkillGetUI>(skillGet_);
 }
+// Made hidden on first use; the scene keeps it.
 Object* UIManager::ShopCanvas() {
-    return ByName(shop_, "ShopCanvas");
+    return ByComponentOrMade<ShopUI>(shop_);
 }
+// TODO(windows): the rare-stone, experience and heart-coin shops are looked up by their windows' components once
+// those windows exist; until then by their canvases' names.
 Object* UIManager::RSShopCanvas() {
     return ByName(rsShop_, "RSShopCanvas");
 }
@@ -298,7 +301,7 @@ void UIManager::HideUnNeedUI4Battle() {
     // Only those already looked up: the battle makes neither of them.
     if (!Empty(ui->skill_)) ui->skill_->SetActive(false);
     if (!Empty(ui->skillGet_)) ui->skillGet_->SetActive(false);
-    Show(ui->ShopCanvas(), false);
+    if (Object* shop = ByComponent<ShopUI>(ui->shop_)) shop->SetActive(false);
     if (Object* confirm = ByComponent<ConfirmUI>(ui->confirm_)) confirm->SetActive(false);
     // TODO(story): stop every running block of the scene's story charts and clear their menus.
 }
@@ -309,10 +312,11 @@ void UIManager::OnEndBattleSetting() {
 }
 
 void UIManager::StartCommucation(Object& npcObj) {
-    if (!communicationCanvas) return;
-    communicationCanvas->SetActive(true);
-    // TODO(story): CommunicationUI.SetTargetMapObj(npcObj) once the talk window exists.
-    (void)npcObj;
+    // A scene that sets no talk window of its own gets one, made hidden on first use.
+    Object* talk = ByComponentOrMade<CommunicationUI>(communicationCanvas);
+    if (!talk) return;
+    talk->SetActive(true);
+    if (auto* ui = talk->GetComponent<CommunicationUI>()) ui->SetTargetMapObj(npcObj);
 }
 
 Object* UIManager::ShowModalNotify(const std::string& msg) {
