@@ -255,8 +255,16 @@ Build::Node QuestPanel() {
                         .LineSpacing(1.15f)
                         .MinSize(0, 560),
                     Build::Label("ClearText").Term("note/completed").Bold().Color("gold").Align(Ui::Align::Center),
-                    Action<QuestUI>("SubmitButton", "note/submit", &QuestUI::OnItemSubmitButton),
-                    Action<QuestUI>("CancelButton", "note/give_up", &QuestUI::OnQuestCancelButton),
+                    Build::Row("DetailButtons")
+                        .Fit(false, true)
+                        .Children({
+                            Action<QuestUI>("SubmitButton", "note/submit", &QuestUI::OnItemSubmitButton)
+                                .Flexible(1, 0)
+                                .PreferredWidth(0),
+                            Action<QuestUI>("CancelButton", "note/give_up", &QuestUI::OnQuestCancelButton)
+                                .Flexible(1, 0)
+                                .PreferredWidth(0),
+                        }),
                     Action<QuestUI>("CheckButton", "note/ok", &QuestUI::OnDetailCheckButton, true),
                 })
                 .Active(false),
