@@ -193,6 +193,14 @@ ParsedLine ParseCommand(std::string_view line) {
         } else {
             r.error = "place takes a TEMPLATE, the metres EAST and NORTH and maybe a NAME";
         }
+    } else if (name == "dialogue") {
+        // Sets up a situation: the chart of that template path plays from its block "Start".
+        c.kind = CommandKind::Dialogue;
+        ok = args.size() == 1;
+        if (ok)
+            c.text = args[0].text;
+        else
+            r.error = "dialogue takes the TEMPLATE of a chart";
     } else if (name == "field") {
         // Sets up a situation: the named field entered as its entrance would send the player there, waiting until
         // its loading panel has closed.
