@@ -45,6 +45,7 @@
 #include "player/resistance/PlayerAttributeResistance.h"
 #include "player/skills/ISkillManager.h"
 #include "player/skills/SkillClasses.h"
+#include "story/quests/QuestManager.h"
 #include "ui/BattleUI.h"
 #include "ui/GameOverUI.h"
 #include "ui/UIManager.h"
@@ -753,7 +754,7 @@ void BattleManager::SetBattleCamera(Engine::Camera* camera) {
 }
 
 void BattleManager::NotifyDefeatEnemy2QuestManager() {
-    // TODO(story): the quest service counts the defeat.
+    if (EnemyMapObject* enemy = Enemy()) Quarn::Quest::QuestManager::NotifyDefeatEnemy(*enemy);
 }
 
 void BattleManager::DoWeaponGrowth() {

@@ -23,6 +23,7 @@
 #include "start/InitApp.h"
 #include "start/Shapes.h"
 #include "story/dialogue/MyNarrativeManager.h"
+#include "story/quests/QuestManagerStarter.h"
 #include "ui/BattleUI.h"
 #include "ui/UIManager.h"
 #include "ui/fields/MapCompassUI.h"
@@ -178,6 +179,8 @@ void BuildMainScene(Engine::Scene&) {
     WalkingLoggerComp::FindOrCreate();
     // Battles run inside the scene, against the enemies that stand on the map.
     manager.AddComponent<BattleManager>();
+    // The quests again, for what the player did in the house or a field.
+    manager.AddComponent<Quarn::Quest::QuestManagerStarter>();
     // The first scene that applies effects carries the holder; it stays for the rest of the run.
     Object& effects = Object::Create(PlayerEffectHook::kTag);
     effects.SetTag(PlayerEffectHook::kTag);

@@ -12,8 +12,8 @@
 namespace Driver {
 
 ENGINE_ENUM(CommandKind, int, Clock, Position, Wait, Walk, TapText, TapName, TapPoint, Drag, Type, Back, ExpectText,
-            ExpectScene, Begin, Look, Shot, Draw, Stats, Monkey, Restart, Scene, Player, Status, Battle, Boss, Give,
-            Loot, Open, World, Pinch, Weather, Chest, Solve, Field, Place, Dungeon, Dialogue, Symbol)
+            ExpectScene, Begin, Look, Shot, Draw, Stats, Monkey, Restart, Scene, Player, Status, Battle, Boss, Merchant,
+            Give, Loot, Open, World, Pinch, Weather, Chest, Solve, Field, Place, Dungeon, Dialogue, Symbol)
 
 // One line of a script, checked: the numbers are finite and in range, the texts unquoted.
 struct Command {

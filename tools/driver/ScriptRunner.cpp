@@ -410,6 +410,8 @@ std::string ScriptRunner::Run(const Command& c) {
             return SetBattle(c);
         case CommandKind::Boss:
             return PlaceBoss(c.text);
+        case CommandKind::Merchant:
+            return PlaceMerchant(static_cast<std::int32_t>(c.numbers[0]));
         case CommandKind::Give:
         case CommandKind::Loot:
             return Give(c);

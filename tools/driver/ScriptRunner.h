@@ -46,6 +46,7 @@ class ScriptRunner {
     std::string SetStatus(const Command& c);
     std::string SetBattle(const Command& c);
     std::string PlaceBoss(const std::string& name);
+    std::string PlaceMerchant(std::int32_t seed);
     std::string Give(const Command& c);
     std::string Chest(const Command& c);
     std::string Symbol(const Command& c);
