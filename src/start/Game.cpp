@@ -30,6 +30,7 @@
 #include "start/Icons.h"
 #include "start/StartScene.h"
 #include "start/TestScene.h"
+#include "story/dialogue/Dialogues.h"
 #include "ui/UIManager.h"
 #include "ui/unlock/UnlockUI.h"
 #include "windows/communication/CommunicationUI.h"
@@ -100,6 +101,8 @@ Engine::Game MakeGame() {
         Quarn::Field::FieldPlayer::RegisterTemplate();
         RegisterSortFilterWindows();
         RegisterHouseStorageWindow();
+        // Last of the templates: the charts read here may use every dialogue command registered above.
+        Quarn::Story::RegisterDialogues();
         auto& world = Engine::World::Get();
         world.RegisterScene(Utility::kStartSceneName, BuildStartScene);
         world.RegisterScene(std::string(G::MapSceneName), BuildMainScene);

@@ -19,6 +19,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
+#include "platform/dialogue/Flowchart.h"
+#include "platform/dialogue/MenuDialog.h"
 #include "platform/render/Camera.h"
 #include "platform/render/OrbitCamera.h"
 #include "platform/text/TextFormat.h"
@@ -303,7 +305,11 @@ void UIManager::HideUnNeedUI4Battle() {
     if (!Empty(ui->skillGet_)) ui->skillGet_->SetActive(false);
     if (Object* shop = ByComponent<ShopUI>(ui->shop_)) shop->SetActive(false);
     if (Object* confirm = ByComponent<ConfirmUI>(ui->confirm_)) confirm->SetActive(false);
-    // TODO(story): stop every running block of the scene's story charts and clear their menus.
+    // A battle ends every story dialogue: each chart's blocks and each menu end, raising their end signals, so that
+    // nothing is left waiting for a tap.
+    for (auto* chart : Engine::World::Get().FindObjectsOfType<Engine::Dialogue::Flowchart>(true))
+        chart->StopAllBlocks();
+    for (auto* menu : Engine::World::Get().FindObjectsOfType<Engine::Dialogue::MenuDialog>(true)) menu->Clear();
 }
 
 void UIManager::OnEndBattleSetting() {

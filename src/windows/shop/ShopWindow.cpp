@@ -16,28 +16,38 @@ constexpr float kIconSize = 88;
 constexpr float kIconGap = 20;
 constexpr float kDetailSize = 96;
 constexpr float kListHeight = 1060;
+constexpr float kRowPadding = 8;
+constexpr float kRowHeight = 136;
+constexpr float kTextLeft = kIconLeft + kIconSize + kIconGap;
+constexpr float kTextRight = kDetailSize + 28;
 
 // A good: its icon on the left, its name, extras and price, and a button on the right that shows its details.
 Build::GroupNode<Ui::Column> ItemNode() {
     const Ui::Theme& theme = Ui::Theme::Get();
     return Build::Column("ShopItemNode")
         .Box(theme.listRow.box)
-        .Padding(Ui::Padding{kIconLeft + kIconSize + kIconGap, 16, kDetailSize + 28, 16})
-        .Align(Ui::Align::Left)
-        .StretchChildren()
         .Fit(false, true)
-        .MinSize(0, theme.listRow.height)
         .With([](Object& o) {
             o.AddComponent<Ui::Button>();
             o.AddComponent<ShopItemNode>();
         })
         .Children({
+            // The row's height; everything else lies over it.
+            Build::Empty("Height").PreferredHeight(kRowHeight),
             Build::Image("ItemIcon")
                 .IgnoreLayout()
                 .Dock(Ui::Align::Left, kIconLeft)
                 .Size(kIconSize, kIconSize)
                 .PassPointers(),
-            Build::Label("Text").Rich(true).Wrap(true).Align(Ui::Align::Left).LineSpacing(1.1f),
+            // Over the whole row between icon and button, so that one line or two sit in the middle; a longer
+            // text shrinks to fit.
+            Build::Label("Text")
+                .Rich(true)
+                .Wrap(true)
+                .Align(Ui::Align::Left)
+                .Overflow(Ui::Overflow::Shrink)
+                .IgnoreLayout()
+                .Stretch(kTextLeft, kRowPadding, kTextRight, kRowPadding),
             Build::SecondaryButton("DetailButton", "?")
                 .IgnoreLayout()
                 .Dock(Ui::Align::Right, 14)
