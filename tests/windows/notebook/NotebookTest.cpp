@@ -14,6 +14,7 @@
 #include "windows/notebook/QuestUI.h"
 #include "windows/notebook/SeedInfoUI.h"
 #include "windows/notebook/WalkingLogUI.h"
+#include "worldmap/spawner/MapItemGen.h"
 
 namespace {
 
@@ -167,6 +168,25 @@ TEST_F(NotebookTest, AGateBossIsSummonedOnlyOnTheMap) {
     ASSERT_FALSE(toast_->texts.empty());
     EXPECT_EQ(toast_->texts.back(), Engine::Localization::Translate("etc/check_at_map"));
     EXPECT_EQ(QuestManager::GetActiveQuestByName("gate")->Status(), Quest::QuestStatus::start);
+}
+
+// Without a position the boss has nowhere to stand, and the player is not told it came.
+TEST_F(NotebookTest, ABossThatFindsNoGroundIsNotReportedAsSummoned) {
+    Engine::World::Get().RegisterScene(std::string(G::MapSceneName), [](Engine::Scene&) {
+        Engine::Object::Create("Manager").AddComponent<MapItemGen>();
+    });
+    Engine::World::Get().LoadSceneNow(std::string(G::MapSceneName));
+    Locator::ProvideItoast(&Engine::Object::Create("Toasts").AddComponent<NoteToast>());
+    auto* toast = Engine::World::Get().FindObjectOfType<NoteToast>();
+    Quest::GenGeneralQuest(
+        "gate", Cond::win_enemy,
+        {{"enemy_type", "tree_guard"}, {"rarity", "0"}, {"num", "1"}, {"uniq_name", "boss_tree_guard"}},
+        Quest::RewardType::none, {}, {{"quest_title", "Gate"}});
+    QuestUI& ui = Open();
+    ui.OnDetailButton(ui.FrameName(0) == "gate" ? 0 : 1);
+    ui.OnDetailCheckButton();
+    ASSERT_FALSE(toast->texts.empty());
+    EXPECT_EQ(toast->texts.back(), Engine::Localization::Translate("etc/boss_not_spawned"));
 }
 
 TEST_F(NotebookTest, TheBadgeCountsActiveQuestsAndHidesAtNone) {
