@@ -30,6 +30,7 @@
 #include "start/Icons.h"
 #include "start/StartScene.h"
 #include "start/TestScene.h"
+#include "story/dialogue/Dialogues.h"
 #include "ui/UIManager.h"
 #include "ui/unlock/UnlockUI.h"
 #include "windows/communication/CommunicationUI.h"
@@ -37,6 +38,7 @@
 #include "windows/craft/CraftWindows.h"
 #include "windows/house/HouseUI.h"
 #include "windows/notebook/NicknameUI.h"
+#include "windows/notebook/NoteUI.h"
 #include "windows/shop/ShopUI.h"
 #include "windows/skills/SkillUI.h"
 #include "windows/sortfilter/SortFilterUI.h"
@@ -89,6 +91,7 @@ Engine::Game MakeGame() {
         Quarn::Item::LoadErrorDummyItemCreator::RegisterTemplate();
         Quarn::QuarnDLC::RegisterDlcWindows();
         RegisterNicknameWindow();
+        RegisterNotebookWindow();
         RegisterConfigWindow();
         RegisterSkillWindows();
         RegisterShopWindow();
@@ -100,6 +103,9 @@ Engine::Game MakeGame() {
         RegisterSortFilterWindows();
         RegisterHouseWindows();
         RegisterCraftWindows();
+        RegisterHouseStorageWindow();
+        // Last of the templates: the charts read here may use every dialogue command registered above.
+        Quarn::Story::RegisterDialogues();
         auto& world = Engine::World::Get();
         world.RegisterScene(Utility::kStartSceneName, BuildStartScene);
         world.RegisterScene(std::string(G::MapSceneName), BuildMainScene);

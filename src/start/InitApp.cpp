@@ -34,6 +34,7 @@
 #include "platform/ui/Label.h"
 #include "player/effects/StatusEffect.h"
 #include "player/skills/SkillManager.h"
+#include "story/minievents/MiniEventDB.h"
 #include "story/quests/QuestManager.h"
 #include "windows/notebook/NicknameUI.h"
 #include "windows/title/StartUI.h"
@@ -173,7 +174,7 @@ bool InitApp::OnPreChangeScene() {
         TryCreateDB();
         DoStartUps();
         FieldDB::DeleteExpiredFields(true);
-        // TODO(story): delete expired mini events.
+        MiniEventDB::DeleteExpiredEvents();
         GameConfig::LoadConfig();
         Storage::UpdateAdditionalHouseStorage();
     } catch (const std::exception& e) {
@@ -216,7 +217,7 @@ void InitApp::TryCreateDB() {
     Quarn::Skill::SkillManager::CreatePlayerSkillTable();
     StatusEffect::MakeTable();
     WalkingLoggerComp::CreateWalkingTable();
-    // TODO(story): the mini_event table with its index.
+    MiniEventDB::CreateTable();
 }
 
 void InitApp::DoStartUps() {

@@ -22,6 +22,7 @@
 #include "player/skills/SkillManager.h"
 #include "start/InitApp.h"
 #include "start/Shapes.h"
+#include "story/dialogue/MyNarrativeManager.h"
 #include "story/quests/QuestManagerStarter.h"
 #include "ui/BattleUI.h"
 #include "ui/UIManager.h"
@@ -202,6 +203,7 @@ void BuildMainScene(Engine::Scene&) {
     Engine::Templates::Instantiate(PlayerStatusUI::kTemplatePath);
     Object::Create("TouchManager").AddComponent<TouchManager>();
     Object::Create("UIManager").AddComponent<UIManager>();
+    Object::Create("NarrativeManager").AddComponent<MyNarrativeManager>();
 }
 
 }  // namespace Hollowmere

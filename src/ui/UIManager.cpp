@@ -19,6 +19,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
+#include "platform/dialogue/Flowchart.h"
+#include "platform/dialogue/MenuDialog.h"
 #include "platform/render/Camera.h"
 #include "platform/render/OrbitCamera.h"
 #include "platform/text/TextFormat.h"
@@ -48,6 +50,7 @@
 #include "ui/unlock/UnlockUI.h"
 #include "windows/communication/CommunicationUI.h"
 #include "windows/config/ConfigUI.h"
+#include "windows/notebook/NoteUI.h"
 #include "windows/shop/ShopUI.h"
 #include "windows/shops/RSShopUI.h"
 #include "windows/skills/SkillGetUI.h"
@@ -181,10 +184,9 @@ Object* UIManager::MapMainCamera() {
 Object* UIManager::MapCompassCanvas() {
     return ByComponent<MapCompassUI>(compass_);
 }
-// TODO(story): the notebook is looked up by its window's component once that window exists; until then by its
-// canvas's name.
+// The notebook is made hidden on first use; the scene keeps it.
 Object* UIManager::NoteCanvas() {
-    return ByName(note_, "NoteCanvas");
+    return ByComponentOrMade<NoteUI>(note_);
 }
 Object* UIManager::ConfigCanvas() {
     return ByComponent<ConfigUI>(config_);
@@ -254,7 +256,7 @@ void UIManager::OnEnable() {
     Show(ToastCanvas(), true);
     Show(MapMainCanvas(), true);
     Show(PlayerStatusCanvas(), true);
-    Show(NoteCanvas(), false);
+    Show(ByComponent<NoteUI>(note_), false);
     Show(ConfigCanvas(), false);
     StartRoutine(ClockLoop());
 }
@@ -294,7 +296,7 @@ void UIManager::HideUnNeedUI4Battle() {
     if (!ui) return;
     if (ui->communicationCanvas) ui->communicationCanvas->SetActive(false);
     if (Object* iv = ByComponent<IVCanvas>(ui->inventory_)) iv->SetActive(false);
-    Show(ui->NoteCanvas(), false);
+    Show(ByComponent<NoteUI>(ui->note_), false);
     Show(ui->MapCompassCanvas(), false);
     Show(ui->ConfigCanvas(), false);
     // Only those already looked up: the battle makes neither of them.
@@ -302,7 +304,11 @@ void UIManager::HideUnNeedUI4Battle() {
     if (!Empty(ui->skillGet_)) ui->skillGet_->SetActive(false);
     if (Object* shop = ByComponent<ShopUI>(ui->shop_)) shop->SetActive(false);
     if (Object* confirm = ByComponent<ConfirmUI>(ui->confirm_)) confirm->SetActive(false);
-    // TODO(story): stop every running block of the scene's story charts and clear their menus.
+    // A battle ends every story dialogue: each chart's blocks and each menu end, raising their end signals, so that
+    // nothing is left waiting for a tap.
+    for (auto* chart : Engine::World::Get().FindObjectsOfType<Engine::Dialogue::Flowchart>(true))
+        chart->StopAllBlocks();
+    for (auto* menu : Engine::World::Get().FindObjectsOfType<Engine::Dialogue::MenuDialog>(true)) menu->Clear();
 }
 
 void UIManager::OnEndBattleSetting() {
@@ -396,7 +402,6 @@ void UIManager::OnSkillButton() {
 void UIManager::OnNoteButton() {
     if (IsStoryTalking) return;
     Locator::GetSpeaker().PlaySound(SpeakerPaths::pageSE, 0.4f);
-    // TODO(story): the notebook window.
     Object* note = NoteCanvas();
     Show(note, true);
     if (!note) Utility::TransToast("etc/cannot_use_now", false);

@@ -193,6 +193,14 @@ ParsedLine ParseCommand(std::string_view line) {
         } else {
             r.error = "place takes a TEMPLATE, the metres EAST and NORTH and maybe a NAME";
         }
+    } else if (name == "dialogue") {
+        // Sets up a situation: the chart of that template path plays from its block "Start".
+        c.kind = CommandKind::Dialogue;
+        ok = args.size() == 1;
+        if (ok)
+            c.text = args[0].text;
+        else
+            r.error = "dialogue takes the TEMPLATE of a chart";
     } else if (name == "field") {
         // Sets up a situation: the named field entered as its entrance would send the player there, waiting until
         // its loading panel has closed.
@@ -218,7 +226,8 @@ ParsedLine ParseCommand(std::string_view line) {
         // player and world report the player's status or the map's rows; each KEY=VALUE given must hold, or the
         // command fails ("world keep" remembers the rows, for a later "world same=true"). status and battle set up a
         // situation: each KEY=VALUE is stored as the player's status (hp, wp, rare_stone, money, heart_coin, ex_exp,
-        // last_sleep), or in the running battle (escape: points added to the escape chance; enemy_hp).
+        // last_sleep; exp, read again after a restart), or in the running battle (escape: points added to the escape
+        // chance; enemy_hp).
         c.kind = name == "player"   ? CommandKind::Player
                  : name == "world"  ? CommandKind::World
                  : name == "status" ? CommandKind::Status
@@ -285,6 +294,18 @@ ParsedLine ParseCommand(std::string_view line) {
             ok = ok && (c.text == "notrap" || c.text == "disapear" || c.text == "half_status");
         }
         if (!ok) r.error = "chest takes a DIFFICULTY from 1 to 5 and a TRAP (notrap, disapear, half_status)";
+    } else if (name == "symbol") {
+        // Sets up a situation: an event symbol of that seed a few metres north of the player; the seed decides the
+        // story it tells.
+        c.kind = CommandKind::Symbol;
+        ok = args.size() == 1 && !args[0].quoted;
+        if (ok) {
+            char* end = nullptr;
+            const long n = std::strtol(args[0].text.c_str(), &end, 10);
+            ok = end && *end == '\0' && n >= -2147483647L && n <= 2147483647L;
+            c.numbers.push_back(static_cast<double>(n));
+        }
+        if (!ok) r.error = "symbol takes a SEED";
     } else if (name == "dungeon") {
         // Sets up a situation: the record of a random dungeon of that kind (castle_dungeon, cave_dungeon,
         // snow_dungeon, forest_dungeon) and seed, as a dungeon entrance of the map writes it; the answer names the

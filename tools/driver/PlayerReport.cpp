@@ -6,6 +6,7 @@
 #include "app/db/DBHelper.h"
 #include "app/flags/Flag.h"
 #include "app/registry/Locator.h"
+#include "app/status/IDataAccessManager.h"
 #include "battle/BattleManager.h"
 #include "field/FieldManager.h"
 #include "items/Storage.h"
@@ -219,6 +220,11 @@ std::string ScriptRunner::SetStatus(const Command& c) {
         } else if (key == "last_sleep") {
             player->SetLastSleepUnixTime(value);
             player->UpdateLastSleepRecord();
+        } else if (key == "exp") {
+            // Stored only: the scene's player reads it again after a restart.
+            auto& store = Locator::GetDataAccessManager();
+            store.GetIntPlayerStatus("exp", 0);
+            store.UpdateIntPlayerStatus("exp", value);
         } else {
             return ErrorAnswer(fmt::format("the player's \"{}\" cannot be set", key));
         }

@@ -49,6 +49,7 @@ class ScriptRunner {
     std::string PlaceMerchant(std::int32_t seed);
     std::string Give(const Command& c);
     std::string Chest(const Command& c);
+    std::string Symbol(const Command& c);
     std::string Dungeon(const Command& c);
     std::string Solve();
     std::string Open(const std::string& window);
@@ -59,6 +60,7 @@ class ScriptRunner {
     // Enters a field by its name (a fixed field's scene name, or a stored record's field name) and waits for its
     // load to end.
     std::string EnterField(const std::string& name);
+    std::string StartDialogue(const std::string& templatePath);
     std::string PlaceFieldObject(const Command& c);
     // Forces the world map's weather, or gives it back to the land.
     std::string Weather(const std::string& climate);

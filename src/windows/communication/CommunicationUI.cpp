@@ -48,14 +48,14 @@ int OpenGeneralQuests() {
 }  // namespace
 
 void CommunicationUI::SetTargetMapObj(Object& obj) {
-    targetMapObj_ = Engine::Handle<Object>(obj);
+    targetMapObj = Engine::Handle<Object>(obj);
     auto* npc = obj.GetComponent<MapNPC>();
-    mapNPC_ = npc ? Engine::Handle<MapNPC>(*npc) : Engine::Handle<MapNPC>();
+    mapNPC = npc ? Engine::Handle<MapNPC>(*npc) : Engine::Handle<MapNPC>();
 }
 
 MapNPC* CommunicationUI::Merchant() {
-    if (!targetMapObj_ || !mapNPC_ || mapNPC_->IsDestroyed()) return nullptr;
-    return mapNPC_.Get();
+    if (!targetMapObj || !mapNPC || mapNPC->IsDestroyed()) return nullptr;
+    return mapNPC.Get();
 }
 
 void CommunicationUI::CloseBecauseGone() {
@@ -130,7 +130,7 @@ void CommunicationUI::OnSellButton() {
         return;
     }
     auto& seller = Owner().AddComponent<UI::SellItemUIController>();
-    sellItemUIController_ = Engine::Handle<UI::SellItemUIController>(seller);
+    _sellItemUIController = Engine::Handle<UI::SellItemUIController>(seller);
     seller.GenSellItemUI();
 }
 

@@ -26,8 +26,8 @@ class CommunicationUI final : public Engine::Component {
     static constexpr int kMaxStock = 8;
 
     void SetTargetMapObj(Engine::Object& obj);
-    Engine::Object* TargetMapObj() const { return targetMapObj_.Get(); }
-    UI::SellItemUIController* SellController() const { return sellItemUIController_.Get(); }
+    Engine::Object* TargetMapObj() const { return targetMapObj.Get(); }
+    UI::SellItemUIController* SellController() const { return _sellItemUIController.Get(); }
 
     void OnListenQuestButton();
     void OnBuyButton();
@@ -47,9 +47,9 @@ class CommunicationUI final : public Engine::Component {
     MapNPC* Merchant();
     void CloseBecauseGone();
 
-    Engine::Handle<Engine::Object> targetMapObj_;
-    Engine::Handle<MapNPC> mapNPC_;
-    Engine::Handle<UI::SellItemUIController> sellItemUIController_;
+    Engine::Handle<Engine::Object> targetMapObj;
+    Engine::Handle<MapNPC> mapNPC;
+    Engine::Handle<UI::SellItemUIController> _sellItemUIController;
 };
 
 // Registers the talk window.

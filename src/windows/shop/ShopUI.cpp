@@ -59,16 +59,16 @@ void ShopUI::Init(bool isBuy, NPCPlace npcPlace, const std::optional<std::string
                   const std::optional<std::vector<std::string>>& fixedSellingItemJsonList, float priceRate,
                   bool canBuyInfinity) {
     buyMode = isBuy;
-    npcPlace_ = npcPlace;
-    dbFullPath_ = dbFullPath && !dbFullPath->empty() ? *dbFullPath : DBHelper::InventoryDBPath();
-    npcID_ = npcID;
-    npcSeed_ = npcSeed;
-    iFilter_ = std::move(itemFilter);
-    fixedSellingItemJsonList_ = fixedSellingItemJsonList;
-    priceRate_ = priceRate;
-    canBuyInfinity_ = canBuyInfinity;
+    this->npcPlace = npcPlace;
+    this->dbFullPath = dbFullPath && !dbFullPath->empty() ? *dbFullPath : DBHelper::InventoryDBPath();
+    this->npcID = npcID;
+    this->npcSeed = npcSeed;
+    iFilter = std::move(itemFilter);
+    this->fixedSellingItemJsonList = fixedSellingItemJsonList;
+    this->priceRate = priceRate;
+    this->canBuyInfinity = canBuyInfinity;
     // Fixed goods have list positions for ids, not stock rows, so they are never marked sold (see Buy).
-    if (fixedSellingItemJsonList_ && !canBuyInfinity_)
+    if (fixedSellingItemJsonList && !canBuyInfinity)
         Engine::Log::Error("shop: fixed goods are offered without limit; a limited fixed stock is not supported");
 }
 
@@ -169,15 +169,15 @@ std::optional<glm::vec4> ShopUI::RarityColor(int rarity) {
 }
 
 void ShopUI::ResetItemNodes() {
-    balance_ = 0;
+    balance = 0;
     UpdateBalance(0);
-    for (auto& node : nodeObjList_)
+    for (auto& node : nodeObjList)
         if (node) {
             // Out of the layout at once; gone at the end of the frame.
             node->SetActive(false);
             Object::Destroy(*node);
         }
-    nodeObjList_.clear();
+    nodeObjList.clear();
 }
 
 Object* ShopUI::AddItemNode(int id, int price, std::string text, const std::optional<glm::vec4>& color,
@@ -200,43 +200,43 @@ Object* ShopUI::AddItemNode(int id, int price, std::string text, const std::opti
         if (Object* icon = node->FindDeep("ItemIcon"))
             if (auto sprite = Quarn::Item::ItemIconLoader(*iconPath).Load())
                 icon->GetComponent<Engine::Ui::Image>()->SetSprite(*sprite);
-    nodeObjList_.emplace_back(*node);
+    nodeObjList.emplace_back(*node);
     return node;
 }
 
 Engine::Routine ShopUI::GenBuyItemNodes() {
-    sellingItemJsonList_.clear();
-    sellingItemIDList_.clear();
-    if (fixedSellingItemJsonList_) {
-        sellingItemJsonList_ = *fixedSellingItemJsonList_;
-        for (std::size_t i = 0; i < sellingItemJsonList_.size(); ++i) sellingItemIDList_.push_back(std::to_string(i));
+    sellingItemJsonList.clear();
+    sellingItemIDList.clear();
+    if (fixedSellingItemJsonList) {
+        sellingItemJsonList = *fixedSellingItemJsonList;
+        for (std::size_t i = 0; i < sellingItemJsonList.size(); ++i) sellingItemIDList.push_back(std::to_string(i));
     } else {
         for (const auto& row : DBHelper::Read(
-                 dbFullPath_, "select json, id from npc_inventory where npc_id = ? and sold = 0", {npcID_}, 2)) {
-            sellingItemJsonList_.push_back(row[0]);
-            sellingItemIDList_.push_back(row[1]);
+                 dbFullPath, "select json, id from npc_inventory where npc_id = ? and sold = 0", {npcID}, 2)) {
+            sellingItemJsonList.push_back(row[0]);
+            sellingItemIDList.push_back(row[1]);
         }
     }
     ResetItemNodes();
     Engine::Handle<ShopUI> self(*this);
-    for (std::size_t i = 0; i < sellingItemJsonList_.size(); ++i) {
+    for (std::size_t i = 0; i < sellingItemJsonList.size(); ++i) {
         ItemDict dict;
         try {
-            dict = ItemDict::parse(sellingItemJsonList_[i]);
-            if (iFilter_ && !iFilter_(Item::GenItemInfoFromItemDict(dict))) continue;
+            dict = ItemDict::parse(sellingItemJsonList[i]);
+            if (iFilter && !iFilter(Item::GenItemInfoFromItemDict(dict))) continue;
         } catch (const std::exception& e) {
             // One damaged good must not empty the whole shop.
-            Engine::Log::Error("shop: good {} cannot be read: {}", sellingItemIDList_[i], e.what());
+            Engine::Log::Error("shop: good {} cannot be read: {}", sellingItemIDList[i], e.what());
             continue;
         }
-        const int price = ItemPriceCalculator::CalcPrice(dict, ItemPriceCalculator::TradeType::buy, priceRate_);
+        const int price = ItemPriceCalculator::CalcPrice(dict, ItemPriceCalculator::TradeType::buy, priceRate);
         std::string text = Item::GetTransLatedName(Item::TextOf(dict, "name").value_or(""));
         std::optional<std::string> icon = Item::TextOf(dict, "icon");
         if (icon) Engine::Log::Info("Try Change Icon");
         if (Item::TextOf(dict, "type") == "weapon") text += WeaponExtras(dict);
-        const int id = Quarn::Item::Text::ParseInt(sellingItemIDList_[i], "good id");
+        const int id = Quarn::Item::Text::ParseInt(sellingItemIDList[i], "good id");
         Object* node = AddItemNode(id, price, std::move(text), RarityColor(RarityOf(dict)), icon);
-        if (node) node->GetComponent<ShopItemNode>()->SetGood(sellingItemJsonList_[i]);
+        if (node) node->GetComponent<ShopItemNode>()->SetGood(sellingItemJsonList[i]);
         co_await Engine::Seconds(kNodeInterval);
         if (!self) co_return;
     }
@@ -251,8 +251,8 @@ Engine::Routine ShopUI::GenSellItemNodes() {
     for (const ItemInfo& info : Item::GetAllOwnItemInfo(Storage::DefaultStoragePlace)) {
         if (info.rarity == 0) continue;
         if (std::ranges::count(equipped, info.id) > 0) continue;
-        if (iFilter_ && !iFilter_(info)) continue;
-        const int price = ItemPriceCalculator::CalcPrice(info, ItemPriceCalculator::TradeType::sell, priceRate_);
+        if (iFilter && !iFilter(info)) continue;
+        const int price = ItemPriceCalculator::CalcPrice(info, ItemPriceCalculator::TradeType::sell, priceRate);
         std::string text = Item::GetTransLatedName(info.name);
         // A row stands for the whole stack; its price is that of one piece, and a sale takes one.
         if (info.num > 1) text += " (" + std::to_string(info.num) + ")";
@@ -271,7 +271,7 @@ Engine::Routine ShopUI::GenSellItemNodes() {
 
 std::vector<Object*> ShopUI::Nodes() const {
     std::vector<Object*> nodes;
-    for (const auto& node : nodeObjList_)
+    for (const auto& node : nodeObjList)
         if (node) nodes.push_back(node.Get());
     return nodes;
 }
@@ -281,15 +281,15 @@ std::vector<Object*> ShopUI::Nodes() const {
 void ShopUI::UpdateBalance(int price) {
     if (notEnoughMoneyObj) notEnoughMoneyObj->SetActive(false);
     if (buyMode)
-        balance_ -= price;
+        balance -= price;
     else
-        balance_ += price;
+        balance += price;
     auto* label = balanceText ? balanceText->GetComponent<Engine::Ui::Label>() : nullptr;
-    if (label) label->SetText(Engine::FormatText("{0}G", balance_));
-    if (balance_ < 0) {
+    if (label) label->SetText(Engine::FormatText("{0}G", balance));
+    if (balance < 0) {
         if (label) label->SetColor(kRed);
         PlayerManager* player = Player();
-        const std::int64_t left = static_cast<std::int64_t>(player ? player->Money() : 0) + balance_;
+        const std::int64_t left = static_cast<std::int64_t>(player ? player->Money() : 0) + balance;
         if (left < 0) {
             Engine::Log::Info("Not Enough Money");
             if (notEnoughMoneyObj) notEnoughMoneyObj->SetActive(true);
@@ -341,10 +341,10 @@ void ShopUI::Buy() {
     for (ShopItemNode* row : selected) {
         const ItemDict dict = ItemDict::parse(row->Good());
         Storage::AddItem2Inventory(Item::TextOf(dict, "name").value_or(""), row->Good(), 1, false);
-        if (!canBuyInfinity_ && !fixedSellingItemJsonList_)
+        if (!canBuyInfinity && !fixedSellingItemJsonList)
             sold.push_back({"update npc_inventory set sold = 1 where id = ?", {static_cast<std::int64_t>(row->ID())}});
     }
-    if (!sold.empty()) DBHelper::MultipleInsert(dbFullPath_, sold);
+    if (!sold.empty()) DBHelper::MultipleInsert(dbFullPath, sold);
     player->AddMoney(static_cast<int>(-sum), true);
     StartBuilder(GenBuyItemNodes());
 }
@@ -364,7 +364,7 @@ void ShopUI::DellItems(const std::vector<int>& idList) {
     std::int64_t paid = 0;
     for (int id : idList) {
         const ItemInfo info = Item::GetOwnItemInfoByID(id);
-        const int price = ItemPriceCalculator::CalcPrice(info, ItemPriceCalculator::TradeType::sell, priceRate_);
+        const int price = ItemPriceCalculator::CalcPrice(info, ItemPriceCalculator::TradeType::sell, priceRate);
         if (Storage::SubItemByID(id, 1)) paid += price;
     }
     Engine::Log::Info("shop: sold for {}", paid);
@@ -384,9 +384,9 @@ void ShopUI::RequestDetailWindow(int nodeID) {
         return;
     }
     const std::string id = std::to_string(nodeID);
-    auto it = std::ranges::find(sellingItemIDList_, id);
-    if (it == sellingItemIDList_.end()) return;
-    const auto& json = sellingItemJsonList_[static_cast<std::size_t>(it - sellingItemIDList_.begin())];
+    auto it = std::ranges::find(sellingItemIDList, id);
+    if (it == sellingItemIDList.end()) return;
+    const auto& json = sellingItemJsonList[static_cast<std::size_t>(it - sellingItemIDList.begin())];
     iv->ShowItemWindow2(Item::GenItemInfoFromItemDict(ItemDict::parse(json)), IVCanvas::ItemViewerMode::look);
 }
 
@@ -405,23 +405,23 @@ void ShopUI::OnCloseButton() {
 // ---- a row ----
 
 ShopUI* ShopItemNode::Shop() {
-    if (!shopUI_)
-        if (auto* shop = Owner().GetComponentInParent<ShopUI>()) shopUI_ = Engine::Handle<ShopUI>(*shop);
-    return shopUI_.Get();
+    if (!shopUI)
+        if (auto* shop = Owner().GetComponentInParent<ShopUI>()) shopUI = Engine::Handle<ShopUI>(*shop);
+    return shopUI.Get();
 }
 
 void ShopItemNode::ClickItem() {
     Engine::Log::Info("clicked");
-    selected_ = !selected_;
+    selected = !selected;
     auto* image = Owner().GetComponent<Engine::Ui::Image>();
-    if (image && !baseColor_) baseColor_ = image->Color();
+    if (image && !baseColor) baseColor = image->Color();
     if (image) {
         const glm::vec4 tint = ShopUI::BuyMode() ? ShopUI::kBuySelectedTint : ShopUI::kSellSelectedTint;
-        image->SetColor(selected_ ? glm::mix(*baseColor_, tint, kSelectedMix) : *baseColor_);
+        image->SetColor(selected ? glm::mix(*baseColor, tint, kSelectedMix) : *baseColor);
     }
-    if (ShopUI* shop = Shop()) shop->UpdateBalance(selected_ ? price_ : -price_);
+    if (ShopUI* shop = Shop()) shop->UpdateBalance(selected ? price : -price);
 }
 
 void ShopItemNode::OnDetailButton() {
-    if (ShopUI* shop = Shop()) shop->RequestDetailWindow(id_);
+    if (ShopUI* shop = Shop()) shop->RequestDetailWindow(id);
 }

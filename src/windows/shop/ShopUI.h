@@ -71,13 +71,13 @@ class ShopUI final : public Engine::Component {
     void SwitchMode();
 
     // ---- what the window shows ----
-    int Balance() const { return balance_; }
-    float PriceRate() const { return priceRate_; }
-    const std::string& DBFullPath() const { return dbFullPath_; }
-    std::int64_t NPCID() const { return npcID_; }
-    std::int32_t NPCSeed() const { return npcSeed_; }
-    NPCPlace Place() const { return npcPlace_; }
-    bool CanBuyInfinity() const { return canBuyInfinity_; }
+    int Balance() const { return balance; }
+    float PriceRate() const { return priceRate; }
+    const std::string& DBFullPath() const { return dbFullPath; }
+    std::int64_t NPCID() const { return npcID; }
+    std::int32_t NPCSeed() const { return npcSeed; }
+    NPCPlace Place() const { return npcPlace; }
+    bool CanBuyInfinity() const { return canBuyInfinity; }
     // The rows now standing, in list order.
     std::vector<Engine::Object*> Nodes() const;
     // Whether rows are still being added.
@@ -112,18 +112,18 @@ class ShopUI final : public Engine::Component {
     void Buy();
     void Sell();
 
-    int balance_ = 0;
-    float priceRate_ = 1.0f;
-    std::vector<Engine::Handle<Engine::Object>> nodeObjList_;
-    std::vector<std::string> sellingItemJsonList_;
-    std::vector<std::string> sellingItemIDList_;
-    std::optional<std::vector<std::string>> fixedSellingItemJsonList_;
-    std::int64_t npcID_ = 0;
-    std::int32_t npcSeed_ = 0;
-    std::string dbFullPath_;
-    bool canBuyInfinity_ = false;
-    NPCPlace npcPlace_ = NPCPlace::map;
-    ItemFilter iFilter_;
+    int balance = 0;
+    float priceRate = 1.0f;
+    std::vector<Engine::Handle<Engine::Object>> nodeObjList;
+    std::vector<std::string> sellingItemJsonList;
+    std::vector<std::string> sellingItemIDList;
+    std::optional<std::vector<std::string>> fixedSellingItemJsonList;
+    std::int64_t npcID = 0;
+    std::int32_t npcSeed = 0;
+    std::string dbFullPath;
+    bool canBuyInfinity = false;
+    NPCPlace npcPlace = NPCPlace::map;
+    ItemFilter iFilter;
     std::optional<Engine::RoutineId> builder_;
     bool building_ = false;
 };
@@ -132,14 +132,14 @@ class ShopUI final : public Engine::Component {
 class ShopItemNode final : public Engine::Component {
   public:
     // The stock row in buy mode (the list position for fixed goods), the storage row in sell mode.
-    int ID() const { return id_; }
-    void SetID(int id) { id_ = id; }
-    int Price() const { return price_; }
-    void SetPrice(int price) { price_ = price; }
-    bool Selected() const { return selected_; }
+    int ID() const { return id; }
+    void SetID(int value) { id = value; }
+    int Price() const { return price; }
+    void SetPrice(int value) { price = value; }
+    bool Selected() const { return selected; }
     // Buy mode: the good's item JSON.
-    const std::string& Good() const { return good_; }
-    void SetGood(std::string json) { good_ = std::move(json); }
+    const std::string& Good() const { return good; }
+    void SetGood(std::string json) { good = std::move(json); }
 
     void ClickItem();
     void OnDetailButton();
@@ -147,12 +147,12 @@ class ShopItemNode final : public Engine::Component {
   private:
     ShopUI* Shop();
 
-    int id_ = 0;
-    bool selected_ = false;
-    int price_ = 0;
-    std::string good_;
-    std::optional<glm::vec4> baseColor_;
-    Engine::Handle<ShopUI> shopUI_;
+    int id = 0;
+    bool selected = false;
+    int price = 0;
+    std::string good;
+    std::optional<glm::vec4> baseColor;
+    Engine::Handle<ShopUI> shopUI;
 };
 
 // Registers the shop window and its row.
