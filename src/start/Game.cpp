@@ -103,7 +103,6 @@ Engine::Game MakeGame() {
         RegisterSortFilterWindows();
         RegisterHouseWindows();
         RegisterCraftWindows();
-        RegisterHouseStorageWindow();
         // Last of the templates: the charts read here may use every dialogue command registered above.
         Quarn::Story::RegisterDialogues();
         auto& world = Engine::World::Get();
