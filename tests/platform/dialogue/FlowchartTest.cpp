@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
+#include "platform/core/Templates.h"
 #include "platform/core/World.h"
 #include "platform/dialogue/ChartLoader.h"
 #include "platform/dialogue/Flowchart.h"
@@ -396,6 +400,32 @@ blocks:
         "Test/chart: block 'Start' command 6 (SetVariable): 'flag' is Boolean: '+=' with Integer does not apply",
     };
     EXPECT_EQ(problems, expected);
+}
+
+TEST_F(FlowchartTest, AFolderOfChartsBecomesTemplatesAndABrokenOneIsNamedAndLeftOut) {
+    namespace fs = std::filesystem;
+    fs::path folder = fs::temp_directory_path() / ("charts-" + std::to_string(::getpid()));
+    fs::create_directories(folder / "Event");
+    std::ofstream(folder / "Event" / "well.yaml") << "variables: {wish: string}\nblocks:\n  Start: []\n";
+    std::ofstream(folder / "broken.yaml") << "blocks:\n  Start:\n    - Mumble: {}\n";
+    std::string error;
+    try {
+        ChartLoader::RegisterFolder(folder, "Talk/");
+    } catch (const std::runtime_error& e) {
+        error = e.what();
+    }
+    fs::remove_all(folder);
+    EXPECT_NE(error.find("broken.yaml:3: unknown command 'Mumble'"), std::string::npos) << error;
+    EXPECT_FALSE(Templates::Has("Talk/broken"));
+    ASSERT_TRUE(Templates::Has("Talk/Event/well"));
+    Object* well = Templates::Instantiate("Talk/Event/well");
+    ASSERT_TRUE(well);
+    EXPECT_EQ(well->Name(), "well");
+    auto* chart = well->GetComponent<Flowchart>();
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(chart->LocalizationId(), "Talk/Event/well");
+    EXPECT_TRUE(chart->HasBlock("Start"));
+    EXPECT_TRUE(chart->FindVariable("wish"));
 }
 
 }  // namespace
