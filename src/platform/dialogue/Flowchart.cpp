@@ -15,7 +15,13 @@ namespace {
 // block is stopped instead.
 constexpr int kMaxCommandsWithoutWait = 10000;
 
+int executingBlocks = 0;
+
 }  // namespace
+
+int Block::ExecutingCount() {
+    return executingBlocks;
+}
 
 // Blocks started during a frame run their first command here, at the start of the next frame after the starts.
 struct BlockRunner {
@@ -103,6 +109,7 @@ Command* Block::ActiveCommand() const {
 bool Block::Execute(int commandIndex, std::function<void()> onComplete) {
     if (executing_) return false;
     executing_ = true;
+    ++executingBlocks;
     stopped_ = false;
     ++executionCount_;
     ++generation_;
@@ -156,6 +163,7 @@ void Block::Advance(int commandIndex) {
 void Block::Finish(bool stopped) {
     if (!executing_) return;
     executing_ = false;
+    --executingBlocks;
     stopped_ = stopped;
     ++generation_;
     active_ = -1;

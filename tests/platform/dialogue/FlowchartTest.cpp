@@ -316,6 +316,35 @@ blocks:
     Localization::SetCurrent(Language::English);
 }
 
+TEST_F(FlowchartTest, ALineStaysUpWhileTheTalkGoesOnAndGoesWithIt) {
+    SayDialog& say = MakeSay();
+    MenuDialog& menu = MakeMenu();
+    Flowchart& chart = Load(R"(
+blocks:
+  Start:
+    - Say: {text: {en: "Left or right?", ja: "右か左か？"}}
+    - Menu: {text: {en: Left, ja: 左}, targetBlock: Last}
+  Last:
+    - Say: {text: {en: "Kept.", ja: "残る。"}, fadeWhenDone: false}
+    - Wait: {duration: 1}
+)");
+    chart.ExecuteBlock("Start");
+    Step();
+    say.Tap();
+    say.Tap();
+    Step(3);
+    EXPECT_TRUE(say.Owner().ActiveSelf()) << "the question stays above its options";
+    menu.Choose(0);
+    Step();
+    say.Tap();
+    say.Tap();
+    Step(3);
+    EXPECT_TRUE(say.Owner().ActiveSelf()) << "kept up while its block still runs";
+    Step(40);
+    EXPECT_FALSE(chart.HasExecutingBlocks());
+    EXPECT_FALSE(say.Owner().ActiveSelf()) << "nothing of a finished talk stays on screen";
+}
+
 TEST_F(FlowchartTest, MenuOptionsStartTheirBlockAndClearingEndsTheMenu) {
     MenuDialog& menu = MakeMenu();
     Flowchart& chart = Load(R"(
