@@ -447,19 +447,29 @@ std::vector<ChartLoader::ChartFile> ChartLoader::RegisterFolder(const std::files
         files.push_back({prefix + rel.generic_string(), entry.path()});
     }
     std::sort(files.begin(), files.end(), [](const ChartFile& a, const ChartFile& b) { return a.path < b.path; });
+    // A broken chart is left out and named; the others are registered all the same.
+    std::vector<ChartFile> registered;
+    std::string problems;
     for (const ChartFile& f : files) {
-        auto doc = std::make_shared<YamlDocument>(YamlDocument::ReadFile(f.file));
-        {
-            // Read once now, so that a broken chart fails at start and its in-place texts become terms.
+        std::shared_ptr<YamlDocument> doc;
+        try {
+            doc = std::make_shared<YamlDocument>(YamlDocument::ReadFile(f.file));
+            // Read once now, so that a broken chart fails at once and its in-place texts become terms.
             Flowchart probe;
             Parse(*doc, f.path, probe);
+        } catch (const std::exception& e) {
+            problems += (problems.empty() ? "" : "\n") + std::string(e.what());
+            continue;
         }
         std::string stem = f.file.stem().string();
         Templates::Register(f.path, [doc, path = f.path, stem](Object& root) {
             root.SetName(stem);
             Parse(*doc, path, root.AddComponent<Flowchart>());
         });
+        registered.push_back(f);
     }
+    if (!problems.empty()) throw std::runtime_error(problems);
+    files = std::move(registered);
     return files;
 }
 

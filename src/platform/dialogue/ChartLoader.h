@@ -90,7 +90,8 @@ class ChartLoader {
         std::filesystem::path file;
     };
     // Registers every chart file below `folder` as the template `prefix` + relative path, each building an object
-    // named after the file with a Flowchart. Files are parsed when the folder is read, so a broken chart fails here.
+    // named after the file with a Flowchart. Files are parsed when the folder is read, so a broken chart fails here:
+    // the others are registered, and the error names every broken one, a line each.
     static std::vector<ChartFile> RegisterFolder(const std::filesystem::path& folder, const std::string& prefix);
 
     // The content check of a built chart: every connected block, referenced variable and term must exist. Gives

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
@@ -14,7 +15,13 @@ namespace {
 // block is stopped instead.
 constexpr int kMaxCommandsWithoutWait = 10000;
 
+int executingBlocks = 0;
+
 }  // namespace
+
+int Block::ExecutingCount() {
+    return executingBlocks;
+}
 
 // Blocks started during a frame run their first command here, at the start of the next frame after the starts.
 struct BlockRunner {
@@ -23,6 +30,7 @@ struct BlockRunner {
         Block* block;
         int generation;
         int commandIndex;
+        std::int64_t frame;  // when the block was started
     };
     std::vector<Pending> pending;
 
@@ -36,9 +44,16 @@ struct BlockRunner {
         return runner;
     }
 
+    // Only blocks started before this frame: one started earlier in this very step (by a tap that the input system
+    // handed out just now) waits a frame more, for what that tap made to start.
     void Run() {
-        auto due = std::move(pending);
-        pending.clear();
+        const std::int64_t now = Clock::FrameCount();
+        std::vector<Pending> due;
+        std::erase_if(pending, [&](Pending& p) {
+            if (p.frame >= now) return false;
+            due.push_back(std::move(p));
+            return true;
+        });
         for (auto& p : due)
             if (p.chart && p.block->executing_ && p.block->generation_ == p.generation)
                 p.block->Advance(p.commandIndex);
@@ -94,13 +109,15 @@ Command* Block::ActiveCommand() const {
 bool Block::Execute(int commandIndex, std::function<void()> onComplete) {
     if (executing_) return false;
     executing_ = true;
+    ++executingBlocks;
     stopped_ = false;
     ++executionCount_;
     ++generation_;
     active_ = -1;
     next_ = -1;
     onComplete_ = std::move(onComplete);
-    BlockRunner::Get().pending.push_back({Handle<Flowchart>(chart_), this, generation_, commandIndex});
+    BlockRunner::Get().pending.push_back(
+        {Handle<Flowchart>(chart_), this, generation_, commandIndex, Clock::FrameCount()});
     Signals::BlockStart()(*this);
     return true;
 }
@@ -146,6 +163,7 @@ void Block::Advance(int commandIndex) {
 void Block::Finish(bool stopped) {
     if (!executing_) return;
     executing_ = false;
+    --executingBlocks;
     stopped_ = stopped;
     ++generation_;
     active_ = -1;

@@ -114,6 +114,8 @@ class Block {
     // than reaching its last command.
     bool WasStopped() const { return stopped_; }
     Command* ActiveCommand() const;
+    // Blocks running in every chart of the process.
+    static int ExecutingCount();
 
     // Starts at `commandIndex`. A block that already runs is not started again; gives whether it started. The block
     // counts as running and raises the start signal at once, but its first command runs at the start of the next

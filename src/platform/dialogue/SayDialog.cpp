@@ -3,6 +3,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Object.h"
 #include "platform/dialogue/Character.h"
+#include "platform/dialogue/Flowchart.h"
+#include "platform/dialogue/MenuDialog.h"
 #include "platform/render/TextureLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -142,7 +144,17 @@ void SayDialog::Update() {
 }
 
 void SayDialog::LateUpdate() {
-    if (fadeAtFrame_ >= 0 && Clock::FrameCount() >= fadeAtFrame_ && !writing_ && !waitingForClick_) {
+    if (writing_ || waitingForClick_) return;
+    const int now = static_cast<int>(Clock::FrameCount());
+    // The last line stays up while options wait below it, as the question they answer.
+    if (MenuDialog* menu = MenuDialog::Active(); menu && menu->DisplayedOptionsCount() > 0) {
+        if (fadeAtFrame_ >= 0) fadeAtFrame_ = now + 1;
+        return;
+    }
+    // A line kept up (not faded when done) goes once no chart runs any more, so that nothing of a finished talk
+    // stays over the screen. A frame's grace lets a block that follows another begin.
+    if (fadeAtFrame_ < 0 && Block::ExecutingCount() == 0) fadeAtFrame_ = now + 1;
+    if (fadeAtFrame_ >= 0 && now >= fadeAtFrame_) {
         fadeAtFrame_ = -1;
         Owner().SetActive(false);
     }

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
+#include "platform/core/Templates.h"
 #include "platform/core/World.h"
 #include "platform/dialogue/ChartLoader.h"
 #include "platform/dialogue/Flowchart.h"
@@ -312,6 +316,35 @@ blocks:
     Localization::SetCurrent(Language::English);
 }
 
+TEST_F(FlowchartTest, ALineStaysUpWhileTheTalkGoesOnAndGoesWithIt) {
+    SayDialog& say = MakeSay();
+    MenuDialog& menu = MakeMenu();
+    Flowchart& chart = Load(R"(
+blocks:
+  Start:
+    - Say: {text: {en: "Left or right?", ja: "右か左か？"}}
+    - Menu: {text: {en: Left, ja: 左}, targetBlock: Last}
+  Last:
+    - Say: {text: {en: "Kept.", ja: "残る。"}, fadeWhenDone: false}
+    - Wait: {duration: 1}
+)");
+    chart.ExecuteBlock("Start");
+    Step();
+    say.Tap();
+    say.Tap();
+    Step(3);
+    EXPECT_TRUE(say.Owner().ActiveSelf()) << "the question stays above its options";
+    menu.Choose(0);
+    Step();
+    say.Tap();
+    say.Tap();
+    Step(3);
+    EXPECT_TRUE(say.Owner().ActiveSelf()) << "kept up while its block still runs";
+    Step(40);
+    EXPECT_FALSE(chart.HasExecutingBlocks());
+    EXPECT_FALSE(say.Owner().ActiveSelf()) << "nothing of a finished talk stays on screen";
+}
+
 TEST_F(FlowchartTest, MenuOptionsStartTheirBlockAndClearingEndsTheMenu) {
     MenuDialog& menu = MakeMenu();
     Flowchart& chart = Load(R"(
@@ -396,6 +429,32 @@ blocks:
         "Test/chart: block 'Start' command 6 (SetVariable): 'flag' is Boolean: '+=' with Integer does not apply",
     };
     EXPECT_EQ(problems, expected);
+}
+
+TEST_F(FlowchartTest, AFolderOfChartsBecomesTemplatesAndABrokenOneIsNamedAndLeftOut) {
+    namespace fs = std::filesystem;
+    fs::path folder = fs::temp_directory_path() / ("charts-" + std::to_string(::getpid()));
+    fs::create_directories(folder / "Event");
+    std::ofstream(folder / "Event" / "well.yaml") << "variables: {wish: string}\nblocks:\n  Start: []\n";
+    std::ofstream(folder / "broken.yaml") << "blocks:\n  Start:\n    - Mumble: {}\n";
+    std::string error;
+    try {
+        ChartLoader::RegisterFolder(folder, "Talk/");
+    } catch (const std::runtime_error& e) {
+        error = e.what();
+    }
+    fs::remove_all(folder);
+    EXPECT_NE(error.find("broken.yaml:3: unknown command 'Mumble'"), std::string::npos) << error;
+    EXPECT_FALSE(Templates::Has("Talk/broken"));
+    ASSERT_TRUE(Templates::Has("Talk/Event/well"));
+    Object* well = Templates::Instantiate("Talk/Event/well");
+    ASSERT_TRUE(well);
+    EXPECT_EQ(well->Name(), "well");
+    auto* chart = well->GetComponent<Flowchart>();
+    ASSERT_TRUE(chart);
+    EXPECT_EQ(chart->LocalizationId(), "Talk/Event/well");
+    EXPECT_TRUE(chart->HasBlock("Start"));
+    EXPECT_TRUE(chart->FindVariable("wish"));
 }
 
 }  // namespace
