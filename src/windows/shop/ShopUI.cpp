@@ -59,6 +59,7 @@ void ShopUI::Init(bool isBuy, NPCPlace npcPlace, const std::optional<std::string
                   const std::optional<std::vector<std::string>>& fixedSellingItemJsonList, float priceRate,
                   bool canBuyInfinity) {
     buyMode = isBuy;
+    configured = true;
     this->npcPlace = npcPlace;
     this->dbFullPath = dbFullPath && !dbFullPath->empty() ? *dbFullPath : DBHelper::InventoryDBPath();
     this->npcID = npcID;
@@ -77,6 +78,8 @@ void ShopUI::Init(bool isBuy, NPCPlace npcPlace, const std::optional<std::string
 void ShopUI::OnEnable() {
     UIManager::LockMapOrbit(true);
     if (notEnoughMoneyObj) notEnoughMoneyObj->SetActive(false);
+    // Made from its template the window wakes before any opener has set it up: there is nothing to list yet.
+    if (!configured) return;
     if (buyMode)
         StartBuying();
     else

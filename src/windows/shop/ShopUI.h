@@ -125,6 +125,7 @@ class ShopUI final : public Engine::Component {
     NPCPlace npcPlace = NPCPlace::map;
     ItemFilter iFilter;
     std::optional<Engine::RoutineId> builder_;
+    bool configured = false;
     bool building_ = false;
 };
 
