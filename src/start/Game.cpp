@@ -37,6 +37,7 @@
 #include "windows/config/ConfigUI.h"
 #include "windows/house/HouseStorageCounter.h"
 #include "windows/notebook/NicknameUI.h"
+#include "windows/shop/ShopCommands.h"
 #include "windows/shop/ShopUI.h"
 #include "windows/skills/SkillUI.h"
 #include "windows/sortfilter/SortFilterUI.h"
@@ -92,6 +93,7 @@ Engine::Game MakeGame() {
         RegisterConfigWindow();
         RegisterSkillWindows();
         RegisterShopWindow();
+        RegisterShopCommands();
         RegisterCommunicationWindow();
         RegisterUnlockWindow();
         Quarn::Field::RegisterPortableLights();
