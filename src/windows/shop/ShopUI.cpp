@@ -380,17 +380,31 @@ void ShopUI::RequestDetailWindow(int nodeID) {
     Engine::Log::Info("In Request Detail Window");
     UIManager* ui = UIManager::Instance();
     if (!ui) return;
-    auto* iv = ui->InventoryCanvas().GetComponent<IVCanvas>();
+    Object& inventory = ui->InventoryCanvas();
+    auto* iv = inventory.GetComponent<IVCanvas>();
     if (!iv) return;
+    const bool inventoryWasOpen = inventory.ActiveSelf();
     if (!buyMode) {
         iv->ShowItemWindow2(static_cast<std::int64_t>(nodeID), IVCanvas::ItemViewerMode::look);
-        return;
+    } else {
+        const std::string id = std::to_string(nodeID);
+        auto it = std::ranges::find(sellingItemIDList, id);
+        if (it == sellingItemIDList.end()) return;
+        const auto& json = sellingItemJsonList[static_cast<std::size_t>(it - sellingItemIDList.begin())];
+        iv->ShowItemWindow2(Item::GenItemInfoFromItemDict(ItemDict::parse(json)), IVCanvas::ItemViewerMode::look);
     }
-    const std::string id = std::to_string(nodeID);
-    auto it = std::ranges::find(sellingItemIDList, id);
-    if (it == sellingItemIDList.end()) return;
-    const auto& json = sellingItemJsonList[static_cast<std::size_t>(it - sellingItemIDList.begin())];
-    iv->ShowItemWindow2(Item::GenItemInfoFromItemDict(ItemDict::parse(json)), IVCanvas::ItemViewerMode::look);
+    // The item window belongs to the inventory screen: a look from the shop shows the window alone and closes the
+    // screen again after it.
+    if (!inventoryWasOpen) {
+        iv->SetActiveItemListUI(false);
+        StartRoutine(CloseInventoryAfterLook(Engine::Handle<IVCanvas>(*iv)));
+    }
+}
+
+Engine::Routine ShopUI::CloseInventoryAfterLook(Engine::Handle<IVCanvas> iv) {
+    while (iv && iv->IsViewingItem()) co_await Engine::NextFrame();
+    if (!iv || iv->IsViewingGotItem()) co_return;
+    if (UIManager* ui = UIManager::Instance()) ui->OnCloseInventoryButton(false);
 }
 
 void ShopUI::SwitchMode() {

@@ -14,6 +14,8 @@
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 
+class IVCanvas;
+
 // The merchant's shop: the player buys a merchant's goods for gold or sells what the bag holds, one row per good,
 // selecting rows, watching the running balance and pressing the trade button. The window lives with its scene; an
 // opener configures it with Init and then shows it, showing builds the list, closing only hides it.
@@ -104,6 +106,7 @@ class ShopUI final : public Engine::Component {
     void StartBuilder(Engine::Routine routine);
     Engine::Routine GenBuyItemNodes();
     Engine::Routine GenSellItemNodes();
+    Engine::Routine CloseInventoryAfterLook(Engine::Handle<IVCanvas> iv);
     void ResetItemNodes();
     Engine::Object* AddItemNode(int id, int price, std::string text, const std::optional<glm::vec4>& color,
                                 const std::optional<std::string>& iconPath);
