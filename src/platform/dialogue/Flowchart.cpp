@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
@@ -23,6 +24,7 @@ struct BlockRunner {
         Block* block;
         int generation;
         int commandIndex;
+        std::int64_t frame;  // when the block was started
     };
     std::vector<Pending> pending;
 
@@ -36,9 +38,16 @@ struct BlockRunner {
         return runner;
     }
 
+    // Only blocks started before this frame: one started earlier in this very step (by a tap that the input system
+    // handed out just now) waits a frame more, for what that tap made to start.
     void Run() {
-        auto due = std::move(pending);
-        pending.clear();
+        const std::int64_t now = Clock::FrameCount();
+        std::vector<Pending> due;
+        std::erase_if(pending, [&](Pending& p) {
+            if (p.frame >= now) return false;
+            due.push_back(std::move(p));
+            return true;
+        });
         for (auto& p : due)
             if (p.chart && p.block->executing_ && p.block->generation_ == p.generation)
                 p.block->Advance(p.commandIndex);
@@ -100,7 +109,8 @@ bool Block::Execute(int commandIndex, std::function<void()> onComplete) {
     active_ = -1;
     next_ = -1;
     onComplete_ = std::move(onComplete);
-    BlockRunner::Get().pending.push_back({Handle<Flowchart>(chart_), this, generation_, commandIndex});
+    BlockRunner::Get().pending.push_back(
+        {Handle<Flowchart>(chart_), this, generation_, commandIndex, Clock::FrameCount()});
     Signals::BlockStart()(*this);
     return true;
 }

@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Object.h"
 #include "platform/dialogue/Character.h"
+#include "platform/dialogue/MenuDialog.h"
 #include "platform/render/TextureLoader.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -142,7 +143,13 @@ void SayDialog::Update() {
 }
 
 void SayDialog::LateUpdate() {
-    if (fadeAtFrame_ >= 0 && Clock::FrameCount() >= fadeAtFrame_ && !writing_ && !waitingForClick_) {
+    if (fadeAtFrame_ < 0 || writing_ || waitingForClick_) return;
+    // The last line stays up while options wait below it, as the question they answer.
+    if (MenuDialog* menu = MenuDialog::Active(); menu && menu->DisplayedOptionsCount() > 0) {
+        fadeAtFrame_ = static_cast<int>(Clock::FrameCount()) + 1;
+        return;
+    }
+    if (Clock::FrameCount() >= fadeAtFrame_) {
         fadeAtFrame_ = -1;
         Owner().SetActive(false);
     }

@@ -29,9 +29,11 @@ constexpr int kMenuSortOrder = 560;
 constexpr int kMenuOptions = 6;
 
 constexpr float kPanelWidth = 1020;
-constexpr float kPanelHeight = 440;
-constexpr float kPanelBottom = 48;
+constexpr float kPanelHeight = 460;
+constexpr float kPanelBottom = 24;
 constexpr float kPortraitSize = 260;
+// A light dimming of the world, so that the talk stands out from the map's labels and buttons.
+constexpr glm::vec4 kDim = Ui::Rgb(0x0B0E12, 0.35f);
 
 Build::Node Canvas(std::string name, int order) {
     return Build::Empty(std::move(name)).Stretch().With([order](Engine::Object& o) {
@@ -47,7 +49,7 @@ void BuildSayDialog(Engine::Object& root) {
     // The whole screen is the tap that goes on, and covers the world while a line is up.
     Build::Node area =
         Build::Image(Dialogue::SayDialog::kClickArea)
-            .Color("clear")
+            .Color(kDim)
             .Stretch()
             .With([](Engine::Object& o) { o.AddComponent<Ui::Button>(); })
             .Children({
