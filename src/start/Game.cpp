@@ -37,6 +37,7 @@
 #include "windows/config/ConfigUI.h"
 #include "windows/house/HouseStorageCounter.h"
 #include "windows/notebook/NicknameUI.h"
+#include "windows/notebook/NoteUI.h"
 #include "windows/shop/ShopCommands.h"
 #include "windows/shop/ShopUI.h"
 #include "windows/skills/SkillUI.h"
@@ -90,6 +91,7 @@ Engine::Game MakeGame() {
         Quarn::Item::LoadErrorDummyItemCreator::RegisterTemplate();
         Quarn::QuarnDLC::RegisterDlcWindows();
         RegisterNicknameWindow();
+        RegisterNotebookWindow();
         RegisterConfigWindow();
         RegisterSkillWindows();
         RegisterShopWindow();

@@ -50,6 +50,7 @@
 #include "ui/unlock/UnlockUI.h"
 #include "windows/communication/CommunicationUI.h"
 #include "windows/config/ConfigUI.h"
+#include "windows/notebook/NoteUI.h"
 #include "windows/shop/ShopUI.h"
 #include "windows/skills/SkillGetUI.h"
 #include "windows/skills/SkillUI.h"
@@ -182,10 +183,9 @@ Object* UIManager::MapMainCamera() {
 Object* UIManager::MapCompassCanvas() {
     return ByComponent<MapCompassUI>(compass_);
 }
-// TODO(story): the notebook, and TODO(windows): the rare-stone, experience and heart-coin shops, are looked up by
-// their windows' components once those windows exist; until then by their canvases' names.
+// The notebook is made hidden on first use; the scene keeps it.
 Object* UIManager::NoteCanvas() {
-    return ByName(note_, "NoteCanvas");
+    return ByComponentOrMade<NoteUI>(note_);
 }
 Object* UIManager::ConfigCanvas() {
     return ByComponent<ConfigUI>(config_);
@@ -201,6 +201,8 @@ Object* UIManager::SkillGetCanvas() {
 Object* UIManager::ShopCanvas() {
     return ByComponentOrMade<ShopUI>(shop_);
 }
+// TODO(windows): the rare-stone, experience and heart-coin shops are looked up by their windows' components once
+// those windows exist; until then by their canvases' names.
 Object* UIManager::RSShopCanvas() {
     return ByName(rsShop_, "RSShopCanvas");
 }
@@ -255,7 +257,7 @@ void UIManager::OnEnable() {
     Show(ToastCanvas(), true);
     Show(MapMainCanvas(), true);
     Show(PlayerStatusCanvas(), true);
-    Show(NoteCanvas(), false);
+    Show(ByComponent<NoteUI>(note_), false);
     Show(ConfigCanvas(), false);
     StartRoutine(ClockLoop());
 }
@@ -295,7 +297,7 @@ void UIManager::HideUnNeedUI4Battle() {
     if (!ui) return;
     if (ui->communicationCanvas) ui->communicationCanvas->SetActive(false);
     if (Object* iv = ByComponent<IVCanvas>(ui->inventory_)) iv->SetActive(false);
-    Show(ui->NoteCanvas(), false);
+    Show(ByComponent<NoteUI>(ui->note_), false);
     Show(ui->MapCompassCanvas(), false);
     Show(ui->ConfigCanvas(), false);
     // Only those already looked up: the battle makes neither of them.
@@ -401,7 +403,6 @@ void UIManager::OnSkillButton() {
 void UIManager::OnNoteButton() {
     if (IsStoryTalking) return;
     Locator::GetSpeaker().PlaySound(SpeakerPaths::pageSE, 0.4f);
-    // TODO(story): the notebook window.
     Object* note = NoteCanvas();
     Show(note, true);
     if (!note) Utility::TransToast("etc/cannot_use_now", false);

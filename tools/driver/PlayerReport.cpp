@@ -5,6 +5,7 @@
 
 #include "app/db/DBHelper.h"
 #include "app/registry/Locator.h"
+#include "app/status/IDataAccessManager.h"
 #include "battle/BattleManager.h"
 #include "field/FieldManager.h"
 #include "items/Storage.h"
@@ -204,6 +205,11 @@ std::string ScriptRunner::SetStatus(const Command& c) {
             player->AddRareStone(value - player->RareStone());
         } else if (key == "money") {
             player->AddMoney(value - player->Money(), true);
+        } else if (key == "exp") {
+            // Stored only: the scene's player reads it again after a restart.
+            auto& store = Locator::GetDataAccessManager();
+            store.GetIntPlayerStatus("exp", 0);
+            store.UpdateIntPlayerStatus("exp", value);
         } else {
             return ErrorAnswer(fmt::format("the player's \"{}\" cannot be set", key));
         }

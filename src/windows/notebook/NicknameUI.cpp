@@ -22,8 +22,11 @@ Ui::InputField* Field(Engine::Object& window) {
 
 }  // namespace
 
-// A nickname follows the rule of every name the player types.
+// A nickname follows the rule of every name the player types, and holds no control character either: the server's
+// pages show it on a line of its own.
 bool NicknameUI::HasSymbol(std::string_view text) {
+    for (char ch : text)
+        if (static_cast<unsigned char>(ch) < 0x20) return true;
     return Quarn::UI::GeneralTextInputUI::ContainsSymbol(text);
 }
 

@@ -11,8 +11,8 @@ class NicknameUI final : public Engine::Component {
     static constexpr const char* kTemplatePath = "Prefabs/UI/NicknameCanvas";
     static constexpr int kCharacterLimit = 12;
 
-    // True when the text holds a printable ASCII character other than a letter, a digit or the blank, or the
-    // delete character.
+    // True when the text holds a printable ASCII character other than a letter, a digit or the blank, a control
+    // character, or the delete character.
     static bool HasSymbol(std::string_view text);
 
     // Stores a valid name and closes the window; a name with a symbol is refused with a toast.

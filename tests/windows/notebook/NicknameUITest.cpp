@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(NicknameRule, RefusesAsciiSymbolsOnly) {
+TEST(NicknameRule, RefusesAsciiSymbolsAndControlCharactersOnly) {
     struct Case {
         const char* text;
         bool symbol;
@@ -29,6 +29,10 @@ TEST(NicknameRule, RefusesAsciiSymbolsOnly) {
              {"{", true},
              {"~", true},
              {"\x7f", true},
+             // Control characters would break the line the server's pages show the name on.
+             {"Mi\tra", true},
+             {"Mira\n", true},
+             {"Mira\x1b", true},
          })
         EXPECT_EQ(NicknameUI::HasSymbol(text), symbol) << text;
 }
