@@ -289,6 +289,9 @@ void ShopUI::UpdateBalance(int price) {
         balance += price;
     auto* label = balanceText ? balanceText->GetComponent<Engine::Ui::Label>() : nullptr;
     if (label) label->SetText(Engine::FormatText("{0}G", balance));
+    if (purseText)
+        if (auto* purse = purseText->GetComponent<Engine::Ui::Label>(); purse && Player())
+            purse->SetText(Engine::FormatText(Utility::Translate("etc/shop_purse", true), Player()->Money()));
     if (balance < 0) {
         if (label) label->SetColor(kRed);
         PlayerManager* player = Player();

@@ -42,6 +42,8 @@ class ShopUI final : public Engine::Component {
     std::string itemNode = kNodePath;
     Engine::Handle<Engine::Object> tradeButton;
     Engine::Handle<Engine::Object> balanceText;
+    // What the player carries, under the balance: the map's purse is hidden behind the window.
+    Engine::Handle<Engine::Object> purseText;
     Engine::Handle<Engine::Object> titleText;
     Engine::Handle<Engine::Object> notEnoughMoneyObj;
 
