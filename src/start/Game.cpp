@@ -39,6 +39,7 @@
 #include "windows/house/HouseUI.h"
 #include "windows/notebook/NicknameUI.h"
 #include "windows/notebook/NoteUI.h"
+#include "windows/shop/ShopCommands.h"
 #include "windows/shop/ShopUI.h"
 #include "windows/skills/SkillUI.h"
 #include "windows/sortfilter/SortFilterUI.h"
@@ -95,6 +96,7 @@ Engine::Game MakeGame() {
         RegisterConfigWindow();
         RegisterSkillWindows();
         RegisterShopWindow();
+        RegisterShopCommands();
         RegisterCommunicationWindow();
         RegisterUnlockWindow();
         Quarn::Field::RegisterPortableLights();

@@ -6,6 +6,7 @@
 
 #include "app/config/GameConfig.h"
 #include "app/db/DBHelper.h"
+#include "app/flags/Flag.h"
 #include "app/registry/Locator.h"
 #include "app/util/Utility.h"
 #include "battle/BattleManager.h"
@@ -14,10 +15,12 @@
 #include "field/SpawnPlacement.h"
 #include "field/npc/FieldNPCRules.h"
 #include "field/watch/SacredWatcher.h"
+#include "items/merchant/NPCInventoryManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
+#include "platform/dialogue/Flowchart.h"
 #include "platform/model/Animator.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/text/TextFormat.h"
@@ -25,6 +28,8 @@
 #include "player/activity/PlayerActivityState.h"
 #include "ui/UIManager.h"
 #include "ui/unlock/UnlockUI.h"
+// The shop is a window above the fields; the trade only configures and shows it.
+#include "windows/shop/ShopUI.h"
 #include "worldmap/EnemyMapObject.h"
 #include "worldmap/enemies/EnemyParam.h"
 
@@ -233,15 +238,27 @@ void FieldNPC::Talk(int flowchartIndex) {
             Utility::TransToast("Field/cannot_talk");
             return;
         }
-        // TODO(story): the unusual wizard's chart gets "QuestFlag" true while the flag "MonsterHunterQuestStart" does
-        // not exist, and the chart's block "Start" runs.
+        Engine::Object& chartObject = *flowchartList[static_cast<std::size_t>(flowchartIndex)];
+        if (auto* chart = chartObject.GetComponent<Engine::Dialogue::Flowchart>()) {
+            // The wizard asks for help only until the hunt has begun.
+            if (param.uniqueNPC == G::UniqueNPC::unusual_wizard && !Flag::Check(kMonsterHunterQuestFlag))
+                chart->SetBooleanVariable("QuestFlag", true);
+            if (chart->HasBlock("Start")) chart->ExecuteBlock("Start");
+        }
     }
     DestroyInteractPanel();
 }
 
 void FieldNPC::Trade() {
-    // TODO(story): the shop window in sell mode for the field character's place, price rate kTradePriceRate, crops
-    // only, shown.
+    UIManager* ui = UIManager::Instance();
+    Engine::Object* canvas = ui ? ui->ShopCanvas() : nullptr;
+    auto* shop = canvas ? canvas->GetComponent<ShopUI>() : nullptr;
+    if (!shop) return;
+    shop->Init(
+        false, NPCInventoryManager::NPCPlace::field, std::nullopt, -1, -1,
+        [](const Quarn::Item::Item::ItemInfo& info) { return info.type == Engine::EnumName(G::ItemType::crop); },
+        std::nullopt, kTradePriceRate, false);
+    ShopUI::Show(*canvas);
 }
 
 void FieldNPC::AddFlowchart(Engine::Object& chart) {
@@ -257,9 +274,12 @@ void FieldNPC::AddFlowchartsByUniqNPC(G::UniqueNPC uniqueNPC) {
             AddFlowchart(Engine::Object::Create("SacredWatcherTalk"));
             break;
         case G::UniqueNPC::unusual_wizard:
-        case G::UniqueNPC::dungeon_merchant:
-            // TODO(story): the charts of UnusualWizardFlowChartResPath and DungoenMerchantFlowChartResPath.
+        case G::UniqueNPC::dungeon_merchant: {
+            const char* path = uniqueNPC == G::UniqueNPC::unusual_wizard ? UnusualWizardFlowChartResPath
+                                                                         : DungoenMerchantFlowChartResPath;
+            if (Engine::Object* chart = Engine::Templates::Instantiate(path)) AddFlowchart(*chart);
             break;
+        }
         case G::UniqueNPC::none:
             break;
     }

@@ -41,6 +41,8 @@ class FieldNPC : public Engine::Component,
     static constexpr float DefaultReachDistance = 2.0f;
     static constexpr const char* UnusualWizardFlowChartResPath = "Dialogue/UnusualWizardFlowchart";
     static constexpr const char* DungoenMerchantFlowChartResPath = "Dialogue/DungeonMerchantFlowchart";
+    // The flag the wizard's chart creates when the player takes on its monster hunt.
+    static constexpr const char* kMonsterHunterQuestFlag = "MonsterHunterQuestStart";
     // What a character sells back in trade: crops, at four times the price.
     static constexpr float kTradePriceRate = 4.0f;
     // Characters whose talk starts a story event instead of a dialogue.
@@ -93,7 +95,7 @@ class FieldNPC : public Engine::Component,
     // ---- what the menu starts ----
     void Battle() override;
     void Talk(int flowchartIndex) override;
-    // TODO(story): the merchant shop window, selling crops back at four times their price.
+    // The merchant shop window in sell mode: crops only, at four times their price.
     void Trade() override;
 
     // The menu's title.

@@ -59,6 +59,7 @@ void ShopUI::Init(bool isBuy, NPCPlace npcPlace, const std::optional<std::string
                   const std::optional<std::vector<std::string>>& fixedSellingItemJsonList, float priceRate,
                   bool canBuyInfinity) {
     buyMode = isBuy;
+    configured = true;
     this->npcPlace = npcPlace;
     this->dbFullPath = dbFullPath && !dbFullPath->empty() ? *dbFullPath : DBHelper::InventoryDBPath();
     this->npcID = npcID;
@@ -77,6 +78,8 @@ void ShopUI::Init(bool isBuy, NPCPlace npcPlace, const std::optional<std::string
 void ShopUI::OnEnable() {
     UIManager::LockMapOrbit(true);
     if (notEnoughMoneyObj) notEnoughMoneyObj->SetActive(false);
+    // Made from its template the window wakes before any opener has set it up: there is nothing to list yet.
+    if (!configured) return;
     if (buyMode)
         StartBuying();
     else
@@ -286,6 +289,9 @@ void ShopUI::UpdateBalance(int price) {
         balance += price;
     auto* label = balanceText ? balanceText->GetComponent<Engine::Ui::Label>() : nullptr;
     if (label) label->SetText(Engine::FormatText("{0}G", balance));
+    if (purseText)
+        if (auto* purse = purseText->GetComponent<Engine::Ui::Label>(); purse && Player())
+            purse->SetText(Engine::FormatText(Utility::Translate("etc/shop_purse", true), Player()->Money()));
     if (balance < 0) {
         if (label) label->SetColor(kRed);
         PlayerManager* player = Player();
@@ -377,17 +383,31 @@ void ShopUI::RequestDetailWindow(int nodeID) {
     Engine::Log::Info("In Request Detail Window");
     UIManager* ui = UIManager::Instance();
     if (!ui) return;
-    auto* iv = ui->InventoryCanvas().GetComponent<IVCanvas>();
+    Object& inventory = ui->InventoryCanvas();
+    auto* iv = inventory.GetComponent<IVCanvas>();
     if (!iv) return;
+    const bool inventoryWasOpen = inventory.ActiveSelf();
     if (!buyMode) {
         iv->ShowItemWindow2(static_cast<std::int64_t>(nodeID), IVCanvas::ItemViewerMode::look);
-        return;
+    } else {
+        const std::string id = std::to_string(nodeID);
+        auto it = std::ranges::find(sellingItemIDList, id);
+        if (it == sellingItemIDList.end()) return;
+        const auto& json = sellingItemJsonList[static_cast<std::size_t>(it - sellingItemIDList.begin())];
+        iv->ShowItemWindow2(Item::GenItemInfoFromItemDict(ItemDict::parse(json)), IVCanvas::ItemViewerMode::look);
     }
-    const std::string id = std::to_string(nodeID);
-    auto it = std::ranges::find(sellingItemIDList, id);
-    if (it == sellingItemIDList.end()) return;
-    const auto& json = sellingItemJsonList[static_cast<std::size_t>(it - sellingItemIDList.begin())];
-    iv->ShowItemWindow2(Item::GenItemInfoFromItemDict(ItemDict::parse(json)), IVCanvas::ItemViewerMode::look);
+    // The item window belongs to the inventory screen: a look from the shop shows the window alone and closes the
+    // screen again after it.
+    if (!inventoryWasOpen) {
+        iv->SetActiveItemListUI(false);
+        StartRoutine(CloseInventoryAfterLook(Engine::Handle<IVCanvas>(*iv)));
+    }
+}
+
+Engine::Routine ShopUI::CloseInventoryAfterLook(Engine::Handle<IVCanvas> iv) {
+    while (iv && iv->IsViewingItem()) co_await Engine::NextFrame();
+    if (!iv || iv->IsViewingGotItem()) co_return;
+    if (UIManager* ui = UIManager::Instance()) ui->OnCloseInventoryButton(false);
 }
 
 void ShopUI::SwitchMode() {

@@ -14,6 +14,8 @@
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 
+class IVCanvas;
+
 // The merchant's shop: the player buys a merchant's goods for gold or sells what the bag holds, one row per good,
 // selecting rows, watching the running balance and pressing the trade button. The window lives with its scene; an
 // opener configures it with Init and then shows it, showing builds the list, closing only hides it.
@@ -40,6 +42,8 @@ class ShopUI final : public Engine::Component {
     std::string itemNode = kNodePath;
     Engine::Handle<Engine::Object> tradeButton;
     Engine::Handle<Engine::Object> balanceText;
+    // What the player carries, under the balance: the map's purse is hidden behind the window.
+    Engine::Handle<Engine::Object> purseText;
     Engine::Handle<Engine::Object> titleText;
     Engine::Handle<Engine::Object> notEnoughMoneyObj;
 
@@ -104,6 +108,7 @@ class ShopUI final : public Engine::Component {
     void StartBuilder(Engine::Routine routine);
     Engine::Routine GenBuyItemNodes();
     Engine::Routine GenSellItemNodes();
+    Engine::Routine CloseInventoryAfterLook(Engine::Handle<IVCanvas> iv);
     void ResetItemNodes();
     Engine::Object* AddItemNode(int id, int price, std::string text, const std::optional<glm::vec4>& color,
                                 const std::optional<std::string>& iconPath);
@@ -125,6 +130,7 @@ class ShopUI final : public Engine::Component {
     NPCPlace npcPlace = NPCPlace::map;
     ItemFilter iFilter;
     std::optional<Engine::RoutineId> builder_;
+    bool configured = false;
     bool building_ = false;
 };
 

@@ -89,6 +89,7 @@ void RegisterShopWindow() {
                             .StretchChildren()
                             .Children({
                                 Build::Label("BalanceText", "0G").FontSize(52).Bold().Align(Ui::Align::Left),
+                                Build::Label("PurseText").Style(theme.caption).Align(Ui::Align::Left),
                                 Build::Label("NotEnoughMoney")
                                     .Term("etc/shop_short_of_gold")
                                     .Style(theme.caption)
@@ -108,6 +109,7 @@ void RegisterShopWindow() {
                 ui.titleText = Engine::Handle<Object>(root.FindDeep("Title"));
                 ui.itemGrid = Engine::Handle<Object>(root.FindDeep("Scroll")->Find("Content"));
                 ui.balanceText = Engine::Handle<Object>(root.FindDeep("BalanceText"));
+                ui.purseText = Engine::Handle<Object>(root.FindDeep("PurseText"));
                 ui.notEnoughMoneyObj = Engine::Handle<Object>(root.FindDeep("NotEnoughMoney"));
                 ui.tradeButton = Engine::Handle<Object>(root.FindDeep("TradeButton"));
             }));

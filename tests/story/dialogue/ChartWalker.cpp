@@ -173,8 +173,10 @@ void Install() {
     Dialogue::ChartLoader::RegisterCommand("ElseIf", [](const Dialogue::CommandFields& f) {
         return std::make_unique<WalkCondition<Dialogue::ElseIf>>(Dialogue::Condition::Read(f));
     });
-    // The shop's commands, whose windows the walk does not open. Their fields are accepted as they stand.
-    for (auto [name, opens] : {std::pair{"BuyItems", true}, {"SellItems", true}, {"DeleteShopLineUP", false}}) {
+    // The shop's commands, whose windows the walk does not open, and the quest line's, whose flag it does not
+    // store. Their fields are accepted as they stand.
+    for (auto [name, opens] :
+         {std::pair{"BuyItems", true}, {"SellItems", true}, {"DeleteShopLineUP", false}, {"OpenQuestLine", false}}) {
         std::string n = name;
         bool o = opens;
         Dialogue::ChartLoader::RegisterCommand(n, [n, o](const Dialogue::CommandFields& f) {

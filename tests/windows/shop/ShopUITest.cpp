@@ -245,3 +245,17 @@ TEST_F(ShopUITest, RowsShowNameExtrasPriceAndRarityColour) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ShopUITest, AWindowShownBeforeAnyOpenerSetItUpListsNothing) {
+    Stock(Catalogue("torch"), 0, 0);
+    ShopUI::buyMode = true;
+    Engine::Object* fresh = Engine::Templates::Instantiate(ShopUI::kTemplatePath);
+    Run(0.5);
+    auto* shop = fresh->GetComponent<ShopUI>();
+    EXPECT_FALSE(shop->IsBuilding());
+    EXPECT_TRUE(shop->Nodes().empty());
+}
+
+}  // namespace
