@@ -17,6 +17,7 @@
 #include "platform/model/Animator.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/tween/Tween.h"
+#include "story/events/DuvevaDerovaz2020.h"
 #include "worldmap/DropItem.h"
 #include "worldmap/EnemyMapObject.h"
 
@@ -27,7 +28,8 @@ int DragonHunterEventBattleRule::TotalDamage2EnemyInTheBattle(const EnemyMapObje
 }
 
 void DragonHunterEventBattleRule::CountDamage() {
-    // TODO(story): the dragon-raid event adds the damage to its total.
+    if (EnemyMapObject* enemy = Battle().Enemy())
+        Quarn::GameEvent::DuvevaDerovaz2020::AddTotalDamage(TotalDamage2EnemyInTheBattle(*enemy));
 }
 
 void DragonHunterEventBattleRule::FlyAwayAndLeaveChest() {
@@ -57,7 +59,8 @@ Engine::Object* DragonHunterEventBattleRule::LeaveDragonChest(Engine::Object& en
 }
 
 void DragonHunterEventBattleRule::ResetGaugeAndSubmit() {
-    // TODO(story): the event's dragon gauge back to 0 and the total sent to the server.
+    Quarn::GameEvent::DuvevaDerovaz2020::ResetDragonGauge();
+    Quarn::GameEvent::DuvevaDerovaz2020::SubmitTotalDamage();
 }
 
 void DragonHunterEventBattleRule::OnWin() {
