@@ -1,5 +1,6 @@
 #include "battle/rules/ExtraBattleRule.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/flags/Flag.h"
@@ -24,7 +25,8 @@
 namespace Quarn::Battle {
 
 int DragonHunterEventBattleRule::TotalDamage2EnemyInTheBattle(const EnemyMapObject& enemy) {
-    return enemy.maxHP - enemy.hp;
+    // A last blow beyond the dragon's share of one battle strikes nothing: the total never counts it.
+    return std::clamp(enemy.maxHP - std::max(0, enemy.hp), 0, std::max(0, enemy.maxHP));
 }
 
 void DragonHunterEventBattleRule::CountDamage() {
