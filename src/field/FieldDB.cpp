@@ -10,6 +10,8 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+// A symbol's event record is the story's; it goes with the field.
+#include "story/minievents/MiniEventDB.h"
 
 std::string FieldDB::FieldParam::ToJson() const {
     nlohmann::ordered_json j;
@@ -150,7 +152,7 @@ std::vector<std::int64_t> FieldDB::DeleteEventDBinFieldSymbol(const std::string&
         nlohmann::json symbol = nlohmann::json::parse(json);
         const std::int64_t eventID = symbol.value("eventID", static_cast<std::int64_t>(-1));
         if (eventID == -1) continue;
-        // TODO(story): the mini-event record goes with its symbol (MiniEventDB.Delete(eventID, true)).
+        MiniEventDB::Delete(eventID, true);
         eventIDs.push_back(eventID);
     }
     return eventIDs;

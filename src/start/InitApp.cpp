@@ -35,6 +35,7 @@
 #include "player/effects/StatusEffect.h"
 #include "player/skills/SkillManager.h"
 #include "story/GameEvent.h"
+#include "story/minievents/MiniEventDB.h"
 #include "windows/notebook/NicknameUI.h"
 #include "windows/title/StartUI.h"
 #include "worldmap/WalkingLoggerComp.h"
@@ -173,7 +174,7 @@ bool InitApp::OnPreChangeScene() {
         TryCreateDB();
         DoStartUps();
         FieldDB::DeleteExpiredFields(true);
-        // TODO(story): delete expired mini events.
+        MiniEventDB::DeleteExpiredEvents();
         GameConfig::LoadConfig();
         Storage::UpdateAdditionalHouseStorage();
     } catch (const std::exception& e) {
@@ -217,7 +218,7 @@ void InitApp::TryCreateDB() {
     Quarn::Skill::SkillManager::CreatePlayerSkillTable();
     StatusEffect::MakeTable();
     WalkingLoggerComp::CreateWalkingTable();
-    // TODO(story): the mini_event table with its index.
+    MiniEventDB::CreateTable();
 }
 
 void InitApp::DoStartUps() {

@@ -7,6 +7,10 @@
 #include "platform/core/Random.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
+#include "player/activity/PlayerActivityState.h"
+// The event behind the symbol is the story's; only this source reaches up to it.
+#include "story/OnFinishEventDeleter.h"
+#include "story/minievents/MiniEventDB.h"
 #include "story/minievents/MiniEventManager.h"
 
 std::string MapEventSymbol::MakeJson4Create(std::int32_t seed, bool isDeleted) {
@@ -39,7 +43,19 @@ void MapEventSymbol::OnClick() {
     if (!InReach()) return;
     if (RefuseWhenDisturbed()) return;
     if (Quarn::Item::Loot::LootManager::IsGettingItem()) return;
-    // TODO(story): a first tap makes the event through the mini-event manager and stores its id under "eventID";
-    // the event's record then starts its very quick or quick scenario, and a deletion watcher on the event's object
-    // removes this symbol, marks its row deleted and drops the event's record when the event ends.
+    // One story at a time: the say and menu dialogs are shared.
+    if (PlayerActivityState::IsMiniEvent()) return;
+    StartEvent();
+}
+
+Engine::Object* MapEventSymbol::StartEvent() {
+    if (eventID_ == -1) {
+        eventID_ = MiniEventManager::GenEvent(Seed(), MiniEventManager::SymbolType::map, rarity_, ExpireTime());
+        MapObject::UpdateJSONValue(Id(), "eventID", std::to_string(eventID_));
+    }
+    const MiniEventDB::EventParam record = MiniEventDB::Load(eventID_);
+    Engine::Object* chart = MiniEventManager::StartEventByType(eventID_, record.scenario);
+    if (!chart) return nullptr;
+    chart->AddComponent<OnFinishEventDeleter>().Init4MapEventSymbol(&Owner(), Id(), eventID_);
+    return chart;
 }

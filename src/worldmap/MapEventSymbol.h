@@ -20,6 +20,8 @@ class MapEventSymbol : public MapObject {
     void Init(std::int64_t id, float lat, float lon, std::int32_t seed, std::int32_t expireTime, bool isDeleted,
               std::int64_t eventID, int rarity);
     void OnClick() override;
+    // Plays the symbol's event, making it on the first tap; the event's chart, or nothing.
+    Engine::Object* StartEvent();
     std::int64_t EventID() const { return eventID_; }
     int Rarity() const { return rarity_; }
 

@@ -55,6 +55,7 @@ TEST_F(FieldDBTest, RecordsRoundTripInTheirKeyOrder) {
 
 #include "platform/core/Clock.h"
 #include "platform/core/World.h"
+#include "story/minievents/MiniEventDB.h"
 #include "worldmap/spawner/MapItemGen.h"
 
 namespace {
@@ -124,14 +125,21 @@ TEST_F(FieldExpiryTest, DeletingAFieldTellsWhetherThereWasOneAndCollectsItsSymbo
     EXPECT_FALSE(FieldDB::HasRecord("cave"));
 
     Visit("forest");
+    MiniEventDB::CreateTable();
+    const MiniEventDB::EventParam event{1, MiniEventManager::Scenario::rest_area, MiniEventManager::State::generated, 1,
+                                        -1};
+    const std::int64_t symbolsEvent = MiniEventDB::Insert(event);
+    const std::int64_t otherEvent = MiniEventDB::Insert(event);
     const std::string db = std::string(DBHelper::DBPathPrefix) + FieldDB::ObjectDBFile("forest").string();
     DBHelper::ExeQuery(db, "insert into field_object (type, json) values ('event_symbol', ?)",
-                       {std::string(R"({"seed":1,"rarity":2,"eventID":17})")});
+                       {R"({"seed":1,"rarity":2,"eventID":)" + std::to_string(symbolsEvent) + "}"});
     DBHelper::ExeQuery(db, "insert into field_object (type, json) values ('event_symbol', ?)",
                        {std::string(R"({"seed":1,"rarity":2,"eventID":-1})")});
     DBHelper::ExeQuery(db, "insert into field_object (type, json) values ('crop', ?)",
                        {std::string(R"({"eventID":9})")});
-    EXPECT_EQ(FieldDB::DeleteEventDBinFieldSymbol(db), std::vector<std::int64_t>{17});
+    EXPECT_EQ(FieldDB::DeleteEventDBinFieldSymbol(db), std::vector<std::int64_t>{symbolsEvent});
+    EXPECT_FALSE(MiniEventDB::HasRecord(symbolsEvent)) << "a symbol's event goes with its field";
+    EXPECT_TRUE(MiniEventDB::HasRecord(otherEvent));
 }
 
 TEST_F(FieldExpiryTest, FixedFieldsAreUniqueSharedAndNeverExpire) {

@@ -276,6 +276,18 @@ ParsedLine ParseCommand(std::string_view line) {
             ok = ok && (c.text == "notrap" || c.text == "disapear" || c.text == "half_status");
         }
         if (!ok) r.error = "chest takes a DIFFICULTY from 1 to 5 and a TRAP (notrap, disapear, half_status)";
+    } else if (name == "symbol") {
+        // Sets up a situation: an event symbol of that seed a few metres north of the player; the seed decides the
+        // story it tells.
+        c.kind = CommandKind::Symbol;
+        ok = args.size() == 1 && !args[0].quoted;
+        if (ok) {
+            char* end = nullptr;
+            const long n = std::strtol(args[0].text.c_str(), &end, 10);
+            ok = end && *end == '\0' && n >= -2147483647L && n <= 2147483647L;
+            c.numbers.push_back(static_cast<double>(n));
+        }
+        if (!ok) r.error = "symbol takes a SEED";
     } else if (name == "dungeon") {
         // Sets up a situation: the record of a random dungeon of that kind (castle_dungeon, cave_dungeon,
         // snow_dungeon, forest_dungeon) and seed, as a dungeon entrance of the map writes it; the answer names the

@@ -13,7 +13,7 @@ namespace Driver {
 
 ENGINE_ENUM(CommandKind, int, Clock, Position, Wait, Walk, TapText, TapName, TapPoint, Drag, Type, Back, ExpectText,
             ExpectScene, Begin, Look, Shot, Draw, Stats, Monkey, Restart, Scene, Player, Status, Battle, Boss, Give,
-            Loot, Open, World, Pinch, Weather, Chest, Solve, Field, Place, Dungeon)
+            Loot, Open, World, Pinch, Weather, Chest, Solve, Field, Place, Dungeon, Symbol)
 
 // One line of a script, checked: the numbers are finite and in range, the texts unquoted.
 struct Command {

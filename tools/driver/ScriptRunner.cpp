@@ -399,6 +399,8 @@ std::string ScriptRunner::Run(const Command& c) {
             return Give(c);
         case CommandKind::Chest:
             return Chest(c);
+        case CommandKind::Symbol:
+            return Symbol(c);
         case CommandKind::Solve:
             return Solve();
         case CommandKind::Dungeon:

@@ -48,6 +48,7 @@ class ScriptRunner {
     std::string PlaceBoss(const std::string& name);
     std::string Give(const Command& c);
     std::string Chest(const Command& c);
+    std::string Symbol(const Command& c);
     std::string Dungeon(const Command& c);
     std::string Solve();
     std::string Open(const std::string& window);

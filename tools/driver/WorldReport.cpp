@@ -11,6 +11,7 @@
 #include "platform/location/LocationManager.h"
 #include "tools/driver/Answer.h"
 #include "tools/driver/ScriptRunner.h"
+#include "worldmap/MapEventSymbol.h"
 #include "worldmap/MapObject.h"
 #include "worldmap/placement/RowValues.h"
 #include "worldmap/spawner/MapItemGen.h"
@@ -120,6 +121,24 @@ std::string ScriptRunner::Chest(const Command& c) {
     const std::string json = MapItemGen::GenMapChestParamJSON(3, seed, static_cast<int>(c.numbers[0]), c.text);
     const std::int64_t id = MapItemGen::InsertMapObject(lat, lon, json, "chest", seed, expire);
     Engine::Object* placed = gen->InitMapObject(std::to_string(id), "chest", json, fmt::format("{}", lat),
+                                                fmt::format("{}", lon), std::to_string(seed), std::to_string(expire));
+    if (!placed) return ErrorAnswer("another map object stands there");
+    return OkAnswer(nlohmann::ordered_json{{"id", id}});
+}
+
+std::string ScriptRunner::Symbol(const Command& c) {
+    auto* gen = Engine::World::Get().FindObjectOfType<MapItemGen>();
+    auto* location = Engine::LocationManager::Find();
+    if (!gen || !location || !location->HasLocation()) return ErrorAnswer("there is no map to put a symbol on");
+    // 6 m north of the player, within reach; its seed draws its story as a spawned symbol's would.
+    const Engine::Coordinates here = location->CurrentLocation();
+    const float lat = static_cast<float>(here.latitude + 6.0 / 111'320.0);
+    const float lon = static_cast<float>(here.longitude);
+    const auto seed = static_cast<std::int32_t>(c.numbers[0]);
+    const std::int32_t expire = static_cast<std::int32_t>(Engine::Clock::UnixTime() + 3600);
+    const std::string json = MapEventSymbol::MakeJson4Create(seed, false);
+    const std::int64_t id = MapItemGen::InsertMapObject(lat, lon, json, "event_symbol", seed, expire);
+    Engine::Object* placed = gen->InitMapObject(std::to_string(id), "event_symbol", json, fmt::format("{}", lat),
                                                 fmt::format("{}", lon), std::to_string(seed), std::to_string(expire));
     if (!placed) return ErrorAnswer("another map object stands there");
     return OkAnswer(nlohmann::ordered_json{{"id", id}});

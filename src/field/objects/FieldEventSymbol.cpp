@@ -8,6 +8,9 @@
 #include "field/FieldObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
+// The event behind the symbol is the story's; only this source reaches up to it.
+#include "story/OnFinishEventDeleter.h"
+#include "story/minievents/MiniEventDB.h"
 #include "story/minievents/MiniEventManager.h"
 
 namespace Quarn::Field {
@@ -57,8 +60,15 @@ void FieldEventSymbol::SetParam4Spawn(int callCount) {
 
 void FieldEventSymbol::Talk(int) {
     if (auto* field = FieldManager::Instance()) field->DestroyInteractContextCanvas();
-    // TODO(story): on the first talk make the event from the symbol (seed, rarity, no expiry) and keep its id in the
-    // row; then start its chart by its scenario's type, with a deleter that removes the symbol when the event ends.
+    auto* fieldObject = Owner().GetComponent<FieldObject>();
+    if (param.eventID == -1) {
+        param.eventID = MiniEventManager::GenEvent(param.seed, MiniEventManager::SymbolType::field, param.rarity, -1);
+        if (fieldObject && fieldObject->ObjID() != -1) fieldObject->UpdateJSON2DB();
+    }
+    const MiniEventDB::EventParam record = MiniEventDB::Load(param.eventID);
+    Engine::Object* chart = MiniEventManager::StartEventByType(param.eventID, record.scenario);
+    if (!chart) return;
+    chart->AddComponent<OnFinishEventDeleter>().Init4FieldEventSymbol(fieldObject, param.eventID);
 }
 
 }  // namespace Quarn::Field

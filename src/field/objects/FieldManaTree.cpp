@@ -9,6 +9,10 @@
 #include "field/FieldObject.h"
 #include "items/loot/LootManager.h"
 #include "platform/core/Object.h"
+#include "platform/dialogue/Flowchart.h"
+// The tree's talk is a story event; only this source reaches up to it.
+#include "story/minievents/MiniEventFlowChartController.h"
+#include "story/minievents/MiniEventManager.h"
 
 namespace Quarn::Field {
 
@@ -56,10 +60,27 @@ void FieldManaTree::StartEvent() {
         field->StopPlayerMove();
         field->DestroyInteractContextCanvas();
     }
+    Engine::Object* chart = MiniEventManager::StartQuickEvent(-1, MiniEventManager::Scenario::mana_tree);
+    if (!chart) return;
+    AddFlowchart(*chart);
     const bool canPick = CanPick(UnixTime::Now());
-    // TODO(story): the quick event "mana_tree" with the chart's flag "CanPick"; its end calls OnEventEnd. Until the
-    // charts come, the talk ends at once.
-    OnEventEnd(canPick);
+    auto* controller = chart->GetComponent<MiniEventFlowChartController>();
+    if (auto* flowchart = controller ? controller->GetFlowchart() : nullptr)
+        flowchart->SetBooleanVariable("CanPick", canPick);
+    Engine::Handle<FieldManaTree> self(this);
+    if (controller)
+        controller->SetOnDestroyFunc([self, canPick] {
+            if (FieldManaTree* tree = self.Get()) tree->OnEventEnd(canPick);
+        });
+}
+
+void FieldManaTree::AddFlowchart(Engine::Object& chart) {
+    flowchartList.emplace_back(chart);
+}
+
+void FieldManaTree::OnDestroy() {
+    for (const Engine::Handle<Engine::Object>& chart : flowchartList)
+        if (Engine::Object* object = chart.Get()) Engine::Object::Destroy(*object);
 }
 
 void FieldManaTree::OnEventEnd(bool canPick) {

@@ -6,6 +6,8 @@
 
 #include "field/FieldInterfaces.h"
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
+#include "platform/core/Object.h"
 
 namespace Quarn::Field {
 
@@ -29,6 +31,8 @@ class FieldManaTree : public Engine::Component,
     bool useSceneParam = false;
     float spawnRate = 1.0f;
     Param param;
+    // The talks' charts; they go with the tree.
+    std::vector<Engine::Handle<Engine::Object>> flowchartList;
 
     bool CanPick(std::int64_t now) const { return now >= param.nextPickTime; }
     // One to three, from a private stream.
@@ -36,6 +40,7 @@ class FieldManaTree : public Engine::Component,
     void StartEvent();
     // The talk is over: the fruit when the tree had some, and only a gift the loot took starts the cool time.
     void OnEventEnd(bool canPick);
+    void AddFlowchart(Engine::Object& chart);
 
     bool IsReach(const glm::vec3& actorPos) override;
     void Check() override {}
@@ -46,6 +51,9 @@ class FieldManaTree : public Engine::Component,
     const std::string& PrefabPath() const override { return prefabPath; }
     void SetPrefabPath(std::string path) override { prefabPath = std::move(path); }
     void Talk(int flowchartIndex) override;
+
+  protected:
+    void OnDestroy() override;
 };
 
 }  // namespace Quarn::Field

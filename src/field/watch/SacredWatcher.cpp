@@ -1,6 +1,11 @@
 #include "field/watch/SacredWatcher.h"
 
+#include "platform/core/Object.h"
+#include "platform/dialogue/Flowchart.h"
 #include "player/PlayerVirture.h"
+// The watcher's talk is a story event; only this source reaches up to it.
+#include "story/minievents/MiniEventFlowChartController.h"
+#include "story/minievents/MiniEventManager.h"
 
 namespace Quarn::Field {
 
@@ -10,7 +15,10 @@ bool SacredWatcher::IsAngryWith(int virture) {
 
 bool SacredWatcher::StartEvent(int virture) {
     const bool angry = IsAngryWith(virture);
-    // TODO(story): the quick mini event of ScenarioID (event id -1), with its chart's flag "angry" set to `angry`.
+    Engine::Object* chart = MiniEventManager::StartQuickEvent(-1, static_cast<MiniEventManager::Scenario>(ScenarioID));
+    if (!chart) return angry;
+    if (auto* controller = chart->GetComponent<MiniEventFlowChartController>())
+        if (auto* flowchart = controller->GetFlowchart()) flowchart->SetBooleanVariable("angry", angry);
     return angry;
 }
 

@@ -10,16 +10,9 @@ class SacredWatcher {
 
     // Angry with a player whose virtue is bad (-3000 or lower).
     static bool IsAngryWith(int virture);
-    // Starts the watcher's event for a player of that virtue; gives its mood.
+    // Starts the watcher's event for a player of that virtue; gives its mood. The script that goes with the event is
+    // SacredWatcherEvent, beside the other mini-event scripts.
     static bool StartEvent(int virture);
-};
-
-// The watcher's scenario needs no script: its dialogue reads the mood alone.
-// TODO(story): a mini event's runnable (Init with the event and its controller, Run), made for ScenarioID.
-class SacredWatcherEvent {
-  public:
-    void Init() {}
-    void Run() {}
 };
 
 }  // namespace Quarn::Field

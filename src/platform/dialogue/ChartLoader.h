@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,12 @@ class CommandFields {
     StringInput StringOrVariable(std::string_view key, std::string fallback = {}) const;
     std::vector<std::string> StringList(std::string_view key) const;
     const nlohmann::ordered_json& Raw() const { return fields_; }
+    // The field's value, or null when it is not given; marks the field as read.
+    const nlohmann::ordered_json* Field(std::string_view key) const;
+    // Fields that no read asked for: each is an error, so that a misspelt field never goes unnoticed.
+    std::vector<std::string> UnreadKeys() const;
+    const std::string& ChartId() const { return chartId_; }
+    int ItemId() const { return itemId_; }
     // Throws "file:line: message".
     [[noreturn]] void Fail(std::string_view message) const;
 
@@ -63,6 +70,7 @@ class CommandFields {
     const nlohmann::ordered_json& fields_;
     std::string chartId_;
     int itemId_;
+    mutable std::vector<std::string> read_;
 };
 
 using CommandFactory = std::function<std::unique_ptr<Command>(const CommandFields&)>;

@@ -24,6 +24,9 @@ ENGINE_ENUM(VariableType, int, Boolean, Integer, Float, String)
 
 using Value = std::variant<bool, int, float, std::string>;
 
+// A value as a said text shows it: booleans "true"/"false", numbers in their shortest form, in every locale alike.
+std::string FormatValue(const Value& value);
+
 struct Variable {
     std::string key;
     VariableType type = VariableType::Boolean;
@@ -69,6 +72,8 @@ class Command {
     virtual std::vector<std::string> ConnectedBlocks() const { return {}; }
     virtual std::vector<std::string> ReferencedVariables() const { return {}; }
     virtual std::vector<std::string> ReferencedTerms() const { return {}; }
+    // Further checks against the chart (a variable of the wrong type for what the command does it).
+    virtual void CheckAgainst(const Flowchart& /*chart*/, std::vector<std::string>& /*problems*/) const {}
 
     // Control commands (If, ElseIf, Else, End, While) open and close nesting by indent level; the block uses these
     // to find where a condition's branch ends.
@@ -105,9 +110,14 @@ class Block {
     bool IsExecuting() const { return executing_; }
     // How many times the block has started since the chart was made or reset.
     int ExecutionCount() const { return executionCount_; }
+    // Whether the last run was stopped (by Stop, a call that stops its caller, the chart's stop or its end) rather
+    // than reaching its last command.
+    bool WasStopped() const { return stopped_; }
     Command* ActiveCommand() const;
 
-    // Starts at `commandIndex`. A block that already runs is not started again; gives whether it started.
+    // Starts at `commandIndex`. A block that already runs is not started again; gives whether it started. The block
+    // counts as running and raises the start signal at once, but its first command runs at the start of the next
+    // frame, after the components made meanwhile have started: whoever starts a chart may still set its variables.
     bool Execute(int commandIndex = 0, std::function<void()> onComplete = {});
     void Stop();
     void JumpToCommandIndex(int commandIndex);
@@ -116,6 +126,10 @@ class Block {
     friend class Command;
     friend class Flowchart;
     friend class ChartLoader;
+    friend struct BlockRunner;
+    void Advance(int commandIndex);
+    void Finish(bool stopped);
+
     Flowchart* chart_ = nullptr;
     std::string name_;
     std::vector<std::unique_ptr<Command>> commands_;
@@ -123,6 +137,9 @@ class Block {
     int active_ = -1;
     int executionCount_ = 0;
     bool executing_ = false;
+    bool stopped_ = false;
+    bool stepping_ = false;  // Advance is running commands; a continuation meanwhile only sets next_
+    int next_ = -1;
     int generation_ = 0;  // a stopped or restarted run ignores continuations of the old one
 };
 
@@ -168,6 +185,10 @@ class Flowchart : public Component {
     void AddVariable(Variable variable);
     Block& AddBlock(std::string name);
     void SetLocalizationId(std::string id) { localizationId_ = std::move(id); }
+
+  protected:
+    // A chart that goes away stops its blocks, so that whoever follows their signals sees them end.
+    void OnDestroy() override;
 
   private:
     std::string localizationId_;

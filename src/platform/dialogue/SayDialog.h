@@ -2,9 +2,11 @@
 
 #include <functional>
 #include <glm/glm.hpp>
+#include <memory>
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Signal.h"
 
 namespace Engine {
 class AudioClip;
@@ -16,7 +18,7 @@ class Image;
 
 namespace Engine::Dialogue {
 
-class Character;
+struct Character;
 
 // The panel that says a chart's lines: a talker's name, the text written out letter by letter, a portrait, and a
 // mark that asks for a tap. Its object is built by a template (the game's look); the dialog finds its parts by the
@@ -27,6 +29,11 @@ class SayDialog : public Component {
     static constexpr const char* kStoryText = "StoryText";
     static constexpr const char* kContinueMark = "ContinueMark";
     static constexpr const char* kPortrait = "Portrait";
+    // A button over the whole dialog (or the screen): a tap there goes on. Without one, a button on the dialog's
+    // own object does.
+    static constexpr const char* kClickArea = "ClickArea";
+    // Letters written out a second.
+    static constexpr double kWritingSpeed = 60;
 
     // The dialog that say commands use; null when none has been made or the active one has gone.
     static SayDialog* Active();
@@ -46,6 +53,34 @@ class SayDialog : public Component {
     void Stop();
     void Clear();
     bool IsSaying() const;
+    // Whether the whole text is out and the dialog waits for a tap.
+    bool IsWaitingForClick() const { return waitingForClick_; }
+    // The text being said, whole.
+    const std::string& Text() const { return text_; }
+    // What a tap on the dialog does: shows the whole text, or goes on when it is out.
+    void Tap();
+
+  protected:
+    void Awake() override;
+    void Update() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+  private:
+    void ShowWritten();
+    void Complete();
+
+    std::string text_;
+    std::string prefix_;       // text kept from before, with extend
+    std::size_t written_ = 0;  // bytes of text_ out so far
+    double writeCredit_ = 0;
+    bool writing_ = false;
+    bool waitingForClick_ = false;
+    bool waitForClick_ = true;
+    bool fadeWhenDone_ = true;
+    int fadeAtFrame_ = -1;  // hide at the end of this frame unless something is said again
+    std::function<void()> onComplete_;
+    Signal<>::Connection click_;
 };
 
 }  // namespace Engine::Dialogue

@@ -13,7 +13,11 @@
 #include "field/objects/FieldManaTree.h"
 #include "field/objects/FieldWarpRune.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Templates.h"
 #include "platform/core/World.h"
+#include "platform/dialogue/ChartLoader.h"
+#include "platform/dialogue/Flowchart.h"
+#include "platform/io/YamlDocument.h"
 #include "ui/UIManager.h"
 
 namespace {
@@ -120,6 +124,15 @@ TEST_F(FieldObjectKindsTest, TheLostPileGivesBackEverythingLost) {
 }
 
 TEST_F(FieldObjectKindsTest, TheManaTreeYieldsOnceADayAndOnlyAGiftTakenCounts) {
+    // The tree's talk, over at once: the tree gives when its chart goes.
+    Engine::Templates::Register("Dialogue/MiniEvent/mana_tree", [](Engine::Object& root) {
+        auto& chart = root.AddComponent<Engine::Dialogue::Flowchart>();
+        Engine::Dialogue::ChartLoader::Parse(
+            Engine::YamlDocument::Parse("variables: {CanPick: boolean}\nblocks:\n  Start:\n"
+                                        "    - Call: {targetBlock: end}\n  end: []\n",
+                                        "mana_tree.yaml"),
+            "mana_tree", chart);
+    });
     Engine::Clock::SetUnixTime(1'800'000'000);
     auto& tree = Make<FieldManaTree>(Type::decoration);
     tree.param.nextPickTime = 1'800'000'100;
@@ -130,10 +143,13 @@ TEST_F(FieldObjectKindsTest, TheManaTreeYieldsOnceADayAndOnlyAGiftTakenCounts) {
     tree.param.nextPickTime = 0;
     BusyLoot();
     tree.Talk(0);
+    Run(0.2);
     EXPECT_EQ(tree.param.nextPickTime, 0) << "a refused gift keeps the tree ready";
 
     FreeLoot();
     tree.Talk(0);
+    EXPECT_EQ(tree.param.nextPickTime, 0) << "nothing is given while the tree talks";
+    Run(0.2);
     EXPECT_EQ(tree.param.nextPickTime, UnixTime::Now() + 86400);
     EXPECT_THAT(Rows()[0].json, testing::HasSubstr(std::to_string(UnixTime::Now() + 86400)));
     for (int i = 0; i < 50; ++i) {

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "story/minievents/IRunable.h"
+
+// The scripts of events that other parts of the game start or that carry a story across events.
+namespace MiniEvent {
+
+// The field's mana tree sets its chart and its own outcome; the script has nothing to add.
+class ManaTreeEvent final : public RunableBase {
+  public:
+    void Run() override {}
+};
+
+// A pharmacist with doubtful potions: each meeting is the next step of the story, kept in a flag.
+class MadPharmacistEvent final : public RunableBase {
+  public:
+    static std::string EvnetProgressFlag();
+    void Run() override;
+
+  private:
+    void Apply(int progress, bool redPotion);
+    bool GiveFinalPotion();
+    int progress_ = 0;
+};
+
+// The soldier who enlists hunters for the dragon raid.
+class DragonHuntersTalkSoldierEvent final : public RunableBase {
+  public:
+    // The raid's progress flag and its steps.
+    static constexpr const char* ProgressFlag = "DuvevaDerovaz2020_progress";
+    static constexpr int ProgressStart = 0;
+    static constexpr int ProgressJoin = 100;
+    static constexpr int ProgressWin = 200;
+    void Run() override;
+
+  private:
+    int progress_ = 0;
+};
+
+}  // namespace MiniEvent
+
+namespace Quarn::Field {
+
+// The forest watcher's talk reads its mood from the chart alone; its starter sets it.
+class SacredWatcherEvent final : public MiniEvent::RunableBase {
+  public:
+    void Run() override {}
+};
+
+}  // namespace Quarn::Field
