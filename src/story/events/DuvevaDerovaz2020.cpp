@@ -19,6 +19,7 @@
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
 #include "platform/location/GeoFrame.h"
+#include "story/minievents/NoSymbolMiniEventStarter.h"
 #include "worldmap/EnemyMapObject.h"
 #include "worldmap/areas/MapArea.h"
 #include "worldmap/spawner/MapItemGen.h"
@@ -178,8 +179,7 @@ void DuvevaDerovaz2020::SubmitTotalDamage() {
 }
 
 void DuvevaDerovaz2020::StartTalkMiniEvent() {
-    // TODO(story): the soldier's mini event without a symbol (NoSymbolMiniEventStarter).
-    Engine::Log::Info("start the mini event {}", TalkMiniEventName);
+    MiniEvent::NoSymbolMiniEventStarter::Start(MiniEventManager::Scenario::dragon_hunters_talk_soldier);
 }
 
 void DuvevaDerovaz2020::ShowUI() {

@@ -31,8 +31,6 @@ class DuvevaDerovaz2020 {
     static constexpr std::string_view EvnetProgressFlag = "DuvevaDerovaz2020_progress";
     static constexpr std::string_view DragonGaugeFlag = "DuvevaDerovaz2020_dragon_gauge";
     static constexpr std::string_view TotalDamageFlag = "DuvevaDerovaz2020_total_damage";
-    // The soldier who tells of the raid; a mini event without a symbol.
-    static constexpr std::string_view TalkMiniEventName = "dragon_hunters_talk_soldier";
     static constexpr std::string_view UIPrefabPath = "Prefabs/UI/EventScoreCanvas";
 
     // What the server tells of the dragon.
