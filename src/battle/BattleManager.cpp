@@ -47,6 +47,7 @@
 #include "player/skills/SkillClasses.h"
 #include "story/GameEvent.h"
 #include "story/events/DuvevaDerovaz2020.h"
+#include "story/quests/QuestManager.h"
 #include "ui/BattleUI.h"
 #include "ui/GameOverUI.h"
 #include "ui/UIManager.h"
@@ -755,7 +756,7 @@ void BattleManager::SetBattleCamera(Engine::Camera* camera) {
 }
 
 void BattleManager::NotifyDefeatEnemy2QuestManager() {
-    // TODO(story): the quest service counts the defeat.
+    if (EnemyMapObject* enemy = Enemy()) Quarn::Quest::QuestManager::NotifyDefeatEnemy(*enemy);
 }
 
 void BattleManager::DoWeaponGrowth() {

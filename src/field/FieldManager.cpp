@@ -16,6 +16,7 @@
 #include "platform/core/World.h"
 #include "platform/render/OrbitCamera.h"
 #include "player/effects/PlayerEffectHook.h"
+#include "story/quests/QuestManager.h"
 #include "worldmap/db/MapObjectService.h"
 
 namespace Quarn::Field {
@@ -101,7 +102,7 @@ void FieldManager::Awake() {
     TapHandler();
     warpedIn_ = FieldPlayer::WarpPos.has_value();
     ObtainRecord();
-    // TODO(story): the quest service is initialised for the field once it exists.
+    Quarn::Quest::QuestManager::Init();
     if (hasRecord_ && fieldParam_.genType == GenType::develop && !developerNoticeCanvas.empty())
         Engine::Templates::Instantiate(developerNoticeCanvas);
     if (!Locator::GetPlayerEffectHook()) {

@@ -14,6 +14,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
+#include "story/quests/QuestManager.h"
 #include "ui/fields/DungeonEscapeUI.h"
 
 namespace Quarn::Field {
@@ -103,8 +104,7 @@ int FieldManager::GetCurrentFieldGetItemNum() {
 void FieldManager::OnFieldEnemyDead() {
     if (CountEnemies() != 1) return;
     Utility::TransToast("Field/you_defeated_all_enemies_here", true, std::string(SpeakerPaths::notifySE));
-    // TODO(story): the first dungeon's hunting quest is cleared (kMonsterHunterQuest).
-    (void)kMonsterHunterQuest;
+    Quarn::Quest::QuestManager::TryClearActiveQuestByName(kMonsterHunterQuest);
 }
 
 bool FieldManager::IsConquerable() const {
@@ -122,7 +122,7 @@ void FieldManager::OnConquer() {
         DBHelper::ExeQuery(DBHelper::MapDBPath(), "update map_object set expire_time = ? where id = ?",
                            {kNeverExpires, fieldParam_.mapObjID});
     SaveFieldParam();
-    // TODO(story): the first dungeon's hunting quest is cleared (kMonsterHunterQuest).
+    Quarn::Quest::QuestManager::TryClearActiveQuestByName(kMonsterHunterQuest);
 }
 
 void FieldManager::OnClear() {

@@ -21,6 +21,7 @@
 #include "player/SaturatingAdd.h"
 #include "player/effects/IPlayerEffectHook.h"
 #include "player/effects/timed/PotionEffects.h"
+#include "story/quests/QuestManager.h"
 #include "worldmap/EnemyMapObject.h"
 
 namespace Quarn::Player {
@@ -187,7 +188,8 @@ std::string PlayerEXP::GenLevelUPMSG(int newLevel, int oldLevel, const std::vect
 }
 
 void PlayerEXP::InitQuestManager() {
-    // TODO(story): re-initialise the quests, so that those the new experience opens appear.
+    // The new experience may open a gate's quest.
+    Quarn::Quest::QuestManager::Init();
 }
 
 }  // namespace Quarn::Player

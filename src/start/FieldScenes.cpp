@@ -22,6 +22,7 @@
 #include "player/activity/PlayerActivityManager.h"
 #include "player/effects/PlayerEffectHook.h"
 #include "player/skills/SkillManager.h"
+#include "story/dialogue/MyNarrativeManager.h"
 #include "ui/BattleUI.h"
 #include "ui/UIManager.h"
 #include "ui/hud/MapCanvas.h"
@@ -96,6 +97,7 @@ void MakeInterface() {
     Engine::Templates::Instantiate(BattleUI::kTemplatePath);
     Engine::Templates::Instantiate(PlayerStatusUI::kTemplatePath);
     Object::Create("UIManager").AddComponent<UIManager>();
+    Object::Create("NarrativeManager").AddComponent<MyNarrativeManager>();
 }
 
 }  // namespace

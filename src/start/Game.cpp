@@ -30,12 +30,15 @@
 #include "start/Icons.h"
 #include "start/StartScene.h"
 #include "start/TestScene.h"
+#include "story/dialogue/Dialogues.h"
 #include "ui/UIManager.h"
 #include "ui/unlock/UnlockUI.h"
+#include "windows/communication/CommunicationUI.h"
 #include "windows/config/ConfigUI.h"
 #include "windows/events/EventScoreUI.h"
 #include "windows/house/HouseStorageCounter.h"
 #include "windows/notebook/NicknameUI.h"
+#include "windows/shop/ShopUI.h"
 #include "windows/skills/SkillUI.h"
 #include "windows/sortfilter/SortFilterUI.h"
 #include "worldmap/areas/AreaOverwriter.h"
@@ -89,6 +92,8 @@ Engine::Game MakeGame() {
         RegisterNicknameWindow();
         RegisterConfigWindow();
         RegisterSkillWindows();
+        RegisterShopWindow();
+        RegisterCommunicationWindow();
         RegisterUnlockWindow();
         Quarn::Field::RegisterPortableLights();
         UIManager::RegisterTemplates();
@@ -96,6 +101,8 @@ Engine::Game MakeGame() {
         RegisterSortFilterWindows();
         RegisterHouseStorageWindow();
         RegisterEventScoreWindow();
+        // Last of the templates: the charts read here may use every dialogue command registered above.
+        Quarn::Story::RegisterDialogues();
         auto& world = Engine::World::Get();
         world.RegisterScene(Utility::kStartSceneName, BuildStartScene);
         world.RegisterScene(std::string(G::MapSceneName), BuildMainScene);

@@ -36,6 +36,7 @@
 #include "player/skills/SkillManager.h"
 #include "story/GameEvent.h"
 #include "story/minievents/MiniEventDB.h"
+#include "story/quests/QuestManager.h"
 #include "windows/notebook/NicknameUI.h"
 #include "windows/title/StartUI.h"
 #include "worldmap/WalkingLoggerComp.h"
@@ -214,7 +215,7 @@ void InitApp::TryCreateDB() {
     Storage::CreateStorageTable();
     MapItemGen::InitMapObjectTable();
     MapItemGen::InitPlantTable();
-    // TODO(story): the quest table.
+    Quarn::Quest::QuestManager::TryCreateDB();
     Quarn::Skill::SkillManager::CreatePlayerSkillTable();
     StatusEffect::MakeTable();
     WalkingLoggerComp::CreateWalkingTable();

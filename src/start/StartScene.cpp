@@ -23,6 +23,8 @@
 #include "player/skills/SkillManager.h"
 #include "start/InitApp.h"
 #include "start/Shapes.h"
+#include "story/dialogue/MyNarrativeManager.h"
+#include "story/quests/QuestManagerStarter.h"
 #include "ui/BattleUI.h"
 #include "ui/UIManager.h"
 #include "ui/fields/MapCompassUI.h"
@@ -179,6 +181,8 @@ void BuildMainScene(Engine::Scene&) {
     WalkingLoggerComp::FindOrCreate();
     // Battles run inside the scene, against the enemies that stand on the map.
     manager.AddComponent<BattleManager>();
+    // The quests again, for what the player did in the house or a field.
+    manager.AddComponent<Quarn::Quest::QuestManagerStarter>();
     // The first scene that applies effects carries the holder; it stays for the rest of the run.
     Object& effects = Object::Create(PlayerEffectHook::kTag);
     effects.SetTag(PlayerEffectHook::kTag);
@@ -201,6 +205,7 @@ void BuildMainScene(Engine::Scene&) {
     Engine::Templates::Instantiate(PlayerStatusUI::kTemplatePath);
     Object::Create("TouchManager").AddComponent<TouchManager>();
     Object::Create("UIManager").AddComponent<UIManager>();
+    Object::Create("NarrativeManager").AddComponent<MyNarrativeManager>();
 }
 
 }  // namespace Hollowmere

@@ -19,6 +19,8 @@
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
+#include "platform/dialogue/Flowchart.h"
+#include "platform/dialogue/MenuDialog.h"
 #include "platform/render/Camera.h"
 #include "platform/render/OrbitCamera.h"
 #include "platform/text/TextFormat.h"
@@ -46,7 +48,9 @@
 #include "ui/status/PlayerStatusEffectUI.h"
 #include "ui/storage/GeneralFieldStorageUI.h"
 #include "ui/unlock/UnlockUI.h"
+#include "windows/communication/CommunicationUI.h"
 #include "windows/config/ConfigUI.h"
+#include "windows/shop/ShopUI.h"
 #include "windows/skills/SkillGetUI.h"
 #include "windows/skills/SkillUI.h"
 #include "worldmap/WalkingLoggerComp.h"
@@ -178,8 +182,8 @@ Object* UIManager::MapMainCamera() {
 Object* UIManager::MapCompassCanvas() {
     return ByComponent<MapCompassUI>(compass_);
 }
-// TODO(story): the notebook and the merchant's shop, and TODO(windows): the rare-stone, experience and heart-coin
-// shops, are looked up by their windows' components once those windows exist; until then by their canvases' names.
+// TODO(story): the notebook, and TODO(windows): the rare-stone, experience and heart-coin shops, are looked up by
+// their windows' components once those windows exist; until then by their canvases' names.
 Object* UIManager::NoteCanvas() {
     return ByName(note_, "NoteCanvas");
 }
@@ -193,8 +197,9 @@ Object* UIManager::SkillCanvas() {
 Object* UIManager::SkillGetCanvas() {
     return ByComponentOrMade<SkillGetUI>(skillGet_);
 }
+// Made hidden on first use; the scene keeps it.
 Object* UIManager::ShopCanvas() {
-    return ByName(shop_, "ShopCanvas");
+    return ByComponentOrMade<ShopUI>(shop_);
 }
 Object* UIManager::RSShopCanvas() {
     return ByName(rsShop_, "RSShopCanvas");
@@ -296,9 +301,13 @@ void UIManager::HideUnNeedUI4Battle() {
     // Only those already looked up: the battle makes neither of them.
     if (!Empty(ui->skill_)) ui->skill_->SetActive(false);
     if (!Empty(ui->skillGet_)) ui->skillGet_->SetActive(false);
-    Show(ui->ShopCanvas(), false);
+    if (Object* shop = ByComponent<ShopUI>(ui->shop_)) shop->SetActive(false);
     if (Object* confirm = ByComponent<ConfirmUI>(ui->confirm_)) confirm->SetActive(false);
-    // TODO(story): stop every running block of the scene's story charts and clear their menus.
+    // A battle ends every story dialogue: each chart's blocks and each menu end, raising their end signals, so that
+    // nothing is left waiting for a tap.
+    for (auto* chart : Engine::World::Get().FindObjectsOfType<Engine::Dialogue::Flowchart>(true))
+        chart->StopAllBlocks();
+    for (auto* menu : Engine::World::Get().FindObjectsOfType<Engine::Dialogue::MenuDialog>(true)) menu->Clear();
 }
 
 void UIManager::OnEndBattleSetting() {
@@ -307,10 +316,11 @@ void UIManager::OnEndBattleSetting() {
 }
 
 void UIManager::StartCommucation(Object& npcObj) {
-    if (!communicationCanvas) return;
-    communicationCanvas->SetActive(true);
-    // TODO(story): CommunicationUI.SetTargetMapObj(npcObj) once the talk window exists.
-    (void)npcObj;
+    // A scene that sets no talk window of its own gets one, made hidden on first use.
+    Object* talk = ByComponentOrMade<CommunicationUI>(communicationCanvas);
+    if (!talk) return;
+    talk->SetActive(true);
+    if (auto* ui = talk->GetComponent<CommunicationUI>()) ui->SetTargetMapObj(npcObj);
 }
 
 Object* UIManager::ShowModalNotify(const std::string& msg) {

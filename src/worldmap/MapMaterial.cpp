@@ -13,6 +13,7 @@
 #include "player/PlayerManager.h"
 #include "player/effects/IPlayerEffectHook.h"
 #include "player/effects/food/HungryEffect.h"
+#include "story/quests/QuestManager.h"
 
 std::optional<MapMaterial::Work> MapMaterial::WorkOf(Type t) {
     switch (t) {
@@ -114,7 +115,7 @@ bool MapMaterial::TryTakeMaterial() {
         --clickCount_;
         return false;
     }
-    // TODO(story): the active quest "tutorial_harvest" is cleared.
+    Quarn::Quest::QuestManager::TryClearActiveQuestByName("tutorial_harvest");
     UpdateJSONValue(id_, "alive", "0");
     Engine::Object::Destroy(Owner());
     if (PlayerManager* player = Locator::GetPlayerManager()) player->AddHunger(kHungerPerTap * clickCount_);

@@ -24,6 +24,7 @@
 #include "player/effects/StatusEffect.h"
 #include "player/skills/SkillDBAccess.h"
 #include "player/skills/SkillManager.h"
+#include "story/quests/QuestManager.h"
 
 // Remembers what the game played, toasted and sent.
 struct PlayerTestSpeaker final : ISpeaker {
@@ -74,6 +75,9 @@ class PlayerTest : public TempDataFolderTest {
         Storage::CreateStorageTable();
         Quarn::DB::SkillDBAccess::CreatePlayerSkillTable();
         StatusEffect::MakeTable();
+        // Experience gains look again at which quests the player's level opens.
+        Quarn::Quest::QuestManager::TryCreateDB();
+        Quarn::Quest::QuestManager::Reset();
         Quarn::ServiceLocator::RepositoryLocator::GetIntStatusRepository().PrepareForFirstUse();
         Engine::Object& services = Engine::Object::Create("Services");
         toast_ = &services.AddComponent<PlayerTestToast>();

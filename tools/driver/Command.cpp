@@ -193,6 +193,14 @@ ParsedLine ParseCommand(std::string_view line) {
         } else {
             r.error = "place takes a TEMPLATE, the metres EAST and NORTH and maybe a NAME";
         }
+    } else if (name == "dialogue") {
+        // Sets up a situation: the chart of that template path plays from its block "Start".
+        c.kind = CommandKind::Dialogue;
+        ok = args.size() == 1;
+        if (ok)
+            c.text = args[0].text;
+        else
+            r.error = "dialogue takes the TEMPLATE of a chart";
     } else if (name == "field") {
         // Sets up a situation: the named field entered as its entrance would send the player there, waiting until
         // its loading panel has closed.
@@ -245,6 +253,15 @@ ParsedLine ParseCommand(std::string_view line) {
             c.text = args[0].text;
         else
             r.error = "boss takes the NAME of a unique boss";
+    } else if (name == "merchant") {
+        // Sets up a situation: a travelling merchant of that seed on the map, a few metres north of the player.
+        c.kind = CommandKind::Merchant;
+        std::optional<double> seed;
+        ok = args.size() == 1 && (seed = Number(args[0])) && *seed == std::floor(*seed);
+        if (ok)
+            c.numbers = {*seed};
+        else
+            r.error = "merchant takes the whole-number SEED of the merchant";
     } else if (name == "give" || name == "loot") {
         // Sets up a situation: an item of the catalogue (or "weapon", "rare_weapon", "house_seed", or a crop seed such
         // as "carrot_seed") put into the inventory, or shown as got loot to take or leave.

@@ -9,6 +9,7 @@
 #include "battle/BattleManager.h"
 #include "field/FieldManager.h"
 #include "items/Storage.h"
+#include "platform/app/PositionOverride.h"
 #include "platform/core/Enum.h"
 #include "platform/core/World.h"
 #include "platform/location/LocationManager.h"
@@ -16,6 +17,7 @@
 #include "tools/driver/Answer.h"
 #include "tools/driver/ScriptRunner.h"
 #include "worldmap/spawner/MapItemGen.h"
+#include "worldmap/spawner/MapPosition.h"
 
 namespace Driver {
 
@@ -167,6 +169,24 @@ std::string ScriptRunner::PlaceBoss(const std::string& name) {
     auto* spawner = Engine::World::Get().FindObjectOfType<MapItemGen>();
     if (!spawner) return ErrorAnswer("the scene has no map");
     if (!spawner->TryCreateUniqBoss(*boss)) return ErrorAnswer("the boss could not stand there");
+    return OkAnswer();
+}
+
+// Metres north of the player: close enough to talk to at once.
+constexpr double kMerchantNorth = 6.0;
+
+std::string ScriptRunner::PlaceMerchant(std::int32_t seed) {
+    auto* spawner = Engine::World::Get().FindObjectOfType<MapItemGen>();
+    if (!spawner) return ErrorAnswer("the scene has no map");
+    std::optional<Engine::GeoPosition> here = MapPosition::Current();
+    if (!here) return ErrorAnswer("the map has no position yet");
+    const Engine::GeoPosition at = Engine::PositionOverride::Moved(*here, kMerchantNorth, 0.0);
+    Engine::Object* merchant = spawner->TryCreateMapNPC(
+        static_cast<float>(at.latitude), static_cast<float>(at.longitude), seed, MapItemGen::kNeverExpire);
+    if (!merchant) return ErrorAnswer("the merchant could not stand there");
+    // A merchant stands somewhere in its cell, drawn from its seed; this one stands where the script can talk to it.
+    if (Engine::Object* avatar = Engine::World::Get().Find("Avatar"))
+        merchant->SetPosition(avatar->Position() + glm::vec3(0.0f, 0.0f, static_cast<float>(kMerchantNorth)));
     return OkAnswer();
 }
 

@@ -11,8 +11,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
+#include "platform/dialogue/MenuDialog.h"
+#include "platform/dialogue/SayDialog.h"
 #include "platform/input/Input.h"
 #include "platform/render/RenderTarget.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/WidgetTree.h"
 #include "tools/driver/Answer.h"
 #include "tools/driver/Monkey.h"
@@ -254,8 +257,19 @@ std::string ScriptRunner::Look() {
                            {"y", std::lround(o.picture.y)},
                            {"distance", std::round(static_cast<double>(o.distance) * 10.0) / 10.0}});
     }
-    return OkAnswer(
-        json{{"scene", Engine::World::Get().ActiveScene().Name()}, {"widgets", widgets}, {"objects", objects}});
+    json answer{{"scene", Engine::World::Get().ActiveScene().Name()}, {"widgets", widgets}, {"objects", objects}};
+    // A story dialogue on screen: the line whole (the widget shows it as far as it is written out) and the options.
+    json dialogue = json::object();
+    Engine::Dialogue::SayDialog* say = Engine::Dialogue::SayDialog::Active();
+    if (say && say->Owner().ActiveInHierarchy() && !say->Text().empty()) {
+        dialogue["talker"] = say->NameText() ? say->NameText()->GetText() : std::string();
+        dialogue["say"] = say->Text();
+        dialogue["waiting"] = say->IsWaitingForClick();
+    }
+    Engine::Dialogue::MenuDialog* menu = Engine::Dialogue::MenuDialog::Active();
+    if (menu && menu->DisplayedOptionsCount() > 0) dialogue["options"] = menu->DisplayedOptions();
+    if (!dialogue.empty()) answer["dialogue"] = dialogue;
+    return OkAnswer(answer);
 }
 
 std::string ScriptRunner::Shot(const std::string& file) {
@@ -382,6 +396,8 @@ std::string ScriptRunner::Run(const Command& c) {
             return LoadScene(c.text);
         case CommandKind::Field:
             return EnterField(c.text);
+        case CommandKind::Dialogue:
+            return StartDialogue(c.text);
         case CommandKind::Place:
             return PlaceFieldObject(c);
         case CommandKind::Player:
@@ -394,6 +410,8 @@ std::string ScriptRunner::Run(const Command& c) {
             return SetBattle(c);
         case CommandKind::Boss:
             return PlaceBoss(c.text);
+        case CommandKind::Merchant:
+            return PlaceMerchant(static_cast<std::int32_t>(c.numbers[0]));
         case CommandKind::Give:
         case CommandKind::Loot:
             return Give(c);

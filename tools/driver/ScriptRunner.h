@@ -46,6 +46,7 @@ class ScriptRunner {
     std::string SetStatus(const Command& c);
     std::string SetBattle(const Command& c);
     std::string PlaceBoss(const std::string& name);
+    std::string PlaceMerchant(std::int32_t seed);
     std::string Give(const Command& c);
     std::string Chest(const Command& c);
     std::string Symbol(const Command& c);
@@ -59,6 +60,7 @@ class ScriptRunner {
     // Enters a field by its name (a fixed field's scene name, or a stored record's field name) and waits for its
     // load to end.
     std::string EnterField(const std::string& name);
+    std::string StartDialogue(const std::string& templatePath);
     std::string PlaceFieldObject(const Command& c);
     // Forces the world map's weather, or gives it back to the land.
     std::string Weather(const std::string& climate);

@@ -21,7 +21,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Outline.h"
 #include "platform/ui/EventSystem.h"
-#include "ui/UIManager.h"
+// The dialogue bridge lives above the fields; only it knows whether a story dialogue takes the taps.
+#include "story/dialogue/MyNarrativeManager.h"
 #include "ui/fields/InteractiveContextUI.h"
 #include "worldmap/locks/ILockable.h"
 
@@ -127,8 +128,7 @@ bool FieldTapHandler::IsOverInterface() const {
 void FieldTapHandler::ReadTap() {
     Engine::Camera* camera = Engine::Camera::Main();
     if (!camera || !Engine::Input::PointerDown(0) || IsOverInterface()) return;
-    // TODO(story): ask the dialogue bridge directly once story dialogues run in fields.
-    if (UIManager* ui = UIManager::Instance(); ui && ui->IsStoryTalking) return;
+    if (MyNarrativeManager* talk = MyNarrativeManager::Instance(); talk && talk->IsNarrativeTalking()) return;
     const Engine::Ray ray = camera->ScreenPointToRay(Engine::Input::PointerPosition(0), Engine::Input::kCanvasSize);
     OnTap(Engine::Physics::RaycastAll(ray.origin, ray.direction, Engine::Physics::kInfinity,
                                       Engine::LayerMask{static_cast<std::uint32_t>(FieldManager::interactLayerMask)}));

@@ -27,6 +27,7 @@
 #include "player/effects/timed/PotionEffects.h"
 #include "player/heal/HealHPService.h"
 #include "player/skills/SkillManager.h"
+#include "story/quests/QuestManager.h"
 #include "ui/VisualEffectUtil.h"
 
 using Quarn::Item::CoolTimeUtil;
@@ -248,7 +249,7 @@ void Food::UseFood(std::int64_t itemID) {
         FullFood();
         if (info.name == HotPotAuFeu) AbstractPlayerIceEffect::SetEffectOnMapClimateChanged();
     }
-    // TODO(story): the food tutorial quest is cleared here.
+    Quarn::Quest::QuestManager::TryClearActiveQuestByName("tutorial_food");
     HealEffect();
     ItemUseWindow::CloseInventoryOnUseItem();
 }

@@ -197,7 +197,9 @@ std::string Required(const CommandFields& f, std::string_view key) {
     return s;
 }
 
-Condition ReadCondition(const CommandFields& f) {
+}  // namespace
+
+Condition Condition::Read(const CommandFields& f) {
     Condition c;
     c.variable = Required(f, "variable");
     if (f.Has("is")) {
@@ -213,9 +215,11 @@ Condition ReadCondition(const CommandFields& f) {
     return c;
 }
 
+namespace {
+
 void RegisterBuiltins(std::map<std::string, CommandFactory, std::less<>>& r) {
-    r["If"] = [](const CommandFields& f) { return std::make_unique<If>(ReadCondition(f)); };
-    r["ElseIf"] = [](const CommandFields& f) { return std::make_unique<ElseIf>(ReadCondition(f)); };
+    r["If"] = [](const CommandFields& f) { return std::make_unique<If>(Condition::Read(f)); };
+    r["ElseIf"] = [](const CommandFields& f) { return std::make_unique<ElseIf>(Condition::Read(f)); };
     r["Else"] = [](const CommandFields&) { return std::make_unique<Else>(); };
     r["End"] = [](const CommandFields&) { return std::make_unique<End>(); };
     r["SetVariable"] = [](const CommandFields& f) -> std::unique_ptr<Command> {

@@ -103,7 +103,7 @@ int FindChainEnd(const Block& block, int index) {
 }
 
 void If::OnEnter() {
-    if (condition_.Evaluate(GetFlowchart()))
+    if (Test())
         Continue();
     else
         SkipToNextBranch();
@@ -115,7 +115,7 @@ void If::SkipToNextBranch() {
         Command& c = *commands[i];
         if (c.IndentLevel() != IndentLevel()) continue;
         if (auto* elseIf = dynamic_cast<ElseIf*>(&c)) {
-            if (elseIf->Holds()) return Continue(i + 1);
+            if (elseIf->Test()) return Continue(i + 1);
             continue;
         }
         if (c.Name() == "Else" || c.Name() == "End") return Continue(i + 1);

@@ -48,6 +48,8 @@ class If : public Command {
         condition_.CheckTypes(chart, problems);
     }
     const Condition& GetCondition() const { return condition_; }
+    // Whether the branch below is taken: the condition, as the chart's variables stand.
+    virtual bool Test() const { return condition_.Evaluate(GetFlowchart()); }
 
   protected:
     // Past a failed test: the first ElseIf that holds, an Else, or the End of this chain.
@@ -64,8 +66,6 @@ class ElseIf : public If {
     // Reached by walking out of the branch above: the chain is done.
     void OnEnter() override;
     bool ClosesBlock() const override { return true; }
-    // Asked by a failed If above.
-    bool Holds() const { return GetCondition().Evaluate(GetFlowchart()); }
 };
 
 class Else : public Command {

@@ -70,12 +70,15 @@ void SayDialog::SetCharacter(const Character* character) {
 }
 
 void SayDialog::SetCharacterImage(const std::string& portrait) {
-    Ui::Image* image = Part<Ui::Image>(Owner(), kPortrait);
+    Ui::Image* image = Part<Ui::Image>(Owner(), portraitPart.c_str());
     if (!image) return;
+    Object* box = portraitBox.empty() ? nullptr : Owner().FindDeep(portraitBox);
+    Object& shown = box ? *box : image->Owner();
     if (portrait.empty()) {
-        image->Owner().SetActive(false);
+        shown.SetActive(false);
         return;
     }
+    shown.SetActive(true);
     image->Owner().SetActive(true);
     if (portrait.starts_with("Icons/")) {
         image->SetSprite(LoadIconSprite(std::string_view(portrait).substr(6), 256));
@@ -85,6 +88,7 @@ void SayDialog::SetCharacterImage(const std::string& portrait) {
         if (texture) sprite.region = Rect{0, 0, float(texture->Width()), float(texture->Height())};
         image->SetSprite(sprite);
     }
+    image->SetColor({1, 1, 1, 1});
 }
 
 void SayDialog::SetCharacterName(const std::string& name, const glm::vec4& color) {

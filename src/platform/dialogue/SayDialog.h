@@ -32,6 +32,11 @@ class SayDialog : public Component {
     // A button over the whole dialog (or the screen): a tap there goes on. Without one, a button on the dialog's
     // own object does.
     static constexpr const char* kClickArea = "ClickArea";
+    // The template may name its portrait picture otherwise, and give it a box (frame, background) that shows only
+    // while a portrait does; without one the picture itself shows and hides.
+    std::string portraitPart = kPortrait;
+    std::string portraitBox;
+
     // Letters written out a second.
     static constexpr double kWritingSpeed = 60;
 

@@ -20,6 +20,7 @@
 #include "platform/ui/Label.h"
 #include "player/PlayerManager.h"
 #include "story/GameEvent.h"
+#include "story/quests/QuestManager.h"
 #include "ui/UIManager.h"
 #include "worldmap/location/MoveTester.h"
 
@@ -108,6 +109,7 @@ void MapCanvas::OnEnable() {
         stoneConnection_ = s.rareStone.Connect([this](int coin) { UpdateRareStoneInfo(coin); });
         connections_.push_back(s.skillCount.Connect([this] { UpdateSkillCount(); }));
     }
+    connections_.push_back(Quarn::Quest::QuestManager::QuestCountChanged.Connect([this] { UpdateNoteCount(); }));
 }
 
 void MapCanvas::OnDisable() {
@@ -153,8 +155,7 @@ void MapCanvas::UpdateSkillCount() {
 }
 
 void MapCanvas::UpdateNoteCount() {
-    // TODO(story): QuestManager.CountActiveQuest; until quests run there are none to count.
-    ShowBadge(noteCountObj.Get(), "NoteCountText", 0);
+    ShowBadge(noteCountObj.Get(), "NoteCountText", Quarn::Quest::QuestManager::CountActiveQuest());
 }
 
 void MapCanvas::UpdateMoneyInfo() {

@@ -17,6 +17,7 @@
 #include "platform/core/Enum.h"
 #include "player/PlayerManager.h"
 #include "player/resistance/PlayerAttributeResistance.h"
+#include "story/quests/QuestManager.h"
 
 namespace Quarn::UI {
 
@@ -39,7 +40,10 @@ ItemTake::Result ItemTake::Take(const Quarn::Item::ItemDict& itemDict, Quarn::It
     Quarn::Item::Loot::LootTaker::Take(Quarn::Item::Loot::GotItemLootInfo(itemDict, howGot));
     if (info.rarity == 100 && Quarn::ArtifactUtil::IsAttributeResistanceAF(info.name))
         PlayerAttributeResistance::UpdateItem(true);
-    // TODO(story): the quests that count held items hear of one more.
+    // One more piece in the bag; inside another's dungeon it stays in the field until the player is out.
+    auto* field = Locator::GetFieldManager();
+    if (!(field && field->IsNotOwnDungeon()))
+        Quarn::Quest::QuestManager::AddMonitorTargetInventoryItemNum(info.name, 1);
     std::string logged;
     if (resource) {
         logged = Item::TextOf(itemDict, "amount").value_or("0") + (type == G::ItemType::rare_stone ? "RS" : "G");

@@ -7,13 +7,14 @@
 #include "app/registry/SceneChangeService.h"
 #include "platform/core/World.h"
 #include "player/PlayerManager.h"
+#include "story/quests/QuestManager.h"
 #include "worldmap/WalkingLoggerComp.h"
 #include "worldmap/placement/RowValues.h"
 
 void MapHouse::OnClick() {
     if (RefuseWhenDisturbed()) return;
     if (!InReach()) return;
-    // TODO(story): the active quest "tutorial_house" is cleared.
+    Quarn::Quest::QuestManager::TryClearActiveQuestByName("tutorial_house");
     if (PlayerManager* player = Locator::GetPlayerManager()) {
         player->UpdateWPRecord();
         if (WalkingLoggerComp* logger = WalkingLoggerComp::Instance())

@@ -21,6 +21,8 @@
 #include "platform/render/Outline.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/EventSystem.h"
+#include "story/dialogue/Dialogues.h"
+#include "story/dialogue/MyNarrativeManager.h"
 #include "ui/UIManager.h"
 #include "ui/fields/InteractiveContextUI.h"
 #include "worldmap/environment/ClimateManager.h"
@@ -263,13 +265,15 @@ TEST_F(FieldTapTest, APressReachesTheFieldUnlessTheInterfaceOrAStoryDialogueTake
         auto event = Engine::ToWidgetEvent(e);
         return event && Engine::Ui::EventSystem::Get().Handle(*event);
     });
-    auto& ui = Object::Create("UIManager").AddComponent<UIManager>();
+    Object::Create("UIManager").AddComponent<UIManager>();
+    Quarn::Story::RegisterDialogueTemplates();
+    auto& talk = Object::Create("NarrativeManager").AddComponent<MyNarrativeManager>();
     enum class Over { nothing, story, window };
     for (const auto& [over, picked] :
          {std::pair{Over::nothing, "Well"}, std::pair{Over::story, "(none)"}, std::pair{Over::window, "(none)"}}) {
         MultiTappedObjectSelecter::ObjectsDict.clear();
         taps_->SetClickedObject(nullptr);
-        ui.IsStoryTalking = over == Over::story;
+        talk.isBlockActive = over == Over::story;
         Object* window = over == Over::window ? &Engine::Build::Window("Notice").Make() : nullptr;
         Run(0.1);
         // A press and a release in the middle of the screen, over the well.

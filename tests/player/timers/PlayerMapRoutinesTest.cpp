@@ -107,7 +107,7 @@ TEST_F(PlayerMapRoutinesTest, EveryHundredMetresWalkedGivesOneWP) {
     EXPECT_FLOAT_EQ(map->KCal(), 60 * 0.0007875f * 701);
     EXPECT_EQ(Stored("wp"), "5") << "walking does not save WP";
     Run(5);
-    EXPECT_FLOAT_EQ(Quarn::Quest::QuestManager::lastDistance, PlayerManager::MovedDistanceFromSceneStart());
+    EXPECT_FLOAT_EQ(Quarn::Quest::QuestManager::sLastGotMovedDistance, PlayerManager::MovedDistanceFromSceneStart());
 }
 
 TEST_F(PlayerMapRoutinesTest, TheFirstAreaPlaysItsMusicQuietlyAndLaterAreasAreLogged) {
