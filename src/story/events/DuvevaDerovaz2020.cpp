@@ -157,6 +157,8 @@ Engine::Object* DuvevaDerovaz2020::TryCreateEnemy(const DragonHPInfo& info) {
                            FloatText(static_cast<float>(at.latitude)), FloatText(static_cast<float>(at.longitude)),
                            std::to_string(Engine::Clock::UnixTime()), std::to_string(MapItemGen::kNeverExpire));
     if (!dragon) return nullptr;
+    // The map scatters what it places around a cell's corner; the dragon lands where it was called.
+    dragon->SetPosition({avatar.x + 75.0f, dragon->Position().y, avatar.z});
     if (auto* enemy = dragon->GetComponent<EnemyMapObject>()) enemy->AddNoticeGauge(EnemyMapObject::MaxNoticeGauge - 1);
     glm::vec3 face = avatar;
     face.y = dragon->Position().y;
