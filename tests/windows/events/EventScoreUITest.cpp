@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "app/config/G.h"
 #include "app/net/EasyWebRequester.h"
 #include "dialogs/DialogTestSupport.h"
+#include "platform/html/Browser.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "story/events/DuvevaDerovaz2020.h"
@@ -144,6 +146,28 @@ TEST_F(EventScoreUITest, TheContestScoreButtonShowsOnlyWhileTheContestRuns) {
     sender_->sent[0].onFailure();
     EXPECT_EQ(LastToast(), Term("etc/fail2post"));
     GameEvent::ForgetSchedule();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventScoreUITest, AJoinedHunterOpensTheRankingAndTheHelpPageInTheBrowser) {
+    Engine::Browser::SetRecording(true);
+    Engine::Browser::ClearRecorded();
+    G::SetBuiltInServerDomain("127.0.0.1:4000");
+    G::SetBuiltInSideServerDomain("127.0.0.1:4001");
+    Join(0);
+    EventScoreUI& ui = Open();
+    TapOn(ui.Owner(), "RankingButton");
+    Engine::Localization::SetCurrent(Engine::Language::Japanese);
+    TapOn(ui.Owner(), "DetailButton");
+    EXPECT_THAT(Engine::Browser::Recorded(),
+                ElementsAre("http://127.0.0.1:4001/dragon_hunter2020/ranking",
+                            "http://127.0.0.1:4000/ingamehelp/html/jp/tutorial/dragon-hunter-event.html"));
+    G::SetBuiltInServerDomain("");
+    G::SetBuiltInSideServerDomain("");
+    Engine::Browser::SetRecording(false);
 }
 
 }  // namespace
