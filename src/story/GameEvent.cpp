@@ -66,8 +66,9 @@ bool GameEvent::IsOnEvent(std::string_view eventName) {
 void GameEvent::ShowEventUI() {
     auto active = GetActiveEvents();
     if (!active) return;
-    for (const std::string& name : *active)
-        if (name == Quarn::GameEvent::DuvevaDerovaz2020::Name) Quarn::GameEvent::DuvevaDerovaz2020::ShowUI();
+    // A raid listed twice still opens one window.
+    if (std::find(active->begin(), active->end(), Quarn::GameEvent::DuvevaDerovaz2020::Name) != active->end())
+        Quarn::GameEvent::DuvevaDerovaz2020::ShowUI();
 }
 
 bool GameEvent::ExistMapCanvasEventButtonEvent() {

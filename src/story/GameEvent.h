@@ -38,7 +38,7 @@ class GameEvent {
     static std::optional<std::vector<std::string>> GetActiveEvents();
     static bool IsOnEvent(std::string_view eventName);
 
-    // The raid's window, for each running raid entry; the map screen's event button calls it.
+    // The raid's window while the raid runs; the map screen's event button calls it.
     static void ShowEventUI();
     static bool ExistMapCanvasEventButtonEvent();
 
