@@ -3,6 +3,7 @@
 
 #include "app/config/G.h"
 #include "app/net/EasyWebRequester.h"
+#include "battle/BattleManager.h"
 #include "dialogs/DialogTestSupport.h"
 #include "platform/html/Browser.h"
 #include "platform/ui/Image.h"
@@ -168,6 +169,22 @@ TEST_F(EventScoreUITest, AJoinedHunterOpensTheRankingAndTheHelpPageInTheBrowser)
     G::SetBuiltInServerDomain("");
     G::SetBuiltInSideServerDomain("");
     Engine::Browser::SetRecording(false);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(EventScoreUITest, ABattleThatStartsClosesTheWindow) {
+    auto& battle = Engine::Object::Create("BattleManager").AddComponent<BattleManager>();
+    Locator::ProvideBattleManager(&battle);
+    Frame();
+    Engine::Handle<Engine::Object> window(Open().Owner());
+    EXPECT_EQ(battle.OnStartBattleNotify.Count(), 1u);
+    battle.OnStartBattleNotify.Notify();
+    Frame();
+    EXPECT_FALSE(window);
+    EXPECT_EQ(battle.OnStartBattleNotify.Count(), 0u) << "the window leaves no listener behind";
 }
 
 }  // namespace
