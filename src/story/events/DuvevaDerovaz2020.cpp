@@ -14,7 +14,6 @@
 #include "online/IPushAchieve.h"
 #include "online/ServerAddress.h"
 #include "platform/core/Clock.h"
-#include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
