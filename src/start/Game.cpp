@@ -37,6 +37,8 @@
 #include "windows/config/ConfigUI.h"
 #include "windows/craft/CraftWindows.h"
 #include "windows/house/HouseUI.h"
+#include "windows/events/EventScoreUI.h"
+#include "windows/house/HouseStorageCounter.h"
 #include "windows/notebook/NicknameUI.h"
 #include "windows/notebook/NoteUI.h"
 #include "windows/shop/ShopCommands.h"
@@ -105,6 +107,7 @@ Engine::Game MakeGame() {
         RegisterSortFilterWindows();
         RegisterHouseWindows();
         RegisterCraftWindows();
+        RegisterEventScoreWindow();
         // Last of the templates: the charts read here may use every dialogue command registered above.
         Quarn::Story::RegisterDialogues();
         auto& world = Engine::World::Get();

@@ -13,6 +13,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
 #include "platform/model/Animator.h"
+#include "platform/render/Bloom.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -66,6 +67,7 @@ void BuildHouseScene(Engine::Scene&) {
     // the storage chest stand by the right wall. The camera looks in from the open side, over the hub's buttons.
     Object& eye = Object::Create("Main Camera");
     eye.AddComponent<Engine::Camera>();
+    eye.AddComponent<Engine::Bloom>();
     eye.SetPosition({0, 3.9f, 8.6f});
     eye.SetEulerAngles({21, 180, 0});
     Object& lamp = Object::Create("Sun");

@@ -226,8 +226,8 @@ ParsedLine ParseCommand(std::string_view line) {
         // player and world report the player's status or the map's rows; each KEY=VALUE given must hold, or the
         // command fails ("world keep" remembers the rows, for a later "world same=true"). status and battle set up a
         // situation: each KEY=VALUE is stored as the player's status (hp, wp, rare_stone, money, heart_coin, ex_exp,
-        // last_sleep; exp, read again after a restart), or in the running battle (escape: points added to the escape
-        // chance; enemy_hp).
+        // last_sleep, flag.NAME; exp, read again after a restart), or in the running battle (escape: points added to
+        // the escape chance; enemy_hp).
         c.kind = name == "player"   ? CommandKind::Player
                  : name == "world"  ? CommandKind::World
                  : name == "status" ? CommandKind::Status

@@ -225,6 +225,9 @@ std::string ScriptRunner::SetStatus(const Command& c) {
             auto& store = Locator::GetDataAccessManager();
             store.GetIntPlayerStatus("exp", 0);
             store.UpdateIntPlayerStatus("exp", value);
+        } else if (key.starts_with("flag.") && key.size() > 5) {
+            // A flag of the game's own, such as the progress of a seasonal event.
+            Flag::UpdateOrInsertValue(key.substr(5), value);
         } else {
             return ErrorAnswer(fmt::format("the player's \"{}\" cannot be set", key));
         }
