@@ -12,6 +12,7 @@
 #include "platform/dialogue/SayDialog.h"
 #include "platform/ui/Label.h"
 #include "story/OnFinishEventDeleter.h"
+#include "story/dialogue/TransSay.h"
 
 namespace {
 
@@ -91,6 +92,6 @@ void MiniEventFlowChartController::OnDestroy() {
     if (auto* battle = static_cast<BattleManager*>(battle_.Get())) battle->Notifier().OnStartBattleNotify.Remove(this);
     if (Engine::Dialogue::SayDialog* say = Engine::Dialogue::SayDialog::Active())
         if (Engine::Ui::Label* name = say->NameText()) name->SetText("");
-    // TODO(story): TransSay::ClearLastTalkerName() once the game's say command is in.
+    TransSay::ClearLastTalkerName();
     OnDestroyCall();
 }
