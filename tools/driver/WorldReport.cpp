@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "app/db/DBHelper.h"
-#include "app/registry/Locator.h"
 #include "app/db/MapObjectRemoval.h"
+#include "app/registry/Locator.h"
 #include "platform/core/Clock.h"
 #include "platform/core/World.h"
 #include "platform/location/LocationManager.h"
