@@ -45,6 +45,8 @@
 #include "player/resistance/PlayerAttributeResistance.h"
 #include "player/skills/ISkillManager.h"
 #include "player/skills/SkillClasses.h"
+#include "story/GameEvent.h"
+#include "story/events/DuvevaDerovaz2020.h"
 #include "story/quests/QuestManager.h"
 #include "ui/BattleUI.h"
 #include "ui/GameOverUI.h"
@@ -768,7 +770,8 @@ void BattleManager::NotifyDefeatEnemy() {
         if (PlayerManager* player = Locator::GetPlayerManager())
             DungeonMasterBattleHandler::OnPlayerWin(enemy->level, player->PlayerLevel());
     notifier_.NotifyDefeatEnemy(*enemy);
-    // TODO(story): the dragon-raid event's gauge while it runs.
+    if (GameEvent::IsOnEvent(Quarn::GameEvent::DuvevaDerovaz2020::Name))
+        Quarn::GameEvent::DuvevaDerovaz2020::OnDefeatEnemy();
 }
 
 void BattleManager::EndBattle() {

@@ -26,6 +26,7 @@
 #include "platform/ui/Label.h"
 #include "player/activity/PlayerActivityManager.h"
 #include "story/GameEvent.h"
+#include "story/Xmas2019.h"
 #include "ui/fields/DungeonEscapeUI.h"
 #include "worldmap/environment/EnvironmentEffectManager.h"
 #include "worldmap/light/AbstractLightManager.h"
@@ -131,7 +132,7 @@ void FieldManager::BuildFromRow(const FieldObjectInfo& info, bool xmas) {
 }
 
 Engine::Routine FieldManager::LoadFieldObjects(std::string dbPathWithPrefix) {
-    const bool xmas = GameEvent::IsOnEvent("Xmas2019");
+    const bool xmas = GameEvent::IsOnEvent(Xmas2019::Name);
     Engine::Object* canvas = Engine::Templates::Instantiate(LoadCanvasResPath);
     loadCanvas_ = canvas ? Engine::Handle<Engine::Object>(*canvas) : nullptr;
     SetLoadText(canvas, 0.0f);

@@ -44,6 +44,7 @@ void StartBuiltInServer() {
         server->Start();
         // The game names its server by this host; the secure and plain sides of the default port both lead here.
         G::SetBuiltInServerDomain(HostAndPort(server->Endpoints().secure));
+        G::SetBuiltInSideServerDomain(HostAndPort(server->Endpoints().port55555));
         Engine::Log::Info("the built-in server answers at {}", server->Endpoints().secure);
         Running() = std::move(server);
     } catch (const std::exception& e) {
@@ -56,6 +57,7 @@ void StopBuiltInServer() {
     Running()->Stop();
     Running().reset();
     G::SetBuiltInServerDomain("");
+    G::SetBuiltInSideServerDomain("");
 }
 
 }  // namespace Hollowmere

@@ -15,6 +15,7 @@
 #include "platform/core/World.h"
 #include "platform/navigation/NavSurface.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/render/Bloom.h"
 #include "platform/render/Camera.h"
 #include "platform/render/OrbitCamera.h"
 #include "player/PlayerManager.h"
@@ -44,6 +45,7 @@ constexpr int kCameraTransparentFieldObjectLayer = 11;
 void MakeCamera(const Scene::FieldCamera& settings, Object* follow) {
     Object& eye = Object::Create("Main Camera");
     eye.AddComponent<Engine::Camera>().SetClipPlanes(0.3f, 220.0f);
+    eye.AddComponent<Engine::Bloom>();
     auto& orbit = eye.AddComponent<Engine::OrbitCamera>();
     orbit.SetDistanceLimits(settings.minDistance, settings.maxDistance);
     orbit.SetPitchLimits(settings.minPitch, settings.maxPitch);

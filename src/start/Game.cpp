@@ -36,6 +36,7 @@
 #include "ui/unlock/UnlockUI.h"
 #include "windows/communication/CommunicationUI.h"
 #include "windows/config/ConfigUI.h"
+#include "windows/events/EventScoreUI.h"
 #include "windows/house/HouseStorageCounter.h"
 #include "windows/notebook/NicknameUI.h"
 #include "windows/shop/ShopUI.h"
@@ -100,6 +101,7 @@ Engine::Game MakeGame() {
         Quarn::Field::FieldPlayer::RegisterTemplate();
         RegisterSortFilterWindows();
         RegisterHouseStorageWindow();
+        RegisterEventScoreWindow();
         // Last of the templates: the charts read here may use every dialogue command registered above.
         Quarn::Story::RegisterDialogues();
         MiniEventManager::RegisterEnglishCharts();

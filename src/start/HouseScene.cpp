@@ -7,6 +7,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
 #include "platform/model/Animator.h"
+#include "platform/render/Bloom.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -86,6 +87,7 @@ void BuildHouseScene(Engine::Scene&) {
     // The cottage at dusk from its garden gate; the rooms come with the house's own windows.
     Object& eye = Object::Create("Main Camera");
     eye.AddComponent<Engine::Camera>();
+    eye.AddComponent<Engine::Bloom>();
     eye.SetPosition({0, 2.2f, 9});
     eye.SetEulerAngles({8, 180, 0});
     Object& sun = Object::Create("Sun");

@@ -34,6 +34,7 @@
 #include "platform/ui/Label.h"
 #include "player/effects/StatusEffect.h"
 #include "player/skills/SkillManager.h"
+#include "story/GameEvent.h"
 #include "story/minievents/MiniEventDB.h"
 #include "story/quests/QuestManager.h"
 #include "windows/notebook/NicknameUI.h"
@@ -74,7 +75,7 @@ void InitApp::Awake() {
 void InitApp::Start() {
     Locator::GetSpeaker().PlayDefaultBGM();
     VersionChecker::GetLatestVersionName();
-    // TODO(story): ask for the server's event schedule once a run.
+    GameEvent::QueryEventInfo(true);
     if (parts_.appVersionText)
         parts_.appVersionText->SetText(Engine::FormatText(Localization::Translate("title/version"), version_));
     // Also when the file exists without the table: a file left by a start that stopped half way.

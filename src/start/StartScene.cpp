@@ -12,6 +12,7 @@
 #include "platform/map/TileMap.h"
 #include "platform/model/Animator.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/render/Bloom.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -128,6 +129,7 @@ void BuildMainScene(Engine::Scene&) {
     // Never nearer than 10 m to what it follows: a near plane of 1 m keeps the flat layers of the land (ground, area
     // grounds, green land, water, roads), a few centimetres apart, from showing through one another far away.
     eye.AddComponent<Engine::Camera>().SetClipPlanes(1.0f, 400.0f);
+    eye.AddComponent<Engine::Bloom>();
     auto& orbit = eye.AddComponent<Engine::OrbitCamera>();
     // Follows the player and hands taps on the world to the map objects.
     eye.AddComponent<MapCamera>();

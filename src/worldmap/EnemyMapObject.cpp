@@ -26,6 +26,7 @@
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
 #include "platform/model/Animator.h"
+#include "platform/render/Bloom.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
@@ -188,6 +189,10 @@ bool EnemyMapObject::StartBattle(bool inField) {
     camera.SetClipPlanes(camera.NearClip(), kBattleCameraFar);
     camera.SetFieldOfView(kBattleCameraStartFov);
     camera.SetDepth(1);
+    // The battle glows as the scene's camera does, so that the settings' switch holds in battle too.
+    if (Engine::Object* eye = Engine::World::Get().Find("Main Camera"))
+        if (auto* glow = eye->GetComponent<Engine::Bloom>())
+            point->AddComponent<Engine::Bloom>().SetEnabled(glow->Enabled());
     const float keyLight = BattleKeyLight(Engine::Light::Current());
     auto& light = point->AddComponent<Engine::Light>();
     // One of the fills whatever lights the scene has, never in place of its sun.

@@ -14,6 +14,8 @@
 #include "platform/core/Templates.h"
 #include "player/PlayerSceneTest.h"
 #include "player/skills/AbstractSkill.h"
+#include "story/GameEvent.h"
+#include "story/events/DuvevaDerovaz2020.h"
 #include "ui/GameOverUI.h"
 #include "worldmap/spawner/MapItemGen.h"
 
@@ -283,6 +285,29 @@ TEST_F(BattleEndingsTest, AnEnemyFledFromExpiresAndABeatenOneIsStoredDeadAsItSta
     EXPECT_EQ(StoredAlive(beatenRow), "0") << "stored before the fade";
     Run(3.0);
     EXPECT_EQ(Engine::World::Get().Find("Enemy"), nullptr) << "gone after the fade";
+}
+
+TEST_F(BattleEndingsTest, WhileTheRaidRunsEveryBeatenEnemyFillsTheDragonGauge) {
+    using Raid = Quarn::GameEvent::DuvevaDerovaz2020;
+    player->SetHP(500);
+    auto beat = [&] {
+        EnemyMapObject& enemy = MakeEnemy(50, 1);
+        ASSERT_TRUE(Start(enemy));
+        enemy.hp = 0;
+        battle->SetPhase(Phase::action);
+        battle->SetPhase(Phase::end);
+        Frame();
+        ASSERT_FALSE(battle->BattleMode());
+        Run(3.0);
+    };
+    beat();
+    EXPECT_EQ(Raid::GetDragonGauge(), 0) << "no raid runs";
+    GameEvent::TakeSchedule(R"({"infoArray":[{"eventName":"DuvevaDerovaz2020","startUnixTime":0,)"
+                            R"("endUnixTime":4102444800,"requierVersion":""}]})");
+    beat();
+    beat();
+    EXPECT_EQ(Raid::GetDragonGauge(), 2);
+    GameEvent::ForgetSchedule();
 }
 
 TEST_F(BattleEndingsTest, ThreeSecondsInANoticingEnemysRingStartTheBattleButNotWithoutHP) {

@@ -225,8 +225,8 @@ ParsedLine ParseCommand(std::string_view line) {
     } else if (name == "player" || name == "world" || name == "status" || name == "battle") {
         // player and world report the player's status or the map's rows; each KEY=VALUE given must hold, or the
         // command fails ("world keep" remembers the rows, for a later "world same=true"). status and battle set up a
-        // situation: each KEY=VALUE is stored as the player's status (hp, wp, rare_stone, money), or in the running
-        // battle (escape: points added to the escape chance; enemy_hp).
+        // situation: each KEY=VALUE is stored as the player's status (hp, wp, rare_stone, money, flag.NAME), or in the
+        // running battle (escape: points added to the escape chance; enemy_hp).
         c.kind = name == "player"   ? CommandKind::Player
                  : name == "world"  ? CommandKind::World
                  : name == "status" ? CommandKind::Status

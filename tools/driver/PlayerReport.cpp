@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/db/DBHelper.h"
+#include "app/flags/Flag.h"
 #include "app/registry/Locator.h"
 #include "battle/BattleManager.h"
 #include "field/FieldManager.h"
@@ -102,9 +103,9 @@ std::string ScriptRunner::Player(const Command& c) {
     // What the player carries in a dungeon that is not theirs, kept in the field's own storage.
     if (Quarn::Field::FieldManager::Instance())
         fields["carried"] = Place("inventory", Quarn::Field::FieldManager::GetFullPath4AccessFieldStorageDB(false));
-    // A check names a status, "skill.NAME", "item.NAME", "house.NAME" or "carried.NAME" (a skill or item that is not
-    // there counts as 0), or "skills", "items" or "carried", the number of learned skills, of different items in the
-    // inventory or of different items carried in the field.
+    // A check names a status, "skill.NAME", "item.NAME", "house.NAME", "carried.NAME" or "flag.NAME" (a skill, item or
+    // flag that is not there counts as 0), or "skills", "items" or "carried", the number of learned skills, of
+    // different items in the inventory or of different items carried in the field.
     for (const auto& [key, expected] : c.checks) {
         std::string actual;
         if (key.starts_with("skill."))
@@ -115,6 +116,8 @@ std::string ScriptRunner::Player(const Command& c) {
             actual = Text(fields["house_storage"].value(key.substr(6), json(0)));
         else if (key.starts_with("carried."))
             actual = Text(fields.value("carried", json::object()).value(key.substr(8), json(0)));
+        else if (key.starts_with("flag."))
+            actual = std::to_string(Flag::TryGetValue(key.substr(5), 0));
         else if (key == "carried")
             actual = std::to_string(fields.value("carried", json::object()).size());
         else if (key == "items")
@@ -204,6 +207,9 @@ std::string ScriptRunner::SetStatus(const Command& c) {
             player->AddRareStone(value - player->RareStone());
         } else if (key == "money") {
             player->AddMoney(value - player->Money(), true);
+        } else if (key.starts_with("flag.") && key.size() > 5) {
+            // A flag of the game's own, such as the progress of a seasonal event.
+            Flag::UpdateOrInsertValue(key.substr(5), value);
         } else {
             return ErrorAnswer(fmt::format("the player's \"{}\" cannot be set", key));
         }

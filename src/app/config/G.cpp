@@ -11,6 +11,11 @@ std::string& BuiltInServerDomain() {
     return domain;
 }
 
+std::string& SideDomain() {
+    static std::string domain;
+    return domain;
+}
+
 // A setting that this run never declared (a tool, a test) reads as empty.
 std::string SettingOrEmpty(std::string_view key) {
     auto& settings = Engine::Settings::Get();
@@ -26,6 +31,14 @@ std::string G::ServerDomain() {
 
 void G::SetBuiltInServerDomain(std::string hostAndPort) {
     BuiltInServerDomain() = std::move(hostAndPort);
+}
+
+std::string G::BuiltInSideServerDomain() {
+    return SideDomain();
+}
+
+void G::SetBuiltInSideServerDomain(std::string hostAndPort) {
+    SideDomain() = std::move(hostAndPort);
 }
 
 std::string G::TwitterURL() {

@@ -46,6 +46,10 @@ class G {
     static std::string ServerDomain();
     // Told by whoever starts the built-in server, once it listens ("127.0.0.1:40123").
     static void SetBuiltInServerDomain(std::string hostAndPort);
+    // The same for the server's port-55555 side (mail, the dragon raid), which the built-in server answers on a
+    // second port of its own; empty while none runs.
+    static std::string BuiltInSideServerDomain();
+    static void SetBuiltInSideServerDomain(std::string hostAndPort);
 
     // The social-page links of the title screen (settings; empty when the deployment has none).
     static std::string TwitterURL();

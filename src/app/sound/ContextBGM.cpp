@@ -27,7 +27,7 @@ constexpr const char* kUnexpected = "想定外の分岐です";
 const char* FieldBGMPath(FieldManager::FieldType fieldType) {
     switch (fieldType) {
         case FieldManager::FieldType::farm:
-            return ContextBGM::FarmBGMPath(GameTime::GetDateInfo().seaon, GameEvent::IsOnEvent(Xmas2019::EventName));
+            return ContextBGM::FarmBGMPath(GameTime::GetDateInfo().seaon, GameEvent::IsOnEvent(Xmas2019::Name));
         case FieldManager::FieldType::dungeon:
         case FieldManager::FieldType::forest_dungeon:
             return Speaker::pathDungeonDeepWood2;

@@ -6,12 +6,12 @@
 #include "app/flags/Flag.h"
 #include "platform/core/Log.h"
 #include "player/features/FeatureUtil.h"
+#include "story/events/DuvevaDerovaz2020.h"
 
 namespace Quarn::Start {
 
 namespace {
 
-constexpr std::string_view kDragonRaidProgress = "DuvevaDerovaz2020_progress";
 // A permanent feature is the flag of its name after this prefix, holding its level.
 constexpr std::string_view kDragonHunterFeature = "_feature_dragon_hunter";
 
@@ -24,7 +24,7 @@ void CheckFeatureStartUp::DoStartUp() {
 }
 
 void CheckFeatureStartUp::DragonHunterStartUp() {
-    if (!Flag::Check(kDragonRaidProgress)) return;
+    if (!Flag::Check(Quarn::GameEvent::DuvevaDerovaz2020::EvnetProgressFlag)) return;
     if (Flag::TryGetValue(kDragonHunterFeature, 0) > 0) return;
     Quarn::Feature::FeatureUtil::SetFeature2DB("dragon_hunter", 1, false);
 }

@@ -1,5 +1,6 @@
 #include "battle/rules/ExtraBattleRule.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "app/flags/Flag.h"
@@ -17,17 +18,20 @@
 #include "platform/model/Animator.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/tween/Tween.h"
+#include "story/events/DuvevaDerovaz2020.h"
 #include "worldmap/DropItem.h"
 #include "worldmap/EnemyMapObject.h"
 
 namespace Quarn::Battle {
 
 int DragonHunterEventBattleRule::TotalDamage2EnemyInTheBattle(const EnemyMapObject& enemy) {
-    return enemy.maxHP - enemy.hp;
+    // A last blow beyond the dragon's share of one battle strikes nothing: the total never counts it.
+    return std::clamp(enemy.maxHP - std::max(0, enemy.hp), 0, std::max(0, enemy.maxHP));
 }
 
 void DragonHunterEventBattleRule::CountDamage() {
-    // TODO(story): the dragon-raid event adds the damage to its total.
+    if (EnemyMapObject* enemy = Battle().Enemy())
+        Quarn::GameEvent::DuvevaDerovaz2020::AddTotalDamage(TotalDamage2EnemyInTheBattle(*enemy));
 }
 
 void DragonHunterEventBattleRule::FlyAwayAndLeaveChest() {
@@ -57,7 +61,8 @@ Engine::Object* DragonHunterEventBattleRule::LeaveDragonChest(Engine::Object& en
 }
 
 void DragonHunterEventBattleRule::ResetGaugeAndSubmit() {
-    // TODO(story): the event's dragon gauge back to 0 and the total sent to the server.
+    Quarn::GameEvent::DuvevaDerovaz2020::ResetDragonGauge();
+    Quarn::GameEvent::DuvevaDerovaz2020::SubmitTotalDamage();
 }
 
 void DragonHunterEventBattleRule::OnWin() {

@@ -40,6 +40,7 @@ class DragonHunterEventBattleRule final : public AbstractExtraBattleRule {
     // It climbs out of sight over the map before it goes.
     static constexpr float kFlyAwayHeight = 200.0f;
     static constexpr float kFlyAwaySec = 7.0f;
+    // Maximum HP less HP, within 0 and the maximum.
     static int TotalDamage2EnemyInTheBattle(const EnemyMapObject& enemy);
     // The dragon's prize, the end of its death routine: a drop that holds a dragon chest, its sparkles magenta, at a
     // drop spot drawn after reseeding from the clock, so that it differs from player to player.

@@ -42,7 +42,7 @@ float ArtifactCube::GetSpawnRateCorrection() {
         }
     }
     luck.lightDay = GameTime::GetWeek() == GameTime::Week::light_day;
-    luck.xmas = GameEvent::IsOnEvent(Xmas2019::EventName);
+    luck.xmas = GameEvent::IsOnEvent(Xmas2019::Name);
     if (!luck.rumour)
         return ChestRules::CubeSpawnRateCorrection(luck) + Skill::SeekerClass::CalcArtifactSeekerSkillRate();
     return ChestRules::CubeSpawnRateCorrection(luck);

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "platform/core/Random.h"
+#include "story/Xmas2019.h"
 
 namespace Quarn::Field::ChestRules {
 
@@ -69,7 +70,7 @@ float CubeSpawnRateCorrection(const CubeLuck& luck) {
     if (luck.rumour) return 1.0f;
     float sum = luck.dishAmount.value_or(0.0f);
     if (luck.lightDay) sum += 0.03f;
-    if (luck.xmas) sum += 0.1f;
+    if (luck.xmas) sum += Xmas2019::ArtifactCubeRateCorrection;
     return sum + 0.03f * static_cast<float>(luck.artifactSeekerLevel);
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Object.h"
+#include "platform/render/Bloom.h"
+#include "platform/render/BloomPass.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GlPainter.h"
 #include "platform/render/GraphicsDevice.h"
@@ -17,7 +19,8 @@ std::unique_ptr<Renderer> Renderer::Create() {
     std::unique_ptr<Renderer> renderer(new Renderer);
     renderer->scene_ = std::make_unique<SceneRenderer>();
     renderer->painter_ = std::make_unique<GlPainter>();
-    if (!renderer->scene_->Ready() || !renderer->painter_->Ready()) return nullptr;
+    renderer->bloom_ = std::make_unique<BloomPass>();
+    if (!renderer->scene_->Ready() || !renderer->painter_->Ready() || !renderer->bloom_->Ready()) return nullptr;
     return renderer;
 }
 
@@ -44,6 +47,11 @@ void Renderer::RenderFrame(World& /*world*/, RenderTarget& target, const DrawUi&
         stats_.objectsCulled += scene_->Stats().objectsCulled;
         first = false;
     }
+    for (const Camera* camera : cameras_)
+        if (const auto* glow = camera->Owner().GetComponent<Bloom>(); glow && glow->Enabled()) {
+            bloom_->Apply(target, glow->Threshold(), glow->Intensity());
+            break;
+        }
     if (first) {
         const glm::vec3& sky = Atmosphere::Current().horizon;
         glClearColor(sky.r, sky.g, sky.b, 1.0f);

@@ -10,6 +10,7 @@
 
 namespace Engine {
 
+class BloomPass;
 class Camera;
 class GlPainter;
 class MeshRenderer;
@@ -29,7 +30,8 @@ class Renderer {
     static std::unique_ptr<Renderer> Create();
     ~Renderer();
 
-    // Every enabled camera in order of depth, then `ui` on the canvas. With no camera the sky colour fills the frame.
+    // Every enabled camera in order of depth, the glow of a Bloom on one of them, then `ui` on the canvas. With no
+    // camera the sky colour fills the frame.
     void RenderFrame(World& world, RenderTarget& target, const DrawUi& ui = {});
     // The world from one camera into a target, without widgets.
     void RenderWorld(const Camera& camera, RenderTarget& target);
@@ -45,6 +47,7 @@ class Renderer {
   private:
     Renderer() = default;
     std::unique_ptr<SceneRenderer> scene_;
+    std::unique_ptr<BloomPass> bloom_;
     std::unique_ptr<GlPainter> painter_;
     std::vector<Camera*> cameras_;
     std::vector<MeshRenderer*> subtree_;

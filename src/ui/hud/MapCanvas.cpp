@@ -19,6 +19,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "player/PlayerManager.h"
+#include "story/GameEvent.h"
 #include "story/quests/QuestManager.h"
 #include "ui/UIManager.h"
 #include "worldmap/location/MoveTester.h"
@@ -134,8 +135,7 @@ Engine::Routine MapCanvas::EventButtonLoop() {
         co_return;
     }
     for (;;) {
-        // TODO(story): GameEvent.ExistMapCanvasEventButtonEvent; until the event window exists no event asks for it.
-        if (eventButton) eventButton->SetActive(false);
+        if (eventButton) eventButton->SetActive(GameEvent::ExistMapCanvasEventButtonEvent());
         co_await Engine::Seconds(kEventCheckSec);
     }
 }
@@ -209,7 +209,7 @@ void MapCanvas::OnBackButton() {
 }
 void MapCanvas::OnGameEventButton() {
     if (Utility::SceneName() == G::MapSceneName) {
-        // TODO(story): GameEvent.ShowEventUI opens the event window.
+        GameEvent::ShowEventUI();
         return;
     }
     Utility::TransToast("Event/available_only_worldmap", false);

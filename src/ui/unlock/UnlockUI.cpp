@@ -26,6 +26,7 @@
 #include "platform/ui/Theme.h"
 #include "player/PlayerManager.h"
 #include "player/skills/ISkillManager.h"
+#include "story/events/TreasureHunterEvent.h"
 #include "worldmap/MapChest.h"
 
 using Quarn::Field::ILockable;
@@ -233,7 +234,7 @@ void UnlockUI::ShowBonus() {
 
 void UnlockUI::UnlockChest() {
     if (!lockable_) return;
-    // TODO(story): the treasure-hunter contest counts the right answers (TreasureHunterEvent.UpdateUnlockCorrectNum).
+    if (unlockGameLogic_) Quarn::GameEvent::TreasureHunterEvent::UpdateUnlockCorrectNum(unlockGameLogic_->CorrectNum());
     Play(SpeakerPaths::unlockMagickSE);
     Utility::TransToast("Unlock/success_unlock");
     ILockable* lock = lockable_;

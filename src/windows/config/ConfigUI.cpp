@@ -18,6 +18,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
+#include "platform/render/Bloom.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/Button.h"
@@ -131,8 +132,7 @@ void ConfigUI::SetCompassMode(bool on) {
 }
 
 void ConfigUI::SetCameraEffect(bool on) {
-    // TODO(story): enable or disable every glow (bloom) effect on the scene's cameras; the renderer has none yet.
-    (void)on;
+    for (auto* glow : Engine::World::Get().FindObjectsOfType<Engine::Bloom>(true)) glow->SetEnabled(on);
 }
 
 void ConfigUI::ChangeLaunguage(std::string_view language) {

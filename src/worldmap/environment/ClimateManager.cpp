@@ -59,7 +59,7 @@ bool ClimateManager::OnIndoorFloor(Quarn::Field::FieldPlayer* fieldPlayer) {
 Climate ClimateManager::GetClimate(Season season, int monthDay, Quarn::Field::FieldManager* fieldManager,
                                    Quarn::Field::FieldPlayer* fieldPlayer) {
     FieldPlace place;
-    place.xmasEvent = GameEvent::IsOnEvent(Xmas2019::EventName);
+    place.xmasEvent = GameEvent::IsOnEvent(Xmas2019::Name);
     place.fieldType = fieldManager ? fieldManager->CurrentFieldType() : FieldType::none;
     place.onIndoorFloor = OnIndoorFloor(fieldPlayer);
     place.week = GameTime::GetWeek();

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -154,10 +155,9 @@ TEST_F(ContextBGMTest, ThePlaceChoosesTheTune) {
         if (c.battle) Battle(c.battle);
         if (c.idleBattleManager) Battle(std::nullopt);
         if (c.field) Field(*c.field);
-        if (c.xmas)
-            GameEvent::SetRunningEvents({"Xmas2019"});
-        else
-            GameEvent::SetRunningEvents({"DuvevaDerovaz2020"});
+        GameEvent::TakeSchedule(fmt::format(
+            R"({{"infoArray":[{{"eventName":"{}","startUnixTime":0,"endUnixTime":4102444800,"requierVersion":""}}]}})",
+            c.xmas ? "Xmas2019" : "DuvevaDerovaz2020"));
         EXPECT_EQ(ContextBGM::GetBGMPath(c.ignoreBattle), c.path) << c.scene << " " << Engine::EnumName(c.area);
     }
 }

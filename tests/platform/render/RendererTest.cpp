@@ -2,6 +2,7 @@
 
 #include "RenderFixture.h"
 #include "platform/core/Object.h"
+#include "platform/render/Bloom.h"
 #include "platform/render/Camera.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/MeshCache.h"
@@ -365,3 +366,34 @@ TEST(Lights, AnImportantLightFillsAheadOfTheRestButIsNeverTheSun) {
     EXPECT_EQ(Light::Current(), &fill1);
     World::Get().Reset();
 }
+
+namespace {
+
+TEST_F(SceneTest, ABloomGlowsAroundWhatIsBrightAndOnlyWhileEnabled) {
+    Atmosphere& air = Atmosphere::Current();
+    air.horizon = air.zenith = air.fogColor = {0.1f, 0.1f, 0.1f};
+    auto& white = Add("white", Square(0.5f), {-0.5f, 0, 0});
+    white.Material().lit = false;
+    white.Material().tint = {1, 1, 1, 1};
+    auto& grey = Add("grey", Square(0.5f), {0.5f, 0, 0});
+    grey.Material().lit = false;
+    grey.Material().tint = {0.5f, 0.5f, 0.5f, 1};
+    // Each square is 132 pixels across: the white one from x = 72 to 204, the grey one from 336 to 468.
+    const int whiteEdge = 204;
+    const int greyEdge = 468;
+    const glm::ivec3 sky{26, 26, 26};
+    const Image plain = Frame();
+    EXPECT_TRUE(Near(PixelAt(plain, whiteEdge + 10, 480), sky));
+
+    Bloom& bloom = camera_->Owner().AddComponent<Bloom>();
+    const Image glowing = Frame();
+    EXPECT_GT(PixelAt(glowing, whiteEdge + 6, 480).r, sky.r + 8) << "light spills out of the white square";
+    EXPECT_TRUE(Near(PixelAt(glowing, greyEdge + 6, 480), sky)) << "grey is below the threshold";
+    EXPECT_TRUE(Near(PixelAt(glowing, 20, 20), sky)) << "far away nothing glows";
+    EXPECT_TRUE(Near(PixelAt(glowing, 138, 480), {255, 255, 255}));
+
+    bloom.SetEnabled(false);
+    EXPECT_EQ(Frame().rgba, plain.rgba);
+}
+
+}  // namespace

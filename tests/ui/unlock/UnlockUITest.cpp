@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/flags/Flag.h"
 #include "app/sound/SpeakerPaths.h"
 #include "app/util/Utility.h"
 #include "field/minigame/UnlockFailTrap.h"
@@ -12,6 +13,8 @@
 #include "platform/text/Localization.h"
 #include "platform/ui/Label.h"
 #include "player/skills/ISkillManager.h"
+#include "story/GameEvent.h"
+#include "story/events/TreasureHunterEvent.h"
 #include "ui/unlock/UnlockUI.h"
 #include "worldmap/MapChest.h"
 #include "worldmap/spawner/MapItemGen.h"
@@ -124,6 +127,25 @@ TEST_F(UnlockUITest, ADoorOpensTheMomentTheNeededAnswersAreRight) {
     EXPECT_FALSE(ui_->ExistUnlockTarget());
     EXPECT_TRUE(Toasted("Unlock/success_unlock"));
     EXPECT_EQ(Locator::GetAchievementManager().GetAchieveCount(Quarn::AchievementManager::Unlock), 1);
+}
+
+TEST_F(UnlockUITest, DuringTheContestEveryUnlockCountsItsRightAnswersForTheDay) {
+    using Contest = Quarn::GameEvent::TreasureHunterEvent;
+    GameEvent::TakeSchedule(R"({"infoArray":[{"eventName":"TreasureHunterContest2019","startUnixTime":0,)"
+                            R"("endUnixTime":4102444800,"requierVersion":""}]})");
+    for (int round = 1; round <= 2; ++round) {
+        TestLock door;
+        door.difficulty = 1;  // two right answers
+        Open(door, false);
+        ui_->OnConfirmOK();
+        Answer(true);
+        Answer(true);
+        ASSERT_EQ(door.unlocked, 1);
+        EXPECT_EQ(Flag::TryGetValue(Contest::TodayKey(), 0), 2 * round);
+    }
+    ASSERT_FALSE(achievements_->sent.empty());
+    EXPECT_TRUE(achievements_->sent.back().starts_with("Thunter,4,"));
+    GameEvent::ForgetSchedule();
 }
 
 TEST_F(UnlockUITest, AChestWaitsForItsButtonAndRightAnswersBeyondTheNeedRaiseItsBonus) {

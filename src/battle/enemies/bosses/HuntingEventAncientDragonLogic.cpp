@@ -10,9 +10,13 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
+#include "platform/core/World.h"
 #include "platform/model/Animator.h"
+#include "platform/text/TextFormat.h"
 #include "player/effects/IPlayerEffectHook.h"
 #include "player/effects/battle/OnFireEffect.h"
+#include "story/events/DuvevaDerovaz2020.h"
+#include "ui/BattleUI.h"
 
 using AttributeType = G::AttributeType;
 
@@ -37,7 +41,8 @@ void HuntingEventAncientDragonLogic::StartBattle() {
     SetUpParts(HeadAttributeInfo, WingAttributeInfo);
     if (battle)
         battle->SetAbstractExtraBattleRule(Quarn::Battle::AbstractExtraBattleRule::RuleType::dragon_hunter_event);
-    // TODO(story): the command bar's "x{0}" beside the HP gauge, the battles left in the raid.
+    if (auto* bar = Engine::World::Get().FindObjectOfType<BattleUI>(true))
+        bar->SetHPGaugeNumText(Engine::FormatText("x{0}", Quarn::GameEvent::DuvevaDerovaz2020::GaugeNum()));
 }
 
 Engine::Routine HuntingEventAncientDragonLogic::Move() {

@@ -8,7 +8,7 @@
 class HuntingEventAncientDragonLogic final : public DragonBattleLogic {
   public:
     // The raid's enemy data names this template for its dragon.
-    static constexpr const char* kTemplatePath = "Prefabs/Enemy/AncientDragon";
+    static constexpr const char* kTemplatePath = "Prefabs/Enemy/EventAncientRedDragon";
     static constexpr int WeaponRegulationLevel = 7;
     // The breath is ten ordinary blows of fire.
     static constexpr int kFireBreathFactor = 10;

@@ -25,6 +25,7 @@
 #include "player/effects/battle/OnFireEffect.h"
 #include "player/effects/cold/AbstractPlayerIceEffect.h"
 #include "player/effects/cold/FrozenEffect.h"
+#include "story/events/DuvevaDerovaz2020.h"
 #include "worldmap/DropItem.h"
 #include "worldmap/environment/EnvironmentEffectManager.h"
 
@@ -260,6 +261,9 @@ TEST_F(BossFights, ABreathOnAPlayerWithoutColdLeavesTheirFrostToRunOut) {
 }
 
 TEST_F(BossFights, TheRaidDragonBurnsThePlayerAndFliesOffWhenBeaten) {
+    using Raid = Quarn::GameEvent::DuvevaDerovaz2020;
+    Raid::AddDragonGauge(Raid::MaxDragonGauge);
+    Raid::AddTotalDamage(500);
     HuntingEventAncientDragonLogic& dragon =
         MakeBoss<HuntingEventAncientDragonLogic>("enemy_ancient_dragon", 3000, 1000);
     EXPECT_NE(battle->Owner().GetComponent<Quarn::Battle::WeaponAttackRegulator>(), nullptr);
@@ -276,6 +280,8 @@ TEST_F(BossFights, TheRaidDragonBurnsThePlayerAndFliesOffWhenBeaten) {
     EXPECT_TRUE(dragon.FlyFlag()) << "it leaves in the air";
     EXPECT_EQ(battle->Owner().GetComponent<Quarn::Battle::WeaponAttackRegulator>(), nullptr);
     ExpectFlownOffLeavingAChest();
+    EXPECT_EQ(Raid::GetTotalDamage(), 3500) << "the battle's damage joins the total";
+    EXPECT_EQ(Raid::GetDragonGauge(), 0);
 }
 
 TEST_F(BossFights, ARaidDragonStunnedBeforeItsBreathFailsItAndFliesWithItsMotionsRenamed) {
@@ -301,4 +307,5 @@ TEST_F(BossFights, LosingToTheRaidDragonStillSendsItAway) {
     EXPECT_FALSE(enemy->isAlive);
     EXPECT_TRUE(dragon.FlyFlag()) << "it leaves in the air";
     ExpectFlownOffLeavingAChest();
+    EXPECT_EQ(Quarn::GameEvent::DuvevaDerovaz2020::GetTotalDamage(), 0) << "only guarded: no damage dealt";
 }

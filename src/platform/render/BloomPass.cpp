@@ -1,0 +1,168 @@
+#include "platform/render/BloomPass.h"
+
+#include "platform/render/GlTexture.h"
+#include "platform/render/RenderTarget.h"
+
+namespace Engine {
+namespace {
+
+constexpr int kDownscale = 4;
+
+constexpr const char* kQuadVertex = R"(
+layout(location = 0) in vec2 aPosition;
+out vec2 vUv;
+void main() {
+    vUv = aPosition * 0.5 + 0.5;
+    gl_Position = vec4(aPosition, 0.0, 1.0);
+}
+)";
+
+// Four taps of the full picture per small texel, so that no thin bright line is skipped, then the part above the
+// threshold with a soft knee, so that the glow fades in rather than switching on.
+constexpr const char* kBrightFragment = R"(
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uSource;
+uniform vec2 uTexel;
+uniform float uThreshold;
+out vec4 outColor;
+void main() {
+    vec3 c = texture(uSource, vUv + uTexel * vec2(-0.5, -0.5)).rgb;
+    c += texture(uSource, vUv + uTexel * vec2(0.5, -0.5)).rgb;
+    c += texture(uSource, vUv + uTexel * vec2(-0.5, 0.5)).rgb;
+    c += texture(uSource, vUv + uTexel * vec2(0.5, 0.5)).rgb;
+    c *= 0.25;
+    float peak = max(c.r, max(c.g, c.b));
+    float knee = 0.15;
+    float soft = clamp(peak - uThreshold + knee, 0.0, 2.0 * knee);
+    soft = soft * soft / (4.0 * knee + 1e-4);
+    float weight = max(soft, peak - uThreshold) / max(peak, 1e-4);
+    outColor = vec4(c * weight, 1.0);
+}
+)";
+
+// Nine taps of a Gaussian, by linear sampling between texels.
+constexpr const char* kBlurFragment = R"(
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uSource;
+uniform vec2 uStep;
+out vec4 outColor;
+void main() {
+    vec3 c = texture(uSource, vUv).rgb * 0.2270270;
+    c += texture(uSource, vUv + uStep * 1.3846154).rgb * 0.3162162;
+    c += texture(uSource, vUv - uStep * 1.3846154).rgb * 0.3162162;
+    c += texture(uSource, vUv + uStep * 3.2307692).rgb * 0.0702703;
+    c += texture(uSource, vUv - uStep * 3.2307692).rgb * 0.0702703;
+    outColor = vec4(c, 1.0);
+}
+)";
+
+constexpr const char* kAddFragment = R"(
+precision mediump float;
+in vec2 vUv;
+uniform sampler2D uSource;
+uniform float uIntensity;
+out vec4 outColor;
+void main() {
+    outColor = vec4(texture(uSource, vUv).rgb * uIntensity, 1.0);
+}
+)";
+
+GLuint TextureOf(const RenderTarget& target) {
+    return static_cast<const GlTexture&>(*target.ColorTexture()).Id();
+}
+
+}  // namespace
+
+BloomPass::BloomPass() {
+    bright_ = Gl::BuildProgramOrLog("bloom bright", kQuadVertex, kBrightFragment);
+    blur_ = Gl::BuildProgramOrLog("bloom blur", kQuadVertex, kBlurFragment);
+    add_ = Gl::BuildProgramOrLog("bloom add", kQuadVertex, kAddFragment);
+    static constexpr float kCorners[] = {-1, -1, 1, -1, -1, 1, 1, 1};
+    quad_ = Gl::MakeVertexArray();
+    vertices_ = Gl::MakeBuffer();
+    glBindVertexArray(quad_.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, vertices_.Id());
+    glBufferData(GL_ARRAY_BUFFER, sizeof(kCorners), kCorners, GL_STATIC_DRAW);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    glBindVertexArray(0);
+}
+
+BloomPass::~BloomPass() = default;
+
+bool BloomPass::Ready() const {
+    return bright_ && blur_ && add_;
+}
+
+void BloomPass::Resize(int width, int height) {
+    if (width == width_ && height == height_ && half_[0] && half_[1]) return;
+    width_ = width;
+    height_ = height;
+    const int w = std::max(1, width / kDownscale);
+    const int h = std::max(1, height / kDownscale);
+    half_[0] = RenderTarget::Create(w, h);
+    half_[1] = RenderTarget::Create(w, h);
+}
+
+void BloomPass::DrawQuad() const {
+    glBindVertexArray(quad_.Id());
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
+    glBindVertexArray(0);
+}
+
+void BloomPass::Apply(RenderTarget& target, float threshold, float intensity) {
+    if (!Ready()) return;
+    Resize(target.Width(), target.Height());
+    if (!half_[0] || !half_[1]) return;
+    RenderTarget& a = *half_[0];
+    RenderTarget& b = *half_[1];
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_BLEND);
+    glDepthMask(GL_FALSE);
+    glActiveTexture(GL_TEXTURE0);
+
+    a.Bind();
+    glUseProgram(bright_.Id());
+    glUniform1i(glGetUniformLocation(bright_.Id(), "uSource"), 0);
+    glUniform2f(glGetUniformLocation(bright_.Id(), "uTexel"), 1.0f / static_cast<float>(target.Width()),
+                1.0f / static_cast<float>(target.Height()));
+    glUniform1f(glGetUniformLocation(bright_.Id(), "uThreshold"), threshold);
+    glBindTexture(GL_TEXTURE_2D, TextureOf(target));
+    DrawQuad();
+
+    glUseProgram(blur_.Id());
+    glUniform1i(glGetUniformLocation(blur_.Id(), "uSource"), 0);
+    const GLint step = glGetUniformLocation(blur_.Id(), "uStep");
+    // Twice across and down: the second round widens the glow without more taps.
+    for (int round = 0; round < 2; ++round) {
+        b.Bind();
+        glUniform2f(step, 1.0f / static_cast<float>(a.Width()), 0.0f);
+        glBindTexture(GL_TEXTURE_2D, TextureOf(a));
+        DrawQuad();
+        a.Bind();
+        glUniform2f(step, 0.0f, 1.0f / static_cast<float>(a.Height()));
+        glBindTexture(GL_TEXTURE_2D, TextureOf(b));
+        DrawQuad();
+    }
+
+    target.Bind();
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_ONE, GL_ONE);
+    glUseProgram(add_.Id());
+    glUniform1i(glGetUniformLocation(add_.Id(), "uSource"), 0);
+    glUniform1f(glGetUniformLocation(add_.Id(), "uIntensity"), intensity);
+    glBindTexture(GL_TEXTURE_2D, TextureOf(a));
+    DrawQuad();
+
+    glDisable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_TRUE);
+    glEnable(GL_DEPTH_TEST);
+    glUseProgram(0);
+    glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+}  // namespace Engine
