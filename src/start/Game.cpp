@@ -31,6 +31,7 @@
 #include "start/StartScene.h"
 #include "start/TestScene.h"
 #include "story/dialogue/Dialogues.h"
+#include "story/minievents/MiniEventManager.h"
 #include "ui/UIManager.h"
 #include "ui/unlock/UnlockUI.h"
 #include "windows/communication/CommunicationUI.h"
@@ -110,6 +111,7 @@ Engine::Game MakeGame() {
         RegisterEventScoreWindow();
         // Last of the templates: the charts read here may use every dialogue command registered above.
         Quarn::Story::RegisterDialogues();
+        MiniEventManager::RegisterEnglishCharts();
         auto& world = Engine::World::Get();
         world.RegisterScene(Utility::kStartSceneName, BuildStartScene);
         world.RegisterScene(std::string(G::MapSceneName), BuildMainScene);

@@ -6,9 +6,11 @@
 
 #include "app/db/DBHelper.h"
 #include "app/db/MapObjectRemoval.h"
+#include "app/registry/Locator.h"
 #include "platform/core/Clock.h"
 #include "platform/core/World.h"
 #include "platform/location/LocationManager.h"
+#include "player/PlayerManager.h"
 #include "tools/driver/Answer.h"
 #include "tools/driver/ScriptRunner.h"
 #include "worldmap/MapEventSymbol.h"
@@ -129,10 +131,13 @@ std::string ScriptRunner::Chest(const Command& c) {
 std::string ScriptRunner::Symbol(const Command& c) {
     auto* gen = Engine::World::Get().FindObjectOfType<MapItemGen>();
     auto* location = Engine::LocationManager::Find();
-    if (!gen || !location || !location->HasLocation()) return ErrorAnswer("there is no map to put a symbol on");
-    // 6 m north of the player, within reach; its seed draws its story as a spawned symbol's would.
+    PlayerManager* player = Locator::GetPlayerManager();
+    Engine::Object* avatar = player ? player->AvatarTransform() : nullptr;
+    if (!gen || !location || !location->HasLocation() || !avatar)
+        return ErrorAnswer("there is no map to put a symbol on");
+    // Its seed draws its story as a spawned symbol's would.
     const Engine::Coordinates here = location->CurrentLocation();
-    const float lat = static_cast<float>(here.latitude + 6.0 / 111'320.0);
+    const float lat = static_cast<float>(here.latitude);
     const float lon = static_cast<float>(here.longitude);
     const auto seed = static_cast<std::int32_t>(c.numbers[0]);
     const std::int32_t expire = static_cast<std::int32_t>(Engine::Clock::UnixTime() + 3600);
@@ -141,6 +146,10 @@ std::string ScriptRunner::Symbol(const Command& c) {
     Engine::Object* placed = gen->InitMapObject(std::to_string(id), "event_symbol", json, fmt::format("{}", lat),
                                                 fmt::format("{}", lon), std::to_string(seed), std::to_string(expire));
     if (!placed) return ErrorAnswer("another map object stands there");
+    // 15 m south of the player, within reach, whatever offset the seed draws: the play view looks north from behind
+    // the player, so a sign hung as high as the map hangs it shows over them there.
+    const glm::vec3 at = avatar->Position();
+    placed->SetPosition({at.x, placed->Position().y, at.z - 15.0f});
     return OkAnswer(nlohmann::ordered_json{{"id", id}});
 }
 

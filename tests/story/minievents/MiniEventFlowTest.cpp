@@ -299,4 +299,16 @@ TEST_F(MiniEventFlowTest, AnEventStartedWithoutARecordPlaysWithSeedZeroAndLeaves
     EXPECT_EQ(Perceptions(), 1);
 }
 
+TEST_F(MiniEventFlowTest, TheDevelopersSwitchKeepsEndedEventsAndADeleterNeedsItsSymbolFirst) {
+    Chart(Scenario::pick_around_map, std::string(kStraightToEnd));
+    EXPECT_THROW(Object::Create("unarmed").AddComponent<OnFinishEventDeleter>().Delete(), std::logic_error);
+    OnFinishEventDeleter::DontDelEvent = true;
+    Object* chart = MiniEvent::NoSymbolMiniEventStarter::Start(Scenario::pick_around_map);
+    ASSERT_NE(chart, nullptr);
+    const std::int64_t id = chart->GetComponent<OnFinishEventDeleter>()->EventID();
+    Run(0.2);
+    OnFinishEventDeleter::DontDelEvent = false;
+    EXPECT_TRUE(MiniEventDB::HasRecord(id)) << "kept, to be played again";
+}
+
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/dialogue/Flowchart.h"
 #include "platform/io/YamlDocument.h"
 #include "platform/text/Localization.h"
+#include "story/events/DuvevaDerovaz2020.h"
 #include "story/minievents/MiniEventManager.h"
 #include "story/minievents/scripts/StoryEvents.h"
 
@@ -168,20 +169,19 @@ TEST_F(MiniEventScriptTest, ThePharmacistsStoryMovesOnAStepAtATimeAndWaitsWhileI
 }
 
 TEST_F(MiniEventScriptTest, TheSoldierEnlistsOnlyAHunterWhoHasNotJoined) {
-    using Soldier = MiniEvent::DragonHuntersTalkSoldierEvent;
+    using Raid = Quarn::GameEvent::DuvevaDerovaz2020;
+    const std::string flag(Raid::EvnetProgressFlag);
     const std::string vars = "  joined: boolean\n  win: boolean\n";
     const std::string join = "    - SetVariable: {variable: joined, op: \"=\", value: true}\n";
     // {progress before, the player's answer, progress after}
-    for (auto [before, answer, after] : {std::tuple{-1, std::string(), -1},
-                                         {-1, join, Soldier::ProgressJoin},
-                                         {Soldier::ProgressJoin, join, Soldier::ProgressJoin},
-                                         {Soldier::ProgressWin, join, Soldier::ProgressWin}}) {
+    for (auto [before, answer, after] :
+         {std::tuple{-1, std::string(), -1}, {-1, join, 100}, {100, join, 100}, {200, join, 200}}) {
         if (before < 0)
-            Flag::Delete(Soldier::ProgressFlag);
+            Flag::Delete(flag);
         else
-            Flag::UpdateOrInsertValue(Soldier::ProgressFlag, before);
+            Flag::UpdateOrInsertValue(flag, before);
         Play(Scenario::dragon_hunters_talk_soldier, vars, answer);
-        EXPECT_EQ(Flag::TryGetValue(Soldier::ProgressFlag, -1), after) << "from " << before;
+        EXPECT_EQ(Flag::TryGetValue(flag, -1), after) << "from " << before;
     }
 }
 

@@ -17,6 +17,7 @@
 #include "player/effects/timed/PotionEffects.h"
 #include "player/features/FeatureEffects.h"
 #include "player/features/FeatureUtil.h"
+#include "story/events/DuvevaDerovaz2020.h"
 #include "story/minievents/MiniEventFlowChartController.h"
 #include "story/minievents/MiniEventManager.h"
 // The pharmacist's bad potion shows its harm on the status panel, as a trap's does.
@@ -94,15 +95,17 @@ void MadPharmacistEvent::Apply(int progress, bool redPotion) {
 }
 
 void DragonHuntersTalkSoldierEvent::Run() {
-    progress_ = Flag::TryGetValue(ProgressFlag, ProgressStart);
+    using Raid = Quarn::GameEvent::DuvevaDerovaz2020;
+    progress_ = static_cast<int>(Raid::GetProgress());
     if (auto* chart = Controller().GetFlowchart()) {
-        chart->SetBooleanVariable("joined", progress_ != ProgressStart);
-        chart->SetBooleanVariable("win", progress_ >= ProgressWin);
+        chart->SetBooleanVariable("joined", progress_ != static_cast<int>(Raid::Progress::start));
+        chart->SetBooleanVariable("win", progress_ >= static_cast<int>(Raid::Progress::win));
     }
     Controller().SetOnDestroyFunc([this] {
         auto* chart = Controller().GetFlowchart();
-        if (!chart || !chart->GetBooleanVariable("joined") || progress_ != ProgressStart) return;
-        Flag::UpdateOrInsertValue(ProgressFlag, ProgressJoin);
+        if (!chart || !chart->GetBooleanVariable("joined") || progress_ != static_cast<int>(Raid::Progress::start))
+            return;
+        Raid::SetProgress(Raid::Progress::join);
     });
 }
 

@@ -28,14 +28,10 @@ class MadPharmacistEvent final : public RunableBase {
 // The soldier who enlists hunters for the dragon raid.
 class DragonHuntersTalkSoldierEvent final : public RunableBase {
   public:
-    // The raid's progress flag and its steps.
-    static constexpr const char* ProgressFlag = "DuvevaDerovaz2020_progress";
-    static constexpr int ProgressStart = 0;
-    static constexpr int ProgressJoin = 100;
-    static constexpr int ProgressWin = 200;
     void Run() override;
 
   private:
+    // The raid's progress as the talk began.
     int progress_ = 0;
 };
 
