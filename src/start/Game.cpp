@@ -33,6 +33,7 @@
 #include "ui/UIManager.h"
 #include "ui/unlock/UnlockUI.h"
 #include "windows/config/ConfigUI.h"
+#include "windows/devices/DeviceWindows.h"
 #include "windows/house/HouseStorageCounter.h"
 #include "windows/notebook/NicknameUI.h"
 #include "windows/skills/SkillUI.h"
@@ -94,6 +95,7 @@ Engine::Game MakeGame() {
         Quarn::Field::FieldPlayer::RegisterTemplate();
         RegisterSortFilterWindows();
         RegisterHouseStorageWindow();
+        RegisterDeviceWindows();
         auto& world = Engine::World::Get();
         world.RegisterScene(Utility::kStartSceneName, BuildStartScene);
         world.RegisterScene(std::string(G::MapSceneName), BuildMainScene);

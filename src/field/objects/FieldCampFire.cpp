@@ -8,14 +8,13 @@
 #include "app/util/Utility.h"
 #include "field/FieldManager.h"
 #include "field/FieldObject.h"
+#include "field/devices/Placeables.h"
 #include "platform/core/Object.h"
 
 namespace Quarn::Field {
 
 void FieldCampFire::Put(std::int64_t itemID) {
-    (void)itemID;
-    // TODO(windows): the placement window sets the camp fire of PrefabPath down for this owned item.
-    Utility::TransToast("Field/cannot_put_here", true, std::string(SpeakerPaths::ngSE1));
+    Placeable::Put(PrefabPath, itemID);
 }
 
 bool FieldCampFire::IsReach(const glm::vec3& actorPos) {

@@ -7,6 +7,9 @@
 #include "items/gems/Gem.h"
 #include "items/gems/GemEffects.h"
 #include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "windows/put/PutItemUI.h"
+#include "field/devices/FieldMMEProvider.h"
 
 nlohmann::ordered_json MMEProvider::GenItemDict() {
     nlohmann::ordered_json item = nlohmann::ordered_json::object();
@@ -60,4 +63,13 @@ int MMEProvider::CalcItemMME(const Quarn::Item::Item::ItemInfo& itemInfo, int co
     if (itemInfo.name == "1000_mme_capsule") return 1000;
     if (itemInfo.name == "100_mme_capsule") return 100;
     return static_cast<int>(convertPer * 20.0f);
+}
+
+void MMEProvider::Put(std::int64_t itemID) {
+    Quarn::UI::PutItemUI::StartPutFieldObj(std::string(PrefabPath), itemID, std::nullopt, std::nullopt,
+                                           [](Engine::Object& object) {
+                                               if (auto* provider =
+                                                       object.GetComponent<Quarn::Field::Device::FieldMMEProvider>())
+                                                   provider->Init();
+                                           });
 }

@@ -31,7 +31,8 @@ class MMEProvider {
     // What converting one item gives: capsules their own amount, weapons by their gems, anything else 20, each at
     // (95 + 5 x level) percent.
     static int CalcItemMME(const Quarn::Item::Item::ItemInfo& itemInfo, int convertLevel);
-    // TODO(windows): placing the provider.
+    // Starts the placement window for the owned provider itemID.
+    static void Put(std::int64_t itemID);
 };
 
 // The items that raise a mana provider's three levels.

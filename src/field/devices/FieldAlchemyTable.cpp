@@ -1,0 +1,113 @@
+#include "field/devices/FieldAlchemyTable.h"
+
+#include <nlohmann/json.hpp>
+
+#include "app/db/DBHelper.h"
+#include "app/flags/Flag.h"
+#include "app/registry/Locator.h"
+#include "app/sound/ISpeaker.h"
+#include "app/sound/SpeakerPaths.h"
+#include "app/time/UnixTime.h"
+#include "app/util/Utility.h"
+#include "field/FieldManager.h"
+#include "field/devices/Placeables.h"
+#include "items/ItemGen.h"
+#include "items/Storage.h"
+#include "items/loot/LootManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "platform/core/Templates.h"
+#include "player/PlayerManager.h"
+#include "windows/devices/AlchemyUI.h"
+
+void AlchemyTable::Put(std::int64_t itemID) {
+    Quarn::Field::Placeable::Put(PrefabPath, itemID);
+}
+
+bool AlchemyTable::GetItemByRecipeName(const std::string& recipeName) {
+    Engine::Log::Info("Generate: {}", recipeName);
+    Locator::GetSpeaker().PlaySound(SpeakerPaths::decisionSE2, 0.4f);
+    const auto cells =
+        DBHelper::Read(DBHelper::RecipeCatalogPath(), "select type from recipe where name = ?", {recipeName});
+    const std::string type = cells.empty() ? std::string() : cells.front();
+    if (type == "flag") {
+        // A flag is stored once, whatever happened before.
+        Flag::UpdateOrInsertValue(recipeName, 1);
+        if (recipeName.starts_with(Storage::AdditionalInventoryFlagPrefix))
+            if (PlayerManager* player = PlayerManager::Instance()) player->UpdateAdditionalInventoryNum();
+        return true;
+    }
+    if (type == "item") {
+        auto* loot = Quarn::Item::Loot::LootManager::Instance();
+        if (!loot) return false;
+        return loot->GetSpecificItems({ItemGen::GenItemDictByName(recipeName)}, Quarn::Item::Loot::HowGot::craft,
+                                      false);
+    }
+    throw std::runtime_error("this type is not defined: " + type);
+}
+
+namespace Quarn::Field::Device {
+
+void FieldAlchemyTable::StartCrafting(const std::string& recipeName, std::int32_t endUnixTime) {
+    param.craftRecipeName = recipeName;
+    param.craftEndSec = endUnixTime;
+    Save();
+}
+
+void FieldAlchemyTable::ResetRecipe() {
+    param.craftRecipeName.clear();
+    param.craftEndSec = 0;
+    param.targetRecipeID = 0;
+    Save();
+}
+
+bool FieldAlchemyTable::IsCrafting() const {
+    return param.craftEndSec - static_cast<std::int32_t>(UnixTime::Now()) > 0;
+}
+
+bool FieldAlchemyTable::CanGetCraftedItem() const {
+    return !IsCrafting() && !param.craftRecipeName.empty();
+}
+
+bool FieldAlchemyTable::IsReach(const glm::vec3& actorPos) {
+    return Placeable::InReach(Owner(), actorPos, ReachDistance);
+}
+
+std::vector<FieldObject::InteractType> FieldAlchemyTable::GetInteractTypeList() {
+    using T = FieldObject::InteractType;
+    return {T::move, T::use_device};
+}
+
+std::string FieldAlchemyTable::GetName() const {
+    return Utility::Translate("Item/alchemy_table", true);
+}
+
+void FieldAlchemyTable::Use() {
+    if (FieldManager* field = FieldManager::Instance()) field->StopPlayerMove();
+    Engine::Object* made = Engine::Templates::Instantiate(AlchemyTable::UIPrefabPath);
+    if (!made) return;
+    if (auto* ui = made->GetComponent<AlchemyUI>()) ui->Init(*this);
+}
+
+std::string FieldAlchemyTable::DumpJSON() {
+    nlohmann::ordered_json j;
+    j["craftEndSec"] = param.craftEndSec;
+    j["craftRecipeName"] = param.craftRecipeName;
+    j["targetRecipeID"] = param.targetRecipeID;
+    j["type"] = static_cast<int>(param.type);
+    return j.dump();
+}
+
+void FieldAlchemyTable::LoadJSON(const std::string& json) {
+    const auto j = nlohmann::ordered_json::parse(json);
+    param.craftEndSec = j.value("craftEndSec", 0);
+    param.craftRecipeName = j.value("craftRecipeName", std::string());
+    param.targetRecipeID = j.value("targetRecipeID", 0);
+    param.type = static_cast<AlchemyTable::Type>(j.value("type", 1));
+}
+
+void FieldAlchemyTable::Save() {
+    if (auto* fieldObject = Owner().GetComponent<FieldObject>()) fieldObject->UpdateJSON2DB();
+}
+
+}  // namespace Quarn::Field::Device
