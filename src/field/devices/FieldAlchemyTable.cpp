@@ -83,7 +83,11 @@ std::string FieldAlchemyTable::GetName() const {
 }
 
 void FieldAlchemyTable::Use() {
-    if (FieldManager* field = FieldManager::Instance()) field->StopPlayerMove();
+    // The window takes the object's place on screen: its menu closes.
+    if (FieldManager* field = FieldManager::Instance()) {
+        field->StopPlayerMove();
+        field->DeactivateInteract(&Owner());
+    }
     Engine::Object* made = Engine::Templates::Instantiate(AlchemyTable::UIPrefabPath);
     if (!made) return;
     if (auto* ui = made->GetComponent<AlchemyUI>()) ui->Init(*this);

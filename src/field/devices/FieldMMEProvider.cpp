@@ -88,7 +88,11 @@ std::string FieldMMEProvider::GetName() const {
 }
 
 void FieldMMEProvider::Use() {
-    if (FieldManager* field = FieldManager::Instance()) field->StopPlayerMove();
+    // The window takes the object's place on screen: its menu closes.
+    if (FieldManager* field = FieldManager::Instance()) {
+        field->StopPlayerMove();
+        field->DeactivateInteract(&Owner());
+    }
     Engine::Object* made = Engine::Templates::Instantiate(MMEProvider::UIPrefabPath);
     if (!made) return;
     if (auto* ui = made->GetComponent<MMEProviderUI>()) ui->Init(*this);

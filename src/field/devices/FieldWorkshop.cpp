@@ -29,7 +29,11 @@ std::int64_t RowID(const Engine::Component& kind) {
     return fieldObject ? fieldObject->ObjID() : -1;
 }
 
-Engine::Object* OpenUnder(const char* path) {
+Engine::Object* OpenUnder(const char* path, Engine::Component& device) {
+    if (FieldManager* field = FieldManager::Instance()) {
+        field->StopPlayerMove();
+        field->DeactivateInteract(&device.Owner());
+    }
     return Engine::Templates::Instantiate(path, Engine::World::Get().Find("Canvases"));
 }
 
@@ -58,7 +62,7 @@ std::string FieldSmallWorkbench::GetName() const {
 }
 
 void FieldSmallWorkbench::Use() {
-    OpenUnder(UIPrefabPath);
+    OpenUnder(UIPrefabPath, *this);
 }
 
 void FieldSmallWorkbench::Dump() {
@@ -86,7 +90,7 @@ std::string FieldBigWorkbench::GetName() const {
 
 void FieldBigWorkbench::Use() {
     // The general craft window lists the big recipes once it has its craft types.
-    Engine::Object* made = OpenUnder(UIPrefabPath);
+    Engine::Object* made = OpenUnder(UIPrefabPath, *this);
     if (!made) return;
     InitBigCraft(*made);
 }

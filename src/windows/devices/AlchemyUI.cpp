@@ -87,7 +87,7 @@ void AlchemyUI::UpdateAvailableMME(bool updateText) {
         availableMMEText->SetText(Utility::Translate("UI/no_mme_provider", true));
     else
         availableMMEText->SetText(Engine::FormatText("{0} MME  {1}", std::to_string(availableMME_),
-                                                     Utility::Translate("etc/available", true)));
+                                                     Utility::Translate("alchemy/available", true)));
 }
 
 int AlchemyUI::GetAvailableMME(bool updateMMEInfo, bool updateText) {

@@ -44,7 +44,7 @@ Build::ButtonNode ActionButton(const std::string& name, const std::string& term,
 
 Build::Node Gauge(const std::string& name) {
     return Build::Empty(name).PreferredHeight(44).Children({
-        Build::Image("GaugeTrack").Stretch().Color("slateDark").Rounded(22),
+        Build::Image("GaugeTrack").Stretch().Box(Ui::BoxStyle{Ui::Theme::Get().Color("ink"), Ui::Theme::Get().Color("goldDark"), 2, 22}),
         Build::Image("GaugeFill").Stretch(4, 4, 4, 4).Color("gold").Rounded(18).Fill(Ui::FillMethod::Horizontal, 0),
     });
 }

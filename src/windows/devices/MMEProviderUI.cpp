@@ -146,11 +146,12 @@ void MMEProviderUI::UpdateMMEUpgradeText() {
 // ---- charging with WP ----
 
 void MMEProviderUI::OnChargeWithWPButton() {
-    Object* panel = Engine::Templates::Instantiate(GeneralSliderInputPanel::PrefabPath, &Owner());
+    // A dialog of its own over the window, so that its slider takes the drags.
+    Object* panel = Engine::Templates::Instantiate(GeneralSliderInputPanel::PrefabPath);
     if (!panel) return;
     Engine::Handle<MMEProviderUI> self(*this);
     panel->GetComponent<GeneralSliderInputPanel>()->Init(
-        "", GenInfoText(0), Utility::Translate("UI/confirm", true),
+        Utility::Translate("mme/charge_wp", true), GenInfoText(0), Utility::Translate("UI/confirm", true),
         [self](float v) { return self ? self->GenInfoText(v) : std::string(); },
         [self](float v) {
             if (self) self->GetInputValue(v);

@@ -32,7 +32,7 @@ namespace {
 
 constexpr float kPanelWidth = 980;
 // Low on the screen, so the object stays in view above it.
-constexpr float kPanelY = -560;
+constexpr float kPanelY = -470;
 
 void CallUI(Object& o, void (PutItemUI::*method)()) {
     if (auto* ui = o.GetComponentInParent<PutItemUI>()) (ui->*method)();
@@ -54,7 +54,7 @@ Build::Node AxisRow(const char* name) {
         .Fit(false, true)
         .StretchChildren(false)
         .Children({
-            Build::Label(std::string(name) + "Label").PreferredWidth(240).Color("goldLight"),
+            Build::Label(std::string(name) + "Label").PreferredWidth(300).Color("goldLight"),
             Build::Slider(name).Range(0, 1).Value(0.5f).Flexible(1, 0).PreferredWidth(600).After([](Object& o) {
                 o.GetComponent<Ui::Slider>()->ValueChanged.Add(
                     [&o](float) { CallUI(o, &PutItemUI::OnSliderMoved); });
@@ -118,11 +118,11 @@ PutItemUI* PutItemUI::StartPutFieldObj(const std::string& templatePath, std::int
                                        std::optional<std::string> itemDBFullPath,
                                        std::optional<std::string> putSoundPath, PreInsert preInsertFieldObject) {
     Object* player = Quarn::Field::FieldManager::PlayerTrans();
-    Object* made = Engine::Templates::Instantiate(templatePath, player);
+    // Half a unit before the player, turned as the player faces; made in the world, not under the player, so that
+    // it keeps its own layers and is tapped as itself once it stands.
+    Object* made = Engine::Templates::Instantiate(templatePath, player->TransformPoint({0.0f, 0.0f, 0.5f}),
+                                                  player->Rotation());
     if (!made) return nullptr;
-    made->SetLocalPosition({0.0f, 0.0f, 0.5f});
-    made->SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-    made->SetParent(nullptr, true);
     if (auto* fieldObject = made->GetComponent<Quarn::Field::FieldObject>()) fieldObject->Init(-1, fieldObject->ObjType(), "");
     Object* window = Engine::Templates::Instantiate(PrefabPath, Engine::World::Get().Find("Canvases"));
     PutItemUI* ui = window ? window->GetComponent<PutItemUI>() : nullptr;
