@@ -136,6 +136,8 @@ class IMMEProvider {
     virtual ~IMMEProvider() = default;
     virtual void Consume(int value) = 0;
     virtual void AddMME(int value, bool isUpdateDB) = 0;
+    // The energy it holds.
+    virtual int MME() const = 0;
 };
 
 class IPickable {

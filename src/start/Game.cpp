@@ -34,6 +34,7 @@
 #include "ui/unlock/UnlockUI.h"
 #include "windows/config/ConfigUI.h"
 #include "windows/devices/DeviceWindows.h"
+#include "windows/craft/CraftWindows.h"
 #include "windows/house/HouseStorageCounter.h"
 #include "windows/notebook/NicknameUI.h"
 #include "windows/skills/SkillUI.h"
@@ -96,6 +97,7 @@ Engine::Game MakeGame() {
         RegisterSortFilterWindows();
         RegisterHouseStorageWindow();
         RegisterDeviceWindows();
+        RegisterCraftWindows();
         auto& world = Engine::World::Get();
         world.RegisterScene(Utility::kStartSceneName, BuildStartScene);
         world.RegisterScene(std::string(G::MapSceneName), BuildMainScene);

@@ -200,9 +200,8 @@ void InitApp::TryCreateDB() {
         if (Engine::Files::Exists(Engine::Paths::ContentRoot() / std::string(catalogue)))
             CopyStreamingAssets4android(catalogue);
         else
-            // The content build makes the item catalogue. TODO(crafting): the recipe catalogue, with the crafting
-            // content.
-            Engine::Log::Warning("the catalogue {} is not part of the game yet", catalogue);
+            // The content build makes both catalogues; without one the game has no items or recipes to read.
+            Engine::Log::Error("the catalogue {} is missing from the content", catalogue);
     }
     Utility::TryGenRandID();
     DBHelper::ExeQuery(DBHelper::StatusDBPath(), Models::IntStatus::SQLiteIntStatusRepository::CreateTableQuery);

@@ -276,7 +276,10 @@ void ItemCatalogStep::ReadItem(BuildContext& context, Entry& entry) {
         context.Names().Refer(TermKind(language), "Item/" + name, entry.Where());
         context.Names().Refer(TermKind(language), "ItemDesc/" + name, entry.Where());
     }
-    if (good) rows_.push_back(std::move(row));
+    if (!good) return;
+    // Recipes take only items whose pieces share a storage row, so that a count of them can be taken.
+    if (row.stackable) context.Names().Declare(context.Problems(), "stackable item", name, entry.Where());
+    rows_.push_back(std::move(row));
 }
 
 void ItemCatalogStep::Run(BuildContext& context) {

@@ -3,6 +3,7 @@
 #include "IconsStep.h"
 #include "ItemCatalogStep.h"
 #include "ModelsStep.h"
+#include "RecipeCatalogStep.h"
 #include "ResourcePathsStep.h"
 #include "SampleMapStep.h"
 #include "SoundEffectsStep.h"
@@ -24,6 +25,7 @@ Steps AllSteps() {
     steps.push_back(std::make_unique<HelpPagesStep>());
     steps.push_back(std::make_unique<TermsStep>());
     steps.push_back(std::make_unique<ItemCatalogStep>());
+    steps.push_back(std::make_unique<RecipeCatalogStep>());
     steps.push_back(std::make_unique<SampleMapStep>());
     // Last: it copies whatever the steps above did not turn into outputs of their own.
     steps.push_back(std::make_unique<TextFilesStep>());

@@ -6,6 +6,7 @@
 #include "items/weapons/GemRemoveService.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
+#include "platform/core/World.h"
 #include "tools/driver/Answer.h"
 #include "tools/driver/ScriptRunner.h"
 #include "ui/fields/DungeonEscapeUI.h"
@@ -14,6 +15,9 @@
 #include "ui/sell/SellItemUIController.h"
 #include "ui/storage/GeneralFieldStorageUI.h"
 #include "ui/storage/HouseStorageUI.h"
+#include "windows/craft/AlchemyCraftUI.h"
+#include "windows/craft/CraftUI.h"
+#include "windows/craft/StationCraftUI.h"
 
 namespace Driver {
 
@@ -57,6 +61,16 @@ std::string ScriptRunner::Open(const std::string& window) {
         menu->SetTitle(Utility::Translate("Field/farm_land", true));
         using IT = InteractiveContextUI::InteractType;
         menu->GenButtons({IT::plant, IT::water, IT::fertilize, IT::cultivate, IT::harvest, IT::dump}, true);
+    } else if (window == "workbench" || window == "cooking" || window == "big_workbench" ||
+               window == "alchemy_recipes") {
+        // As the house's workbench, a camp fire, a big workbench and an alchemy table open them.
+        const char* path = window == "workbench"       ? CraftUI::kTemplatePath
+                           : window == "cooking"       ? CampfireCraftUI::kTemplatePath
+                           : window == "big_workbench" ? GeneralCraftUI::PrefabPath
+                                                       : AlchemyCraftUI::kTemplatePath;
+        Object* made = Engine::Templates::Instantiate(path, Engine::World::Get().Find("Canvases"));
+        if (!made) return ErrorAnswer("the crafting windows are not registered");
+        if (auto* general = made->GetComponent<GeneralCraftUI>()) general->Init({GeneralCraftUI::CraftType::big_craft});
     } else {
         return ErrorAnswer(fmt::format("no window is called \"{}\"", window));
     }

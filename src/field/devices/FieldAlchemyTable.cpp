@@ -2,8 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/db/DBHelper.h"
-#include "app/flags/Flag.h"
 #include "app/registry/Locator.h"
 #include "app/sound/ISpeaker.h"
 #include "app/sound/SpeakerPaths.h"
@@ -11,40 +9,10 @@
 #include "app/util/Utility.h"
 #include "field/FieldManager.h"
 #include "field/devices/Placeables.h"
-#include "items/ItemGen.h"
-#include "items/Storage.h"
-#include "items/loot/LootManager.h"
-#include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
-#include "player/PlayerManager.h"
+#include "platform/core/World.h"
 #include "windows/devices/AlchemyUI.h"
-
-void AlchemyTable::Put(std::int64_t itemID) {
-    Quarn::Field::Placeable::Put(PrefabPath, itemID);
-}
-
-bool AlchemyTable::GetItemByRecipeName(const std::string& recipeName) {
-    Engine::Log::Info("Generate: {}", recipeName);
-    Locator::GetSpeaker().PlaySound(SpeakerPaths::decisionSE2, 0.4f);
-    const auto cells =
-        DBHelper::Read(DBHelper::RecipeCatalogPath(), "select type from recipe where name = ?", {recipeName});
-    const std::string type = cells.empty() ? std::string() : cells.front();
-    if (type == "flag") {
-        // A flag is stored once, whatever happened before.
-        Flag::UpdateOrInsertValue(recipeName, 1);
-        if (recipeName.starts_with(Storage::AdditionalInventoryFlagPrefix))
-            if (PlayerManager* player = PlayerManager::Instance()) player->UpdateAdditionalInventoryNum();
-        return true;
-    }
-    if (type == "item") {
-        auto* loot = Quarn::Item::Loot::LootManager::Instance();
-        if (!loot) return false;
-        return loot->GetSpecificItems({ItemGen::GenItemDictByName(recipeName)}, Quarn::Item::Loot::HowGot::craft,
-                                      false);
-    }
-    throw std::runtime_error("this type is not defined: " + type);
-}
 
 namespace Quarn::Field::Device {
 
@@ -88,7 +56,7 @@ void FieldAlchemyTable::Use() {
         field->StopPlayerMove();
         field->DeactivateInteract(&Owner());
     }
-    Engine::Object* made = Engine::Templates::Instantiate(AlchemyTable::UIPrefabPath);
+    Engine::Object* made = Engine::Templates::Instantiate(AlchemyTable::UIPrefabPath, Engine::World::Get().Find("Canvases"));
     if (!made) return;
     if (auto* ui = made->GetComponent<AlchemyUI>()) ui->Init(*this);
 }

@@ -7,21 +7,7 @@
 
 #include "field/FieldInterfaces.h"
 #include "platform/core/Component.h"
-#include "platform/core/Enum.h"
-
-// The alchemy table as an item: putting it down, and collecting what a finished brew made.
-class AlchemyTable {
-  public:
-    static constexpr std::string_view ItemName = "alchemy_device";
-    static constexpr const char* PrefabPath = "Prefabs/Field/Device/AlchemyTable";
-    static constexpr const char* UIPrefabPath = "Prefabs/UI/AlchemyTableCanvas";
-    ENGINE_NESTED_ENUM(Type, int, none, normal)
-
-    static void Put(std::int64_t itemID);
-    // Hands over the product of a recipe: a flag recipe stores its flag with its effects, an item recipe gives the
-    // item through the loot presentation. False when the presentation is busy (nothing changes then).
-    static bool GetItemByRecipeName(const std::string& recipeName);
-};
+#include "items/kinds/AlchemyTable.h"
 
 namespace Quarn::Field::Device {
 

@@ -29,7 +29,7 @@ class FieldMMEProvider : public Engine::Component, public IFieldInteract, public
     };
     Param param;
 
-    int MME() const { return param.mme; }
+    int MME() const override { return param.mme; }
     int MaxMME() const;
     int Level() const { return param.capacityLevel + param.itemConvertLevel + param.autoChargeLevel; }
     bool IsLevelMax() const;

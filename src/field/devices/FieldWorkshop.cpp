@@ -18,6 +18,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
+#include "windows/craft/StationCraftUI.h"
 #include "windows/devices/MagickForgeUI.h"
 
 namespace Quarn::Field::Device {
@@ -37,8 +38,9 @@ Engine::Object* OpenUnder(const char* path, Engine::Component& device) {
     return Engine::Templates::Instantiate(path, Engine::World::Get().Find("Canvases"));
 }
 
-// TODO(windows): the general craft window is told to list the big recipes (GeneralCraftUI::Init with big_craft).
-void InitBigCraft(Engine::Object&) {}
+void InitBigCraft(Engine::Object& window) {
+    if (auto* ui = window.GetComponent<GeneralCraftUI>()) ui->Init({GeneralCraftUI::CraftType::big_craft});
+}
 
 }  // namespace
 

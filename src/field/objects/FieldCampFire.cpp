@@ -9,7 +9,10 @@
 #include "field/FieldManager.h"
 #include "field/FieldObject.h"
 #include "field/devices/Placeables.h"
+#include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/core/Templates.h"
+#include "platform/core/World.h"
 
 namespace Quarn::Field {
 
@@ -36,7 +39,12 @@ void FieldCampFire::Use() {
 }
 
 void FieldCampFire::OpenUI() {
-    // TODO(windows): the cooking window made from craftUIPrefab, bound to this fire.
+    if (craftUIPrefab.empty()) {
+        Engine::Log::Error("the camp fire has no cooking window");
+        return;
+    }
+    // The window is made afresh at every use and destroyed by its close button.
+    Engine::Templates::Instantiate(craftUIPrefab, Engine::World::Get().Find("Canvases"));
 }
 
 void FieldCampFire::Dump() {

@@ -3,7 +3,9 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "app/sound/SpeakerPaths.h"
 #include "app/time/UnixTime.h"
+#include "app/util/Utility.h"
 #include "items/gems/Gem.h"
 #include "items/gems/GemEffects.h"
 #include "platform/core/Log.h"

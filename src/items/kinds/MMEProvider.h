@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "items/Item.h"
+#include "platform/core/Enum.h"
 
 // The mana provider: a placeable device that stores mana energy (MME) for the field's devices and warps. It is not
 // a catalogue item; its dictionary is made here.
@@ -18,6 +19,7 @@ class MMEProvider {
     // The highest sum of a provider's three upgrade levels.
     static constexpr int DefaultMaxLevel = 5;
     static constexpr int DefaultMaxMME = 1000;
+    ENGINE_NESTED_ENUM(ProviderType, int, normal = 1)
 
     // A new, empty provider: rarity 3, no MME stored.
     static nlohmann::ordered_json GenItemDict();
@@ -31,7 +33,7 @@ class MMEProvider {
     // What converting one item gives: capsules their own amount, weapons by their gems, anything else 20, each at
     // (95 + 5 x level) percent.
     static int CalcItemMME(const Quarn::Item::Item::ItemInfo& itemInfo, int convertLevel);
-    // Starts the placement window for the owned provider itemID.
+    // Starts setting the owned provider down in the field; the item is taken once the player confirms the place.
     static void Put(std::int64_t itemID);
 };
 

@@ -20,6 +20,7 @@
 #include "platform/ui/Label.h"
 #include "ui/UIManager.h"
 #include "ui/fields/FieldIcons.h"
+#include "windows/craft/AlchemyCraftUI.h"
 #include "windows/devices/DeviceWindowParts.h"
 
 namespace Build = Engine::Build;
@@ -79,15 +80,20 @@ void AlchemyUI::Init(FieldAlchemyTable& table) {
     ShowButtonIfCanGetItem();
 }
 
-void AlchemyUI::UpdateAvailableMME(bool updateText) {
+int AlchemyUI::UpdateAvailableMME(bool updateText) {
     const auto providers = FieldMMEProvider::AllInScene();
     availableMME_ = FieldMMEProvider::GetAvailableMMEInField();
-    if (!updateText || !availableMMEText) return;
+    if (!updateText || !availableMMEText) return availableMME_;
     if (providers.empty())
         availableMMEText->SetText(Utility::Translate("UI/no_mme_provider", true));
     else
         availableMMEText->SetText(Engine::FormatText("{0} MME  {1}", std::to_string(availableMME_),
                                                      Utility::Translate("alchemy/available", true)));
+    return availableMME_;
+}
+
+void AlchemyUI::StartCrafting(const std::string& recipeName, std::int32_t endUnixTime) {
+    if (FieldAlchemyTable* table = table_.Get()) table->StartCrafting(recipeName, endUnixTime);
 }
 
 int AlchemyUI::GetAvailableMME(bool updateMMEInfo, bool updateText) {
@@ -141,7 +147,8 @@ void AlchemyUI::OnRecipeButton() {
         Utility::TransToast("etc/cannot_use_now", true, std::string(SpeakerPaths::ngSE1));
         return;
     }
-    Engine::Templates::Instantiate(CraftPrefabPath, Engine::World::Get().Find("Canvases"));
+    Object* made = Engine::Templates::Instantiate(CraftPrefabPath, Engine::World::Get().Find("Canvases"));
+    if (auto* craft = made ? made->GetComponent<AlchemyCraftUI>() : nullptr) craft->SetAlchemyUI(this);
 }
 
 void AlchemyUI::OnGetItemButton() {

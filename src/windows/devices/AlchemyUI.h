@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Routine.h"
+#include "windows/craft/IAlchemyCraftHost.h"
 
 namespace Engine {
 class Object;
@@ -18,7 +19,7 @@ class FieldAlchemyTable;
 
 // The alchemy table's window: the energy the field's providers hold, what the table brews and how long it still
 // needs; choosing a recipe, collecting the product, cancelling the brew and taking the table down.
-class AlchemyUI : public Engine::Component {
+class AlchemyUI : public Engine::Component, public IAlchemyCraftHost {
   public:
     static constexpr const char* PrefabPath = "Prefabs/UI/AlchemyTableCanvas";
     static constexpr const char* CraftPrefabPath = "Prefabs/UI/AlchemyCraftCanvas";
@@ -27,9 +28,10 @@ class AlchemyUI : public Engine::Component {
     void Init(Quarn::Field::Device::FieldAlchemyTable& table);
     Quarn::Field::Device::FieldAlchemyTable* FATable() const { return table_.Get(); }
 
-    void UpdateAvailableMME(bool updateText);
+    int UpdateAvailableMME(bool updateText) override;
     int GetAvailableMME(bool updateMMEInfo, bool updateText);
-    void UpdateAlchemyInfoText();
+    void UpdateAlchemyInfoText() override;
+    void StartCrafting(const std::string& recipeName, std::int32_t endUnixTime) override;
     void ShowButtonIfCanGetItem();
 
     void OnRecipeButton();
