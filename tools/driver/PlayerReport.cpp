@@ -11,6 +11,7 @@
 #include "platform/core/Enum.h"
 #include "platform/core/World.h"
 #include "platform/location/LocationManager.h"
+#include "player/PlayerEXP.h"
 #include "player/PlayerManager.h"
 #include "tools/driver/Answer.h"
 #include "tools/driver/ScriptRunner.h"
@@ -184,6 +185,13 @@ std::string ScriptRunner::SetStatus(const Command& c) {
             player->AddRareStone(value - player->RareStone());
         } else if (key == "money") {
             player->AddMoney(value - player->Money(), true);
+        } else if (key == "exp") {
+            // As if strong enemies of any level gave it, one level at a time: it goes as far as the next gate,
+            // which only a unique boss opens.
+            for (int before = -1; player->EXP() < value && player->EXP() != before;) {
+                before = player->EXP();
+                player->AddEXP(value - player->EXP(), 99, Quarn::Player::PlayerEXP::RarityCrown);
+            }
         } else {
             return ErrorAnswer(fmt::format("the player's \"{}\" cannot be set", key));
         }

@@ -68,6 +68,8 @@ void AlchemyUI::RegisterTemplate() {
                 ui.statusText = DW::LabelOf(o, "StatusText");
                 ui.remainText = DW::LabelOf(o, "RemainText");
                 if (Object* b = o.FindDeep("GetItemButton")) ui.getItemButton = Engine::Handle<Object>(*b);
+                if (Object* b = o.FindDeep("RecipeButton")) ui.recipeButton = Engine::Handle<Object>(*b);
+                if (Object* b = o.FindDeep("CancelButton")) ui.cancelButton = Engine::Handle<Object>(*b);
             })(root);
     });
 }
@@ -94,6 +96,7 @@ int AlchemyUI::UpdateAvailableMME(bool updateText) {
 
 void AlchemyUI::StartCrafting(const std::string& recipeName, std::int32_t endUnixTime) {
     if (FieldAlchemyTable* table = table_.Get()) table->StartCrafting(recipeName, endUnixTime);
+    ShowButtonIfCanGetItem();
 }
 
 int AlchemyUI::GetAvailableMME(bool updateMMEInfo, bool updateText) {
@@ -117,6 +120,10 @@ void AlchemyUI::UpdateAlchemyInfoText() {
 void AlchemyUI::ShowButtonIfCanGetItem() {
     FieldAlchemyTable* table = table_.Get();
     if (getItemButton) getItemButton->SetActive(table && table->CanGetCraftedItem());
+    // A free table offers its recipes; a working one its cancel.
+    const bool idle = table && table->param.craftRecipeName.empty();
+    if (recipeButton) recipeButton->SetActive(idle);
+    if (cancelButton) cancelButton->SetActive(table && table->IsCrafting());
 }
 
 Engine::Routine AlchemyUI::RemainLoop() {

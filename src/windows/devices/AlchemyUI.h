@@ -43,7 +43,7 @@ class AlchemyUI : public Engine::Component, public IAlchemyCraftHost {
     void OnCloseButton();
 
     Engine::Handle<Engine::Ui::Label> availableMMEText, statusText, remainText;
-    Engine::Handle<Engine::Object> getItemButton;
+    Engine::Handle<Engine::Object> getItemButton, recipeButton, cancelButton;
 
   private:
     Engine::Routine RemainLoop();

@@ -1,6 +1,8 @@
 #include "windows/devices/DeviceWindowParts.h"
 
 #include "dialogs/DialogParts.h"
+#include "platform/core/World.h"
+#include "platform/render/OrbitCamera.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Theme.h"
@@ -11,11 +13,23 @@ namespace Quarn::UI::DeviceWindow {
 namespace Build = Engine::Build;
 namespace Ui = Engine::Ui;
 
+void OrbitLockWhileOpen::OnEnable() {
+    if (auto* orbit = Engine::World::Get().FindObjectOfType<Engine::OrbitCamera>()) {
+        before_ = orbit->LockOverInterface();
+        orbit->SetLockOverInterface(true);
+    }
+}
+
+void OrbitLockWhileOpen::OnDisable() {
+    if (auto* orbit = Engine::World::Get().FindObjectOfType<Engine::OrbitCamera>()) orbit->SetLockOverInterface(before_);
+}
+
 Build::WindowNode Frame(const std::string& name, const std::string& titleTerm,
                         std::function<void(Engine::Object&)> close) {
     auto window = Build::Window(name);
-    window.Title("").Closable(std::move(close)).PanelSize(kPanelWidth, 0).SortOrder(Quarn::Dialogs::kDialogSortOrder - 60);
+    window.Title("").Closable(std::move(close)).PanelSize(kPanelWidth, 0).SortOrder(kSortOrder);
     window.After([titleTerm](Engine::Object& o) {
+        o.AddComponent<OrbitLockWhileOpen>();
         if (Engine::Object* t = o.FindDeep("Title"))
             if (auto* label = t->GetComponent<Ui::Label>()) label->SetTerm(titleTerm);
     });

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/ui/Builder.h"
 
@@ -14,7 +15,21 @@ class Label;
 // with an icon each.
 namespace Quarn::UI::DeviceWindow {
 
+// Keeps drags over the window from turning the play camera while the window is open, and gives the camera back as
+// it was.
+class OrbitLockWhileOpen : public Engine::Component {
+  protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+  private:
+    bool before_ = true;
+};
+
 inline constexpr float kPanelWidth = 960;
+// Over the bag's list, under the item window (so that what a device hands out shows above it), the item lists and
+// the crafting windows it opens.
+inline constexpr int kSortOrder = 50;
 
 // A window whose title is a term; closing calls `close` on the window's root.
 Engine::Build::WindowNode Frame(const std::string& name, const std::string& titleTerm,

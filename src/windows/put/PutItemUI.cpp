@@ -16,6 +16,7 @@
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
 #include "platform/navigation/NavAgent.h"
+#include "platform/render/OrbitCamera.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
@@ -162,12 +163,13 @@ void PutItemUI::Init(const Quarn::Item::Item::ItemInfo& itemInfo, Object& target
 }
 
 void PutItemUI::OnEnable() {
+    if (auto* orbit = Engine::World::Get().FindObjectOfType<Engine::OrbitCamera>()) lockBefore_ = orbit->LockOverInterface();
     if (lockCameraToggle) UIManager::LockMapOrbit(lockCameraToggle->IsOn());
     EnablePlayerNavMeshAgent(false);
 }
 
 void PutItemUI::OnDisable() {
-    UIManager::LockMapOrbit(false);
+    UIManager::LockMapOrbit(lockBefore_);
     EnablePlayerNavMeshAgent(true);
 }
 

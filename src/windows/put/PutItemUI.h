@@ -93,6 +93,8 @@ class PutItemUI : public Engine::Component {
     glm::vec3 baseLocalPosition_{0.0f}, baseLocalEuler_{0.0f}, baseLocalScale_{1.0f};
     glm::vec3 positionSliderValue_{0.5f}, rotationSliderValue_{0.0f}, scaleSliderValue_{0.5f};
     bool done_ = false;
+    // The camera's lock before the window opened, given back when it closes.
+    bool lockBefore_ = true;
 };
 
 }  // namespace Quarn::UI
