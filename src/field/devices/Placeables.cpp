@@ -7,6 +7,7 @@
 #include "app/sound/ISpeaker.h"
 #include "app/sound/SpeakerPaths.h"
 #include "app/util/Utility.h"
+#include "field/FieldInterfaces.h"
 #include "field/FieldManager.h"
 #include "field/FieldObject.h"
 #include "items/Storage.h"
@@ -14,6 +15,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
+#include "platform/ui/Label.h"
 #include "ui/storage/GeneralFieldStorageUI.h"
 #include "windows/put/PutItemUI.h"
 
@@ -76,6 +78,10 @@ void OpenStorage(Engine::Component& kind, const char* windowTemplate, int capaci
     if (!made) return;
     if (auto* ui = made->GetComponent<Quarn::UI::GeneralFieldStorageUI>())
         ui->Init(capacity, placeName, FieldStorageDB(), std::move(filter));
+    // Storages that share a window are each named in it.
+    if (auto* storage = dynamic_cast<IFieldStorage*>(&kind))
+        if (Engine::Object* title = made->FindDeep("Title"))
+            if (auto* label = title->GetComponent<Engine::Ui::Label>()) label->SetText(storage->GetName());
 }
 
 }  // namespace Quarn::Field::Placeable
