@@ -69,7 +69,9 @@ void PlayerWarpRuneUI::RegisterTemplates() {
                 };
                 ui.attackingFieldToggle = toggle("AttackingFieldToggle");
                 ui.clearedFieldToggle = toggle("ClearedFieldToggle");
-                if (Object* r = o.FindDeep("FieldNodeRoot")) ui.fieldNodeRoot = Engine::Handle<Object>(*r);
+                // The scroll view names its content "Content".
+                if (Object* scroll = o.FindDeep("FieldScroll"))
+                    if (Object* r = scroll->Find("Content")) ui.fieldNodeRoot = Engine::Handle<Object>(*r);
             })(root);
     });
     Engine::Templates::Register(PlayerWarpRuneFieldNode::DetailPrefabPath, [](Object& root) {
@@ -159,7 +161,7 @@ void PlayerWarpRuneUI::OnCloseButton() {
 void PlayerWarpRuneFieldNode::Init(const std::string& fieldName, const std::string& readableName) {
     fieldName_ = fieldName;
     readableName_ = readableName.empty() ? Utility::Translate("FieldName/" + fieldName, true) : readableName;
-    if (Object* label = Owner().FindDeep("Label"))
+    if (Object* label = Owner().FindDeep("Text"))
         if (auto* text = label->GetComponent<Ui::Label>()) text->SetText(readableName_);
 }
 
