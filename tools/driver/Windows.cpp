@@ -15,10 +15,10 @@
 #include "ui/sell/SellItemUIController.h"
 #include "ui/storage/GeneralFieldStorageUI.h"
 #include "ui/storage/HouseStorageUI.h"
-#include "windows/devices/ManaCombineUI.h"
 #include "windows/craft/AlchemyCraftUI.h"
 #include "windows/craft/CraftUI.h"
 #include "windows/craft/StationCraftUI.h"
+#include "windows/devices/ManaCombineUI.h"
 
 namespace Driver {
 

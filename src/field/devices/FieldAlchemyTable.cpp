@@ -56,7 +56,8 @@ void FieldAlchemyTable::Use() {
         field->StopPlayerMove();
         field->DeactivateInteract(&Owner());
     }
-    Engine::Object* made = Engine::Templates::Instantiate(AlchemyTable::UIPrefabPath, Engine::World::Get().Find("Canvases"));
+    Engine::Object* made =
+        Engine::Templates::Instantiate(AlchemyTable::UIPrefabPath, Engine::World::Get().Find("Canvases"));
     if (!made) return;
     if (auto* ui = made->GetComponent<AlchemyUI>()) ui->Init(*this);
 }

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "field/FieldInterfaces.h"
-#include "platform/core/Component.h"
 #include "items/kinds/AlchemyTable.h"
+#include "platform/core/Component.h"
 
 namespace Quarn::Field::Device {
 

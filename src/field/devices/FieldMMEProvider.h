@@ -13,7 +13,10 @@ namespace Quarn::Field::Device {
 // A store of mana energy set down in a field. Alchemy takes from the field's providers in scene order, the forge
 // and the warp runes from the nearest first. Three upgrades raise its capacity, let it convert items and make it
 // gather energy by itself while time passes.
-class FieldMMEProvider : public Engine::Component, public IFieldInteract, public IDevice, public IMMEProvider,
+class FieldMMEProvider : public Engine::Component,
+                         public IFieldInteract,
+                         public IDevice,
+                         public IMMEProvider,
                          public IParamJSON {
   public:
     static constexpr float ReachDistance = 3.0f;

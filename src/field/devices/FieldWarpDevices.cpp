@@ -1,6 +1,7 @@
 #include "field/devices/FieldWarpDevices.h"
 
 #include <fmt/format.h>
+
 #include <glm/geometric.hpp>
 #include <nlohmann/json.hpp>
 

@@ -43,9 +43,7 @@ class FieldPlayerWarpRune : public Engine::Component,
     void SetDestPosition(float x, float y, float z);
     static void SetFieldName(FieldPlayerWarpRune& rune, const std::string& name) { rune.SetFieldName(name); }
     static void SetDestEntrance(FieldPlayerWarpRune& rune) { rune.SetDestEntrance(); }
-    static void SetDestPosition(FieldPlayerWarpRune& rune, float x, float y, float z) {
-        rune.SetDestPosition(x, y, z);
-    }
+    static void SetDestPosition(FieldPlayerWarpRune& rune, float x, float y, float z) { rune.SetDestPosition(x, y, z); }
 
     // Metres on the world map between the current field and the destination; 0 when either has no place there.
     static float CalcDistance(const FieldDB::FieldParam& dstFieldParam);
@@ -68,7 +66,11 @@ class FieldPlayerWarpRune : public Engine::Component,
     void Save();
 };
 
-class WarpAnchor : public Engine::Component, public IFieldInteract, public IDevice, public IParamJSON, public IDumpable {
+class WarpAnchor : public Engine::Component,
+                   public IFieldInteract,
+                   public IDevice,
+                   public IParamJSON,
+                   public IDumpable {
   public:
     static constexpr const char* ItemName = "player_warp_anchor";
     static constexpr const char* PrefabPath = "Prefabs/Field/Device/WarpAnchor";

@@ -1,6 +1,7 @@
 #include "field/devices/Placeables.h"
 
 #include <fmt/format.h>
+
 #include <glm/geometric.hpp>
 
 #include "app/registry/Locator.h"
@@ -29,8 +30,7 @@ std::string FieldStorageUtility::GenPlaceName(std::int64_t id, std::string_view 
 
 namespace Quarn::Field::Placeable {
 
-void Put(std::string_view templatePath, std::int64_t itemID, std::optional<std::string> putSound,
-         PreInsert preInsert) {
+void Put(std::string_view templatePath, std::int64_t itemID, std::optional<std::string> putSound, PreInsert preInsert) {
     Quarn::UI::PutItemUI::StartPutFieldObj(std::string(templatePath), itemID, std::nullopt, std::move(putSound),
                                            std::move(preInsert));
 }

@@ -6,12 +6,12 @@
 #include "app/sound/SpeakerPaths.h"
 #include "app/time/UnixTime.h"
 #include "app/util/Utility.h"
+#include "field/devices/FieldMMEProvider.h"
 #include "items/gems/Gem.h"
 #include "items/gems/GemEffects.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "windows/put/PutItemUI.h"
-#include "field/devices/FieldMMEProvider.h"
 
 nlohmann::ordered_json MMEProvider::GenItemDict() {
     nlohmann::ordered_json item = nlohmann::ordered_json::object();
@@ -68,10 +68,8 @@ int MMEProvider::CalcItemMME(const Quarn::Item::Item::ItemInfo& itemInfo, int co
 }
 
 void MMEProvider::Put(std::int64_t itemID) {
-    Quarn::UI::PutItemUI::StartPutFieldObj(std::string(PrefabPath), itemID, std::nullopt, std::nullopt,
-                                           [](Engine::Object& object) {
-                                               if (auto* provider =
-                                                       object.GetComponent<Quarn::Field::Device::FieldMMEProvider>())
-                                                   provider->Init();
-                                           });
+    Quarn::UI::PutItemUI::StartPutFieldObj(
+        std::string(PrefabPath), itemID, std::nullopt, std::nullopt, [](Engine::Object& object) {
+            if (auto* provider = object.GetComponent<Quarn::Field::Device::FieldMMEProvider>()) provider->Init();
+        });
 }

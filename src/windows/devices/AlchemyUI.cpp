@@ -1,7 +1,8 @@
 #include "windows/devices/AlchemyUI.h"
 
-#include <cstdint>
 #include <fmt/format.h>
+
+#include <cstdint>
 
 #include "app/sound/SpeakerPaths.h"
 #include "app/time/UnixTime.h"
@@ -47,16 +48,19 @@ void AlchemyUI::RegisterTemplate() {
                 DW::ActionButton("GetItemButton", "alchemy/collect", "device_collect")
                     .OnClick(&AlchemyUI::OnGetItemButton)
                     .Active(false),
-                Build::Row("Buttons").Fit(false, true).StretchChildren(true).Children({
-                    DW::ActionButton("CancelButton", "alchemy/cancel", "device_cancel")
-                        .Flexible(1, 0)
-                        .PreferredWidth(0)
-                        .OnClick(&AlchemyUI::OnCancelButton),
-                    DW::ActionButton("UpgradeButton", "alchemy/upgrade", "device_upgrade")
-                        .Flexible(1, 0)
-                        .PreferredWidth(0)
-                        .OnClick(&AlchemyUI::OnUpgradeButton),
-                }),
+                Build::Row("Buttons")
+                    .Fit(false, true)
+                    .StretchChildren(true)
+                    .Children({
+                        DW::ActionButton("CancelButton", "alchemy/cancel", "device_cancel")
+                            .Flexible(1, 0)
+                            .PreferredWidth(0)
+                            .OnClick(&AlchemyUI::OnCancelButton),
+                        DW::ActionButton("UpgradeButton", "alchemy/upgrade", "device_upgrade")
+                            .Flexible(1, 0)
+                            .PreferredWidth(0)
+                            .OnClick(&AlchemyUI::OnUpgradeButton),
+                    }),
                 Build::SecondaryButton("RemoveButton", "")
                     .Term("alchemy/remove")
                     .Icon(Quarn::UI::Fields::FieldIcon("device_remove", 56))

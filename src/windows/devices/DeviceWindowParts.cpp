@@ -21,7 +21,8 @@ void OrbitLockWhileOpen::OnEnable() {
 }
 
 void OrbitLockWhileOpen::OnDisable() {
-    if (auto* orbit = Engine::World::Get().FindObjectOfType<Engine::OrbitCamera>()) orbit->SetLockOverInterface(before_);
+    if (auto* orbit = Engine::World::Get().FindObjectOfType<Engine::OrbitCamera>())
+        orbit->SetLockOverInterface(before_);
 }
 
 Build::WindowNode Frame(const std::string& name, const std::string& titleTerm,
@@ -58,7 +59,9 @@ Build::ButtonNode ActionButton(const std::string& name, const std::string& term,
 
 Build::Node Gauge(const std::string& name) {
     return Build::Empty(name).PreferredHeight(44).Children({
-        Build::Image("GaugeTrack").Stretch().Box(Ui::BoxStyle{Ui::Theme::Get().Color("ink"), Ui::Theme::Get().Color("goldDark"), 2, 22}),
+        Build::Image("GaugeTrack")
+            .Stretch()
+            .Box(Ui::BoxStyle{Ui::Theme::Get().Color("ink"), Ui::Theme::Get().Color("goldDark"), 2, 22}),
         Build::Image("GaugeFill").Stretch(4, 4, 4, 4).Color("gold").Rounded(18).Fill(Ui::FillMethod::Horizontal, 0),
     });
 }

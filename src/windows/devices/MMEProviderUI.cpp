@@ -1,8 +1,9 @@
 #include "windows/devices/MMEProviderUI.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 
 #include "app/registry/Locator.h"
 #include "app/sound/ISpeaker.h"
@@ -55,16 +56,19 @@ void MMEProviderUI::RegisterTemplate() {
                                 DW::Gauge("MMEGauge"),
                                 DW::InfoLine("UpgradeText").Color("parchment"),
                             }),
-                Build::Row("ChargeButtons").Fit(false, true).StretchChildren(true).Children({
-                    DW::ActionButton("ChargeWithWPButton", "mme/charge_wp", "device_charge_wp")
-                        .Flexible(1, 0)
-                        .PreferredWidth(0)
-                        .OnClick(&MMEProviderUI::OnChargeWithWPButton),
-                    DW::ActionButton("ChargeWithItemButton", "mme/charge_items", "device_charge_items")
-                        .Flexible(1, 0)
-                        .PreferredWidth(0)
-                        .OnClick(&MMEProviderUI::OnChargeWithItemButton),
-                }),
+                Build::Row("ChargeButtons")
+                    .Fit(false, true)
+                    .StretchChildren(true)
+                    .Children({
+                        DW::ActionButton("ChargeWithWPButton", "mme/charge_wp", "device_charge_wp")
+                            .Flexible(1, 0)
+                            .PreferredWidth(0)
+                            .OnClick(&MMEProviderUI::OnChargeWithWPButton),
+                        DW::ActionButton("ChargeWithItemButton", "mme/charge_items", "device_charge_items")
+                            .Flexible(1, 0)
+                            .PreferredWidth(0)
+                            .OnClick(&MMEProviderUI::OnChargeWithItemButton),
+                    }),
                 DW::ActionButton("UpgradeButton", "mme/upgrade", "device_upgrade")
                     .OnClick(&MMEProviderUI::OnUpgradeButton),
                 Build::SecondaryButton("RemoveButton", "")
@@ -119,8 +123,8 @@ Engine::Routine MMEProviderUI::GaugeAnimation(float goalValue) {
 void MMEProviderUI::UpdateMMEInfoText() {
     FieldMMEProvider* provider = provider_.Get();
     if (!provider || !mmeText) return;
-    mmeText->SetText(Engine::FormatText("{0} MME / {1} MME", std::to_string(provider->MME()),
-                                        std::to_string(provider->MaxMME())));
+    mmeText->SetText(
+        Engine::FormatText("{0} MME / {1} MME", std::to_string(provider->MME()), std::to_string(provider->MaxMME())));
 }
 
 void MMEProviderUI::UpdateMMEInfo() {
@@ -170,7 +174,8 @@ int WPFor(float value) {
 
 std::string MMEProviderUI::GenInfoText(float value) const {
     const int wp = WPFor(value);
-    return Engine::FormatText("{0} WP  \u2192  {1} MME", std::to_string(wp), std::to_string(MMEProvider::CalcMMEByWP(wp)));
+    return Engine::FormatText("{0} WP  \u2192  {1} MME", std::to_string(wp),
+                              std::to_string(MMEProvider::CalcMMEByWP(wp)));
 }
 
 void MMEProviderUI::GetInputValue(float value) {
@@ -188,7 +193,8 @@ void MMEProviderUI::GetInputValue(float value) {
 // ---- charging with items ----
 
 GeneralItemListUI* MMEProviderUI::OpenItemList(const std::string& headerTerm) {
-    Object* dialog = Engine::Templates::Instantiate(GeneralItemListUI::PrefabPath, Engine::World::Get().Find("Canvases"));
+    Object* dialog =
+        Engine::Templates::Instantiate(GeneralItemListUI::PrefabPath, Engine::World::Get().Find("Canvases"));
     auto* list = dialog ? dialog->GetComponent<GeneralItemListUI>() : nullptr;
     if (!list) return nullptr;
     itemList_ = Engine::Handle<GeneralItemListUI>(*list);

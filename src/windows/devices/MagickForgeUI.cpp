@@ -1,5 +1,6 @@
 #include "windows/devices/MagickForgeUI.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "app/registry/Locator.h"
@@ -21,8 +22,6 @@
 #include "platform/ui/Label.h"
 #include "player/PlayerManager.h"
 #include "windows/devices/DeviceWindowParts.h"
-
-#include <nlohmann/json.hpp>
 
 namespace Build = Engine::Build;
 namespace DW = Quarn::UI::DeviceWindow;
@@ -163,8 +162,8 @@ void MagickForgeUI::LevelUP() {
     auto dict = Item::GenItemDictFromItemInfo(info);
     if (!dict) return;
     const WeaponUtility::WeaponInfo weapon = WeaponUtility::GetWeaponInfo(info);
-    const int rolled = ItemGen::DecideWeaponAttack(std::string(Engine::EnumName(weapon.weaponType)), weapon.level + 1,
-                                                   weapon.rarity);
+    const int rolled =
+        ItemGen::DecideWeaponAttack(std::string(Engine::EnumName(weapon.weaponType)), weapon.level + 1, weapon.rarity);
     const int attack = RaisedAttack(weapon.attack, rolled);
     (*dict)["attack"] = std::to_string(attack);
     (*dict)["level"] = std::to_string(weapon.level + 1);

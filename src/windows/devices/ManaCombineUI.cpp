@@ -9,8 +9,8 @@
 #include "app/flags/Flag.h"
 #include "app/registry/Locator.h"
 #include "app/sound/ISpeaker.h"
-#include "app/sound/SpeakerPaths.h"
 #include "app/sound/SEPlayer.h"
+#include "app/sound/SpeakerPaths.h"
 #include "app/util/Utility.h"
 #include "dialogs/GameLog.h"
 #include "items/Storage.h"
@@ -64,41 +64,53 @@ void ManaCombineUI::RegisterTemplate() {
                       if (auto* ui = w.GetComponent<ManaCombineUI>()) ui->OnClose();
                   })
             .Children({
-                Build::Column("MenuPanel").StretchChildren(true).Children({
-                    DW::InfoBox("MenuInfo", {DW::InfoLine("MenuText").Term("combiner/about")}),
-                    DW::ActionButton("CombineMenuButton", "combiner/combine", "device_combine")
-                        .OnClick(&ManaCombineUI::ShowCombinneUI),
-                    DW::ActionButton("ResolveMenuButton", "combiner/resolve", "device_resolve")
-                        .OnClick(&ManaCombineUI::ShowResolveUI),
-                }),
-                Build::Column("CombinePanel").StretchChildren(true).Active(false).Children({
-                    DW::InfoBox("CombineInfo",
-                                {
-                                    DW::InfoLine("CombineEquipText"),
-                                    DW::InfoLine("CombineManastoneText").Color("goldLight"),
-                                }),
-                    Build::Row("ChooseButtons").Fit(false, true).StretchChildren(true).Children({
-                        DW::ActionButton("SelectEquipButton", "combiner/choose_weapon", "device_choose_weapon")
-                            .Flexible(1, 0)
-                            .PreferredWidth(0)
-                            .OnClick(&ManaCombineUI::OnCombineSelectEquipButton),
-                        DW::ActionButton("SelectManastoneButton", "combiner/choose_stone", "device_choose_stone")
-                            .Flexible(1, 0)
-                            .PreferredWidth(0)
-                            .OnClick(&ManaCombineUI::OnCombineSelectManastoneButton),
+                Build::Column("MenuPanel")
+                    .StretchChildren(true)
+                    .Children({
+                        DW::InfoBox("MenuInfo", {DW::InfoLine("MenuText").Term("combiner/about")}),
+                        DW::ActionButton("CombineMenuButton", "combiner/combine", "device_combine")
+                            .OnClick(&ManaCombineUI::ShowCombinneUI),
+                        DW::ActionButton("ResolveMenuButton", "combiner/resolve", "device_resolve")
+                            .OnClick(&ManaCombineUI::ShowResolveUI),
                     }),
-                    DW::ActionButton("CombineButton", "combiner/do_combine", "device_combine")
-                        .OnClick(&ManaCombineUI::OnCombineButton),
-                    Back("CombineBackButton", &ManaCombineUI::OnCombineClose),
-                }),
-                Build::Column("ResolvePanel").StretchChildren(true).Active(false).Children({
-                    DW::InfoBox("ResolveInfo", {DW::InfoLine("ResolveText").Term("combiner/no_targets")}),
-                    DW::ActionButton("SelectResolveButton", "combiner/choose_weapons", "device_choose_weapon")
-                        .OnClick(&ManaCombineUI::OnResolveSelectWeaponButton),
-                    DW::ActionButton("ResolveButton", "combiner/do_resolve", "device_resolve")
-                        .OnClick(&ManaCombineUI::OnResolveButton),
-                    Back("ResolveBackButton", &ManaCombineUI::OnResolveClose),
-                }),
+                Build::Column("CombinePanel")
+                    .StretchChildren(true)
+                    .Active(false)
+                    .Children({
+                        DW::InfoBox("CombineInfo",
+                                    {
+                                        DW::InfoLine("CombineEquipText"),
+                                        DW::InfoLine("CombineManastoneText").Color("goldLight"),
+                                    }),
+                        Build::Row("ChooseButtons")
+                            .Fit(false, true)
+                            .StretchChildren(true)
+                            .Children({
+                                DW::ActionButton("SelectEquipButton", "combiner/choose_weapon", "device_choose_weapon")
+                                    .Flexible(1, 0)
+                                    .PreferredWidth(0)
+                                    .OnClick(&ManaCombineUI::OnCombineSelectEquipButton),
+                                DW::ActionButton("SelectManastoneButton", "combiner/choose_stone",
+                                                 "device_choose_stone")
+                                    .Flexible(1, 0)
+                                    .PreferredWidth(0)
+                                    .OnClick(&ManaCombineUI::OnCombineSelectManastoneButton),
+                            }),
+                        DW::ActionButton("CombineButton", "combiner/do_combine", "device_combine")
+                            .OnClick(&ManaCombineUI::OnCombineButton),
+                        Back("CombineBackButton", &ManaCombineUI::OnCombineClose),
+                    }),
+                Build::Column("ResolvePanel")
+                    .StretchChildren(true)
+                    .Active(false)
+                    .Children({
+                        DW::InfoBox("ResolveInfo", {DW::InfoLine("ResolveText").Term("combiner/no_targets")}),
+                        DW::ActionButton("SelectResolveButton", "combiner/choose_weapons", "device_choose_weapon")
+                            .OnClick(&ManaCombineUI::OnResolveSelectWeaponButton),
+                        DW::ActionButton("ResolveButton", "combiner/do_resolve", "device_resolve")
+                            .OnClick(&ManaCombineUI::OnResolveButton),
+                        Back("ResolveBackButton", &ManaCombineUI::OnResolveClose),
+                    }),
             })
             .After([](Object& o) {
                 auto& ui = o.AddComponent<ManaCombineUI>();
@@ -155,7 +167,8 @@ void ManaCombineUI::OnClose() {
 }
 
 GeneralItemListUI* ManaCombineUI::GenGeneralItemList() {
-    Object* dialog = Engine::Templates::Instantiate(GeneralItemListUI::PrefabPath, Engine::World::Get().Find("Canvases"));
+    Object* dialog =
+        Engine::Templates::Instantiate(GeneralItemListUI::PrefabPath, Engine::World::Get().Find("Canvases"));
     auto* list = dialog ? dialog->GetComponent<GeneralItemListUI>() : nullptr;
     if (list) itemList_ = Engine::Handle<GeneralItemListUI>(*list);
     return list;
@@ -261,8 +274,8 @@ std::optional<std::string> ManaCombineUI::CombineDestination() {
 void ManaCombineUI::OnCombineButton() {
     if (combineEquipID_ < 0 || combineManastoneID_ < 0) return Refuse("etc/select_item");
     // What was chosen is read again: it may have been sold, equipped or spent meanwhile.
-    const bool stoneThere = IsInPlaces(combineManastoneID_) &&
-                            Item::GetOwnItemInfoByID(combineManastoneID_).type == "manastone";
+    const bool stoneThere =
+        IsInPlaces(combineManastoneID_) && Item::GetOwnItemInfoByID(combineManastoneID_).type == "manastone";
     if (!IsUsableWeapon(combineEquipID_) || !stoneThere) {
         combineEquipID_ = combineManastoneID_ = -1;
         UpdateCombineEquipInfo();

@@ -2,8 +2,8 @@
 
 #include "app/registry/Locator.h"
 #include "app/sound/ISpeaker.h"
-#include "app/sound/SpeakerPaths.h"
 #include "app/sound/SEPlayer.h"
+#include "app/sound/SpeakerPaths.h"
 #include "app/util/Utility.h"
 #include "dialogs/DialogParts.h"
 #include "field/FieldItem.h"
@@ -57,8 +57,7 @@ Build::Node AxisRow(const char* name) {
         .Children({
             Build::Label(std::string(name) + "Label").PreferredWidth(300).Color("goldLight"),
             Build::Slider(name).Range(0, 1).Value(0.5f).Flexible(1, 0).PreferredWidth(600).After([](Object& o) {
-                o.GetComponent<Ui::Slider>()->ValueChanged.Add(
-                    [&o](float) { CallUI(o, &PutItemUI::OnSliderMoved); });
+                o.GetComponent<Ui::Slider>()->ValueChanged.Add([&o](float) { CallUI(o, &PutItemUI::OnSliderMoved); });
             }),
         });
 }
@@ -79,11 +78,16 @@ void PutItemUI::RegisterTemplate() {
             // The object stands in the field above the window, in sight while it moves.
             .Modeless()
             .Children({
-                Build::Row("Tabs").Exclusive().Spacing(16).Fit(false, true).StretchChildren(true).Children({
-                    Tab("PositionTab", "put/position", &PutItemUI::OnPositionTab, true),
-                    Tab("RotationTab", "put/rotation", &PutItemUI::OnRotationTab, false),
-                    Tab("ScaleTab", "put/scale", &PutItemUI::OnScaleTab, false),
-                }),
+                Build::Row("Tabs")
+                    .Exclusive()
+                    .Spacing(16)
+                    .Fit(false, true)
+                    .StretchChildren(true)
+                    .Children({
+                        Tab("PositionTab", "put/position", &PutItemUI::OnPositionTab, true),
+                        Tab("RotationTab", "put/rotation", &PutItemUI::OnRotationTab, false),
+                        Tab("ScaleTab", "put/scale", &PutItemUI::OnScaleTab, false),
+                    }),
                 AxisRow("xSlider"),
                 AxisRow("ySlider"),
                 AxisRow("zSlider"),
@@ -92,13 +96,17 @@ void PutItemUI::RegisterTemplate() {
                     o.GetComponent<Ui::Toggle>()->ValueChanged.Add(
                         [&o](bool) { CallUI(o, &PutItemUI::OnLockCameraToggle); });
                 }),
-                Build::Row("Buttons").Spacing(24).Fit(false, true).StretchChildren(true).Children({
-                    Build::SecondaryButton("CancelButton", "")
-                        .Term("dialogs/cancel")
-                        .Flexible(1, 0)
-                        .OnClick(&PutItemUI::OnCancelButton),
-                    Build::Button("OKButton", "").Term("put/place").Flexible(1, 0).OnClick(&PutItemUI::OnOKButton),
-                }),
+                Build::Row("Buttons")
+                    .Spacing(24)
+                    .Fit(false, true)
+                    .StretchChildren(true)
+                    .Children({
+                        Build::SecondaryButton("CancelButton", "")
+                            .Term("dialogs/cancel")
+                            .Flexible(1, 0)
+                            .OnClick(&PutItemUI::OnCancelButton),
+                        Build::Button("OKButton", "").Term("put/place").Flexible(1, 0).OnClick(&PutItemUI::OnOKButton),
+                    }),
             })
             .After([](Object& o) {
                 if (Object* panel = o.FindDeep("Panel")) Ui::Widget::Of(*panel).SetAnchoredPosition({0, kPanelY});
@@ -121,10 +129,11 @@ PutItemUI* PutItemUI::StartPutFieldObj(const std::string& templatePath, std::int
     Object* player = Quarn::Field::FieldManager::PlayerTrans();
     // Half a unit before the player, turned as the player faces; made in the world, not under the player, so that
     // it keeps its own layers and is tapped as itself once it stands.
-    Object* made = Engine::Templates::Instantiate(templatePath, player->TransformPoint({0.0f, 0.0f, 0.5f}),
-                                                  player->Rotation());
+    Object* made =
+        Engine::Templates::Instantiate(templatePath, player->TransformPoint({0.0f, 0.0f, 0.5f}), player->Rotation());
     if (!made) return nullptr;
-    if (auto* fieldObject = made->GetComponent<Quarn::Field::FieldObject>()) fieldObject->Init(-1, fieldObject->ObjType(), "");
+    if (auto* fieldObject = made->GetComponent<Quarn::Field::FieldObject>())
+        fieldObject->Init(-1, fieldObject->ObjType(), "");
     Object* window = Engine::Templates::Instantiate(PrefabPath, Engine::World::Get().Find("Canvases"));
     PutItemUI* ui = window ? window->GetComponent<PutItemUI>() : nullptr;
     if (!ui) {
@@ -163,7 +172,8 @@ void PutItemUI::Init(const Quarn::Item::Item::ItemInfo& itemInfo, Object& target
 }
 
 void PutItemUI::OnEnable() {
-    if (auto* orbit = Engine::World::Get().FindObjectOfType<Engine::OrbitCamera>()) lockBefore_ = orbit->LockOverInterface();
+    if (auto* orbit = Engine::World::Get().FindObjectOfType<Engine::OrbitCamera>())
+        lockBefore_ = orbit->LockOverInterface();
     if (lockCameraToggle) UIManager::LockMapOrbit(lockCameraToggle->IsOn());
     EnablePlayerNavMeshAgent(false);
 }
@@ -199,17 +209,29 @@ void PutItemUI::SetSliders(const glm::vec3& v) {
 void PutItemUI::SaveSliderValue() {
     const glm::vec3 v = SliderValues();
     switch (currentMode_) {
-        case Mode::position: positionSliderValue_ = v; break;
-        case Mode::rotation: rotationSliderValue_ = v; break;
-        case Mode::scale: scaleSliderValue_ = v; break;
+        case Mode::position:
+            positionSliderValue_ = v;
+            break;
+        case Mode::rotation:
+            rotationSliderValue_ = v;
+            break;
+        case Mode::scale:
+            scaleSliderValue_ = v;
+            break;
     }
 }
 
 void PutItemUI::LoadSliderValue() {
     switch (currentMode_) {
-        case Mode::position: SetSliders(positionSliderValue_); break;
-        case Mode::rotation: SetSliders(rotationSliderValue_); break;
-        case Mode::scale: SetSliders(scaleSliderValue_); break;
+        case Mode::position:
+            SetSliders(positionSliderValue_);
+            break;
+        case Mode::rotation:
+            SetSliders(rotationSliderValue_);
+            break;
+        case Mode::scale:
+            SetSliders(scaleSliderValue_);
+            break;
     }
 }
 
@@ -244,9 +266,14 @@ void PutItemUI::OnSliderMoved() {
     if (!target) return;
     const glm::vec3 v = SliderValues();
     switch (currentMode_) {
-        case Mode::position: target->SetLocalPosition(PositionFor(baseLocalPosition_, v)); break;
-        case Mode::rotation: target->SetLocalEulerAngles(RotationFor(baseLocalEuler_, v)); break;
-        case Mode::scale: break;
+        case Mode::position:
+            target->SetLocalPosition(PositionFor(baseLocalPosition_, v));
+            break;
+        case Mode::rotation:
+            target->SetLocalEulerAngles(RotationFor(baseLocalEuler_, v));
+            break;
+        case Mode::scale:
+            break;
     }
 }
 
@@ -267,9 +294,8 @@ void PutItemUI::OnOKButton() {
         Storage::SubItemByID(fieldObjItemID_, 1, fieldObjItemDBFullPath_);
     } else {
         const std::string fieldStorage = Quarn::Field::FieldManager::GetFullPath4AccessFieldStorageDB(false);
-        const std::int64_t id = Storage::MoveItem(targetItemInfo_.id, 1,
-                                                  Quarn::Field::FieldManager::FieldStoragePutPlaceName, {},
-                                                  fieldStorage);
+        const std::int64_t id = Storage::MoveItem(
+            targetItemInfo_.id, 1, Quarn::Field::FieldManager::FieldStoragePutPlaceName, {}, fieldStorage);
         Quarn::Field::FieldItem::MakeFieldItem(*target, id);
     }
     Object::Destroy(Owner());

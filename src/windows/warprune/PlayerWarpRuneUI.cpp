@@ -55,10 +55,13 @@ void PlayerWarpRuneUI::RegisterTemplates() {
                   })
             .Children({
                 Build::Label("Hint").Term("warp_rune/hint").Wrap(true).Align(Ui::Align::Center).Color("parchment"),
-                Build::Row("Filters").Fit(false, true).StretchChildren(true).Children({
-                    Filter("AttackingFieldToggle", "warp_rune/show_attacking"),
-                    Filter("ClearedFieldToggle", "warp_rune/show_cleared"),
-                }),
+                Build::Row("Filters")
+                    .Fit(false, true)
+                    .StretchChildren(true)
+                    .Children({
+                        Filter("AttackingFieldToggle", "warp_rune/show_attacking"),
+                        Filter("ClearedFieldToggle", "warp_rune/show_cleared"),
+                    }),
                 Build::ScrollView("FieldScroll", rows).PreferredHeight(820),
             })
             .After([](Object& o) {
@@ -113,10 +116,13 @@ bool PlayerWarpRuneUI::IsListed(const FieldDB::FieldParam& record, std::int64_t 
     if (!visited) return false;
     if (!FieldManager::IsDungeonType(record.type)) return true;
     switch (record.state) {
-        case FieldState::share: return attackingOn;
+        case FieldState::share:
+            return attackingOn;
         case FieldState::own:
-        case FieldState::cleared: return clearedOn;
-        default: return true;
+        case FieldState::cleared:
+            return clearedOn;
+        default:
+            return true;
     }
 }
 
@@ -213,12 +219,20 @@ void PlayerWarpRuneFieldUI::Init(const std::string& fieldName, const std::string
 std::string PlayerWarpRuneFieldUI::DetailText(const FieldDB::FieldParam& record, std::int64_t now, int cost) {
     std::string text;
     switch (record.state) {
-        case FieldState::cleared: text = Utility::Translate("Field/cleared", true); break;
-        case FieldState::own: text = Utility::Translate("Field/conquered", true); break;
-        case FieldState::share: text = Utility::Translate("Field/attacking", true); break;
+        case FieldState::cleared:
+            text = Utility::Translate("Field/cleared", true);
+            break;
+        case FieldState::own:
+            text = Utility::Translate("Field/conquered", true);
+            break;
+        case FieldState::share:
+            text = Utility::Translate("Field/attacking", true);
+            break;
         // A field nobody has fought over yet has no state to tell.
-        case FieldState::none: break;
-        default: throw std::runtime_error("not defined");
+        case FieldState::none:
+            break;
+        default:
+            throw std::runtime_error("not defined");
     }
     if (record.expireTime != std::numeric_limits<std::int32_t>::max())
         text += "\n" + Utility::Translate("Field/to_disappear", true) + " " +

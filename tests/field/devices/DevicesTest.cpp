@@ -181,10 +181,10 @@ TEST_F(DevicesTest, TheRuneDetailTellsStateTimeAndCost) {
     EXPECT_EQ(PlayerWarpRuneFieldUI::DetailText(p, 0, 12), "\n12 MME") << "no state to tell, never disappears";
     p.state = FieldManager::FieldState::own;
     p.expireTime = 120;
-    EXPECT_EQ(PlayerWarpRuneFieldUI::DetailText(p, 0, 0),
-              Engine::Localization::Translate("Field/conquered") + "\n" +
-                  Engine::Localization::Translate("Field/to_disappear") + " 2 " +
-                  Engine::Localization::Translate("etc/minute") + "\n0 MME");
+    EXPECT_EQ(PlayerWarpRuneFieldUI::DetailText(p, 0, 0), Engine::Localization::Translate("Field/conquered") + "\n" +
+                                                              Engine::Localization::Translate("Field/to_disappear") +
+                                                              " 2 " + Engine::Localization::Translate("etc/minute") +
+                                                              "\n0 MME");
 }
 
 TEST_F(DevicesTest, PlacingStoresTheObjectOnceAndTakesOneItemWhileCancellingChangesNothing) {
