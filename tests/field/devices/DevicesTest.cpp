@@ -3,6 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "app/sound/SpeakerPaths.h"
 #include "app/time/UnixTime.h"
 #include "field/FieldKindTest.h"
 #include "field/devices/FieldAlchemyTable.h"
@@ -209,6 +210,23 @@ TEST_F(DevicesTest, PlacingStoresTheObjectOnceAndTakesOneItemWhileCancellingChan
     EXPECT_EQ(Rows()[0].pos, glm::vec3(1, 0, 2));
     EXPECT_EQ(Rows()[0].resourcePath, FieldIceBarrel::PrefabPath);
     EXPECT_EQ(Storage::CountItemByName("ice_barrel", "inventory"), 1);
+}
+
+TEST_F(DevicesTest, ADecorationMovesOnePieceIntoTheFieldAndStandsAsAStoredItem) {
+    field_->SetState(FieldManager::FieldState::own);
+    const std::int64_t potion = Storage::AddItem2Inventory("hp_potion", "", 3);
+    Engine::Object& model = Engine::Object::Create("Model");
+    model.SetPosition({2, 0, 1});
+    auto& ui = Engine::Object::Create("PutItemCanvas").AddComponent<Quarn::UI::PutItemUI>();
+    ui.Init(Quarn::Item::Item::GetOwnItemInfoByID(potion), model, std::nullopt);
+    ui.OnOKButton();
+    ui.OnOKButton();
+    Run(0.1);
+    EXPECT_EQ(Storage::CountItemByName("hp_potion", "inventory"), 2);
+    EXPECT_EQ(Storage::CountItemByName("hp_potion", FieldManager::FieldStoragePutPlaceName, FieldStorage()), 1);
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_EQ(Rows()[0].objType, Type::item);
+    EXPECT_EQ(speaker_.sounds.back(), SpeakerPaths::throwAwaySE);
 }
 
 TEST_F(DevicesTest, TheSlidersMoveAndTurnFromWhereTheObjectStarted) {
