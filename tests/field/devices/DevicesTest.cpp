@@ -188,6 +188,35 @@ TEST_F(DevicesTest, TheRuneDetailTellsStateTimeAndCost) {
                                                               "\n0 MME");
 }
 
+TEST_F(DevicesTest, AFieldsAnchorsAreLandingPointsAfterItsEntrance) {
+    FieldDB::CreateTable();
+    FieldDB::Save(field_->FieldName(), field_->FieldParam());
+    for (auto [name, at] : {std::pair{"Gate", glm::vec3(1, 0, 2)}, {"Spring", glm::vec3(-4, 0.5f, 9)}}) {
+        auto& anchor = Make<Device::WarpAnchor>(Type::player_warp_anchor, at + glm::vec3(0, 1, 0), false);
+        anchor.param = {name, at.x, at.y, at.z};
+        anchor.Owner().GetComponent<FieldObject>()->Insert2DB(Device::WarpAnchor::PrefabPath);
+    }
+    auto& rune = Make<FieldPlayerWarpRune>(Type::magick_device);
+    rune.Use();
+    ASSERT_EQ(FieldPlayerWarpRune::LastAccessedRune(), &rune);
+
+    auto& detail = Engine::Object::Create("Detail").AddComponent<PlayerWarpRuneFieldUI>();
+    detail.Init(field_->FieldName(), "");
+    EXPECT_THAT(detail.DropdownStrs(),
+                testing::ElementsAre(Engine::Localization::Translate("etc/entrance"), "Gate", "Spring"));
+    detail.OnOptionChanged(2);
+    detail.OnSetDes();
+    EXPECT_EQ(rune.param.fieldName, field_->FieldName());
+    EXPECT_FALSE(rune.param.warpEntrance);
+    EXPECT_EQ(glm::vec3(rune.param.x, rune.param.y, rune.param.z), glm::vec3(-4, 0.5f, 9));
+
+    auto& again = Engine::Object::Create("Detail").AddComponent<PlayerWarpRuneFieldUI>();
+    again.Init(field_->FieldName(), "");
+    again.OnSetDes();
+    EXPECT_TRUE(rune.param.warpEntrance) << "the first option is the entrance";
+    EXPECT_TRUE(nlohmann::json::parse(Rows().back().json).value("warpEntrance", false)) << "and it is stored";
+}
+
 TEST_F(DevicesTest, PlacingStoresTheObjectOnceAndTakesOneItemWhileCancellingChangesNothing) {
     const std::int64_t item = Storage::AddItem2Inventory("ice_barrel", "", 2);
     auto place = [&](bool confirm) {
