@@ -135,6 +135,9 @@ std::optional<std::string> FieldObject::GetName() const {
         case Type::player_warp_anchor:
             if (auto* device = Find<IDevice>(o)) return device->GetName();
             return std::nullopt;
+        case Type::storage:
+            if (auto* storage = Find<IFieldStorage>(o)) return storage->GetName();
+            return std::nullopt;
         case Type::door:
             if (auto* lock = Find<ILockable>(o)) return lock->GetName();
             return std::nullopt;

@@ -39,6 +39,7 @@
 #include "windows/craft/CraftWindows.h"
 #include "windows/house/HouseUI.h"
 #include "windows/events/EventScoreUI.h"
+#include "windows/devices/DeviceWindows.h"
 #include "windows/house/HouseStorageCounter.h"
 #include "windows/notebook/NicknameUI.h"
 #include "windows/notebook/NoteUI.h"
@@ -107,6 +108,7 @@ Engine::Game MakeGame() {
         Quarn::Field::FieldPlayer::RegisterTemplate();
         RegisterSortFilterWindows();
         RegisterHouseWindows();
+        RegisterDeviceWindows();
         RegisterCraftWindows();
         RegisterEventScoreWindow();
         // Last of the templates: the charts read here may use every dialogue command registered above.

@@ -351,6 +351,8 @@ TEST_F(ItemViewerTest, ACropSeedGoesIntoTheTappedMoundOnlyFromBesideIt) {
         return DBHelper::Count(Quarn::Field::FieldManager::CurrentFieldDBPath(),
                                "select count(*) from field_object where type = 'crop'");
     };
+    // The page on setting items down, which the first item on view in the farm opens, has been read.
+    Flag::UpdateOrInsertValue("putitem", 1);
     open();
     ASSERT_EQ(ButtonText("itemWindowButtonB"), Utility::Translate("ItemBtn/plant", true)) << "offered on the farm";
     figure.SetPosition({1.0f, 0.0f, 0.0f});

@@ -8,6 +8,7 @@
 #include "items/ItemCatalog.h"
 #include "items/ItemGen.h"
 #include "items/Storage.h"
+#include "items/kinds/MMEProvider.h"
 #include "items/loot/LootManager.h"
 #include "tools/driver/Answer.h"
 #include "tools/driver/ScriptRunner.h"
@@ -23,6 +24,7 @@ using Quarn::Item::ItemDict;
 std::optional<ItemDict> DictNamed(const std::string& name) {
     if (name == "weapon") return ItemGen::GenWeapon(1, 2);
     if (name == "rare_weapon") return ItemGen::GenWeapon(1, 5);
+    if (name == std::string_view(MMEProvider::ItemName)) return MMEProvider::GenItemDict();
     if (name == "house_seed") return ItemGen::GenSeed(1, 0, G::AttributeType::normal, G::SeedType::house);
     // A crop seed of quality 100: "carrot_seed", "pumpkin_seed", ...
     if (name.ends_with("_seed"))

@@ -16,6 +16,7 @@
 #include "platform/core/Enum.h"
 #include "platform/core/World.h"
 #include "platform/location/LocationManager.h"
+#include "player/PlayerEXP.h"
 #include "player/PlayerManager.h"
 #include "tools/driver/Answer.h"
 #include "tools/driver/ScriptRunner.h"
@@ -221,10 +222,12 @@ std::string ScriptRunner::SetStatus(const Command& c) {
             player->SetLastSleepUnixTime(value);
             player->UpdateLastSleepRecord();
         } else if (key == "exp") {
-            // Stored only: the scene's player reads it again after a restart.
-            auto& store = Locator::GetDataAccessManager();
-            store.GetIntPlayerStatus("exp", 0);
-            store.UpdateIntPlayerStatus("exp", value);
+            // As if strong enemies of any level gave it, one level at a time: it goes as far as the next gate,
+            // which only a unique boss opens.
+            for (int before = -1; player->EXP() < value && player->EXP() != before;) {
+                before = player->EXP();
+                player->AddEXP(value - player->EXP(), 99, Quarn::Player::PlayerEXP::RarityCrown);
+            }
         } else if (key.starts_with("flag.") && key.size() > 5) {
             // A flag of the game's own, such as the progress of a seasonal event.
             Flag::UpdateOrInsertValue(key.substr(5), value);

@@ -18,6 +18,7 @@
 #include "windows/craft/AlchemyCraftUI.h"
 #include "windows/craft/CraftUI.h"
 #include "windows/craft/StationCraftUI.h"
+#include "windows/devices/ManaCombineUI.h"
 
 namespace Driver {
 
@@ -61,6 +62,10 @@ std::string ScriptRunner::Open(const std::string& window) {
         menu->SetTitle(Utility::Translate("Field/farm_land", true));
         using IT = InteractiveContextUI::InteractType;
         menu->GenButtons({IT::plant, IT::water, IT::fertilize, IT::cultivate, IT::harvest, IT::dump}, true);
+    } else if (window == "mana_combiner") {
+        // As the house's combiner button opens it.
+        if (!Engine::Templates::Instantiate(ManaCombineUI::PrefabPath, Engine::World::Get().Find("Canvases")))
+            return ErrorAnswer("the mana combiner is not registered");
     } else if (window == "workbench" || window == "cooking" || window == "big_workbench" ||
                window == "alchemy_recipes") {
         // As the house's workbench, a camp fire, a big workbench and an alchemy table open them.

@@ -8,6 +8,7 @@
 #include "app/util/Utility.h"
 #include "field/FieldManager.h"
 #include "field/FieldObject.h"
+#include "field/devices/Placeables.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
@@ -16,9 +17,7 @@
 namespace Quarn::Field {
 
 void FieldCampFire::Put(std::int64_t itemID) {
-    (void)itemID;
-    // TODO(windows): the placement window sets the camp fire of PrefabPath down for this owned item.
-    Utility::TransToast("Field/cannot_put_here", true, std::string(SpeakerPaths::ngSE1));
+    Placeable::Put(PrefabPath, itemID);
 }
 
 bool FieldCampFire::IsReach(const glm::vec3& actorPos) {

@@ -1,4 +1,5 @@
 #include "field/FieldFloor.h"
+#include "field/devices/DeviceKinds.h"
 #include "field/farm/FarmKinds.h"
 #include "field/gather/GatherKinds.h"
 #include "field/layout/MovePoint.h"
@@ -36,6 +37,9 @@ void RegisterFieldKinds() {
 
     // Gathering points.
     RegisterGatherKinds();
+
+    // What the player sets down: storages and devices.
+    RegisterDeviceKinds();
 }
 
 }  // namespace Quarn::Field::Scene

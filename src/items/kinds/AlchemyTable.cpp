@@ -13,13 +13,12 @@
 #include "items/recipes/RecipeCatalog.h"
 #include "platform/core/Log.h"
 #include "player/PlayerManager.h"
+#include "windows/put/PutItemUI.h"
 
 using Quarn::Item::RecipeCatalog;
 
 void AlchemyTable::Put(std::int64_t itemID) {
-    (void)itemID;
-    // TODO(windows): the placement window sets the table of PrefabPath down for this owned item.
-    Utility::TransToast("Field/cannot_put_here", true, std::string(SpeakerPaths::ngSE1));
+    Quarn::UI::PutItemUI::StartPutFieldObj(std::string(PrefabPath), itemID, std::nullopt, std::nullopt, {});
 }
 
 bool AlchemyTable::GetItemByRecipeName(std::string_view recipeName) {

@@ -6,9 +6,12 @@
 #include "app/sound/SpeakerPaths.h"
 #include "app/time/UnixTime.h"
 #include "app/util/Utility.h"
+#include "field/devices/FieldMMEProvider.h"
 #include "items/gems/Gem.h"
 #include "items/gems/GemEffects.h"
 #include "platform/core/Log.h"
+#include "platform/core/Object.h"
+#include "windows/put/PutItemUI.h"
 
 nlohmann::ordered_json MMEProvider::GenItemDict() {
     nlohmann::ordered_json item = nlohmann::ordered_json::object();
@@ -65,8 +68,8 @@ int MMEProvider::CalcItemMME(const Quarn::Item::Item::ItemInfo& itemInfo, int co
 }
 
 void MMEProvider::Put(std::int64_t itemID) {
-    (void)itemID;
-    // TODO(windows): the placement window sets the provider of PrefabPath down for this owned item, running the new
-    // object's FieldMMEProvider::Init before its row is stored.
-    Utility::TransToast("Field/cannot_put_here", true, std::string(SpeakerPaths::ngSE1));
+    Quarn::UI::PutItemUI::StartPutFieldObj(
+        std::string(PrefabPath), itemID, std::nullopt, std::nullopt, [](Engine::Object& object) {
+            if (auto* provider = object.GetComponent<Quarn::Field::Device::FieldMMEProvider>()) provider->Init();
+        });
 }

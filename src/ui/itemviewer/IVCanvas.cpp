@@ -9,7 +9,9 @@
 #include "app/sound/ISpeaker.h"
 #include "app/sound/SpeakerPaths.h"
 #include "app/util/Utility.h"
+#include "field/FieldItem.h"
 #include "field/FieldManager.h"
+#include "field/PutItemPrefabLoader.h"
 #include "items/ItemDictExtractService.h"
 #include "items/Storage.h"
 #include "items/artifacts/ArtifactUtil.h"
@@ -47,6 +49,7 @@
 #include "ui/itemviewer/ItemPreview.h"
 #include "ui/itemviewer/ItemViewerLootPresenter.h"
 #include "ui/weaponslot/WeaponSlotSelectUI.h"
+#include "windows/put/PutItemUI.h"
 
 namespace Build = Engine::Build;
 namespace Ui = Engine::Ui;
@@ -220,11 +223,7 @@ void RegisterItemWindow() {
                     .Spacing(theme.spacing)
                     .Fit(false, true)
                     .Children({
-                        Build::Button("PutButton", "")
-                            .Term("ItemBtn/put_here")
-                            .Flexible(1, 0)
-                            .PreferredWidth(0)
-                            .OnClick(&IVCanvas::OnPutItemButton),
+                        Build::Button("PutButton", "").Term("ItemBtn/put_here").Flexible(1, 0).PreferredWidth(0),
                         Build::SecondaryButton("itemWindowButtonA", "").Flexible(1, 0).PreferredWidth(0),
                         Build::Button("itemWindowButtonB", "").Flexible(1, 0).PreferredWidth(0),
                     }),
@@ -291,6 +290,14 @@ void IVCanvas::Awake() {
     Quarn::Item::Loot::LootManager::SetPresenter(&Quarn::UI::ItemViewerLootPresenter::Get());
     if (!Engine::Templates::Has(kItemWindowPath)) return;
     if (Object* window = Engine::Templates::Instantiate(kItemWindowPath)) itemWindow_ = Engine::Handle<Object>(*window);
+    // The item window stands apart from this screen, so its put button is wired here.
+    if (Object* put = WindowPart("Buttons/PutButton"))
+        if (auto* button = put->GetComponent<Ui::Button>()) {
+            Engine::Handle<IVCanvas> self(*this);
+            button->Clicked.Add([self] {
+                if (self) self->OnPutItemButton();
+            });
+        }
     if (Object* view = WindowPart("PreviewFrame/item3DImage")) {
         auto& modelView = view->AddComponent<Ui::ModelView>();
         modelView.SetResolution(1.0f);
@@ -402,8 +409,13 @@ void IVCanvas::ShowItemWindow2(const Item::ItemInfo& itemInfo, ItemViewerMode mo
 
     // A got item must be taken or declined with the buttons.
     if (Object* close = itemWindow_->FindDeep("CloseButton")) close->SetActive(mode != ItemViewerMode::pick);
-    // TODO(windows): the put button shows in a field that lets items stand, outside a battle.
-    if (Object* put = WindowPart("Buttons/PutButton")) put->SetActive(false);
+    // Items may be set down as decoration in a field that lets them stand, outside a battle.
+    auto* field = Quarn::Field::FieldManager::Instance();
+    const bool canPut = mode == ItemViewerMode::use && field && field->CanPutItem() && !PlayerActivityState::IsBattle();
+    if (Object* put = WindowPart("Buttons/PutButton")) put->SetActive(canPut);
+    if (canPut)
+        if (auto* tutorials = PlayerActivityManager::Instance())
+            tutorials->TryTutorial(PlayerActivityManager::Tutorial::putitem, "putitem");
     if (Object* info = WindowPart("itemInfoWindow"))
         info->GetComponent<Ui::ScrollView>()->SetVerticalNormalizedPosition(1);
 
@@ -618,8 +630,27 @@ void IVCanvas::OnIVCloseButton() {
 }
 
 void IVCanvas::OnPutItemButton() {
-    // TODO(windows): putting the shown item into the field (its refusals and the placement window).
-    Utility::TransToast("Field/cannot_put_here", true, std::string(SpeakerPaths::ngSE1));
+    auto refuse = [](std::string_view term) { Utility::TransToast(term, true, std::string(SpeakerPaths::ngSE1)); };
+    auto* field = Quarn::Field::FieldManager::Instance();
+    if (!field || !field->CanPutItem()) return refuse("Field/cannot_put_here");
+    if (field->IsDungeon() && !field->IsConquered()) return refuse("Field/cannot_put_becuase_not_conquer");
+    const Item::ItemInfo info = shownItemInfo_;
+    const auto equipped = Storage::GetAllEquipedItemIDs();
+    if (std::ranges::count(equipped, info.id) > 0) return refuse("Field/cannot_put_equiped_item");
+    if (info.rarity == 100 || info.rarity == 0) return refuse("Field/cannot_put_this_item");
+    if (!field->CanPutItemAnyMore()) return refuse("Field/cannot_put_item_any_more");
+    std::string model = info.modelPath;
+    if (model.empty()) {
+        Engine::Log::Info("no 3d model");
+        model = Quarn::Field::FieldItem::NoModelItemPrefabPath;
+    }
+    if (auto* ui = UIManager::Instance()) ui->OnCloseInventoryButton(false);
+    Quarn::Asset::PutItemPrefabLoader(model, info, [info](Object& loaded) {
+        Object* window =
+            Engine::Templates::Instantiate(Quarn::UI::PutItemUI::PrefabPath, Engine::World::Get().Find("Canvases"));
+        if (auto* put = window ? window->GetComponent<Quarn::UI::PutItemUI>() : nullptr)
+            put->Init(info, loaded, std::nullopt);
+    }).TryLoad();
 }
 
 void IVCanvas::DestroyPreview() {

@@ -22,10 +22,16 @@
 #include "dialogs/GeneralSliderInputPanel.h"
 #include "field/FieldInterfaces.h"
 #include "field/FieldManager.h"
+#include "field/devices/FieldAlchemyTable.h"
+#include "field/devices/FieldStorages.h"
+#include "field/devices/FieldWarpDevices.h"
+#include "field/devices/FieldWorkshop.h"
+#include "field/objects/FieldCampFire.h"
 #include "items/Item.h"
 #include "items/ItemText.h"
 #include "items/Storage.h"
 #include "items/gems/Gem.h"
+#include "items/kinds/MMEProvider.h"
 #include "items/kinds/Potion.h"
 #include "items/weapons/usecase/WeaponSlotAccess.h"
 #include "items/weapons/usecase/WeaponSlotSizeCalc.h"
@@ -469,8 +475,36 @@ void ItemWindowButton::UseFarmTool(bool fertilizer) {
 
 void ItemWindowButton::PutDevice() {
     Engine::Log::Info("Put {}", itemID_);
-    // TODO(windows): the field decides where a device may stand and puts it.
-    Refuse("Field/cannot_put_here");
+    auto* field = Quarn::Field::FieldManager::Instance();
+    if (!field || !field->CanPutItem()) return Refuse("Field/cannot_put_here");
+    if (!field->CanPutItemAnyMore()) return Refuse("Field/cannot_put_item_any_more");
+    namespace D = Quarn::Field::Device;
+    namespace S = Quarn::Field::FieldStorage;
+    const std::string name = Item::GetOwnItemInfoByID(itemID_).name;
+    const std::int64_t id = itemID_;
+    if (name == "alchemy_device")
+        AlchemyTable::Put(id);
+    else if (name == "player_warp_rune")
+        D::FieldPlayerWarpRune::Put(id);
+    else if (name == "ice_barrel")
+        S::FieldIceBarrel::Put(id);
+    else if (name == "singing_tree")
+        D::FieldSingingTree::Put(id);
+    else if (name == "player_warp_anchor")
+        D::WarpAnchor::Put(id);
+    else if (name == "magick_forge")
+        D::FieldMagickForge::Put(id);
+    else if (name == "big_workbench")
+        D::FieldBigWorkbench::Put(id);
+    else if (name == "weapon_rack")
+        S::FieldWeaponRack::Put(id, 1);
+    else if (name == "campfire")
+        Quarn::Field::FieldCampFire::Put(id);
+    else if (name == "small_workbench")
+        D::FieldSmallWorkbench::Put(id);
+    else if (name == MMEProvider::ItemName)
+        MMEProvider::Put(id);
+    if (auto* ui = UIManager::Instance()) ui->CloseInventoryOnUseItem();
 }
 
 void ItemWindowButton::DiscardItem() {

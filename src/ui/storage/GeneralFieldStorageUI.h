@@ -9,8 +9,6 @@ namespace Quarn::UI {
 // The window of a storage or device placed in a field (ice barrel, weapon rack, magic forge, singing tree): pushes
 // and pulls between the inventory and the device's place in the field's own storage database. The device makes the
 // window from its own template and calls Init at once.
-// TODO(windows): the ice barrel, weapon rack, magic forge and singing tree make it, each with its template, place,
-// capacity and filter; until the field devices exist only the driver opens it.
 class GeneralFieldStorageUI final : public StorageTransferUI {
   public:
     static constexpr const char* PrefabPath = "Prefabs/UI/FieldStorageCanvas";
