@@ -23,7 +23,8 @@ namespace {
 // The stage under the title: the recipe list, and the panels that cover it.
 constexpr float kStageHeight = 1240;
 constexpr float kNeedListHeight = 560;
-constexpr int kWindowSortOrder = 35;
+// Above the device windows (50) that open the alchemy list, below the item window (60) that shows what was made.
+constexpr int kWindowSortOrder = 55;
 
 template <class T>
 Engine::Handle<T> Part(Object& root, std::string_view name) {
