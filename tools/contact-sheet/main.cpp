@@ -1,6 +1,7 @@
 // hm-contact-sheet: draws models and icons side by side into one PNG, to look over content at a glance. See
 // docs/content.md.
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -72,6 +73,16 @@ int main(int argc, char** argv) {
     Sheet::SheetOptions options{request->state, request->time, request->cell, request->columns};
     std::vector<std::string> notes;
     auto sheet = Sheet::DrawSheet(*renderer, *items, options, notes);
+    if (!sheet && items->size() > 1) {
+        // Too tall for the device: lay the same cells out nearly square, which is as small as the sheet gets.
+        const int square = static_cast<int>(std::ceil(std::sqrt(static_cast<double>(items->size()))));
+        if (square > options.columns) {
+            notes.push_back("the sheet was too tall to draw in " + std::to_string(options.columns) + " columns; drew " +
+                            std::to_string(square));
+            options.columns = square;
+            sheet = Sheet::DrawSheet(*renderer, *items, options, notes);
+        }
+    }
     for (const auto& note : notes) std::fprintf(stderr, "hm-contact-sheet: %s\n", note.c_str());
     if (!sheet) {
         const glm::ivec2 size = Sheet::SheetSize(items->size(), options);
