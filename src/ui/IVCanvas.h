@@ -96,6 +96,7 @@ class IVCanvas final : public Engine::Component {
     void OnDestroy() override;
 
   private:
+    void MakeItemWindow();
     void ConfigureButtons();
     void ConfigureUseButtons();
     void ShowPreview();
@@ -108,6 +109,7 @@ class IVCanvas final : public Engine::Component {
     Engine::Handle<Engine::Object> ringSortFilter_;
     Quarn::Item::Item::ItemInfo shownItemInfo_;
     ItemViewerMode mode_ = ItemViewerMode::use;
+    bool orbitLockedBefore_ = false;
     std::string gotItemJson_ = "{}";
     Quarn::Item::Loot::HowGot gotHowGot_ = Quarn::Item::Loot::HowGot::none;
 };
