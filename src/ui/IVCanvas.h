@@ -30,7 +30,8 @@ class ScrollInventory;
 
 // The inventory screen of a scene: the item list with its filter buttons, and the item window that opens over it for
 // one item. The same window shows an owned item with its actions, a got item to take or decline, and a plain detail
-// view for shops and crafting. One screen lives per scene; it is shown and hidden, never rebuilt.
+// view for shops and crafting, which opens the window alone, over them, and leaves the list closed. One screen lives
+// per scene; it is shown and hidden, never rebuilt.
 class IVCanvas final : public Engine::Component {
   public:
     ENGINE_NESTED_ENUM(ItemViewerMode, int, use, pick, look)
