@@ -1,5 +1,6 @@
 #include "dialogs/ConfirmUI.h"
 
+#include "app/config/ScreenLayers.h"
 #include "dialogs/DialogParts.h"
 #include "dialogs/Toast.h"
 #include "platform/core/Log.h"
@@ -47,7 +48,7 @@ void ConfirmUI::RegisterTemplate() {
     Engine::Templates::Register(kTemplatePath, [](Engine::Object& root) {
         Build::Window("ConfirmCanvas")
             .PanelSize(Dialogs::kPanelWidth, 0)
-            .SortOrder(Dialogs::kDialogSortOrder)
+            .SortOrder(Quarn::Layer::kDialog)
             .Children({
                 Dialogs::Message("textObject"),
                 Dialogs::ButtonRow({

@@ -9,8 +9,6 @@
 namespace Quarn::Dialogs {
 
 inline constexpr float kPanelWidth = 900;
-// Above the screens of a scene, below the toasts.
-inline constexpr int kDialogSortOrder = 600;
 
 // The question or notice: centred, wrapping, rich text.
 inline Engine::Build::LabelNode Message(std::string name) {

@@ -1,5 +1,6 @@
 #include "dialogs/GeneralSliderInputPanel.h"
 
+#include "app/config/ScreenLayers.h"
 #include "dialogs/DialogParts.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -70,7 +71,7 @@ void GeneralSliderInputPanel::RegisterTemplate() {
                 if (auto* panel = window.GetComponent<GeneralSliderInputPanel>()) panel->OnCloseButton();
             })
             .PanelSize(Dialogs::kPanelWidth, 0)
-            .SortOrder(Dialogs::kDialogSortOrder)
+            .SortOrder(Quarn::Layer::kDialog)
             .Children({
                 Dialogs::Message("infoText"),
                 Build::Slider("slider").Range(0, 1).Value(0),

@@ -1,5 +1,6 @@
 #include "dialogs/GeneralTextInputUI.h"
 
+#include "app/config/ScreenLayers.h"
 #include "app/util/Utility.h"
 #include "dialogs/DialogParts.h"
 #include "platform/core/Log.h"
@@ -106,7 +107,7 @@ void GeneralTextInputUI::RegisterTemplate() {
                 if (auto* dialog = window.GetComponent<GeneralTextInputUI>()) dialog->OnClose();
             })
             .PanelSize(Dialogs::kPanelWidth, 0)
-            .SortOrder(Dialogs::kDialogSortOrder)
+            .SortOrder(Quarn::Layer::kDialog)
             .Children({
                 Dialogs::Message("bodyText"),
                 Build::Input("inputField"),

@@ -1,5 +1,6 @@
 #include "dialogs/MessageLogUI.h"
 
+#include "app/config/ScreenLayers.h"
 #include "dialogs/DialogParts.h"
 #include "dialogs/GameLog.h"
 #include "platform/core/Object.h"
@@ -22,7 +23,7 @@ void MessageLogUI::RegisterTemplate() {
             .Title("")
             .Closable()
             .PanelSize(960, 0)
-            .SortOrder(Quarn::Dialogs::kDialogSortOrder)
+            .SortOrder(Quarn::Layer::kDialog)
             .Child(Build::ScrollView("LogScrollView", Build::Column()
                                                           .Padding(Ui::Padding{24, 24, 16, 16})
                                                           .StretchChildren()

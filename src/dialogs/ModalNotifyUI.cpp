@@ -1,5 +1,6 @@
 #include "dialogs/ModalNotifyUI.h"
 
+#include "app/config/ScreenLayers.h"
 #include "app/registry/Locator.h"
 #include "app/sound/ContextBGM.h"
 #include "app/sound/ISpeaker.h"
@@ -74,7 +75,7 @@ void ModalNotifyUI::RegisterTemplate() {
     Engine::Templates::Register(kTemplatePath, [](Engine::Object& root) {
         Build::Window("ModalNotifyCanvas")
             .PanelSize(Dialogs::kPanelWidth, 0)
-            .SortOrder(Dialogs::kDialogSortOrder)
+            .SortOrder(Quarn::Layer::kDialog)
             .Children({
                 Dialogs::Message("modalText"),
                 Dialogs::ButtonRow({

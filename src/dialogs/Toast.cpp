@@ -1,5 +1,6 @@
 #include "dialogs/Toast.h"
 
+#include "app/config/ScreenLayers.h"
 #include "app/registry/Locator.h"
 #include "dialogs/GameLog.h"
 #include "platform/core/Object.h"
@@ -115,7 +116,7 @@ void Toast::RegisterTemplate() {
             .With([](Engine::Object& o) {
                 // Above every window, and never in the way of a tap.
                 auto& canvas = o.AddComponent<Ui::Canvas>();
-                canvas.SetSortOrder(900);
+                canvas.SetSortOrder(Quarn::Layer::kToast);
                 canvas.SetBlocksBelow(false);
             })
             .Child(Build::Image("ToastPanel")

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/config/ScreenLayers.h"
 #include "app/registry/Locator.h"
 #include "app/sound/ISpeaker.h"
 #include "app/sound/SpeakerPaths.h"
@@ -91,7 +92,7 @@ void BattleUI::RegisterTemplate() {
             .Stretch()
             .With([](Object& o) {
                 auto& canvas = o.AddComponent<Ui::Canvas>();
-                canvas.SetSortOrder(11);
+                canvas.SetSortOrder(Quarn::Layer::kBattleHud);
                 canvas.SetBlocksBelow(false);
             })
             .Children({

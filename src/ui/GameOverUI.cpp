@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/config/ScreenLayers.h"
 #include "app/registry/Locator.h"
 #include "app/sound/ContextBGM.h"
 #include "app/sound/ISpeaker.h"
@@ -26,7 +27,6 @@ namespace Quarn::UI {
 namespace {
 
 // Over every window and the battle, under the toasts.
-constexpr int kGameOverSortOrder = 650;
 constexpr glm::vec4 kBloodRed = Ui::Rgb(0xC8463A);
 
 // Every option looks like the template's: a wide themed button, tall enough for a thumb.
@@ -46,7 +46,7 @@ void GameOverUI::RegisterTemplate() {
         Build::Empty("GameOverCanvas")
             .With([](Object& o) {
                 auto& canvas = o.AddComponent<Ui::Canvas>();
-                canvas.SetSortOrder(kGameOverSortOrder);
+                canvas.SetSortOrder(Quarn::Layer::kGameOver);
                 canvas.SetBlocksBelow(true);
             })
             .Children({

@@ -30,7 +30,8 @@ class ScrollInventory;
 
 // The inventory screen of a scene: the item list with its filter buttons, and the item window that opens over it for
 // one item. The same window shows an owned item with its actions, a got item to take or decline, and a plain detail
-// view for shops and crafting. One screen lives per scene; it is shown and hidden, never rebuilt.
+// view for shops and crafting, which opens the window alone, over them, and leaves the list closed. One screen lives
+// per scene; it is shown and hidden, never rebuilt.
 class IVCanvas final : public Engine::Component {
   public:
     ENGINE_NESTED_ENUM(ItemViewerMode, int, use, pick, look)
@@ -96,6 +97,7 @@ class IVCanvas final : public Engine::Component {
     void OnDestroy() override;
 
   private:
+    void MakeItemWindow();
     void ConfigureButtons();
     void ConfigureUseButtons();
     void ShowPreview();
@@ -108,6 +110,7 @@ class IVCanvas final : public Engine::Component {
     Engine::Handle<Engine::Object> ringSortFilter_;
     Quarn::Item::Item::ItemInfo shownItemInfo_;
     ItemViewerMode mode_ = ItemViewerMode::use;
+    bool orbitLockedBefore_ = false;
     std::string gotItemJson_ = "{}";
     Quarn::Item::Loot::HowGot gotHowGot_ = Quarn::Item::Loot::HowGot::none;
 };

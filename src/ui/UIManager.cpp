@@ -350,6 +350,11 @@ void UIManager::LockMapOrbit(bool isLock) {
     if (auto* orbit = World::Get().FindObjectOfType<Engine::OrbitCamera>()) orbit->SetLockOverInterface(isLock);
 }
 
+bool UIManager::MapOrbitLocked() {
+    auto* orbit = World::Get().FindObjectOfType<Engine::OrbitCamera>();
+    return orbit && orbit->LockOverInterface();
+}
+
 void UIManager::OnCloseInventoryButton(bool withSound) {
     if (withSound) Quarn::Sound::SEPlayer::PlayCancel();
     if (Object* status = PlayerStatusCanvas())

@@ -80,6 +80,8 @@ class UIManager final : public Engine::Component {
     void SetActiveMapMainCanvas(bool b);
     // While locked, a drag that starts over a window does not turn the map camera.
     static void LockMapOrbit(bool isLock);
+    // The lock as it stands, for a window to give back on closing; false in a scene without the map camera.
+    static bool MapOrbitLocked();
     void OnCloseInventoryButton(bool withSound);
     void CloseInventoryOnUseItem();
     void OnClickDebugUIOpenButton();

@@ -20,6 +20,7 @@
 #include "items/weapons/usecase/WeaponSlotAccess.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Templates.h"
+#include "platform/render/OrbitCamera.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputEvent.h"
 #include "platform/ui/Label.h"
@@ -31,6 +32,7 @@
 #include "ui/itemviewer/ItemPreview.h"
 #include "ui/itemviewer/ItemWindowButton.h"
 #include "ui/weaponslot/WeaponSlotSelectUI.h"
+#include "windows/devices/DeviceWindowParts.h"
 
 using Engine::Object;
 using Quarn::Item::Item;
@@ -234,6 +236,23 @@ TEST_F(ItemViewerTest, AnArtifactsDetailShadesByItsTierAndOtherItemsStayPlain) {
     Canvas().ShowItemWindow2(Give("hp_potion"), Mode::use);
     Frame();
     EXPECT_FALSE(detail()->HasGradient()) << "the next item does not keep the artifact's shading";
+}
+
+TEST_F(ItemViewerTest, ClosingTheBagGivesTheMapCameraLockBackAsItWas) {
+    auto& orbit = Object::Create("MapCamera").AddComponent<Engine::OrbitCamera>();
+    // A device window still open beneath the bag holds the camera still over it; with none the drags turn it again.
+    for (bool deviceOpen : {true, false}) {
+        Object& device = Object::Create("DeviceWindow");
+        device.SetActive(deviceOpen);
+        device.AddComponent<Quarn::UI::DeviceWindow::OrbitLockWhileOpen>();
+        EXPECT_EQ(orbit.LockOverInterface(), deviceOpen);
+        OpenList();
+        EXPECT_TRUE(orbit.LockOverInterface()) << "device open: " << deviceOpen;
+        ui_->OnCloseInventoryButton(false);
+        EXPECT_EQ(orbit.LockOverInterface(), deviceOpen) << "device open: " << deviceOpen;
+        Object::DestroyImmediate(device);
+        EXPECT_FALSE(orbit.LockOverInterface()) << "device open: " << deviceOpen;
+    }
 }
 
 TEST_F(ItemViewerTest, AButtonNameOtherThanAOrBIsAProgrammingError) {

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/config/ScreenLayers.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
 #include "platform/ui/Builder.h"
@@ -25,7 +26,7 @@ void RegisterLoadingCanvas() {
                                 Build::Empty("LoadingCanvas")
                                     .With([](Engine::Object& o) {
                                         auto& canvas = o.AddComponent<Engine::Ui::Canvas>();
-                                        canvas.SetSortOrder(10000);
+                                        canvas.SetSortOrder(Quarn::Layer::kSceneLoading);
                                         canvas.SetBlocksBelow(true);
                                     })
                                     .Children({

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/config/ScreenLayers.h"
 #include "online/dlc/DLCDownloader.h"
 #include "online/dlc/DLProgressUI.h"
 #include "online/dlc/DLSizeUI.h"
@@ -42,7 +43,7 @@ Engine::Object& DLCManager::ParentCanvas() {
     if (auto* canvas = canvas_.Get()) return *canvas;
     auto& made = Engine::Object::Create("DLCCanvas");
     Engine::Ui::Widget::Of(made);
-    made.AddComponent<Engine::Ui::Canvas>().SetSortOrder(900);
+    made.AddComponent<Engine::Ui::Canvas>().SetSortOrder(Quarn::Layer::kDownload);
     canvas_ = &made;
     return made;
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/config/G.h"
+#include "app/config/ScreenLayers.h"
 #include "app/registry/Locator.h"
 #include "app/sound/ISpeaker.h"
 #include "online/help/PopUPWebViewUI.h"
@@ -31,7 +32,6 @@ Engine::Handle<Engine::Object> webViewObject;
 constexpr float kCanvasHeight = 1920.0f;
 // The bottom of the screen stays free for the popup's buttons.
 constexpr float kBottomMargin = 0.15f;
-constexpr int kPopupSortOrder = 900;
 
 bool IsWeb(std::string_view path) {
     return path.starts_with("http://") || path.starts_with("https://");
@@ -51,7 +51,7 @@ Engine::Object& MakePopUp() {
     // then a plain slate canvas holds the page.
     Engine::Object& popup = Engine::Object::Create("PopUPWebViewCanvas", parent);
     auto& canvas = popup.AddComponent<Engine::Ui::Canvas>();
-    canvas.SetSortOrder(kPopupSortOrder);
+    canvas.SetSortOrder(Quarn::Layer::kHelpPage);
     canvas.SetBlocksBelow(true);
     Engine::Ui::Widget::Of(popup).Stretch();
     auto& backdrop = popup.AddComponent<Engine::Ui::Image>();

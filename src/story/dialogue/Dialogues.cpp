@@ -1,5 +1,6 @@
 #include "story/dialogue/Dialogues.h"
 
+#include "app/config/ScreenLayers.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Templates.h"
@@ -23,9 +24,6 @@ namespace Quarn::Story {
 
 namespace {
 
-// Above the screens and the HUD, below the game's own dialogs and toasts, so a notice can still show over a talk.
-constexpr int kSaySortOrder = 550;
-constexpr int kMenuSortOrder = 560;
 constexpr int kMenuOptions = 6;
 
 constexpr float kPanelWidth = 1020;
@@ -45,7 +43,7 @@ Build::Node Canvas(std::string name, int order) {
 
 void BuildSayDialog(Engine::Object& root) {
     const Ui::Theme& theme = Ui::Theme::Get();
-    Build::Node canvas = Canvas("SayDialog", kSaySortOrder);
+    Build::Node canvas = Canvas("SayDialog", Quarn::Layer::kSayDialog);
     // The whole screen is the tap that goes on, and covers the world while a line is up.
     Build::Node area =
         Build::Image(Dialogue::SayDialog::kClickArea)
@@ -121,7 +119,7 @@ void BuildSayDialog(Engine::Object& root) {
 }
 
 void BuildMenuDialog(Engine::Object& root) {
-    Build::Node canvas = Canvas("MenuDialog", kMenuSortOrder);
+    Build::Node canvas = Canvas("MenuDialog", Quarn::Layer::kMenuDialog);
     // Taps beside the options neither go on with the talk nor reach the world.
     canvas.children.push_back(Build::Image("Shade").Color("clear").Stretch());
     std::vector<Build::Node> options;

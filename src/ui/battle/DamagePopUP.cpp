@@ -1,5 +1,6 @@
 #include "ui/battle/DamagePopUP.h"
 
+#include "app/config/ScreenLayers.h"
 #include "battle/presentation/CameraManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Object.h"
@@ -17,7 +18,6 @@ using Engine::Object;
 
 namespace {
 // Over the battle bar and the HUD, under dialogs.
-constexpr int kPopUpSortOrder = 450;
 // A dark copy just below and to the right keeps the number legible over grass, sky and snow alike.
 constexpr glm::vec4 kShadow{0.07f, 0.06f, 0.05f, 0.85f};
 constexpr glm::vec2 kShadowOffset{5, -5};
@@ -61,7 +61,7 @@ void DamagePopUP::RegisterTemplate() {
     Engine::Templates::Register(kTemplatePath, [](Object& root) {
         Build::Empty("DamagePopUP")
             .Stretch()
-            .With([](Object& o) { o.AddComponent<Engine::Ui::Canvas>().SetSortOrder(kPopUpSortOrder); })
+            .With([](Object& o) { o.AddComponent<Engine::Ui::Canvas>().SetSortOrder(Quarn::Layer::kDamagePopUp); })
             .Children({NumberLabel("Shadow").Color(kShadow).With(
                            [](Object& o) { o.GetComponent<Engine::Ui::Label>()->SetDrawSprites(false); }),
                        NumberLabel("Text")})

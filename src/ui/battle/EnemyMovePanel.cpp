@@ -1,5 +1,6 @@
 #include "ui/battle/EnemyMovePanel.h"
 
+#include "app/config/ScreenLayers.h"
 #include "app/util/Utility.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
@@ -16,7 +17,6 @@ using Engine::Object;
 namespace Quarn::UI {
 namespace {
 
-constexpr int kPanelSortOrder = 440;
 constexpr glm::vec4 kDisasterRed = Ui::Rgb(0xE0483A);
 constexpr glm::vec4 kDisasterBlack = Ui::Rgb(0x07080A, 0.92f);
 
@@ -29,7 +29,7 @@ void EnemyMovePanel::RegisterTemplate() {
         box.outline = theme.Color("gold");
         box.outlineWidth = 4;
         Build::Empty("EnemyMovePanel")
-            .With([](Object& o) { o.AddComponent<Ui::Canvas>().SetSortOrder(kPanelSortOrder); })
+            .With([](Object& o) { o.AddComponent<Ui::Canvas>().SetSortOrder(Quarn::Layer::kBattleMovePanel); })
             .Child(Build::Column("Panel")
                        .Box(box)
                        .Padding(Ui::Padding{48, 48, 28, 28})

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/config/G.h"
+#include "app/config/ScreenLayers.h"
 #include "app/registry/Locator.h"
 #include "app/registry/SceneChangeService.h"
 #include "app/sound/ISpeaker.h"
@@ -44,7 +45,7 @@ void DungeonEscapeUI::RegisterTemplate() {
                 if (auto* ui = w.GetComponent<DungeonEscapeUI>()) ui->OnCancel();
             })
             .PanelSize(Quarn::Dialogs::kPanelWidth, 0)
-            .SortOrder(Quarn::Dialogs::kDialogSortOrder)
+            .SortOrder(Quarn::Layer::kDialog)
             .Children({
                 Quarn::UI::Fields::CenteredIcon("ExitIcon", "interact_exit", 128),
                 Quarn::Dialogs::Message("msgText"),
@@ -130,7 +131,7 @@ void GeneralFieldLoadUI::RegisterTemplate() {
     Engine::Templates::Register(PrefabPath, Build::Empty("GeneralFieldLoadCanvas")
                                                 .With([](Object& o) {
                                                     auto& canvas = o.AddComponent<Ui::Canvas>();
-                                                    canvas.SetSortOrder(9000);
+                                                    canvas.SetSortOrder(Quarn::Layer::kFieldLoading);
                                                     canvas.SetBlocksBelow(true);
                                                 })
                                                 .Children({

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/config/ScreenLayers.h"
 #include "app/sound/SEPlayer.h"
 #include "dialogs/DialogParts.h"
 #include "field/FieldManager.h"
@@ -52,7 +53,7 @@ void InteractiveContextUI::RegisterTemplate() {
                 if (auto* ui = w.GetComponent<InteractiveContextUI>()) ui->OnCloseButton();
             })
             .PanelSize(kColumns * kCell + (kColumns - 1) * 24 + 2 * 40, 0)
-            .SortOrder(Quarn::Dialogs::kDialogSortOrder - 50)
+            .SortOrder(Quarn::Layer::kFieldPanel)
             // The field stays in reach around it: a tap beside the menu picks another object or closes it.
             .Modeless()
             .Children({

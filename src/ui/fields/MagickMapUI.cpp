@@ -1,5 +1,6 @@
 #include "ui/fields/MagickMapUI.h"
 
+#include "app/config/ScreenLayers.h"
 #include "app/registry/Locator.h"
 #include "app/sound/ISpeaker.h"
 #include "app/sound/SpeakerPaths.h"
@@ -30,7 +31,7 @@ void MagickMapUI::RegisterTemplate() {
                 if (auto* ui = w.GetComponent<MagickMapUI>()) ui->OnCancel();
             })
             .PanelSize(Quarn::Dialogs::kPanelWidth, 0)
-            .SortOrder(Quarn::Dialogs::kDialogSortOrder - 50)
+            .SortOrder(Quarn::Layer::kFieldPanel)
             .Children({
                 Quarn::UI::Fields::CenteredIcon("MapIcon", "field_magic_map", 160),
                 Quarn::Dialogs::Message("Message").Term("etc/magick_map_warp_question"),

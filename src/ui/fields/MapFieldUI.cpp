@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "app/config/ScreenLayers.h"
 #include "app/registry/Locator.h"
 #include "app/sound/ISpeaker.h"
 #include "app/sound/SpeakerPaths.h"
@@ -58,7 +59,7 @@ void MapFieldUI::RegisterTemplate() {
                 if (auto* ui = w.GetComponent<MapFieldUI>()) ui->OnCloseButton();
             })
             .PanelSize(kPanelWidth, 0)
-            .SortOrder(Quarn::Dialogs::kDialogSortOrder - 50)
+            .SortOrder(Quarn::Layer::kFieldPanel)
             .Children({
                 Build::Row("Head")
                     .Spacing(32)

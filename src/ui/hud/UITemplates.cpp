@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/config/ScreenLayers.h"
 #include "dialogs/gauges/GaugeTemplates.h"
 #include "dialogs/gauges/GeneralGaugeUI.h"
 #include "dialogs/gauges/ImageGaugeAnimator.h"
@@ -89,7 +90,7 @@ Build::Node SmallGauge(std::string name, const std::string& icon) {
 void RegisterPlayerStatus() {
     Engine::Templates::Register(PlayerStatusUI::kTemplatePath, [](Object& root) {
         const Ui::Theme& theme = Ui::Theme::Get();
-        HudCanvas("PlayerStatusCanvas", 12)
+        HudCanvas("PlayerStatusCanvas", Quarn::Layer::kPlayerStatus)
             .Children({
                 Build::Row("StatusPanel")
                     .Box(theme.panel)
@@ -323,7 +324,7 @@ void RegisterMapCanvas() {
     Engine::Templates::Register(MapCanvas::kTemplatePath, [](Object& root) {
         const Ui::Theme& theme = Ui::Theme::Get();
         const float figuresTop = kMargin + kStatusHeight + 16;
-        HudCanvas("MapCanvas", 10)
+        HudCanvas("MapCanvas", Quarn::Layer::kHud)
             .Children({
                 Build::Row("FiguresPanel")
                     .Box(theme.panel)
@@ -486,7 +487,7 @@ void RegisterCompass() {
     Engine::Templates::Register(MapCompassUI::kTemplatePath, [](Object& root) {
         const Ui::Theme& theme = Ui::Theme::Get();
         const float top = kMargin + kStatusHeight + 16 + kFiguresHeight + 16 + 60 + 8;
-        HudCanvas("MapCompassCanvas", 10)
+        HudCanvas("MapCompassCanvas", Quarn::Layer::kHud)
             .Children({
                 Build::Column("Dial")
                     .Box(theme.panel)
@@ -510,7 +511,9 @@ void RegisterCompass() {
 
 void RegisterLabels() {
     Engine::Templates::Register(kEntityHUDCanvasPath, [](Object& root) {
-        HudCanvas("EntityHUDCanvas", 2).With([](Object& o) { o.AddComponent<EntityHUDCanvas>(); })(root);
+        HudCanvas("EntityHUDCanvas", Quarn::Layer::kEntityLabels).With([](Object& o) {
+            o.AddComponent<EntityHUDCanvas>();
+        })(root);
     });
     Engine::Templates::Register(EntityHUD::kTextPath, [](Object& root) {
         const Ui::Theme& theme = Ui::Theme::Get();
@@ -527,7 +530,7 @@ void RegisterLabels() {
     Engine::Templates::Register(PopUpItemNameUI::kTemplatePath, [](Object& root) {
         const Ui::Theme& theme = Ui::Theme::Get();
         // A canvas of its own above the HUD, so that the buttons beside the inventory's never cover it.
-        HudCanvas("PopUpItemName", 40)
+        HudCanvas("PopUpItemName", Quarn::Layer::kItemNamePopUp)
             .Child(Build::Row("Panel")
                        .Box({theme.Color("slate"), theme.Color("gold"), 2, 20})
                        .Padding(Ui::Padding{16, 24, 8, 8})

@@ -5,6 +5,7 @@
 #include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
+#include "app/config/ScreenLayers.h"
 #include "app/registry/Locator.h"
 #include "app/sound/ISpeaker.h"
 #include "app/sound/SpeakerPaths.h"
@@ -82,9 +83,6 @@ void ShowArtifactTier(Ui::Label& detail, const Item::ItemInfo& itemInfo) {
     }
 }
 
-constexpr int kListSortOrder = 40;
-constexpr int kItemWindowSortOrder = 60;
-
 Engine::Handle<IVCanvas> gInstance;
 
 // One filter button under the list: its icon above a short caption.
@@ -120,7 +118,7 @@ void RegisterListScreen() {
         Build::Empty("IVCanvas")
             .With([](Object& o) {
                 auto& canvas = o.AddComponent<Ui::Canvas>();
-                canvas.SetSortOrder(kListSortOrder);
+                canvas.SetSortOrder(Quarn::Layer::kInventoryList);
                 canvas.SetBlocksBelow(true);
             })
             .Children({
@@ -192,7 +190,7 @@ void RegisterItemWindow() {
     Engine::Templates::Register(
         IVCanvas::kItemWindowPath,
         Build::Window("ItemWindowCanvas")
-            .SortOrder(kItemWindowSortOrder)
+            .SortOrder(Quarn::Layer::kItemWindow)
             .PanelSize(960, 0)
             .Title("")
             .Closable([](Object&) {
@@ -288,7 +286,11 @@ void IVCanvas::Awake() {
     gInstance = Engine::Handle<IVCanvas>(*this);
     // From now on got items wait on this screen to be taken.
     Quarn::Item::Loot::LootManager::SetPresenter(&Quarn::UI::ItemViewerLootPresenter::Get());
-    if (!Engine::Templates::Has(kItemWindowPath)) return;
+    MakeItemWindow();
+}
+
+void IVCanvas::MakeItemWindow() {
+    if (itemWindow_ || !Engine::Templates::Has(kItemWindowPath)) return;
     if (Object* window = Engine::Templates::Instantiate(kItemWindowPath)) itemWindow_ = Engine::Handle<Object>(*window);
     // The item window stands apart from this screen, so its put button is wired here.
     if (Object* put = WindowPart("Buttons/PutButton"))
@@ -306,7 +308,9 @@ void IVCanvas::Awake() {
 }
 
 void IVCanvas::OnEnable() {
-    if (auto* ui = UIManager::Instance()) ui->LockMapOrbit(true);
+    // Whatever was open beneath keeps its lock once the list closes again.
+    orbitLockedBefore_ = UIManager::MapOrbitLocked();
+    UIManager::LockMapOrbit(true);
     DestroyPreview();
     RefreshCount();
 }
@@ -330,7 +334,7 @@ void IVCanvas::OnDisable() {
     if (weaponSortFilter_) weaponSortFilter_->SetActive(false);
     if (ringSortFilter_) ringSortFilter_->SetActive(false);
     DestroyPreview();
-    if (auto* ui = UIManager::Instance()) ui->LockMapOrbit(false);
+    UIManager::LockMapOrbit(orbitLockedBefore_);
 }
 
 void IVCanvas::OnDestroy() {
@@ -396,10 +400,12 @@ Quarn::Item::ItemDict IVCanvas::GotItemDict() const {
 }
 
 void IVCanvas::ShowItemWindow2(const Item::ItemInfo& itemInfo, ItemViewerMode mode) {
+    // The window stands on its own above whatever asked for it: a shop or a crafting list opens it without the list,
+    // which stays as it was.
+    MakeItemWindow();
     if (!itemWindow_) return;
     mode_ = mode;
     shownItemInfo_ = itemInfo;
-    Owner().SetActive(true);
     itemWindow_->SetActive(true);
     const bool artifact = itemInfo.rarity == 100;
     const Ui::Theme& theme = Ui::Theme::Get();

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/config/ScreenLayers.h"
 #include "app/registry/Locator.h"
 #include "app/sound/SEPlayer.h"
 #include "app/time/UnixTime.h"
@@ -90,7 +91,7 @@ void PlayerStatusEffectUI::RegisterTemplate() {
     Engine::Templates::Register(
         kTemplatePath,
         Build::Window("PlayerStatusEffectCanvas")
-            .SortOrder(110)
+            .SortOrder(Quarn::Layer::kStatusEffects)
             .PanelSize(960, 1560)
             .Title("")
             .Closable([](Object& window) { window.GetComponent<PlayerStatusEffectUI>()->OnCloseButton(); })

@@ -6,6 +6,7 @@
 #include <limits>
 #include <string>
 
+#include "app/config/ScreenLayers.h"
 #include "app/registry/Locator.h"
 #include "app/sound/ISpeaker.h"
 #include "app/sound/SpeakerPaths.h"
@@ -313,7 +314,7 @@ void RegisterUnlockWindow() {
             .Title("")
             .PanelSize(960, 0)
             // Above a field object's menu, from which a door or chest hands itself in.
-            .SortOrder(Quarn::Dialogs::kDialogSortOrder - 40)
+            .SortOrder(Quarn::Layer::kFieldTool)
             .Closable([](Engine::Object& window) {
                 if (auto* ui = window.GetComponent<UnlockUI>()) ui->OnConfirmCancel();
             })

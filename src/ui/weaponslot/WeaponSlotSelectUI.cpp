@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/config/ScreenLayers.h"
 #include "app/registry/Locator.h"
 #include "items/Item.h"
 #include "items/weapons/domain/IEquipSlotSetRepo.h"
@@ -23,7 +24,7 @@ using Quarn::Item::Weapons::domain::EquipSlot;
 void WeaponSlotSelectUI::RegisterTemplate() {
     Engine::Templates::Register(kTemplatePath,
                                 Build::Window("WeaponSlotSelectCanvas")
-                                    .SortOrder(130)
+                                    .SortOrder(Quarn::Layer::kWeaponSlotSelect)
                                     .PanelSize(840, 0)
                                     .Title("")
                                     .Children({

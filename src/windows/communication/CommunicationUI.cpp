@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "app/config/ScreenLayers.h"
 #include "app/db/DBHelper.h"
 #include "app/registry/Locator.h"
 #include "app/sound/ISpeaker.h"
@@ -168,7 +169,7 @@ void RegisterCommunicationWindow() {
         Build::Window("CommunicationCanvas")
             .Title("")
             .PanelSize(960, 0)
-            .SortOrder(45)
+            .SortOrder(Quarn::Layer::kCommunication)
             .Closable([](Object& window) {
                 if (auto* ui = window.GetComponent<CommunicationUI>()) ui->OnClosButton();
             })

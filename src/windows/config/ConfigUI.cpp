@@ -7,6 +7,7 @@
 
 #include "app/config/GameConfig.h"
 #include "app/config/KeptLanguage.h"
+#include "app/config/ScreenLayers.h"
 #include "app/registry/Locator.h"
 #include "app/sound/Speaker.h"
 #include "app/sound/SpeakerPaths.h"
@@ -193,7 +194,7 @@ void RegisterConfigWindow() {
         Build::Window("ConfigCanvas")
             .Title("")
             .PanelSize(960, 0)
-            .SortOrder(250)
+            .SortOrder(Quarn::Layer::kConfig)
             .Closable([](Engine::Object& window) {
                 if (auto* ui = window.GetComponent<ConfigUI>()) ui->Close();
             })

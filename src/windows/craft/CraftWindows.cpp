@@ -2,6 +2,7 @@
 
 #include <type_traits>
 
+#include "app/config/ScreenLayers.h"
 #include "app/flags/Flag.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
@@ -24,7 +25,6 @@ namespace {
 constexpr float kStageHeight = 1240;
 constexpr float kNeedListHeight = 560;
 // Above the device windows (50) that open the alchemy list, below the item window (60) that shows what was made.
-constexpr int kWindowSortOrder = 55;
 
 template <class T>
 Engine::Handle<T> Part(Object& root, std::string_view name) {
@@ -150,7 +150,7 @@ Build::WindowNode CraftWindow(std::string name, std::string titleTerm, bool alch
         .Title("")
         .PanelSize(960, 0)
         // Over the HUD and under the inventory, whose item viewer shows what a craft made.
-        .SortOrder(kWindowSortOrder)
+        .SortOrder(Quarn::Layer::kCraftList)
         .Closable([](Object& window) {
             if (auto* ui = window.GetComponent<T>()) ui->CloseRecipeSelectPnael();
         })

@@ -1,5 +1,6 @@
 #include "windows/devices/DeviceWindowParts.h"
 
+#include "app/config/ScreenLayers.h"
 #include "dialogs/DialogParts.h"
 #include "platform/core/World.h"
 #include "platform/render/OrbitCamera.h"
@@ -28,7 +29,7 @@ void OrbitLockWhileOpen::OnDisable() {
 Build::WindowNode Frame(const std::string& name, const std::string& titleTerm,
                         std::function<void(Engine::Object&)> close) {
     auto window = Build::Window(name);
-    window.Title("").Closable(std::move(close)).PanelSize(kPanelWidth, 0).SortOrder(kSortOrder);
+    window.Title("").Closable(std::move(close)).PanelSize(kPanelWidth, 0).SortOrder(Quarn::Layer::kDeviceWindow);
     window.After([titleTerm](Engine::Object& o) {
         o.AddComponent<OrbitLockWhileOpen>();
         if (Engine::Object* t = o.FindDeep("Title"))

@@ -27,9 +27,6 @@ class OrbitLockWhileOpen : public Engine::Component {
 };
 
 inline constexpr float kPanelWidth = 960;
-// Over the bag's list, under the item window (so that what a device hands out shows above it), the item lists and
-// the crafting windows it opens.
-inline constexpr int kSortOrder = 50;
 
 // A window whose title is a term; closing calls `close` on the window's root.
 Engine::Build::WindowNode Frame(const std::string& name, const std::string& titleTerm,

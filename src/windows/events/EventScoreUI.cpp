@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/config/ScreenLayers.h"
 #include "app/net/EasyWebRequester.h"
 #include "app/registry/Locator.h"
 #include "app/sound/SEPlayer.h"
@@ -186,7 +187,7 @@ void RegisterEventScoreWindow() {
         Build::Window("EventScoreCanvas")
             .Title("")
             .PanelSize(960, 0)
-            .SortOrder(260)
+            .SortOrder(Quarn::Layer::kEventScore)
             .Closable([](Engine::Object& window) {
                 if (auto* ui = window.GetComponent<EventScoreUI>()) ui->OnClose();
             })

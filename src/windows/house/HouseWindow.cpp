@@ -1,3 +1,4 @@
+#include "app/config/ScreenLayers.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
 #include "platform/render/TextureLoader.h"
@@ -63,7 +64,7 @@ Object& MakeSleepFade() {
         .Stretch()
         .With([](Object& o) {
             auto& canvas = o.AddComponent<Ui::Canvas>();
-            canvas.SetSortOrder(900);
+            canvas.SetSortOrder(Quarn::Layer::kSleepFade);
             canvas.SetBlocksBelow(true);
         })
         .Child(Build::Image("FadePanel").Color(glm::vec4(0.02f, 0.02f, 0.05f, 0.0f)).Stretch())
@@ -76,7 +77,7 @@ void BuildHouseCanvas(Object& root) {
         .Stretch()
         .With([](Object& o) {
             auto& canvas = o.AddComponent<Ui::Canvas>();
-            canvas.SetSortOrder(10);
+            canvas.SetSortOrder(Quarn::Layer::kHud);
             canvas.SetBlocksBelow(false);
         })
         .Child(Build::Column("HubPanel")

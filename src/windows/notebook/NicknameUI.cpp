@@ -1,6 +1,7 @@
 #include "windows/notebook/NicknameUI.h"
 
 #include "app/cipher/DeviceFiles.h"
+#include "app/config/ScreenLayers.h"
 #include "app/sound/SpeakerPaths.h"
 #include "app/util/Utility.h"
 #include "dialogs/GeneralTextInputUI.h"
@@ -54,7 +55,7 @@ void RegisterNicknameWindow() {
         Build::Window("NicknameCanvas")
             .Title("")
             .PanelSize(900, 0)
-            .SortOrder(300)
+            .SortOrder(Quarn::Layer::kNickname)
             .Children({
                 Build::Label("Prompt").Term("UI/nickname_prompt").Align(Ui::Align::Center),
                 Build::Input("NicknameInput").CharacterLimit(NicknameUI::kCharacterLimit).PreferredHeight(110),

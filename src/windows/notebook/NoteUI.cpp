@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/config/ScreenLayers.h"
 #include "app/registry/Locator.h"
 #include "app/sound/ISpeaker.h"
 #include "app/sound/SpeakerPaths.h"
@@ -320,7 +321,7 @@ void RegisterNotebookWindow() {
             .Title("")
             .PanelSize(kPanelWidth, kPanelHeight)
             // Below the item viewer, which shows the rewards the notebook pays.
-            .SortOrder(30)
+            .SortOrder(Quarn::Layer::kNotebook)
             .Closable([](Object& window) {
                 if (auto* ui = window.GetComponent<NoteUI>()) ui->CloseUI();
             })

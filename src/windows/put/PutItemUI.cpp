@@ -1,5 +1,6 @@
 #include "windows/put/PutItemUI.h"
 
+#include "app/config/ScreenLayers.h"
 #include "app/registry/Locator.h"
 #include "app/sound/ISpeaker.h"
 #include "app/sound/SEPlayer.h"
@@ -74,7 +75,7 @@ void PutItemUI::RegisterTemplate() {
         Build::Window("PutItemCanvas")
             .Title("")
             .PanelSize(kPanelWidth, 0)
-            .SortOrder(Quarn::Dialogs::kDialogSortOrder - 40)
+            .SortOrder(Quarn::Layer::kFieldTool)
             // The object stands in the field above the window, in sight while it moves.
             .Modeless()
             .Children({

@@ -1,3 +1,4 @@
+#include "app/config/ScreenLayers.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Builder.h"
@@ -72,7 +73,7 @@ void RegisterShopWindow() {
         Build::Window("ShopCanvas")
             .Title("")
             .PanelSize(960, 0)
-            .SortOrder(50)
+            .SortOrder(Quarn::Layer::kShop)
             .Closable([](Object& window) {
                 if (auto* ui = window.GetComponent<ShopUI>()) ui->OnCloseButton();
             })

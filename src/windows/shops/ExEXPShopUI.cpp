@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "app/config/ScreenLayers.h"
 #include "app/registry/Locator.h"
 #include "app/sound/ISpeaker.h"
 #include "app/sound/SpeakerPaths.h"
@@ -196,7 +197,7 @@ void RegisterExEXPShopWindow() {
             .Title("")
             .PanelSize(960, 0)
             // Under the item window, so that a bought artifact shows over the shop.
-            .SortOrder(50)
+            .SortOrder(Quarn::Layer::kShop)
             .Closable([](Object& window) {
                 if (auto* shop = window.GetComponent<ExEXPShopUI>()) shop->OnCloseButton();
             })

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/config/ScreenLayers.h"
 #include "app/registry/Locator.h"
 #include "app/sound/SEPlayer.h"
 #include "app/util/Utility.h"
@@ -178,7 +179,7 @@ void RegisterHeartCoinShopWindow() {
         UI::ItemList::Looks::Window("GeneralItemListLikeCanvas_HeartShop",
                                     Build::Button("okButton", "").Term("house/heart_buy"), 1000)
             // Under the item window, so that a good's details show over the shop, as at the merchant's.
-            .SortOrder(50)
+            .SortOrder(Quarn::Layer::kShop)
             .Closable([](Object& window) {
                 if (auto* list = window.GetComponent<ShopItemListLikeUI>()) list->OnCloseButton();
             })

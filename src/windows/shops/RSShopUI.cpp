@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 
+#include "app/config/ScreenLayers.h"
 #include "app/db/DBHelper.h"
 #include "app/db/DBTransaction.h"
 #include "app/registry/Locator.h"
@@ -296,7 +297,7 @@ void RegisterRSShopWindow() {
             .Title("")
             .PanelSize(960, 0)
             // Under the item window, so that a good's details show over the shop, as at the merchant's.
-            .SortOrder(50)
+            .SortOrder(Quarn::Layer::kShop)
             .Closable([](Object& window) {
                 if (auto* shop = window.GetComponent<RSShopUI>()) shop->OnCloseButton();
             })

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "app/config/ScreenLayers.h"
 #include "app/registry/Locator.h"
 #include "app/sound/SEPlayer.h"
 #include "app/util/Utility.h"
@@ -249,7 +250,7 @@ void RegisterSkillGetWindow() {
         Build::Window("SkillGetCanvas")
             .Title("")
             .PanelSize(960, 0)
-            .SortOrder(241)
+            .SortOrder(Quarn::Layer::kSkillGet)
             .Closable([](Object& window) {
                 if (auto* ui = window.GetComponent<SkillGetUI>()) ui->OnCloseButton();
             })

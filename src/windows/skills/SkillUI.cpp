@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/config/ScreenLayers.h"
 #include "app/registry/Locator.h"
 #include "app/sound/SEPlayer.h"
 #include "app/util/Utility.h"
@@ -167,7 +168,7 @@ void RegisterSkillWindows() {
         Build::Window("SkillCanvas")
             .Title("")
             .PanelSize(960, 0)
-            .SortOrder(240)
+            .SortOrder(Quarn::Layer::kSkillList)
             .Closable([](Object& window) {
                 if (auto* ui = window.GetComponent<SkillUI>()) ui->OnCloseButton();
             })

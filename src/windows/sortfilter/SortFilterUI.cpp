@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/config/ScreenLayers.h"
 #include "app/registry/Locator.h"
 #include "app/sound/ISpeaker.h"
 #include "app/sound/SpeakerPaths.h"
@@ -32,7 +33,7 @@ template <class Panel>
 Build::WindowNode PanelWindow(const char* name, const char* titleTerm) {
     return Build::Window(name)
         .Modeless()
-        .SortOrder(45)
+        .SortOrder(Quarn::Layer::kSortFilter)
         .PanelSize(1032, 0)
         .Title("")
         .Closable([](Object& window) { window.GetComponent<Panel>()->OnCloseBtn(); })

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/config/ScreenLayers.h"
 #include "platform/render/TextureLoader.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/Builder.h"
@@ -118,7 +119,7 @@ void MarkLanguage(Object& panel) {
 Build::Node LanguagePanel(const TitleActions& actions) {
     return Build::Window("LanguagePanel")
         .Title("")
-        .SortOrder(200)
+        .SortOrder(Quarn::Layer::kTitle)
         .PanelSize(860, 0)
         .Children({
             Build::Label("Hint").Term("title/language_hint").Align(Ui::Align::Center),
@@ -157,7 +158,7 @@ TitleParts BuildTitleScreen(const TitleActions& actions) {
     const Ui::Theme& theme = Ui::Theme::Get();
     Object& root =
         Build::Empty("TitleCanvas")
-            .With([](Object& o) { o.AddComponent<Ui::Canvas>().SetSortOrder(10); })
+            .With([](Object& o) { o.AddComponent<Ui::Canvas>().SetSortOrder(Quarn::Layer::kHud); })
             .Stretch()
             .Children({
                 // The foot of the screen darkens, so that its buttons and the version stand out from the land.

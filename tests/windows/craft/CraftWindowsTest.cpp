@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <tuple>
 
+#include "dialogs/Dialogs.h"
 #include "field/FieldInterfaces.h"
 #include "field/objects/FieldCampFire.h"
 #include "field/scene/FieldKindRegistry.h"
@@ -12,8 +13,11 @@
 #include "items/loot/LootManager.h"
 #include "items/recipes/RecipeCatalog.h"
 #include "platform/text/Localization.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "player/PlayerSceneTest.h"
+#include "ui/IVCanvas.h"
+#include "ui/UIManager.h"
 #include "windows/craft/AlchemyCraftUI.h"
 #include "windows/craft/CraftUI.h"
 #include "windows/craft/CraftWindows.h"
@@ -186,6 +190,30 @@ TEST_F(CraftWindowsTest, TheGamesCampFireOpensTheCookingWindow) {
     auto* cooking = Engine::World::Get().FindObjectOfType<CampfireCraftUI>();
     ASSERT_NE(cooking, nullptr);
     EXPECT_EQ(Listed(*cooking), (std::vector<std::string>{"ration"}));
+}
+
+TEST_F(CraftWindowsTest, AnItemsDetailsShowOverTheCraftListAndLeaveNothingBehind) {
+    Quarn::Dialogs::RegisterTemplates();
+    UIManager::RegisterTemplates();
+    Engine::Object::Create("UIManager").AddComponent<UIManager>();
+    Frame();
+    auto& bench = Open<CraftUI>(CraftUI::kTemplatePath);
+    Button(bench, "torch")->OnClick();
+    bench.OnDetailButton();
+    Frame();
+    IVCanvas* viewer = IVCanvas::Instance();
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(viewer->IsViewingItem());
+    EXPECT_EQ(viewer->ShownItemInfo().name, "torch");
+    EXPECT_FALSE(viewer->Owner().ActiveSelf()) << "the bag's list does not open behind the details";
+    auto order = [](Engine::Object& o) { return o.GetComponent<Engine::Ui::Canvas>()->SortOrder(); };
+    EXPECT_GT(order(*viewer->ItemWindow()), order(bench.Owner())) << "the details draw over the list that asked";
+
+    viewer->CloseItemWindow(true);
+    Frame();
+    EXPECT_FALSE(viewer->IsViewingItem());
+    EXPECT_FALSE(viewer->Owner().ActiveSelf()) << "closing the details leaves no list open";
+    EXPECT_TRUE(bench.Owner().ActiveSelf());
 }
 
 TEST_F(CraftWindowsTest, ARowCountsTheBagAndTheHouseStorageAgainstWhatIsNeeded) {

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 #include <vector>
 
+#include "app/config/ScreenLayers.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
 #include "platform/render/Painter.h"
@@ -238,12 +239,12 @@ const Engine::Image& Frost() {
 
 void IceCanvas::RegisterTemplate() {
     namespace Build = Engine::Build;
-    Engine::Templates::Register(kTemplatePath, Build::Empty("IceCanvas")
-                                                   .With([](Engine::Object& o) {
-                                                       o.AddComponent<Engine::Ui::Canvas>().SetSortOrder(kSortOrder);
-                                                   })
-                                                   .Children({Build::Image("Frost").Stretch().PassPointers()})
-                                                   .With([](Engine::Object& o) { o.AddComponent<IceCanvas>(); }));
+    Engine::Templates::Register(
+        kTemplatePath,
+        Build::Empty("IceCanvas")
+            .With([](Engine::Object& o) { o.AddComponent<Engine::Ui::Canvas>().SetSortOrder(Quarn::Layer::kFrost); })
+            .Children({Build::Image("Frost").Stretch().PassPointers()})
+            .With([](Engine::Object& o) { o.AddComponent<IceCanvas>(); }));
 }
 
 IceCanvas* IceCanvas::Find() {

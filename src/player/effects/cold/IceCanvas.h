@@ -14,9 +14,6 @@ class Image;
 class IceCanvas : public Engine::Component {
   public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/IceCanvas";
-    // Above the map and its panels, below the windows and dialogs, and never in the way of a tap.
-    static constexpr int kSortOrder = 5;
-
     static void RegisterTemplate();
     // The overlay of the loaded scenes, or nothing.
     static IceCanvas* Find();
