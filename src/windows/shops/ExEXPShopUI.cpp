@@ -49,8 +49,7 @@ int ExEXPShopUI::CalcBuyableEXP() {
 
 // ---- experience ----
 
-void ExEXPShopUI::OpenAmountDialog(std::string (ExEXPShopUI::*text)(float) const,
-                                   void (ExEXPShopUI::*confirm)(float)) {
+void ExEXPShopUI::OpenAmountDialog(std::string (ExEXPShopUI::*text)(float) const, void (ExEXPShopUI::*confirm)(float)) {
     // A dialog of its own, with its own shade, so that nothing of the shop beneath can be tapped while it is open.
     Object* made = Engine::Templates::Instantiate(GeneralSliderInputPanel::PrefabPath);
     if (!made) return;

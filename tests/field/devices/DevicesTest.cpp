@@ -264,9 +264,10 @@ TEST_F(DevicesTest, AWarpToAFarFieldSpendsATenthOfTheDistanceFromTheNearestProvi
     MapItemGen::InitMapObjectTable();
     FieldDB::CreateTable();
     // The house, and a dungeon's entrance a hundredth of a degree north of it: 1111.95 m on the mean earth.
-    DBHelper::ExeQuery(DBHelper::MapDBPath(), "insert into map_object (id, type, json, lat, lon, seed, expire_time) "
-                                              "values (1, 'house', '{}', 35, 139, 0, 2147483647), (2, 'local_field', "
-                                              "'{}', 35.01, 139, 5, 2147483647)");
+    DBHelper::ExeQuery(DBHelper::MapDBPath(),
+                       "insert into map_object (id, type, json, lat, lon, seed, expire_time) "
+                       "values (1, 'house', '{}', 35, 139, 0, 2147483647), (2, 'local_field', "
+                       "'{}', 35.01, 139, 5, 2147483647)");
     FieldDB::FieldParam here = field_->FieldParam();
     here.mapObjID = 1;
     field_->SetFieldParam(here);

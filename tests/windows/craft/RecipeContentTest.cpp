@@ -29,8 +29,8 @@ using Quarn::Item::RecipeInfo;
 
 // Whether a new player can come by every item of the catalogue and make every recipe. What the game hands out is
 // gathered by running its own sources over many seeds (the first kit, chests, drops, gathering, merchants, quest
-// rewards, the house's shops, artifacts, the field's gifts); the recipes then add what they make, station by station, as long as their level,
-// their flag, their ingredients and the station itself can be had.
+// rewards, the house's shops, artifacts, the field's gifts); the recipes then add what they make, station by station,
+// as long as their level, their flag, their ingredients and the station itself can be had.
 class RecipeContentTest : public LootTest {
   protected:
     void SetUp() override {

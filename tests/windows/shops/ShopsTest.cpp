@@ -342,8 +342,8 @@ TEST_F(ExEXPShopTest, AnAmountDialogShadesTheShopSoThatItsCloseButtonIsOutOfReac
         ASSERT_FALSE(stack.empty());
         EXPECT_EQ(&stack.back()->Owner(), &panel->Owner()) << "the dialog's canvas lies on top";
         EXPECT_TRUE(stack.back()->BlocksBelow());
-        const auto shop = std::find_if(stack.begin(), stack.end(),
-                                       [&](auto* canvas) { return &canvas->Owner() == &Shop().Owner(); });
+        const auto shop =
+            std::find_if(stack.begin(), stack.end(), [&](auto* canvas) { return &canvas->Owner() == &Shop().Owner(); });
         EXPECT_NE(shop, stack.end()) << "the shop stays open beneath";
         Engine::Object::Destroy(panel->Owner());
         Run(0.1);
