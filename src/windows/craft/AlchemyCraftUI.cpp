@@ -55,7 +55,7 @@ void AlchemyCraftUI::LoadNeedItems(const RequireItems& requireItems, const std::
     const std::string costTerm = Utility::Translate("etc/necessary_mme", true);
     const std::string timeTerm = Utility::Translate("etc/necessary_time", true);
     if (costText) costText->SetText(costTerm + "  0");
-    if (timeText) timeText->SetText(timeTerm + "  0");
+    if (timeText) timeText->SetText(timeTerm + "  " + Utility::GenReadableSec(0));
     for (const auto& [name, count] : requireItems) {
         if (name == kCostKey) {
             mmeCost_ = count;
