@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "CatalogTable.h"
 #include "TermsStep.h"
 #include "app/config/G.h"
 #include "platform/io/Files.h"
@@ -34,19 +35,6 @@ constexpr G::ItemType kGeneratedTypes[] = {
 // Keys of the extra data that the game reads as counts: the ration's fullness per piece, an HP potion's share of the
 // maximum HP in percent, the uses left of a torch that keeps its own.
 constexpr std::string_view kCountKeys[] = {"hungry", "amount", "num"};
-
-bool IsItemName(std::string_view name) {
-    if (name.empty() || name[0] == '-') return false;
-    return std::all_of(name.begin(), name.end(),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; });
-}
-
-std::optional<long long> WholeNumber(std::string_view text) {
-    double value = 0;
-    if (!YAML::convert<double>::decode(YAML::Node(std::string(text)), value)) return std::nullopt;
-    if (!std::isfinite(value) || value != std::floor(value) || std::fabs(value) > 2147483647.0) return std::nullopt;
-    return static_cast<long long>(value);
-}
 
 // A whole number above 0 that fits the table's 32-bit columns.
 std::optional<int> Count(Entry& entry, std::string_view field) {
@@ -114,50 +102,19 @@ std::optional<std::optional<std::array<double, 3>>> ViewRotation(Entry& entry) {
     return std::optional(angles);
 }
 
-// Runs statements on the scratch database, failing with SQLite's message.
-class Scratch {
-  public:
-    explicit Scratch(const std::filesystem::path& file) {
-        if (sqlite3_open(file.string().c_str(), &db_) != SQLITE_OK) Fail("open");
-    }
-    ~Scratch() { sqlite3_close(db_); }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-    void Run(const char* sql) {
-        if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(sql);
-    }
-    sqlite3* Db() const { return db_; }
-    [[noreturn]] void Fail(std::string_view what) const {
-        throw std::runtime_error(fmt::format("item catalogue: {}: {}", what, sqlite3_errmsg(db_)));
-    }
-
-  private:
-    sqlite3* db_ = nullptr;
-};
-
 }  // namespace
 
 std::string CatalogDatabase(const std::vector<CatalogRow>& rows, const std::filesystem::path& scratch) {
-    std::error_code ignored;
-    std::filesystem::remove(scratch, ignored);
-    {
-        Scratch db(scratch);
-        db.Run("PRAGMA journal_mode=OFF");
-        // The game reads the columns by position: keep their order.
-        db.Run(
-            "CREATE TABLE item (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, type TEXT NOT NULL, "
-            "rarity INTEGER NOT NULL, value INTEGER NOT NULL, model TEXT NOT NULL, icon TEXT NOT NULL, "
-            "stackable INTEGER NOT NULL, json TEXT NOT NULL, view_fov REAL, view_rot_x REAL, view_rot_y REAL, "
-            "view_rot_z REAL)");
-        db.Run("BEGIN");
-        sqlite3_stmt* insert = nullptr;
-        if (sqlite3_prepare_v2(db.Db(), "INSERT INTO item VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)", -1, &insert, nullptr) !=
-            SQLITE_OK)
-            db.Fail("insert");
-        int id = 0;
-        for (const auto& row : rows) {
-            sqlite3_reset(insert);
-            sqlite3_bind_int(insert, 1, ++id);
+    // The game reads the columns by position: keep their order.
+    return SingleTableDatabase(
+        "item catalogue", scratch,
+        "CREATE TABLE item (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, type TEXT NOT NULL, "
+        "rarity INTEGER NOT NULL, value INTEGER NOT NULL, model TEXT NOT NULL, icon TEXT NOT NULL, "
+        "stackable INTEGER NOT NULL, json TEXT NOT NULL, view_fov REAL, view_rot_x REAL, view_rot_y REAL, "
+        "view_rot_z REAL)",
+        "INSERT INTO item VALUES (?,?,?,?,?,?,?,?,?,?,?,?,?)", rows.size(),
+        [&rows](sqlite3_stmt* insert, std::size_t i) {
+            const CatalogRow& row = rows[i];
             sqlite3_bind_text(insert, 2, row.name.c_str(), -1, SQLITE_STATIC);
             sqlite3_bind_text(insert, 3, row.type.c_str(), -1, SQLITE_STATIC);
             sqlite3_bind_int(insert, 4, row.rarity);
@@ -176,22 +133,13 @@ std::string CatalogDatabase(const std::vector<CatalogRow>& rows, const std::file
                 else
                     sqlite3_bind_null(insert, 11 + axis);
             }
-            if (sqlite3_step(insert) != SQLITE_DONE) {
-                sqlite3_finalize(insert);
-                db.Fail(row.name);
-            }
-        }
-        sqlite3_finalize(insert);
-        db.Run("COMMIT");
-    }
-    std::string bytes = Engine::Files::Read(scratch);
-    std::filesystem::remove(scratch, ignored);
-    return bytes;
+            return std::string_view(row.name);
+        });
 }
 
 void ItemCatalogStep::ReadItem(BuildContext& context, Entry& entry) {
     const std::string& name = entry.Name();
-    if (!IsItemName(name)) {
+    if (!IsCatalogName(name)) {
         entry.Problem("an item name may hold only letters, digits, '_' and '-'");
         return;
     }
@@ -286,20 +234,7 @@ void ItemCatalogStep::ReadItem(BuildContext& context, Entry& entry) {
 
 void ItemCatalogStep::Run(BuildContext& context) {
     rows_.clear();
-    const auto folder = context.ContentDir() / "items";
-    if (!std::filesystem::is_directory(folder)) return;
-    std::vector<std::filesystem::path> files;
-    for (const auto& item : std::filesystem::directory_iterator(folder))
-        if (item.is_regular_file() && item.path().extension() == ".yaml") files.push_back(item.path());
-    // Rows keep the order of the files by name, then of the entries in each.
-    std::sort(files.begin(), files.end());
-    const std::size_t problemsBefore = context.Problems().Lines().size();
-    for (const auto& file : files) {
-        context.Consume(file);
-        ForEachEntry(context.Problems(), context.Shown(file), file, [&](Entry& entry) { ReadItem(context, entry); });
-    }
-    // A catalogue with a faulty row is not written, so the game keeps the last good one.
-    if (context.Problems().Lines().size() != problemsBefore) return;
+    if (!ReadCatalogEntries(context, "items", [&](Entry& entry) { ReadItem(context, entry); })) return;
     const std::filesystem::path scratch = context.OutputDir() / ".item_catalog.sqlite.part";
     Engine::Files::CreateFolder(context.OutputDir());
     context.Write("item_catalog.sqlite", CatalogDatabase(rows_, scratch));

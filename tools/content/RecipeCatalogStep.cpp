@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "CatalogTable.h"
 #include "TermsStep.h"
 #include "platform/io/Files.h"
 #include "player/PlayerEXP.h"
@@ -25,81 +26,33 @@ constexpr std::string_view kSteppedTitles[] = {"Recipe/additional_inventory", "R
 // The mana provider is made by the game, not read from the item catalogue, yet it can be crafted.
 constexpr std::string_view kMadeByName[] = {"mme_provider"};
 
-std::optional<long long> WholeNumber(const YAML::Node& node) {
-    double value = 0;
-    if (!node.IsScalar() || !YAML::convert<double>::decode(node, value)) return std::nullopt;
-    if (!std::isfinite(value) || value != std::floor(value) || std::fabs(value) > 2147483647.0) return std::nullopt;
-    return static_cast<long long>(value);
+std::optional<long long> WholeNumberIn(const YAML::Node& node) {
+    return node.IsScalar() ? WholeNumber(node.Scalar()) : std::nullopt;
 }
-
-bool IsRecipeName(std::string_view name) {
-    if (name.empty() || name[0] == '-') return false;
-    return std::all_of(name.begin(), name.end(),
-                       [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; });
-}
-
-class Scratch {
-  public:
-    explicit Scratch(const std::filesystem::path& file) {
-        if (sqlite3_open(file.string().c_str(), &db_) != SQLITE_OK) Fail("open");
-    }
-    ~Scratch() { sqlite3_close(db_); }
-    Scratch(const Scratch&) = delete;
-    Scratch& operator=(const Scratch&) = delete;
-    void Run(const char* sql) {
-        if (sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) != SQLITE_OK) Fail(sql);
-    }
-    sqlite3* Db() const { return db_; }
-    [[noreturn]] void Fail(std::string_view what) const {
-        throw std::runtime_error(fmt::format("recipe catalogue: {}: {}", what, sqlite3_errmsg(db_)));
-    }
-
-  private:
-    sqlite3* db_ = nullptr;
-};
 
 }  // namespace
 
 std::string RecipeDatabase(const std::vector<RecipeRow>& rows, const std::filesystem::path& scratch) {
-    std::error_code ignored;
-    std::filesystem::remove(scratch, ignored);
-    {
-        Scratch db(scratch);
-        db.Run("PRAGMA journal_mode=OFF");
-        db.Run(
-            "CREATE TABLE recipe (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, type TEXT NOT NULL, "
-            "method TEXT NOT NULL, require_flag TEXT NOT NULL, require_item_json TEXT NOT NULL, "
-            "require_level INTEGER NOT NULL)");
-        db.Run("BEGIN");
-        sqlite3_stmt* insert = nullptr;
-        if (sqlite3_prepare_v2(db.Db(), "INSERT INTO recipe VALUES (?,?,?,?,?,?,?)", -1, &insert, nullptr) != SQLITE_OK)
-            db.Fail("insert");
-        int id = 0;
-        for (const auto& row : rows) {
-            sqlite3_reset(insert);
-            sqlite3_bind_int(insert, 1, ++id);
+    return SingleTableDatabase(
+        "recipe catalogue", scratch,
+        "CREATE TABLE recipe (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, type TEXT NOT NULL, "
+        "method TEXT NOT NULL, require_flag TEXT NOT NULL, require_item_json TEXT NOT NULL, "
+        "require_level INTEGER NOT NULL)",
+        "INSERT INTO recipe VALUES (?,?,?,?,?,?,?)", rows.size(), [&rows](sqlite3_stmt* insert, std::size_t i) {
+            const RecipeRow& row = rows[i];
             sqlite3_bind_text(insert, 2, row.name.c_str(), -1, SQLITE_STATIC);
             sqlite3_bind_text(insert, 3, row.type.c_str(), -1, SQLITE_STATIC);
             sqlite3_bind_text(insert, 4, row.method.c_str(), -1, SQLITE_STATIC);
             sqlite3_bind_text(insert, 5, row.requireFlag.c_str(), -1, SQLITE_STATIC);
             sqlite3_bind_text(insert, 6, row.requireItemJson.c_str(), -1, SQLITE_STATIC);
             sqlite3_bind_int(insert, 7, row.requireLevel);
-            if (sqlite3_step(insert) != SQLITE_DONE) {
-                sqlite3_finalize(insert);
-                db.Fail(row.name);
-            }
-        }
-        sqlite3_finalize(insert);
-        db.Run("COMMIT");
-    }
-    std::string bytes = Engine::Files::Read(scratch);
-    std::filesystem::remove(scratch, ignored);
-    return bytes;
+            return std::string_view(row.name);
+        });
 }
 
 void RecipeCatalogStep::ReadRecipe(BuildContext& context, Entry& entry) {
     const std::string& name = entry.Name();
-    if (!IsRecipeName(name)) {
+    if (!IsCatalogName(name)) {
         entry.Problem("a recipe name may hold only letters, digits, '_' and '-'");
         return;
     }
@@ -171,7 +124,7 @@ void RecipeCatalogStep::ReadRecipe(BuildContext& context, Entry& entry) {
         } else {
             for (auto it = needs.begin(); it != needs.end(); ++it) {
                 const std::string item = it->first.IsScalar() ? it->first.Scalar() : std::string();
-                auto count = WholeNumber(it->second);
+                auto count = WholeNumberIn(it->second);
                 if (item.empty() || !count || *count <= 0) {
                     entry.Problem(fmt::format("field 'items': '{}' needs a whole number above 0", item));
                     good = false;
@@ -200,7 +153,7 @@ void RecipeCatalogStep::ReadRecipe(BuildContext& context, Entry& entry) {
             good = false;
             continue;
         }
-        auto number = WholeNumber(node);
+        auto number = WholeNumberIn(node);
         if (!number || *number < 0) {
             entry.Problem(fmt::format("field '{}' must be a whole number of 0 or more", key));
             good = false;
@@ -214,20 +167,8 @@ void RecipeCatalogStep::ReadRecipe(BuildContext& context, Entry& entry) {
 
 void RecipeCatalogStep::Run(BuildContext& context) {
     rows_.clear();
-    const auto folder = context.ContentDir() / "recipes";
-    if (!std::filesystem::is_directory(folder)) return;
-    std::vector<std::filesystem::path> files;
-    for (const auto& item : std::filesystem::directory_iterator(folder))
-        if (item.is_regular_file() && item.path().extension() == ".yaml") files.push_back(item.path());
-    // Rows keep the order of the files by name, then of the entries in each: the windows list them so.
-    std::sort(files.begin(), files.end());
-    const std::size_t problemsBefore = context.Problems().Lines().size();
-    for (const auto& file : files) {
-        context.Consume(file);
-        ForEachEntry(context.Problems(), context.Shown(file), file, [&](Entry& entry) { ReadRecipe(context, entry); });
-    }
-    // A catalogue with a faulty row is not written, so the game keeps the last good one.
-    if (context.Problems().Lines().size() != problemsBefore) return;
+    // Rows keep the order of the entries read: the windows list them so.
+    if (!ReadCatalogEntries(context, "recipes", [&](Entry& entry) { ReadRecipe(context, entry); })) return;
     const std::filesystem::path scratch = context.OutputDir() / ".recipe_catalog.sqlite.part";
     Engine::Files::CreateFolder(context.OutputDir());
     context.Write("recipe_catalog.sqlite", RecipeDatabase(rows_, scratch));

@@ -30,75 +30,54 @@ std::int64_t RowID(const Engine::Component& kind) {
     return fieldObject ? fieldObject->ObjID() : -1;
 }
 
-Engine::Object* OpenUnder(const char* path, Engine::Component& device) {
-    if (FieldManager* field = FieldManager::Instance()) {
-        field->StopPlayerMove();
-        field->DeactivateInteract(&device.Owner());
-    }
-    return Engine::Templates::Instantiate(path, Engine::World::Get().Find("Canvases"));
-}
-
 void InitBigCraft(Engine::Object& window) {
     if (auto* ui = window.GetComponent<GeneralCraftUI>()) ui->Init({GeneralCraftUI::CraftType::big_craft});
 }
 
 }  // namespace
 
-// ---- the small workbench ----
+// ---- the workbenches ----
+
+bool FieldWorkbench::IsReach(const glm::vec3& actorPos) {
+    return Placeable::InReach(Owner(), actorPos, ReachDistance);
+}
+
+std::vector<FieldObject::InteractType> FieldWorkbench::GetInteractTypeList() {
+    using T = FieldObject::InteractType;
+    return {T::move, T::use_device, T::dump};
+}
+
+std::string FieldWorkbench::GetName() const {
+    return Utility::Translate(std::string("Item/") + itemName_, true);
+}
+
+void FieldWorkbench::Dump() {
+    Placeable::Remove(*this, itemName_);
+}
+
+Engine::Object* FieldWorkbench::OpenWindow(const char* prefabPath) {
+    if (FieldManager* field = FieldManager::Instance()) {
+        field->StopPlayerMove();
+        field->DeactivateInteract(&Owner());
+    }
+    return Engine::Templates::Instantiate(prefabPath, Engine::World::Get().Find("Canvases"));
+}
 
 void FieldSmallWorkbench::Put(std::int64_t itemID) {
     Placeable::Put(PrefabPath, itemID);
 }
 
-bool FieldSmallWorkbench::IsReach(const glm::vec3& actorPos) {
-    return Placeable::InReach(Owner(), actorPos, ReachDistance);
-}
-
-std::vector<FieldObject::InteractType> FieldSmallWorkbench::GetInteractTypeList() {
-    using T = FieldObject::InteractType;
-    return {T::move, T::use_device, T::dump};
-}
-
-std::string FieldSmallWorkbench::GetName() const {
-    return Utility::Translate("Item/small_workbench", true);
-}
-
 void FieldSmallWorkbench::Use() {
-    OpenUnder(UIPrefabPath, *this);
+    OpenWindow(UIPrefabPath);
 }
-
-void FieldSmallWorkbench::Dump() {
-    Placeable::Remove(*this, ItemName);
-}
-
-// ---- the big workbench ----
 
 void FieldBigWorkbench::Put(std::int64_t itemID) {
     Placeable::Put(PrefabPath, itemID);
 }
 
-bool FieldBigWorkbench::IsReach(const glm::vec3& actorPos) {
-    return Placeable::InReach(Owner(), actorPos, ReachDistance);
-}
-
-std::vector<FieldObject::InteractType> FieldBigWorkbench::GetInteractTypeList() {
-    using T = FieldObject::InteractType;
-    return {T::move, T::use_device, T::dump};
-}
-
-std::string FieldBigWorkbench::GetName() const {
-    return Utility::Translate("Item/big_workbench", true);
-}
-
 void FieldBigWorkbench::Use() {
     // The general craft window lists the big recipes once it has its craft types.
-    Engine::Object* made = OpenUnder(UIPrefabPath, *this);
-    if (!made) return;
-    InitBigCraft(*made);
-}
-
-void FieldBigWorkbench::Dump() {
-    Placeable::Remove(*this, ItemName);
+    if (Engine::Object* made = OpenWindow(UIPrefabPath)) InitBigCraft(*made);
 }
 
 // ---- the magic forge ----

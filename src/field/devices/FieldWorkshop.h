@@ -12,38 +12,48 @@
 // provider: the two workbenches, the magic forge and the singing tree.
 namespace Quarn::Field::Device {
 
+// A workbench set down in a field. A tap opens its crafting window; it can be moved or taken back into the bag.
+class FieldWorkbench : public Engine::Component, public IFieldInteract, public IDevice, public IDumpable {
+  public:
+    static constexpr float ReachDistance = 2.0f;
+
+    bool IsReach(const glm::vec3& actorPos) override;
+    void Check() override {}
+    std::vector<FieldObject::InteractType> GetInteractTypeList() override;
+    std::string GetName() const override;
+    void Dump() override;
+
+  protected:
+    explicit FieldWorkbench(const char* itemName) : itemName_(itemName) {}
+    // Opens the crafting window above the bench, with the player held still meanwhile.
+    Engine::Object* OpenWindow(const char* prefabPath);
+
+  private:
+    const char* itemName_;
+};
+
 // Crafts the workbench recipes in a field, as the house's bench does.
-class FieldSmallWorkbench : public Engine::Component, public IFieldInteract, public IDevice, public IDumpable {
+class FieldSmallWorkbench final : public FieldWorkbench {
   public:
     static constexpr const char* ItemName = "small_workbench";
     static constexpr const char* PrefabPath = "Prefabs/Field/Device/SmallWorkbench";
     static constexpr const char* UIPrefabPath = "Prefabs/UI/CraftCanvas";
-    static constexpr float ReachDistance = 2.0f;
 
+    FieldSmallWorkbench() : FieldWorkbench(ItemName) {}
     static void Put(std::int64_t itemID);
-    bool IsReach(const glm::vec3& actorPos) override;
-    void Check() override {}
-    std::vector<FieldObject::InteractType> GetInteractTypeList() override;
-    std::string GetName() const override;
     void Use() override;
-    void Dump() override;
 };
 
 // Crafts the big recipes: furniture and devices.
-class FieldBigWorkbench : public Engine::Component, public IFieldInteract, public IDevice, public IDumpable {
+class FieldBigWorkbench final : public FieldWorkbench {
   public:
     static constexpr const char* ItemName = "big_workbench";
     static constexpr const char* PrefabPath = "Prefabs/Field/Device/BigWorkbench";
     static constexpr const char* UIPrefabPath = "Prefabs/UI/GeneralCraftCanvas";
-    static constexpr float ReachDistance = 2.0f;
 
+    FieldBigWorkbench() : FieldWorkbench(ItemName) {}
     static void Put(std::int64_t itemID);
-    bool IsReach(const glm::vec3& actorPos) override;
-    void Check() override {}
-    std::vector<FieldObject::InteractType> GetInteractTypeList() override;
-    std::string GetName() const override;
     void Use() override;
-    void Dump() override;
 };
 
 // Raises the equipped weapon's level for mana energy and the fragments kept in its own store.

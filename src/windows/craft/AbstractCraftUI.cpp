@@ -162,11 +162,13 @@ bool AbstractCraftUI::CraftItem() {
             // Counted just before the tap went through, so the rows hold what they need.
             if (!ConsumeItems())
                 Engine::Log::Error("the ingredients of {} went before they were taken", targetRecipeName_);
+            OnIngredientsTaken();
             RefreshNeedItemCounts();
             return true;
         }
         case TargetType::flag:
             if (!ConsumeItems()) return false;
+            OnIngredientsTaken();
             MakeFlag();
             return true;
     }

@@ -98,6 +98,8 @@ class AbstractCraftUI : public Engine::Component {
     virtual std::string RefusalSound() const;
     // What a stored flag opens, by its name.
     virtual void ApplyFlagEffects(const std::string& recipeName);
+    // Whatever else a making costs, once its ingredients are taken and before the result is handed on.
+    virtual void OnIngredientsTaken() {}
 
     std::string targetRecipeName_;
     TargetType targetType_ = TargetType::item;

@@ -55,7 +55,7 @@ void AlchemyCraftUI::LoadNeedItems(const RequireItems& requireItems, const std::
     const std::string costTerm = Utility::Translate("etc/necessary_mme", true);
     const std::string timeTerm = Utility::Translate("etc/necessary_time", true);
     if (costText) costText->SetText(costTerm + "  0");
-    if (timeText) timeText->SetText(timeTerm + "  0");
+    if (timeText) timeText->SetText(timeTerm + "  " + Utility::GenReadableSec(0));
     for (const auto& [name, count] : requireItems) {
         if (name == kCostKey) {
             mmeCost_ = count;
@@ -92,7 +92,7 @@ void AlchemyCraftUI::OnCraftButton() {
     }
     Engine::Log::Info("Create OK");
     if (craftTime_ <= 0) {
-        InstantCraftItem();
+        CraftItem();
         return;
     }
     if (!host) {
@@ -107,32 +107,7 @@ void AlchemyCraftUI::OnCraftButton() {
     Engine::Object::Destroy(Owner());
 }
 
-bool AlchemyCraftUI::InstantCraftItem() {
-    Engine::Log::Info("Generate: {}", targetRecipeName_);
-    Locator::GetSpeaker().PlaySound(SpeakerPaths::decisionSE2, 0.4f);
-    switch (targetType_) {
-        case TargetType::item: {
-            auto* loot = Quarn::Item::Loot::LootManager::Instance();
-            if (!loot || !loot->GetSpecificItems({ItemGen::GenItemDictByName(targetRecipeName_)},
-                                                 Quarn::Item::Loot::HowGot::craft, false))
-                return false;
-            // Counted just before the tap went through, so the rows hold what they need.
-            if (!ConsumeItems())
-                Engine::Log::Error("the ingredients of {} went before they were taken", targetRecipeName_);
-            PayEnergy();
-            RefreshNeedItemCounts();
-            return true;
-        }
-        case TargetType::flag:
-            if (!ConsumeItems()) return false;
-            PayEnergy();
-            MakeFlag();
-            return true;
-    }
-    throw std::logic_error("this type is not defined: " + std::string(Engine::EnumName(targetType_)));
-}
-
-void AlchemyCraftUI::PayEnergy() {
+void AlchemyCraftUI::OnIngredientsTaken() {
     ConsumeMMEFromProviders();
     if (IAlchemyCraftHost* host = AlchemyUI()) {
         host->UpdateAlchemyInfoText();

@@ -27,7 +27,6 @@ class AlchemyCraftUI final : public StationCraftUI {
     void LoadNeedItems(const RequireItems& requireItems, const std::string& targetRecipeName,
                        TargetType targetType) override;
     void OnCraftButton() override;
-    bool InstantCraftItem();
     void ConsumeMMEFromProviders();
 
     int MMECost() const { return mmeCost_; }
@@ -37,11 +36,10 @@ class AlchemyCraftUI final : public StationCraftUI {
     bool Lists(const RecipeInfo& recipe) const override;
     CraftType ButtonCraftType(const RecipeInfo&) const override { return CraftType::normal; }
     std::string RefusalSound() const override;
+    // A recipe made at once pays its energy, and the table's texts follow.
+    void OnIngredientsTaken() override;
 
   private:
-    // The energy taken and the table's texts refreshed, as both kinds of making do.
-    void PayEnergy();
-
     Engine::Handle<Engine::Component> alchemyUI_;
     int mmeCost_ = -1;
     int craftTime_ = -1;

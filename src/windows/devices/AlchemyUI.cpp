@@ -32,10 +32,7 @@ using Quarn::Field::Device::FieldMMEProvider;
 
 void AlchemyUI::RegisterTemplate() {
     Engine::Templates::Register(PrefabPath, [](Object& root) {
-        DW::Frame("AlchemyTableCanvas", "Item/alchemy_table",
-                  [](Object& w) {
-                      if (auto* ui = w.GetComponent<AlchemyUI>()) ui->OnCloseButton();
-                  })
+        DW::Frame("AlchemyTableCanvas", "Item/alchemy_table", &AlchemyUI::OnCloseButton)
             .Children({
                 DW::InfoBox("InfoBox",
                             {

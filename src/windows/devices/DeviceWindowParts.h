@@ -5,6 +5,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Object.h"
 #include "platform/ui/Builder.h"
 
 namespace Engine::Ui {
@@ -31,6 +32,13 @@ inline constexpr float kPanelWidth = 960;
 // A window whose title is a term; closing calls `close` on the window's root.
 Engine::Build::WindowNode Frame(const std::string& name, const std::string& titleTerm,
                                 std::function<void(Engine::Object&)> close);
+// A window whose close button calls `close` on the window's component.
+template <class Window>
+Engine::Build::WindowNode Frame(const std::string& name, const std::string& titleTerm, void (Window::*close)()) {
+    return Frame(name, titleTerm, [close](Engine::Object& w) {
+        if (auto* ui = w.GetComponent<Window>()) (ui->*close)();
+    });
+}
 // A framed box of lines: each child is a label.
 Engine::Build::Node InfoBox(const std::string& name, std::initializer_list<Engine::Build::Node> lines);
 // One line of the info box: centred, wrapping, rich text.

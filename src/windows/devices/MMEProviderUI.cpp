@@ -45,10 +45,7 @@ void Refuse(std::string_view term) {
 
 void MMEProviderUI::RegisterTemplate() {
     Engine::Templates::Register(PrefabPath, [](Object& root) {
-        DW::Frame("MMEProviderCanvas", "Item/mme_provider",
-                  [](Object& w) {
-                      if (auto* ui = w.GetComponent<MMEProviderUI>()) ui->OnCloseButton();
-                  })
+        DW::Frame("MMEProviderCanvas", "Item/mme_provider", &MMEProviderUI::OnCloseButton)
             .Children({
                 DW::InfoBox("InfoBox",
                             {

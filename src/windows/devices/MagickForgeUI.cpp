@@ -41,10 +41,7 @@ std::string Red(const std::string& text) {
 
 void MagickForgeUI::RegisterTemplate() {
     Engine::Templates::Register(PrefabPath, [](Object& root) {
-        DW::Frame("MagickForgeCanvas", "Item/magick_forge",
-                  [](Object& w) {
-                      if (auto* ui = w.GetComponent<MagickForgeUI>()) ui->OnCloseButton();
-                  })
+        DW::Frame("MagickForgeCanvas", "Item/magick_forge", &MagickForgeUI::OnCloseButton)
             .Children({
                 DW::InfoBox("InfoBox", {DW::InfoLine("ExplainText")}),
                 DW::ActionButton("LevelUPButton", "forge/level_up", "device_forge")

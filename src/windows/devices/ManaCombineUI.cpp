@@ -59,10 +59,7 @@ Build::Node Back(const std::string& name, void (ManaCombineUI::*method)()) {
 
 void ManaCombineUI::RegisterTemplate() {
     Engine::Templates::Register(PrefabPath, [](Object& root) {
-        DW::Frame("ManaCombienrCanvas", "combiner/title",
-                  [](Object& w) {
-                      if (auto* ui = w.GetComponent<ManaCombineUI>()) ui->OnClose();
-                  })
+        DW::Frame("ManaCombienrCanvas", "combiner/title", &ManaCombineUI::OnClose)
             .Children({
                 Build::Column("MenuPanel")
                     .StretchChildren(true)

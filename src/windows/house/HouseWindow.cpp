@@ -97,10 +97,11 @@ void BuildHouseCanvas(Object& root) {
                                    Tile("CraftButton", "house_workbench", "house/workbench", &HouseUI::OnCraftButton),
                                    Tile("ManaCombineButton", "house_mana_combiner", "house/mana_combiner",
                                         &HouseUI::OnManaCombineButton),
-                                   Tile("NoteButton", "hud_notebook", "hud/notebook", &HouseUI::OnNoteButton),
                                }),
+                       // Four tiles at the most to a row, so that the longest words still fit in either language.
                        TileRow("Shops",
                                {
+                                   Tile("NoteButton", "hud_notebook", "hud/notebook", &HouseUI::OnNoteButton),
                                    Tile("RSShopButton", "hud_rare_stone", "house/rare_stone_shop",
                                         &HouseUI::OnRSShopButton),
                                    Tile("ExEXPShopButton", "house_exexp_shop", "house/exexp_shop",

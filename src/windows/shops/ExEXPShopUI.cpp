@@ -50,20 +50,25 @@ int ExEXPShopUI::CalcBuyableEXP() {
 
 // ---- experience ----
 
-void ExEXPShopUI::OnBuyEXPBtn() {
-    buyableEXP_ = CalcBuyableEXP();
-    Object* made = Engine::Templates::Instantiate(GeneralSliderInputPanel::PrefabPath, &Owner());
+void ExEXPShopUI::OpenAmountDialog(std::string (ExEXPShopUI::*text)(float) const, void (ExEXPShopUI::*confirm)(float)) {
+    // A dialog of its own, with its own shade, so that nothing of the shop beneath can be tapped while it is open.
+    Object* made = Engine::Templates::Instantiate(GeneralSliderInputPanel::PrefabPath);
     if (!made) return;
     Engine::Handle<ExEXPShopUI> self(*this);
     made->GetComponent<GeneralSliderInputPanel>()->Init(
-        Utility::Translate("UI/howmany_rs_by_exexp"), GenBuyEXPText(0), Utility::Translate("UI/confirm", true),
-        [self](float v) { return self ? self->GenBuyEXPText(v) : std::string(); },
+        Utility::Translate("UI/howmany_rs_by_exexp"), (this->*text)(0), Utility::Translate("UI/confirm", true),
+        [self, text](float v) { return self ? ((*self).*text)(v) : std::string(); },
         // One dialog makes one trade, however quickly its button is pressed again.
-        [self, spent = std::make_shared<bool>(false)](float v) {
+        [self, confirm, spent = std::make_shared<bool>(false)](float v) {
             if (!self || *spent) return;
             *spent = true;
-            self->ConfirmEXPValue(v);
+            ((*self).*confirm)(v);
         });
+}
+
+void ExEXPShopUI::OnBuyEXPBtn() {
+    buyableEXP_ = CalcBuyableEXP();
+    OpenAmountDialog(&ExEXPShopUI::GenBuyEXPText, &ExEXPShopUI::ConfirmEXPValue);
 }
 
 std::string ExEXPShopUI::GenBuyEXPText(float value) const {
@@ -90,18 +95,7 @@ void ExEXPShopUI::ConfirmEXPValue(float value) {
 // ---- rare stones ----
 
 void ExEXPShopUI::OnBuyRSBtn() {
-    Object* made = Engine::Templates::Instantiate(GeneralSliderInputPanel::PrefabPath, &Owner());
-    if (!made) return;
-    Engine::Handle<ExEXPShopUI> self(*this);
-    made->GetComponent<GeneralSliderInputPanel>()->Init(
-        Utility::Translate("UI/howmany_rs_by_exexp"), GenBuyRSText(0), Utility::Translate("UI/confirm", true),
-        [self](float v) { return self ? self->GenBuyRSText(v) : std::string(); },
-        // One dialog makes one trade, however quickly its button is pressed again.
-        [self, spent = std::make_shared<bool>(false)](float v) {
-            if (!self || *spent) return;
-            *spent = true;
-            self->ConfirmRSValue(v);
-        });
+    OpenAmountDialog(&ExEXPShopUI::GenBuyRSText, &ExEXPShopUI::ConfirmRSValue);
 }
 
 std::string ExEXPShopUI::GenBuyRSText(float value) const {

@@ -46,6 +46,7 @@ class ExEXPShopUI final : public Engine::Component {
     void UpdateExEXPText();
     int CalcBuyableEXP();
     void ActivateConfirmCanvas();
+    void OpenAmountDialog(std::string (ExEXPShopUI::*text)(float) const, void (ExEXPShopUI::*confirm)(float));
     int ExEXP() const;
 
     int buyableEXP_ = 0;

@@ -3,8 +3,11 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "app/registry/SceneChangeService.h"
 #include "app/sound/SpeakerPaths.h"
 #include "app/time/UnixTime.h"
+#include "dialogs/Dialogs.h"
+#include "dialogs/GeneralTextInputUI.h"
 #include "field/FieldKindTest.h"
 #include "field/devices/FieldAlchemyTable.h"
 #include "field/devices/FieldMMEProvider.h"
@@ -13,12 +16,15 @@
 #include "field/devices/Placeables.h"
 #include "items/ItemGen.h"
 #include "platform/core/Clock.h"
+#include "platform/core/World.h"
+#include "platform/ui/InputField.h"
 #include "ui/itemlist/GeneralItemListUI.h"
 #include "windows/devices/AlchemyUI.h"
 #include "windows/devices/MagickForgeUI.h"
 #include "windows/devices/ManaCombineUI.h"
 #include "windows/put/PutItemUI.h"
 #include "windows/warprune/PlayerWarpRuneUI.h"
+#include "worldmap/spawner/MapItemGen.h"
 
 namespace {
 
@@ -215,6 +221,84 @@ TEST_F(DevicesTest, AFieldsAnchorsAreLandingPointsAfterItsEntrance) {
     again.OnSetDes();
     EXPECT_TRUE(rune.param.warpEntrance) << "the first option is the entrance";
     EXPECT_TRUE(nlohmann::json::parse(Rows().back().json).value("warpEntrance", false)) << "and it is stored";
+}
+
+TEST_F(DevicesTest, AnAnchorIsRenamedOnlyByAnAcceptedName) {
+    Quarn::Dialogs::RegisterTemplates();
+    auto& anchor = Make<Device::WarpAnchor>(Type::player_warp_anchor, glm::vec3(0, 1, 0), false);
+    anchor.param = {"Gate", 1, 0, 2};
+    anchor.Owner().GetComponent<FieldObject>()->Insert2DB(Device::WarpAnchor::PrefabPath);
+    auto storedName = [] { return nlohmann::json::parse(Rows().back().json).value("anchorName", std::string("?")); };
+    using Quarn::UI::GeneralTextInputUI;
+    auto open = [&] {
+        anchor.Use();
+        auto* dialog = Engine::World::Get().FindObjectOfType<GeneralTextInputUI>();
+        EXPECT_NE(dialog, nullptr);
+        return Engine::Handle<GeneralTextInputUI>(*dialog);
+    };
+
+    auto dialog = open();
+    EXPECT_EQ(dialog->InputField()->GetText(), "Gate") << "the field starts from the current name";
+    EXPECT_EQ(dialog->InputField()->CharacterLimit(), Device::WarpAnchor::NameCharLimit);
+    dialog->InputField()->SetText("Spring!");
+    dialog->OnOK();
+    EXPECT_EQ(anchor.param.anchorName, "Gate") << "a name with a sign is refused";
+    dialog->OnClose();
+    Run(1);
+    EXPECT_EQ(anchor.param.anchorName, "Gate") << "closing names nothing";
+    EXPECT_EQ(storedName(), "Gate");
+
+    dialog = open();
+    dialog->InputField()->SetText("Old Spring");
+    dialog->OnOK();
+    Run(1);
+    EXPECT_FALSE(dialog);
+    EXPECT_EQ(anchor.param.anchorName, "Old Spring");
+    EXPECT_EQ(storedName(), "Old Spring");
+    EXPECT_EQ(anchor.GetName(), "Old Spring") << "the name the rune's list shows";
+}
+
+TEST_F(DevicesTest, AWarpToAFarFieldSpendsATenthOfTheDistanceFromTheNearestProvidersFirst) {
+    Quarn::Scene::RegisterLoadingCanvas();
+    FieldManager::staticFieldParam = {};
+    MapItemGen::InitMapObjectTable();
+    FieldDB::CreateTable();
+    // The house, and a dungeon's entrance a hundredth of a degree north of it: 1111.95 m on the mean earth.
+    DBHelper::ExeQuery(DBHelper::MapDBPath(),
+                       "insert into map_object (id, type, json, lat, lon, seed, expire_time) "
+                       "values (1, 'house', '{}', 35, 139, 0, 2147483647), (2, 'local_field', "
+                       "'{}', 35.01, 139, 5, 2147483647)");
+    FieldDB::FieldParam here = field_->FieldParam();
+    here.mapObjID = 1;
+    field_->SetFieldParam(here);
+    FieldDB::FieldParam far;
+    far.version = std::string(FieldDB::CurrentVersion);
+    far.fieldName = "cave_dungeon2.5";
+    far.type = FieldManager::FieldType::cave_dungeon;
+    far.state = FieldManager::FieldState::share;
+    far.sceneName = "RandomCave";
+    far.mapObjID = 2;
+    far.expireTime = std::numeric_limits<std::int32_t>::max();
+    FieldDB::Save(far.fieldName, far);
+    EXPECT_EQ(FieldPlayerWarpRune::CalcBaseWarpCost(FieldPlayerWarpRune::CalcDistance(far)), 111);
+
+    auto& nearer = Provider({2, 0, 0}, 60);
+    auto& farther = Provider({9, 0, 0}, 50);
+    auto& rune = Make<FieldPlayerWarpRune>(Type::magick_device);
+    rune.SetFieldName(far.fieldName);
+    rune.Warp();
+    EXPECT_TRUE(Toasted("etc/not_enough_mme")) << "110 MME is one short";
+    EXPECT_EQ(nearer.MME() + farther.MME(), 110);
+    EXPECT_TRUE(FieldManager::staticFieldParam.fieldName.empty());
+
+    farther.AddMME(40, true);
+    rune.Warp();
+    EXPECT_EQ(nearer.MME(), 0);
+    EXPECT_EQ(farther.MME(), 39);
+    EXPECT_EQ(StoredMME(nearer), 0);
+    EXPECT_EQ(StoredMME(farther), 39);
+    EXPECT_EQ(FieldManager::staticFieldParam.fieldName, far.fieldName);
+    EXPECT_NE(Engine::World::Get().Find("LoadingCanvas"), nullptr);
 }
 
 TEST_F(DevicesTest, PlacingStoresTheObjectOnceAndTakesOneItemWhileCancellingChangesNothing) {

@@ -1,9 +1,4 @@
-#include <gtest/gtest.h>
-#include <sqlite3.h>
-
-#include "BuildStep.h"
-#include "platform/io/Files.h"
-#include "platform/io/TempFolder.h"
+#include "CatalogBuildTest.h"
 
 using namespace Content;
 using Engine::Files::Exists;
@@ -14,32 +9,7 @@ namespace {
 
 // Every cell of a query, as SQLite holds it: "i:7", "t:text", "r:1.5", "null".
 std::vector<std::vector<std::string>> Query(const std::filesystem::path& file, const char* sql) {
-    sqlite3* db = nullptr;
-    EXPECT_EQ(sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    sqlite3_stmt* statement = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &statement, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    std::vector<std::vector<std::string>> rows;
-    while (statement && sqlite3_step(statement) == SQLITE_ROW) {
-        auto& row = rows.emplace_back();
-        for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-            switch (sqlite3_column_type(statement, i)) {
-                case SQLITE_INTEGER:
-                    row.push_back("i:" + std::to_string(sqlite3_column_int64(statement, i)));
-                    break;
-                case SQLITE_FLOAT:
-                    row.push_back("r:" + std::to_string(sqlite3_column_double(statement, i)));
-                    break;
-                case SQLITE_NULL:
-                    row.push_back("null");
-                    break;
-                default:
-                    row.push_back("t:" + std::string(reinterpret_cast<const char*>(sqlite3_column_text(statement, i))));
-            }
-        }
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return rows;
+    return QueryCatalogue(file, sql, true);
 }
 
 const char* const kModel =
@@ -58,27 +28,16 @@ const char* const kModel =
     "    color: \"#886644\"\n";
 
 // A content folder with a one-icon set, a bottle model and the words of two items.
-class ItemCatalogBuildTest : public testing::Test {
+class ItemCatalogBuildTest : public CatalogBuildTest {
   protected:
     void SetUp() override {
-        Put("../packages/@iconify-json/mono/icons.json",
-            R"({"prefix": "mono", "icons": {"blade": {"body": "<path fill=\"currentColor\" d=\"M0 0h9\"/>"}}})");
+        CatalogBuildTest::SetUp();
         Put("icons/items.yaml", "item_potion:\n  icon: mono:blade\nflame:\n  icon: mono:blade\n");
         Put("models/bottle.yaml", kModel);
         Put("terms/Item.yaml", "potion: {en: Potion, ja: 薬}\ntorch: {en: Torch, ja: たいまつ}\n");
         Put("terms/ItemDesc.yaml", "potion: {en: Heals., ja: 傷が治る。}\ntorch: {en: Lights., ja: 照らす。}\n");
     }
-    std::filesystem::path content() const { return dir_ / "content"; }
     std::filesystem::path catalogue() const { return dir_ / "out" / "item_catalog.sqlite"; }
-    void Put(const std::string& name, const std::string& text) {
-        Engine::Files::CreateFolder((content() / name).parent_path());
-        Replace(content() / name, text);
-    }
-    std::vector<std::string> BuildAll() {
-        return Build(content(), dir_ / "out", dir_ / "packages", AllSteps()).Lines();
-    }
-
-    TempFolder dir_;
 };
 
 }  // namespace

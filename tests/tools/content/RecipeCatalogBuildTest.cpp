@@ -1,9 +1,4 @@
-#include <gtest/gtest.h>
-#include <sqlite3.h>
-
-#include "BuildStep.h"
-#include "platform/io/Files.h"
-#include "platform/io/TempFolder.h"
+#include "CatalogBuildTest.h"
 
 using namespace Content;
 using Engine::Files::Exists;
@@ -13,30 +8,15 @@ using Engine::Files::Replace;
 namespace {
 
 std::vector<std::vector<std::string>> Query(const std::filesystem::path& file, const char* sql) {
-    sqlite3* db = nullptr;
-    EXPECT_EQ(sqlite3_open_v2(file.string().c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
-    sqlite3_stmt* statement = nullptr;
-    EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &statement, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    std::vector<std::vector<std::string>> rows;
-    while (statement && sqlite3_step(statement) == SQLITE_ROW) {
-        auto& row = rows.emplace_back();
-        for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-            const auto* text = sqlite3_column_text(statement, i);
-            row.push_back(text ? reinterpret_cast<const char*>(text) : "null");
-        }
-    }
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return rows;
+    return QueryCatalogue(file, sql, false);
 }
 
 // A content folder with three catalogue items (a stackable herb and potion, a torch kept one row a piece) and the
 // words of the two flags that recipes may make.
-class RecipeCatalogBuildTest : public testing::Test {
+class RecipeCatalogBuildTest : public CatalogBuildTest {
   protected:
     void SetUp() override {
-        Put("../packages/@iconify-json/mono/icons.json",
-            R"({"prefix": "mono", "icons": {"blade": {"body": "<path fill=\"currentColor\" d=\"M0 0h9\"/>"}}})");
+        CatalogBuildTest::SetUp();
         Put("icons/items.yaml",
             "item_herb:\n  icon: mono:blade\nitem_potion:\n  icon: mono:blade\n"
             "item_torch:\n  icon: mono:blade\n");
@@ -51,17 +31,7 @@ class RecipeCatalogBuildTest : public testing::Test {
             "item_storage: {en: Storage, ja: 倉庫}\nadditional_inventory: {en: \"Bag \", ja: バッグ}\n");
         Put("terms/FlagDesc.yaml", "item_storage: {en: A store., ja: 倉庫}\nadd_inventory: {en: More., ja: 増える}\n");
     }
-    std::filesystem::path content() const { return dir_ / "content"; }
     std::filesystem::path catalogue() const { return dir_ / "out" / "recipe_catalog.sqlite"; }
-    void Put(const std::string& name, const std::string& text) {
-        Engine::Files::CreateFolder((content() / name).parent_path());
-        Replace(content() / name, text);
-    }
-    std::vector<std::string> BuildAll() {
-        return Build(content(), dir_ / "out", dir_ / "packages", AllSteps()).Lines();
-    }
-
-    TempFolder dir_;
 };
 
 }  // namespace

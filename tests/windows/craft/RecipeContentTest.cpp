@@ -17,6 +17,10 @@
 #include "items/merchant/NPCInventoryManager.h"
 #include "items/recipes/RecipeCatalog.h"
 #include "items/weapons/EquipmentFlagment.h"
+#include "story/quests/MainQuestList.h"
+#include "story/quests/QuestDict.h"
+#include "windows/shops/HeartCoinShopLogic.h"
+#include "windows/shops/RSShopUI.h"
 
 namespace {
 
@@ -24,9 +28,9 @@ using Quarn::Item::RecipeCatalog;
 using Quarn::Item::RecipeInfo;
 
 // Whether a new player can come by every item of the catalogue and make every recipe. What the game hands out is
-// gathered by running its own sources over many seeds (the first kit, chests, drops, gathering, merchants, rewards,
-// artifacts, the field's gifts); the recipes then add what they make, station by station, as long as their level,
-// their flag, their ingredients and the station itself can be had.
+// gathered by running its own sources over many seeds (the first kit, chests, drops, gathering, merchants, quest
+// rewards, the house's shops, artifacts, the field's gifts); the recipes then add what they make, station by station,
+// as long as their level, their flag, their ingredients and the station itself can be had.
 class RecipeContentTest : public LootTest {
   protected:
     void SetUp() override {
@@ -112,6 +116,24 @@ class RecipeContentTest : public LootTest {
         }
         for (const auto& info : presenter.shown) AddName(info.itemInfo.value("name", ""), "quest reward");
         LootManager::SetPresenter(nullptr);
+        // The master quests' rewards: a named item, or a seed of the chest kind at rarity 4 to 6.
+        for (const auto& quest : Quarn::Quest::MainQuestList::Get()) {
+            if (quest.rewardType == "item") {
+                const auto reward = Quarn::Quest::QuestDict::FromJson(quest.rewardJson);
+                ASSERT_TRUE(reward) << quest.name;
+                if (auto item = reward->Get("item"); item && *item != "random") AddName(*item, "main quest");
+            } else if (quest.rewardType == "seed") {
+                for (int level : {1, 5, 10, 15, 20, Quarn::Player::PlayerEXP::MaxLevel})
+                    for (int rarity = 4; rarity <= 6; ++rarity)
+                        Add(ItemGen::GenSeed(level, rarity, G::AttributeType::normal, G::SeedType::chest),
+                            "main quest");
+            }
+        }
+        // The house's shops: the rare-stone and heart-coin goods; the extra-experience shop's artifact is the random
+        // artifact above.
+        for (const auto& good : RSShopUI::GenItems()) Add(good, "rare-stone shop");
+        for (const auto& product : Quarn::Shops::HeartShopProductCreateService().Create())
+            Add(product.ItemDict(), "heart-coin shop");
     }
 
     // The station a recipe is made at, as an item the player must own; the house workbench needs none.

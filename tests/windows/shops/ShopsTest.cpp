@@ -13,7 +13,9 @@
 #include "items/heartcoins/TransactionService.h"
 #include "items/loot/LootTest.h"
 #include "platform/core/Templates.h"
+#include "platform/core/World.h"
 #include "platform/text/Localization.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Slider.h"
 #include "ui/UIManager.h"
 #include "ui/itemlist/ShopItemListLikeUI.h"
@@ -320,7 +322,7 @@ namespace {
 TEST_F(ExEXPShopTest, AnAmountDialogConfirmedTwiceTradesOnce) {
     SetExEXP(100);
     Shop().OnBuyRSBtn();
-    auto* panel = Shop().Owner().GetComponentInChildren<GeneralSliderInputPanel>(true);
+    auto* panel = Engine::World::Get().FindObjectOfType<GeneralSliderInputPanel>();
     ASSERT_NE(panel, nullptr);
     panel->GetSlider()->SetValue(0.5f);
     const int stones = player_->RareStone();
@@ -328,6 +330,24 @@ TEST_F(ExEXPShopTest, AnAmountDialogConfirmedTwiceTradesOnce) {
     panel->OnConfirmButton();  // in the same frame, before the dialog has gone
     EXPECT_EQ(player_->ExEXP(), 60);
     EXPECT_EQ(player_->RareStone() - stones, 2);
+}
+
+TEST_F(ExEXPShopTest, AnAmountDialogShadesTheShopSoThatItsCloseButtonIsOutOfReach) {
+    SetExEXP(100);
+    for (void (ExEXPShopUI::*open)() : {&ExEXPShopUI::OnBuyEXPBtn, &ExEXPShopUI::OnBuyRSBtn}) {
+        (Shop().*open)();
+        auto* panel = Engine::World::Get().FindObjectOfType<GeneralSliderInputPanel>();
+        ASSERT_NE(panel, nullptr);
+        const auto stack = Engine::Ui::Canvas::Stack();
+        ASSERT_FALSE(stack.empty());
+        EXPECT_EQ(&stack.back()->Owner(), &panel->Owner()) << "the dialog's canvas lies on top";
+        EXPECT_TRUE(stack.back()->BlocksBelow());
+        const auto shop =
+            std::find_if(stack.begin(), stack.end(), [&](auto* canvas) { return &canvas->Owner() == &Shop().Owner(); });
+        EXPECT_NE(shop, stack.end()) << "the shop stays open beneath";
+        Engine::Object::Destroy(panel->Owner());
+        Run(0.1);
+    }
 }
 
 }  // namespace
