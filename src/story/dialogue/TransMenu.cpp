@@ -1,10 +1,9 @@
 #include "story/dialogue/TransMenu.h"
 
-#include "platform/core/Log.h"
-#include "platform/core/World.h"
 #include "platform/dialogue/ChartLoader.h"
 #include "platform/dialogue/Commands.h"
 #include "platform/dialogue/MenuDialog.h"
+#include "story/dialogue/DialogByName.h"
 
 namespace Dialogue = Engine::Dialogue;
 
@@ -27,13 +26,7 @@ void TransMenu::OnEnter() {
     // words of one run as a term in the next.
     shownText_ = Dialogue::PrepareSayText(chart, text);
 
-    if (!setMenuDialog.empty()) {
-        Engine::Object* o = Engine::World::Get().Find(setMenuDialog);
-        if (auto* dialog = o ? o->GetComponent<Dialogue::MenuDialog>() : nullptr)
-            Dialogue::MenuDialog::SetActive(dialog);
-        else
-            Engine::Log::Warning("no menu dialog '{}'", setMenuDialog);
-    }
+    Quarn::Story::UseDialogNamed<Dialogue::MenuDialog>(setMenuDialog, "menu");
     Dialogue::Block* target = chart.FindBlock(targetBlock);
     bool hidden = (hideIfVisited && target && target->ExecutionCount() > 0) || hideThisOption.Get(chart);
     if (Dialogue::MenuDialog* dialog = Dialogue::MenuDialog::Active()) {

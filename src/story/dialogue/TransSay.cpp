@@ -1,12 +1,11 @@
 #include "story/dialogue/TransSay.h"
 
-#include "platform/core/Log.h"
-#include "platform/core/World.h"
 #include "platform/dialogue/Character.h"
 #include "platform/dialogue/ChartLoader.h"
 #include "platform/dialogue/Commands.h"
 #include "platform/dialogue/SayDialog.h"
 #include "platform/text/Localization.h"
+#include "story/dialogue/DialogByName.h"
 
 namespace Dialogue = Engine::Dialogue;
 
@@ -47,13 +46,7 @@ void TransSay::OnEnter() {
     if (!showAlways && executionCount >= showCount) return Continue();
     ++executionCount;
 
-    if (!setSayDialog.empty()) {
-        Engine::Object* o = Engine::World::Get().Find(setSayDialog);
-        if (auto* dialog = o ? o->GetComponent<Dialogue::SayDialog>() : nullptr)
-            Dialogue::SayDialog::SetActive(dialog);
-        else
-            Engine::Log::Warning("no say dialog '{}'", setSayDialog);
-    }
+    Quarn::Story::UseDialogNamed<Dialogue::SayDialog>(setSayDialog, "say");
     Dialogue::SayDialog* dialog = Dialogue::SayDialog::Active();
     if (!dialog) return Continue();
 

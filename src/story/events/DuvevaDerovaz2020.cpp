@@ -146,9 +146,10 @@ Engine::Object* DuvevaDerovaz2020::TryCreateEnemy(const DragonHPInfo& info) {
     generatedDragon_ = {};
     auto* gen = Engine::World::Get().FindObjectOfType<MapItemGen>();
     if (!gen) return nullptr;
-    gen->DeleteOldBoss();
-    // 75 m east of the avatar, on the ground.
+    // 75 m east of the avatar, on the ground; a dragon that cannot land there leaves the summoned boss where it is.
     const glm::vec3 avatar = MapItemGen::AvatarPosition();
+    if (MapItemGen::IsOnWater(avatar.x + 75.0f, avatar.z, 0.0f, 100.0f, false)) return nullptr;
+    gen->DeleteOldBoss();
     const Engine::GeoPosition at = Engine::MapOrigin::ToGeo(avatar.x + 75.0, avatar.z);
     using WorldMap::Areas::FloatText;
     Engine::Object* dragon =

@@ -76,7 +76,7 @@ class DuvevaDerovaz2020 {
     static std::string EventDetailURL(bool japanese);
 
     // The event dragon 75 m east of the avatar, in place of any level boss, for this run of the map only; nothing
-    // outside the map.
+    // outside the map or where the spot is water.
     static Engine::Object* TryCreateEnemy(const DragonHPInfo& info);
     static std::string MakeParamJson(int maxHP);
     static std::map<std::string, std::string> GenAttributeInfo();

@@ -126,10 +126,11 @@ void EventScoreUI::OnCreateEnemyBtn() {
         Quarn::Sound::SEPlayer::PlayUseMagickItem();
         return;
     }
-    if (Raid::TryCreateEnemy(*dragonHpInfo)) {
-        Utility::TransToast("Event/dragon_appeared");
-        OnClose();
-    }
+    if (!Raid::OnMap()) return Refuse("etc/check_at_map");
+    // Over water the dragon finds nowhere to land; the player moves and calls again.
+    if (!Raid::TryCreateEnemy(*dragonHpInfo)) return Refuse("Event/dragon_cannot_land");
+    Utility::TransToast("Event/dragon_appeared");
+    OnClose();
 }
 
 void EventScoreUI::OnCheckRankingButton() {

@@ -16,6 +16,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
 #include "story/quests/QuestManager.h"
 #include "windows/notebook/QuestUI.h"
 #include "windows/notebook/SeedInfoUI.h"
@@ -130,6 +131,8 @@ Build::Node Badge() {
                    .Stretch(4, 4, 4, 4));
 }
 
+// The icon sits over the word, so that the four words keep one size in both languages instead of each shrinking to
+// its own beside the icon.
 Build::ButtonNode Tab(const char* name, const char* term, const char* icon, void (NoteUI::*action)()) {
     return Build::SecondaryButton(name, "")
         .Term(term)
@@ -137,7 +140,20 @@ Build::ButtonNode Tab(const char* name, const char* term, const char* icon, void
         .OnClick(action)
         .Flexible(1, 0)
         .PreferredWidth(0)
-        .PreferredHeight(112);
+        .PreferredHeight(112)
+        .After([](Object& tab) {
+            if (Object* picture = tab.Find("Icon")) {
+                auto& w = Ui::Widget::Of(*picture);
+                w.SetAnchors({0.5f, 1.0f}, {0.5f, 1.0f});
+                w.SetPivot({0.5f, 1.0f});
+                w.SetAnchoredPosition({0.0f, -6.0f});
+                w.SetSize({56.0f, 56.0f});
+            }
+            if (Object* words = tab.Find("Text")) {
+                Ui::Widget::Of(*words).Stretch(6, 4, 6, 64);
+                if (auto* label = words->GetComponent<Ui::Label>()) label->SetFontSize(30);
+            }
+        });
 }
 
 template <class T>

@@ -71,6 +71,16 @@ FieldObject* TalkingFieldObject(std::string_view command) {
     return npc;
 }
 
+// A shop that cannot open is logged, and the chart goes on as after a closed shop.
+template <class Open>
+void OpenLoggingFailure(std::string_view command, Open open) {
+    try {
+        open();
+    } catch (const std::exception& e) {
+        Engine::Log::Error("{}: the shop cannot open: {}", command, e.what());
+    }
+}
+
 }  // namespace
 
 // ---- BuyItems ----
@@ -103,11 +113,7 @@ bool BuyItems::PassesKeyFilter(const ItemInfo& info, const std::string& key, con
 }
 
 void BuyItems::OnEnter() {
-    try {
-        Open();
-    } catch (const std::exception& e) {
-        Engine::Log::Error("BuyItems: the shop cannot open: {}", e.what());
-    }
+    OpenLoggingFailure("BuyItems", [this] { Open(); });
     Continue();
 }
 
@@ -167,11 +173,7 @@ bool SellItems::PassesKindFilter(const ItemInfo& info, const std::vector<G::Item
 }
 
 void SellItems::OnEnter() {
-    try {
-        Open();
-    } catch (const std::exception& e) {
-        Engine::Log::Error("SellItems: the shop cannot open: {}", e.what());
-    }
+    OpenLoggingFailure("SellItems", [this] { Open(); });
     Continue();
 }
 

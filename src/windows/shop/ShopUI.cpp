@@ -34,7 +34,7 @@ namespace {
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
 constexpr glm::vec4 kRed{1, 0, 0, 1};
 // How far a selected row's panel leans toward its mode's colour: enough to stand out, not so far that the name fades.
-constexpr float kSelectedMix = 0.45f;
+constexpr float kSelectedMix = 0.3f;
 
 int RarityOf(const ItemDict& dict) {
     const std::optional<std::string> rarity = Item::TextOf(dict, "rarity");

@@ -3,9 +3,14 @@
 
 #include <climits>
 
+#include "app/config/G.h"
+#include "app/db/DBHelper.h"
 #include "online/NetAchieve.h"
+#include "platform/map/MapFeature.h"
+#include "platform/physics/BoxCollider.h"
 #include "story/events/DuvevaDerovaz2020.h"
 #include "story/events/EventTest.h"
+#include "worldmap/spawner/MapItemGen.h"
 
 namespace {
 
@@ -94,6 +99,25 @@ TEST_F(EventTest, AwayFromTheMapNoDragonIsMadeButItsHitPointsAreKept) {
 }  // namespace
 
 namespace {
+
+TEST_F(EventTest, ADragonCalledOverWaterLandsNowhereAndLeavesTheSummonedBoss) {
+    Engine::World::Get().RegisterScene(std::string(G::MapSceneName), [](Engine::Scene&) {});
+    Engine::World::Get().LoadSceneNow(std::string(G::MapSceneName));
+    ASSERT_TRUE(Raid::OnMap());
+    Engine::Object::Create("Manager").AddComponent<MapItemGen>();
+    MapItemGen::InitMapObjectTable();
+    MapItemGen::InsertMapObject(0.0f, 0.0f, R"({"alive":"1"})", "level_boss", 1, MapItemGen::kNeverExpire);
+    // A lake where the dragon would land, 75 m east of the avatar.
+    const glm::vec3 avatar = MapItemGen::AvatarPosition();
+    Engine::Object& lake = Engine::Object::Create("lake", &Engine::Object::Create("Water"));
+    lake.SetPosition({avatar.x + 75.0f, 0.0f, avatar.z});
+    lake.AddComponent<Engine::Map::MapFeature>("water", "water", Engine::Map::FeatureGroup::Water);
+    lake.AddComponent<Engine::BoxCollider>(glm::vec3(0.0f), glm::vec3(20.0f, 0.1f, 20.0f));
+
+    EXPECT_EQ(Raid::TryCreateEnemy({20000, 5000, 2500}), nullptr);
+    EXPECT_EQ(DBHelper::Count(DBHelper::MapDBPath(), "select count(*) from map_object where type = 'level_boss'", {}),
+              1);
+}
 
 TEST(DragonRaid, ANicknameTravelsAsDataAndCannotChangeTheAddress) {
     NetAchieve::SetURL("http://127.0.0.1:1/achieve/");

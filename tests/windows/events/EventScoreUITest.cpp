@@ -6,11 +6,14 @@
 #include "battle/BattleManager.h"
 #include "dialogs/DialogTestSupport.h"
 #include "platform/html/Browser.h"
+#include "platform/map/MapFeature.h"
+#include "platform/physics/BoxCollider.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "story/events/DuvevaDerovaz2020.h"
 #include "story/events/EventTest.h"
 #include "windows/events/EventScoreUI.h"
+#include "worldmap/spawner/MapItemGen.h"
 
 namespace {
 
@@ -90,6 +93,33 @@ TEST_F(EventScoreUITest, AFullGaugeAsksForTheHitPointsAndADefeatedDragonIsNotCal
     TapOn(ui.Owner(), "CreateEnemyButton");
     EXPECT_EQ(LastToast(), Term("Event/success_defeat_dragon"));
     EXPECT_EQ(Raid::MyDragonHpInfo, Raid::DragonHPInfo{}) << "no dragon was made";
+}
+
+TEST_F(EventScoreUITest, ADragonThatCannotLandIsRefusedAndTheWindowStays) {
+    Join(10);
+    EventScoreUI& ui = Open();
+    Requests()[0]->ResponseTextCallBack()("20000,5000,2500");
+    // Away from the map the call is refused at once.
+    TapOn(ui.Owner(), "CreateEnemyButton");
+    EXPECT_EQ(LastToast(), Term("etc/check_at_map"));
+
+    Engine::World::Get().RegisterScene(std::string(G::MapSceneName), [](Engine::Scene&) {});
+    Engine::World::Get().LoadSceneNow(std::string(G::MapSceneName));
+    // The new scene has lost the old one's objects: the toasts are caught afresh.
+    toasts_ = &Engine::Object::Create("Toasts").AddComponent<EventTesting::Toasts>();
+    Locator::ProvideItoast(toasts_);
+    MapItemGen::InitMapObjectTable();
+    Engine::Object::Create("Manager").AddComponent<MapItemGen>();
+    EventScoreUI& onMap = Open();
+    Requests().back()->ResponseTextCallBack()("20000,5000,2500");
+    const glm::vec3 avatar = MapItemGen::AvatarPosition();
+    Engine::Object& lake = Engine::Object::Create("lake", &Engine::Object::Create("Water"));
+    lake.SetPosition({avatar.x + 75.0f, 0.0f, avatar.z});
+    lake.AddComponent<Engine::Map::MapFeature>("water", "water", Engine::Map::FeatureGroup::Water);
+    lake.AddComponent<Engine::BoxCollider>(glm::vec3(0.0f), glm::vec3(20.0f, 0.1f, 20.0f));
+    TapOn(onMap.Owner(), "CreateEnemyButton");
+    EXPECT_EQ(LastToast(), Term("Event/dragon_cannot_land"));
+    EXPECT_FALSE(onMap.Owner().IsDestroyed()) << "the window stays open for another try";
 }
 
 TEST_F(EventScoreUITest, AReplyThatIsNoHitPointsCountsAsAFailedConnection) {
