@@ -20,6 +20,7 @@
 #include "platform/ui/InputField.h"
 #include "ui/itemlist/GeneralItemListUI.h"
 #include "windows/devices/AlchemyUI.h"
+#include "windows/devices/MMEProviderUI.h"
 #include "windows/devices/MagickForgeUI.h"
 #include "windows/devices/ManaCombineUI.h"
 #include "windows/put/PutItemUI.h"
@@ -379,6 +380,63 @@ TEST_F(DevicesTest, ABrewRunsInTheTableRowAndATableGoesOnlyOnceItsItemIsTaken) {
     ui.OnRemoveButton();
     Run(0.1);
     EXPECT_EQ(Rows().size(), 1u) << "the table stays while other loot is on view";
+    FreeLoot();
+    ui.OnRemoveButton();
+    Run(0.1);
+    EXPECT_TRUE(Rows().empty());
+}
+
+TEST_F(DevicesTest, TheProviderWindowChargesUpToItsLevelsAndGoesOnlyOnceAFreshProviderIsTaken) {
+    auto& provider = Provider({0, 0, 0}, 0);
+    auto& ui = Engine::Object::Create("MMEProviderCanvas").AddComponent<MMEProviderUI>();
+    ui.Init(provider);
+
+    player_->SetWP(19);
+    ASSERT_EQ(player_->WP(), 19);
+    ui.GetInputValue(0.5f);
+    EXPECT_EQ(player_->WP(), 10) << "half of 19, truncated";
+    EXPECT_EQ(provider.MME(), 900);
+    ui.GetInputValue(1.0f);
+    EXPECT_EQ(player_->WP(), 0);
+    EXPECT_EQ(provider.MME(), 1000) << "what is bought above the capacity is lost";
+    EXPECT_EQ(StoredMME(provider), 1000);
+
+    ui.OnChargeWithItemButton();
+    EXPECT_TRUE(Toasted("UI/need_upgrade")) << "items need the converter";
+
+    // Upgraders one at a time until the three levels sum to five; the sixth stays in the bag.
+    auto upgrade = [&ui](const char* name) {
+        const std::int64_t id = Storage::AddItem2Inventory(name, "", 1);
+        auto& node = Engine::Object::Create("Upgrader").AddComponent<GeneralItemNode>();
+        node.SetID(static_cast<int>(id));
+        node.ToggleAndChangeColor(false);
+        ui.OnOKPushUpgraderSelected({&node});
+        return Storage::CountItemByID(id);
+    };
+    EXPECT_EQ(upgrade("item_mme_converter"), 0);
+    const auto now = static_cast<std::int32_t>(UnixTime::Now());
+    provider.param.lastAutoChargeSec = now - 5000;
+    EXPECT_EQ(upgrade("auto_mme_collector"), 0);
+    EXPECT_EQ(provider.param.lastAutoChargeSec, now) << "the collector starts counting at its fitting";
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(upgrade("mme_capacity_upgrader"), 0);
+    EXPECT_EQ(provider.Level(), 5);
+    EXPECT_EQ(upgrade("mme_capacity_upgrader"), 1);
+    EXPECT_TRUE(Toasted("etc/cannot_upgrade_anymore"));
+    EXPECT_EQ(provider.MaxMME(), 4000);
+
+    // One piece of a selected stack is spent: 20 at converter level 1.
+    const std::int64_t stones = Storage::AddItem2Inventory("gem_damage_up", "", 10);
+    auto& stoneNode = Engine::Object::Create("Stones").AddComponent<GeneralItemNode>();
+    stoneNode.SetID(static_cast<int>(stones));
+    stoneNode.ToggleAndChangeColor(false);
+    ui.OnOKPushItemsSelected({&stoneNode});
+    EXPECT_EQ(provider.MME(), 1020);
+    EXPECT_EQ(Storage::CountItemByID(stones), 9);
+
+    BusyLoot();
+    ui.OnRemoveButton();
+    Run(0.1);
+    EXPECT_EQ(Rows().size(), 1u) << "the provider and its energy stay while other loot is on view";
     FreeLoot();
     ui.OnRemoveButton();
     Run(0.1);
