@@ -55,6 +55,7 @@ void SayDialog::Awake() {
 void SayDialog::OnDestroy() {
     click_.Disconnect();
     onComplete_ = {};
+    if (AudioSource* voice = voice_.Get()) Object::Destroy(voice->Owner());
 }
 
 void SayDialog::Show(bool visible) {
@@ -216,12 +217,12 @@ void SayDialog::Stop() {
 }
 
 AudioSource& SayDialog::Voice() {
-    if (!voice_) voice_ = &Owner().AddComponent<AudioSource>();
+    if (!voice_) voice_ = Handle<AudioSource>(Object::Create(Owner().Name() + " Voice").AddComponent<AudioSource>());
     return *voice_;
 }
 
 void SayDialog::StopVoice() {
-    if (voice_) voice_->Stop();
+    if (AudioSource* voice = voice_.Get()) voice->Stop();
 }
 
 bool SayDialog::IsVoicePlaying() const {

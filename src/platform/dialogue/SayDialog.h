@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 #include "platform/core/Signal.h"
 
 namespace Engine {
@@ -94,7 +95,8 @@ class SayDialog : public Component {
     bool stopVoiceover_ = true;
     bool waitForVoice_ = false;     // the line's completion waits for its voice
     bool waitingForVoice_ = false;  // the line is done but its voice still sounds
-    AudioSource* voice_ = nullptr;  // a component of this dialog's own object, made on the first voice
+    // On an object of its own, so that a voice told to speak on outlives the dialog's hiding.
+    Handle<AudioSource> voice_;
     std::function<void()> onComplete_;
     Signal<>::Connection click_;
 };

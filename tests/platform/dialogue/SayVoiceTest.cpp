@@ -53,8 +53,8 @@ class SayVoiceTest : public testing::Test {
         return tone;
     }
     // Says a short line that needs no tap, and writes it out at once.
-    void SayLine(std::string_view voice, bool stopVoiceover, bool waitForVoice) {
-        say_->Say("Hello.", true, false, false, stopVoiceover, waitForVoice, AudioClips::Load(voice),
+    void SayLine(std::string_view voice, bool stopVoiceover, bool waitForVoice, bool fadeWhenDone = false) {
+        say_->Say("Hello.", true, false, fadeWhenDone, stopVoiceover, waitForVoice, AudioClips::Load(voice),
                   [this] { ++completed_; });
         say_->Tap();
     }
@@ -83,9 +83,12 @@ TEST_F(SayVoiceTest, AVoiceStopsWithItsLineUnlessTheLineLetsItSpeakOn) {
     EXPECT_EQ(completed_, 1);
     EXPECT_FALSE(say_->IsVoicePlaying()) << "a line done stops its voice";
 
-    SayLine("voices/speech", false, false);
+    SayLine("voices/speech", false, false, true);
     EXPECT_EQ(completed_, 2);
-    EXPECT_TRUE(say_->IsVoicePlaying()) << "this voice speaks on after its line";
+    World::Get().Frame(1.0 / 30);
+    World::Get().Frame(1.0 / 30);
+    EXPECT_FALSE(say_->Owner().ActiveSelf()) << "the line has faded";
+    EXPECT_TRUE(say_->IsVoicePlaying()) << "this voice speaks on after its line, also once the dialog has gone";
 
     say_->Stop();
     EXPECT_FALSE(say_->IsVoicePlaying()) << "a stopped dialog falls silent";
