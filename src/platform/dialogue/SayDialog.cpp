@@ -1,5 +1,6 @@
 #include "platform/dialogue/SayDialog.h"
 
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Object.h"
 #include "platform/dialogue/Character.h"
@@ -54,6 +55,7 @@ void SayDialog::Awake() {
 void SayDialog::OnDestroy() {
     click_.Disconnect();
     onComplete_ = {};
+    if (AudioSource* voice = voice_.Get()) Object::Destroy(voice->Owner());
 }
 
 void SayDialog::Show(bool visible) {
@@ -106,9 +108,8 @@ Ui::Label* SayDialog::NameText() const {
     return Part<Ui::Label>(Owner(), kNameText);
 }
 
-void SayDialog::Say(std::string text, bool clearPrevious, bool waitForClick, bool fadeWhenDone, bool /*stopVoiceover*/,
-                    bool /*waitForVoiceOver*/, const AudioClip* /*voiceOver*/, std::function<void()> onComplete) {
-    // Voices are not played: the game's dialogues have none.
+void SayDialog::Say(std::string text, bool clearPrevious, bool waitForClick, bool fadeWhenDone, bool stopVoiceover,
+                    bool waitForVoiceOver, std::shared_ptr<AudioClip> voiceOver, std::function<void()> onComplete) {
     prefix_ = clearPrevious ? std::string() : text_.substr(0, written_);
     if (!clearPrevious && !prefix_.empty() && !text.empty()) prefix_ += " ";
     text_ = prefix_ + text;
@@ -120,11 +121,20 @@ void SayDialog::Say(std::string text, bool clearPrevious, bool waitForClick, boo
     fadeWhenDone_ = fadeWhenDone;
     fadeAtFrame_ = -1;
     onComplete_ = std::move(onComplete);
+    stopVoiceover_ = stopVoiceover;
+    waitForVoice_ = waitForVoiceOver && voiceOver;
+    waitingForVoice_ = false;
+    if (voiceOver) {
+        AudioSource& voice = Voice();
+        voice.SetClip(std::move(voiceOver));
+        voice.Play();
+    }
     if (Ui::Image* mark = Part<Ui::Image>(Owner(), kContinueMark)) mark->Owner().SetActive(false);
     ShowWritten();
 }
 
 void SayDialog::Update() {
+    if (waitingForVoice_ && !IsVoicePlaying()) Complete();
     if (!writing_) return;
     writeCredit_ += Clock::DeltaTime() * kWritingSpeed;
     while (writeCredit_ >= 1 && written_ < text_.size()) {
@@ -144,7 +154,7 @@ void SayDialog::Update() {
 }
 
 void SayDialog::LateUpdate() {
-    if (writing_ || waitingForClick_) return;
+    if (writing_ || waitingForClick_ || waitingForVoice_) return;
     const int now = static_cast<int>(Clock::FrameCount());
     // The last line stays up while options wait below it, as the question they answer.
     if (MenuDialog* menu = MenuDialog::Active(); menu && menu->DisplayedOptionsCount() > 0) {
@@ -186,6 +196,12 @@ void SayDialog::Tap() {
 }
 
 void SayDialog::Complete() {
+    if (waitForVoice_ && IsVoicePlaying()) {
+        waitingForVoice_ = true;
+        return;
+    }
+    waitingForVoice_ = false;
+    if (stopVoiceover_) StopVoice();
     if (fadeWhenDone_) fadeAtFrame_ = static_cast<int>(Clock::FrameCount()) + 1;
     auto done = std::move(onComplete_);
     onComplete_ = {};
@@ -195,7 +211,22 @@ void SayDialog::Complete() {
 void SayDialog::Stop() {
     writing_ = false;
     waitingForClick_ = false;
+    waitingForVoice_ = false;
     onComplete_ = {};
+    StopVoice();
+}
+
+AudioSource& SayDialog::Voice() {
+    if (!voice_) voice_ = Handle<AudioSource>(Object::Create(Owner().Name() + " Voice").AddComponent<AudioSource>());
+    return *voice_;
+}
+
+void SayDialog::StopVoice() {
+    if (AudioSource* voice = voice_.Get()) voice->Stop();
+}
+
+bool SayDialog::IsVoicePlaying() const {
+    return voice_ && voice_->IsPlaying();
 }
 
 void SayDialog::Clear() {
@@ -207,7 +238,7 @@ void SayDialog::Clear() {
 }
 
 bool SayDialog::IsSaying() const {
-    return writing_ || waitingForClick_;
+    return writing_ || waitingForClick_ || waitingForVoice_;
 }
 
 }  // namespace Engine::Dialogue

@@ -6,10 +6,12 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 #include "platform/core/Signal.h"
 
 namespace Engine {
 class AudioClip;
+class AudioSource;
 namespace Ui {
 class Label;
 class Image;
@@ -51,13 +53,17 @@ class SayDialog : public Component {
     Ui::Label* NameText() const;
 
     // Says `text`. `onComplete` runs once the text has been written out and, with `waitForClick`, tapped. A tap
-    // while the text is being written shows it whole at once.
+    // while the text is being written shows it whole at once. A voice plays from the start of the line; with
+    // `waitForVoiceOver` the line is done only once the voice has ended too, and with `stopVoiceover` a voice still
+    // sounding stops when the line is done.
     void Say(std::string text, bool clearPrevious, bool waitForClick, bool fadeWhenDone, bool stopVoiceover,
-             bool waitForVoiceOver, const AudioClip* voiceOver, std::function<void()> onComplete);
-    // Stops saying; the pending completion is dropped.
+             bool waitForVoiceOver, std::shared_ptr<AudioClip> voiceOver, std::function<void()> onComplete);
+    // Stops saying, and the voice; the pending completion is dropped.
     void Stop();
     void Clear();
     bool IsSaying() const;
+    // A line's voice is sounding.
+    bool IsVoicePlaying() const;
     // Whether the whole text is out and the dialog waits for a tap.
     bool IsWaitingForClick() const { return waitingForClick_; }
     // The text being said, whole.
@@ -74,6 +80,8 @@ class SayDialog : public Component {
   private:
     void ShowWritten();
     void Complete();
+    AudioSource& Voice();
+    void StopVoice();
 
     std::string text_;
     std::string prefix_;       // text kept from before, with extend
@@ -84,6 +92,11 @@ class SayDialog : public Component {
     bool waitForClick_ = true;
     bool fadeWhenDone_ = true;
     int fadeAtFrame_ = -1;  // hide at the end of this frame unless something is said again
+    bool stopVoiceover_ = true;
+    bool waitForVoice_ = false;     // the line's completion waits for its voice
+    bool waitingForVoice_ = false;  // the line is done but its voice still sounds
+    // On an object of its own, so that a voice told to speak on outlives the dialog's hiding.
+    Handle<AudioSource> voice_;
     std::function<void()> onComplete_;
     Signal<>::Connection click_;
 };

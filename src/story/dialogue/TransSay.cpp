@@ -1,5 +1,8 @@
 #include "story/dialogue/TransSay.h"
 
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Log.h"
+#include "platform/core/World.h"
 #include "platform/dialogue/Character.h"
 #include "platform/dialogue/ChartLoader.h"
 #include "platform/dialogue/Commands.h"
@@ -65,9 +68,12 @@ void TransSay::OnEnter() {
         dialog->SetCharacterName(Engine::Localization::Translate(lastTalkerName, Engine::Localization::Fallback::Term));
     }
 
+    // A voice that cannot be found is reported by the loader; the line is said without it.
+    std::shared_ptr<Engine::AudioClip> voice =
+        voiceOverClip.empty() ? nullptr : Engine::AudioClips::Load(voiceOverClip);
     Engine::Handle<Dialogue::Flowchart> alive(GetFlowchart());
     dialog->Say(Dialogue::PrepareSayText(GetFlowchart(), storyText), !extendPrevious, waitForClick, fadeWhenDone,
-                stopVoiceover, waitForVO, nullptr, [this, alive] {
+                stopVoiceover, waitForVO, std::move(voice), [this, alive] {
                     if (alive && IsExecuting()) Continue();
                 });
 }

@@ -62,7 +62,8 @@ void ShowAndWatch(Object& canvas, Dialogue::Flowchart& chart) {
 // The field character being talked to, or nothing (logged) outside a field.
 FieldObject* TalkingFieldObject(std::string_view command) {
     if (Engine::World::Get().ActiveScene().Name() == G::MapSceneName) {
-        Engine::Log::Error("{}: merchants of the world map trade through their talk window, not a chart", command);
+        // Merchants of the world map trade through their talk window, not a chart.
+        Engine::Log::Error("マップシーンでの呼び出しは想定していません。実装を改良してください");
         return nullptr;
     }
     Quarn::Field::FieldManager* manager = Quarn::Field::FieldManager::Instance();
