@@ -180,7 +180,7 @@ TEST_F(HudTest, ButtonsOfTheMapPanelReachTheirScreens) {
     EXPECT_EQ(confirm->Text(), Engine::Localization::Translate("Comfirm_Exit"));
 
     ui_->OnDaiaButton();
-    EXPECT_EQ(toast_->texts.back(), Engine::Localization::Translate("etc/preparing_ad")) << "no video is ever loaded";
+    EXPECT_EQ(toast_->texts.back(), Engine::Localization::Translate("etc/preparing_ad")) << "no ad is prepared here";
 }
 
 TEST_F(HudTest, TheSettingsWindowLocksTheMapCameraWhileItIsOpen) {
