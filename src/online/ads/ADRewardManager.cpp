@@ -42,9 +42,9 @@ void ADRewardManager::Start() {
 }
 
 void ADRewardManager::RestartPoll(double firstWait) {
-    if (polling_) StopRoutine(periodicalRequest_);
+    if (polling_) StopRoutine(periodicalRequest);
     polling_ = true;
-    periodicalRequest_ = StartRoutine(Poll(firstWait));
+    periodicalRequest = StartRoutine(Poll(firstWait));
 }
 
 Engine::Routine ADRewardManager::Poll(double firstWait) {

@@ -35,6 +35,6 @@ class ADRewardManager final : public Engine::Component {
     Engine::Routine Poll(double firstWait);
 
     static inline Engine::Handle<Engine::Object> playAdButton;
-    Engine::RoutineId periodicalRequest_{};
+    Engine::RoutineId periodicalRequest{};
     bool polling_ = false;
 };
