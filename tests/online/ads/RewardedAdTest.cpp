@@ -128,6 +128,24 @@ TEST_F(RewardedAdTest, ARewardWaitsUntilTheLootIsAcceptedAndDropsItsFraction) {
     EXPECT_EQ(presenter_.shown.back().itemInfo.value("amount", ""), "2");
 }
 
+TEST_F(RewardedAdTest, AnEarnedRewardOutlivesTheManagerOfItsScene) {
+    ADRewardManager::SetReward(ADRewardManager::RewardType::coin, "coin", 3);
+    // No loot manager: the scene went before the reward was taken in.
+    Engine::Object::Destroy(loot_->Owner());
+    NextFrame();
+    StartManager("unit", 3);
+    Run(1);
+    EXPECT_TRUE(ADRewardManager::watchCoinRewardAD);
+
+    Engine::Object::Destroy(*Engine::World::Get().Find("Ads"));
+    loot_ = &Engine::Object::Create("NextScene").AddComponent<LootManager>();
+    Engine::Object::Create("Ads").AddComponent<ADRewardManager>();
+    Run(2);
+    EXPECT_FALSE(ADRewardManager::watchCoinRewardAD) << "a new manager grants what the last one could not";
+    EXPECT_EQ(GrantedAmounts(), std::vector<std::string>{"3"});
+    EXPECT_EQ(Thanks(), 1);
+}
+
 TEST_F(RewardedAdTest, AFailedLoadTriesAgainTenSecondsLater) {
     StartManager("", 7);
     Run(0.2);
