@@ -16,6 +16,7 @@
 #include "field/scene/FieldTemplateFiles.h"
 #include "items/LoadErrorDummyItemCreator.h"
 #include "items/artifacts/AreaOverwriteItem.h"
+#include "online/ads/ADHandler.h"
 #include "online/dlc/DlcWindows.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -65,6 +66,7 @@ Engine::Game MakeGame() {
     Engine::Game game;
     game.declareSettings = [](Engine::Settings& settings) {
         GameSettings::Declare(settings);
+        ADHandler::DeclareSettings(settings);
         Quarn::Cipher::DeclareSettings(settings);
     };
     game.start = [] {
@@ -91,6 +93,7 @@ Engine::Game MakeGame() {
         };
         Quarn::Scene::RegisterLoadingCanvas();
         Quarn::Dialogs::RegisterTemplates();
+        RewardedAd::RegisterTemplate();
         Speaker::RegisterTemplate();
         IceCanvas::RegisterTemplate();
         Quarn::Item::LoadErrorDummyItemCreator::RegisterTemplate();

@@ -20,6 +20,7 @@
 #include "items/Storage.h"
 #include "online/NetAchieve.h"
 #include "online/VersionChecker.h"
+#include "online/ads/ADHandler.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Templates.h"
@@ -80,7 +81,7 @@ void InitApp::Start() {
         parts_.appVersionText->SetText(Engine::FormatText(Localization::Translate("title/version"), version_));
     // Also when the file exists without the table: a file left by a start that stopped half way.
     FieldDB::CreateTable();
-    // TODO(online): prepare the rewarded ads.
+    ADHandler::InitAds();
     if (IsFirstAppUse()) {
         ShowSetLangUI();
         return;

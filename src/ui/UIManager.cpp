@@ -14,6 +14,7 @@
 #include "field/FieldManager.h"
 #include "field/PlayerFieldLocationSaver.h"
 #include "items/loot/GotItemInfoQueue.h"
+#include "online/ads/ADHandler.h"
 #include "platform/app/App.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
@@ -463,10 +464,10 @@ void UIManager::OnDaiaButton() {
     if (IsStoryTalking) return;
     if (auto* activity = PlayerActivityManager::Instance())
         activity->TryTutorial(PlayerActivityManager::Tutorial::ad, "ad", false);
-    // TODO(online): rewarded videos; the game has none loaded, so the button tells the player to wait.
-    const bool adLoaded = false;
-    if (!adLoaded) {
+    if (!ADHandler::IsRewardAdLoaded()) {
         Utility::TransToast("etc/preparing_ad", true);
         return;
     }
+    ConfirmCanvas().Init(
+        Utility::Translate("etc/would_you_like_to_play_ad", true), [] { ADHandler::StartDiaMovie(); }, [] {});
 }

@@ -4,7 +4,11 @@
 #include "dialogs/Dialogs.h"
 #include "dialogs/gauges/AbstractImageGaugeAnimator.h"
 #include "items/loot/GotItemInfoQueue.h"
+#include "online/ads/ADHandler.h"
+#include "online/ads/ADRewardManager.h"
+#include "online/ads/RewardedAd.h"
 #include "platform/input/Input.h"
+#include "platform/io/Settings.h"
 #include "platform/render/Camera.h"
 #include "platform/render/OrbitCamera.h"
 #include "platform/text/Localization.h"
@@ -180,7 +184,31 @@ TEST_F(HudTest, ButtonsOfTheMapPanelReachTheirScreens) {
     EXPECT_EQ(confirm->Text(), Engine::Localization::Translate("Comfirm_Exit"));
 
     ui_->OnDaiaButton();
-    EXPECT_EQ(toast_->texts.back(), Engine::Localization::Translate("etc/preparing_ad")) << "no video is ever loaded";
+    EXPECT_EQ(toast_->texts.back(), Engine::Localization::Translate("etc/preparing_ad")) << "no ad is prepared here";
+}
+
+TEST_F(HudTest, TheAdButtonAppearsWithAReadyAdAndAsksBeforeThePlacard) {
+    Object* button = map_->FindDeep(ADRewardManager::kButtonName);
+    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(button->ActiveSelf()) << "no ad yet";
+    Engine::Settings::Get().Reset();
+    ADHandler::DeclareSettings(Engine::Settings::Get());
+    RewardedAd::RegisterTemplate();
+    ADHandler::InitAds();
+    EXPECT_TRUE(button->ActiveSelf());
+
+    ui_->OnDaiaButton();
+    NextFrame();
+    ConfirmUI* confirm = Engine::World::Get().FindObjectOfType<ConfirmUI>();
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_EQ(confirm->Text(), Engine::Localization::Translate("etc/would_you_like_to_play_ad"));
+    EXPECT_EQ(Engine::World::Get().Find("AdPlacardCanvas"), nullptr);
+    confirm->OnYESButton();
+    NextFrame();
+    EXPECT_NE(Engine::World::Get().Find("AdPlacardCanvas"), nullptr);
+    ADHandler::Reset();
+    ADRewardManager::ResetFlags();
+    Engine::Settings::Get().Reset();
 }
 
 TEST_F(HudTest, TheSettingsWindowLocksTheMapCameraWhileItIsOpen) {

@@ -11,6 +11,7 @@
 #include "app/sound/SpeakerPaths.h"
 #include "app/util/Utility.h"
 #include "field/FieldManager.h"
+#include "online/ads/ADRewardManager.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
 #include "platform/io/Settings.h"
@@ -85,6 +86,8 @@ void MapCanvas::Start() {
     if (scene == G::MapSceneName) HideChild("BackButton");
     if (scene == G::HouseSceneName)
         for (std::string_view name : kHiddenInHouse) HideChild(name);
+    else if (!Owner().GetComponent<ADRewardManager>())
+        Owner().AddComponent<ADRewardManager>();
 
     // TODO(devtools): the walking-speed meter's change notice; until the meter exists the read-out stays hidden.
     if (speedText && speedText->Owner().Parent()) speedText->Owner().Parent()->SetActive(false);

@@ -26,9 +26,9 @@ class MapCanvas final : public Engine::Component {
     static constexpr float kEventCheckSec = 60;
     static constexpr float kInfoWindowSec = 3;
     // The buttons the house has no use for.
-    static constexpr std::string_view kHiddenInHouse[] = {"InventoryButton", "TimeWindow", "ExitButton",
-                                                          "SkillButton",     "NoteButton", "ConfigButton",
-                                                          "AdButton",        "BackButton", "MainButtons"};
+    static constexpr std::string_view kHiddenInHouse[] = {"InventoryButton",  "TimeWindow", "ExitButton",
+                                                          "SkillButton",      "NoteButton", "ConfigButton",
+                                                          "Button (Daimond)", "BackButton", "MainButtons"};
 
     // ---- the panel's parts ----
     Engine::Handle<Engine::Ui::Label> meterText, kcalText, moneyText, coinText, speedText;

@@ -396,7 +396,7 @@ void RegisterMapCanvas() {
                     .Position(-kMargin, kBarHeight + 2 * kMargin)
                     .Children({
                         SideButton("EventButton", "hud_event", &MapCanvas::OnGameEventButton),
-                        SideButton("AdButton", "hud_ad", &MapCanvas::OnAdButton),
+                        SideButton("Button (Daimond)", "hud_ad", &MapCanvas::OnAdButton),
                         SideButton("DebugButton", "hud_debug", &MapCanvas::OnDebugUIButton),
                     }),
                 Build::Row("MainButtons")
