@@ -157,7 +157,7 @@ void PostUI::ReceiveItem() {
 void PostUI::DeleteMail() {
     MailNode* node = selectedNode_.Get();
     if (!node) return;
-    if (!node->Got() || !Post::DeleteMail(node->MailID())) return Refuse("UI/receive_items_first");
+    if (!node->Got() || !node->DeleteMailFromDB()) return Refuse("UI/receive_items_first");
     OnMailClose();
     UpdateMailList();
 }
@@ -206,4 +206,8 @@ bool MailNode::ReceiveItems() {
 void MailNode::UpdateAsGot() {
     got_ = true;
     if (auto* ui = Engine::World::Get().FindObjectOfType<PostUI>()) ui->HideItemReceiveBtn(true);
+}
+
+bool MailNode::DeleteMailFromDB() {
+    return Post::DeleteMail(mailID_);
 }

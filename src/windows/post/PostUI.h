@@ -57,6 +57,8 @@ class MailNode : public Engine::Component {
     // Takes the attachments; true once the loot service has accepted them and the mail is marked as taken.
     bool ReceiveItems();
     void UpdateAsGot();
+    // Deletes the stored mail once its attachments were taken; false while they were not.
+    bool DeleteMailFromDB();
 
     bool Got() const { return got_; }
     void SetGot(bool got) { got_ = got; }
