@@ -64,7 +64,7 @@ TEST_F(MailReceiveTest, AnUnusableAttachmentGivesNothingAndTheMailStaysReceivabl
         R"({"name":5})",                                         // a name that is no text
         R"({"name":"odd_stone","rarity":"lots"})",               // a standard key that does not read
         R"({"name":"odd_stone","icon":"../../../etc/passwd"})",  // a file outside the content
-        R"({"name":"odd_stone","model":"/tmp/model"})",
+        R"({"name":"odd_stone","model":"/models/chest"})",
     };
     for (const char* item : bad) {
         auto id = Store({R"({"name":"hp_potion"})", item});
