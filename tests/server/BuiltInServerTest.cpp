@@ -137,7 +137,8 @@ TEST_F(BuiltInServerTest, EveryAddressAnswersInItsFormat) {
     auto mail = PostMail(MailRequest(kRandomId));
     ASSERT_EQ(mail.Status(), 200);
     auto list = nlohmann::json::parse(TextCipher(kKeySource).Decode(mail.Body())).at("datalist");
-    ASSERT_EQ(list.size(), 1u);
+    // The shipped letters, in the order of their file names: the welcome letter first.
+    ASSERT_EQ(list.size(), 3u);
     auto data = list[0].at("data");
     EXPECT_TRUE(data.at("title").get<std::string>().starts_with("Welcome"));
     EXPECT_EQ(data.at("sec"), std::to_string(kJuly2026));

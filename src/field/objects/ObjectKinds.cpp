@@ -11,6 +11,7 @@
 #include "field/objects/FieldExit.h"
 #include "field/objects/FieldHugeWoods.h"
 #include "field/objects/FieldManaTree.h"
+#include "field/objects/FieldPost.h"
 #include "field/objects/FieldSceneHelpers.h"
 #include "field/objects/FieldWarpRune.h"
 #include "field/scene/FieldKindRegistry.h"
@@ -65,6 +66,9 @@ void RegisterObjectKinds() {
         tree.useSceneParam = p.Flag("useSceneParam", tree.useSceneParam);
         tree.spawnRate = p.Float("spawnRate", tree.spawnRate);
         tree.param.modelPath = p.Text("modelPath", tree.param.modelPath);
+    });
+    FieldKindRegistry::Register<FieldPost>("FieldPost", [](FieldPost& post, DesignerParams& p) {
+        post.postCanvasPrefab = p.Text("postCanvasPrefab", post.postCanvasPrefab);
     });
     FieldKindRegistry::Register<FieldWarpRune>("FieldWarpRune", [](FieldWarpRune& rune, DesignerParams& p) {
         rune.prefabPath = p.Text("prefabPath", rune.prefabPath);

@@ -8,6 +8,7 @@
 #include "windows/devices/MMEProviderUI.h"
 #include "windows/devices/MagickForgeUI.h"
 #include "windows/devices/ManaCombineUI.h"
+#include "windows/post/PostUI.h"
 #include "windows/put/PutItemUI.h"
 #include "windows/warprune/PlayerWarpRuneUI.h"
 
@@ -30,6 +31,7 @@ void RegisterDeviceWindows() {
     MagickForgeUI::RegisterTemplate();
     ManaCombineUI::RegisterTemplate();
     PlayerWarpRuneUI::RegisterTemplates();
+    PostUI::RegisterTemplates();
     RegisterStorageWindow("Prefabs/UI/IceBarrelCanvas", "IceBarrelCanvas", "Item/ice_barrel");
     RegisterStorageWindow("Prefabs/UI/WeaponRackCanvas", "WeaponRackCanvas", "Item/weapon_rack");
 }
