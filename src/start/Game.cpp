@@ -17,6 +17,7 @@
 #include "items/LoadErrorDummyItemCreator.h"
 #include "items/artifacts/AreaOverwriteItem.h"
 #include "online/dlc/DlcWindows.h"
+#include "online/help/PopUPWebViewUI.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Templates.h"
@@ -95,6 +96,7 @@ Engine::Game MakeGame() {
         IceCanvas::RegisterTemplate();
         Quarn::Item::LoadErrorDummyItemCreator::RegisterTemplate();
         Quarn::QuarnDLC::RegisterDlcWindows();
+        PopUPWebViewUI::RegisterTemplate();
         RegisterNicknameWindow();
         RegisterNotebookWindow();
         RegisterConfigWindow();
