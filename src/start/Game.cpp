@@ -9,6 +9,7 @@
 #include "app/sound/Speaker.h"
 #include "app/util/Utility.h"
 #include "battle/presentation/EffectLibrary.h"
+#include "devtools/DebugUI.h"
 #include "dialogs/Dialogs.h"
 #include "field/FieldPlayer.h"
 #include "field/lights/PortableLight.h"
@@ -97,6 +98,7 @@ Engine::Game MakeGame() {
         Quarn::Item::LoadErrorDummyItemCreator::RegisterTemplate();
         Quarn::QuarnDLC::RegisterDlcWindows();
         PopUPWebViewUI::RegisterTemplate();
+        Quarn::Dev::DebugUI::RegisterTemplate();
         RegisterNicknameWindow();
         RegisterNotebookWindow();
         RegisterConfigWindow();

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Component.h"
+#include "ui/UIManager.h"
+
+namespace Quarn::Dev {
+
+// What the debug panel writes for the item generators to read.
+struct DebugGenSettings {
+    static inline int maxItemGen = 10;
+};
+
+// The developer's panel of the world map: each button drives one part of the game at once. The world map's debug
+// button opens it, and only the developer's nickname sees that button.
+class DebugUI final : public Engine::Component {
+  public:
+    static constexpr std::string_view kTemplatePath = UIManager::kDebugCanvasPath;
+    static constexpr std::int64_t kOneHourSec = 150;
+    static constexpr std::int64_t kOneDaySec = 3600;
+    static constexpr std::int64_t kOneMonthSec = 108000;
+
+    static void RegisterTemplate();
+
+    void HealPlayer();
+    void GetItemByNameTest();
+    // Throws std::invalid_argument (and changes nothing) for a text that is not a whole number.
+    static void ChangeMaxItemGen(const std::string& text);
+    void SwitchDebugMode(bool on);
+    static void CheckDontDelEvent(bool on);
+    void AddLockpick();
+    void DeleteMapObjects();
+    void OneHourButton();
+    void OneDayButton();
+    void OneMonthButton();
+    void EButton();
+    void OnZeroDivideBtn() {}
+    void DictionaryTest() {}
+    void OnDebugUICloseButton();
+};
+
+}  // namespace Quarn::Dev
