@@ -16,6 +16,10 @@ struct DebugGenSettings {
 
 // The developer's panel of the world map: each button drives one part of the game at once. The world map's debug
 // button opens it, and only the developer's nickname sees that button.
+// TODO(devtools): the panel's other operations (moves and simulated walking, the GPS switch, field speed, quests,
+// the spawn-grid test, house seeds, quest dump, tutorials, equipment, the rare-stone shop, level-up, mini events,
+// the mail window, summoned enemies, the game-over test, the map-object count and the item buttons A to I), the
+// overlays (map area, frame rate, battle turn), the error-log dumper and the developer screens are still to come.
 class DebugUI final : public Engine::Component {
   public:
     static constexpr std::string_view kTemplatePath = UIManager::kDebugCanvasPath;
