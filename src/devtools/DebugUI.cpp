@@ -7,11 +7,14 @@
 #include "app/db/DBHelper.h"
 #include "app/registry/Locator.h"
 #include "app/time/GameTime.h"
+#include "app/util/Utility.h"
+#include "devtools/GameTimeWindow.h"
 #include "items/Storage.h"
 #include "items/loot/LootManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
+#include "platform/core/World.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
@@ -80,6 +83,9 @@ void DebugUI::RegisterTemplate() {
                        }),
                 Switch("DontDelEventToggle", "debug/keep_events",
                        [](Object&, bool on) { DebugUI::CheckDontDelEvent(on); }),
+                // The developer screens are there only where the game runs as in its editor.
+                Action("GameTimeButton", "debug/game_clock", &DebugUI::OpenGameTimeWindow)
+                    .Active(Utility::IsRunOnEditor()),
             })
             .After([](Object& window) {
                 if (Object* title = window.FindDeep("Title")) title->GetComponent<Ui::Label>()->SetTerm("debug/title");
@@ -144,6 +150,10 @@ void DebugUI::EButton() {
     Storage::AddItem2Inventory("wood", "", 5);
     Storage::AddItem2Inventory("stone", "", 5);
     Storage::AddItem2Inventory("mana_crystal", "", 6);
+}
+
+void DebugUI::OpenGameTimeWindow() {
+    Engine::Templates::Instantiate(GameTimeWindow::kTemplatePath, Engine::World::Get().Find("Canvases"));
 }
 
 void DebugUI::OnDebugUICloseButton() {

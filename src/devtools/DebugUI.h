@@ -19,7 +19,8 @@ struct DebugGenSettings {
 // TODO(devtools): the panel's other operations (moves and simulated walking, the GPS switch, field speed, quests,
 // the spawn-grid test, house seeds, quest dump, tutorials, equipment, the rare-stone shop, level-up, mini events,
 // the mail window, summoned enemies, the game-over test, the map-object count and the item buttons A to I), the
-// overlays (map area, frame rate, battle turn), the error-log dumper and the developer screens are still to come.
+// overlays (map area, frame rate, battle turn), the error-log dumper and the developer screens other than the game
+// clock are still to come.
 class DebugUI final : public Engine::Component {
   public:
     static constexpr std::string_view kTemplatePath = UIManager::kDebugCanvasPath;
@@ -43,6 +44,8 @@ class DebugUI final : public Engine::Component {
     void EButton();
     void OnZeroDivideBtn() {}
     void DictionaryTest() {}
+    // Opens the developer's game clock.
+    void OpenGameTimeWindow();
     void OnDebugUICloseButton();
 };
 

@@ -10,6 +10,7 @@
 #include "app/util/Utility.h"
 #include "battle/presentation/EffectLibrary.h"
 #include "devtools/DebugUI.h"
+#include "devtools/GameTimeWindow.h"
 #include "dialogs/Dialogs.h"
 #include "field/FieldPlayer.h"
 #include "field/lights/PortableLight.h"
@@ -99,6 +100,7 @@ Engine::Game MakeGame() {
         Quarn::QuarnDLC::RegisterDlcWindows();
         PopUPWebViewUI::RegisterTemplate();
         Quarn::Dev::DebugUI::RegisterTemplate();
+        Quarn::Dev::GameTimeWindow::RegisterTemplate();
         RegisterNicknameWindow();
         RegisterNotebookWindow();
         RegisterConfigWindow();
