@@ -9,6 +9,8 @@
 #include "app/sound/Speaker.h"
 #include "app/util/Utility.h"
 #include "battle/presentation/EffectLibrary.h"
+#include "devtools/DebugUI.h"
+#include "devtools/GameTimeWindow.h"
 #include "dialogs/Dialogs.h"
 #include "field/FieldPlayer.h"
 #include "field/lights/PortableLight.h"
@@ -18,6 +20,7 @@
 #include "items/artifacts/AreaOverwriteItem.h"
 #include "online/ads/ADHandler.h"
 #include "online/dlc/DlcWindows.h"
+#include "online/help/PopUPWebViewUI.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Templates.h"
@@ -98,6 +101,9 @@ Engine::Game MakeGame() {
         IceCanvas::RegisterTemplate();
         Quarn::Item::LoadErrorDummyItemCreator::RegisterTemplate();
         Quarn::QuarnDLC::RegisterDlcWindows();
+        PopUPWebViewUI::RegisterTemplate();
+        Quarn::Dev::DebugUI::RegisterTemplate();
+        Quarn::Dev::GameTimeWindow::RegisterTemplate();
         RegisterNicknameWindow();
         RegisterNotebookWindow();
         RegisterConfigWindow();

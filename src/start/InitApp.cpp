@@ -14,6 +14,7 @@
 #include "app/startup/SaveFileStartUpCounter.h"
 #include "app/status/SQLiteIntStatusRepository.h"
 #include "app/util/Utility.h"
+#include "devtools/MyTestLabHandler.h"
 #include "field/FieldDB.h"
 #include "field/FieldManager.h"
 #include "field/PlayerFieldLocationSaver.h"
@@ -70,7 +71,8 @@ void InitApp::Awake() {
     if (counter.GetCurrentVersionCount() == 1) Init::NewVersionFirstStartUpSetting(version_).Run();
     Utility::SetEnglishCultureInfo();
     KeptLanguage::Load();
-    // TODO(devtools): the device test loop's watcher as a routine of this component.
+    CloudServices::CloudServicesMediator::InitCloudServices();
+    StartRoutine(CloudServices::MyTestLabHandler::CheckTestScenarioLoop());
 }
 
 void InitApp::Start() {

@@ -16,8 +16,8 @@ class OnFinishEventDeleter : public Engine::Component {
   public:
     enum class SymbolType : int { none = 0, map = 1, field = 2 };
 
-    // The developer's switch: ended events keep their records and symbols, so that they can be played again.
-    // TODO(devtools): the debug panel's switch.
+    // The developer's switch on the debug panel: ended events keep their records and symbols, so that they can be
+    // played again.
     static inline bool DontDelEvent = false;
 
     void Init4MapEventSymbol(Engine::Object* delTarget, std::int64_t mapObjID, std::int64_t eventID);

@@ -157,9 +157,13 @@ ConfirmUI& UIManager::ConfirmCanvas() {
     return *confirm_->GetComponent<ConfirmUI>();
 }
 
-// TODO(devtools): the debug panel; until it exists, an object of the panel's name.
+// The developer's panel: the scene's, else made hidden from its template where the game registers one.
 Object* UIManager::DebugCanvas() {
-    return ByName(debug_, "DebugCanvas");
+    if (Object* found = ByName(debug_, "DebugCanvas")) return found;
+    if (!Engine::Templates::Has(kDebugCanvasPath)) return nullptr;
+    Object* made = Engine::Templates::Instantiate(kDebugCanvasPath);
+    if (made) debug_ = Engine::Handle<Object>(*made);
+    return made;
 }
 Object* UIManager::BattleCanvas() {
     return ByComponent<BattleUI>(battle_);

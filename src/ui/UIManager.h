@@ -43,6 +43,8 @@ class UIManager final : public Engine::Component {
     Engine::Object& InventoryCanvas();
     // The shared yes/no question, made on first use and shown.
     ConfirmUI& ConfirmCanvas();
+    // The developer's panel, from this template.
+    static constexpr std::string_view kDebugCanvasPath = "Prefabs/UI/DebugCanvas";
     Engine::Object* DebugCanvas();
     Engine::Object* BattleCanvas();
     Engine::Object* PlayerStatusCanvas();

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "app/config/G.h"
-#include "app/config/ScreenLayers.h"
 #include "app/registry/Locator.h"
 #include "app/sound/ISpeaker.h"
 #include "online/help/PopUPWebViewUI.h"
@@ -17,10 +16,6 @@
 #include "platform/html/HtmlView.h"
 #include "platform/html/SafePath.h"
 #include "platform/text/Localization.h"
-#include "platform/ui/Builder.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Theme.h"
 #include "platform/ui/Widget.h"
 
 namespace {
@@ -45,27 +40,8 @@ std::string SpacesEscaped(std::string_view path) {
 
 Engine::Object& MakePopUp() {
     Engine::Object* parent = Engine::World::Get().Find("Canvases");
-    if (Engine::Templates::Has(WebViewManager::kPopupTemplate))
-        if (Engine::Object* made = Engine::Templates::Instantiate(WebViewManager::kPopupTemplate, parent)) return *made;
-    // TODO(help popup window): the popup's frame with its close and browser buttons comes with the windows; until
-    // then a plain slate canvas holds the page.
-    Engine::Object& popup = Engine::Object::Create("PopUPWebViewCanvas", parent);
-    auto& canvas = popup.AddComponent<Engine::Ui::Canvas>();
-    canvas.SetSortOrder(Quarn::Layer::kHelpPage);
-    canvas.SetBlocksBelow(true);
-    Engine::Ui::Widget::Of(popup).Stretch();
-    auto& backdrop = popup.AddComponent<Engine::Ui::Image>();
-    backdrop.SetColor(Engine::Ui::Theme::Get().Color("slateDark"));
-    // Closing is what the popup's own close button does: the web view goes, then the frame.
-    Engine::Build::Button("CloseButton", "")
-        .Term("help/close")
-        .Dock(Engine::Ui::Align::Bottom, 88)
-        .OnClick([] {
-            WebViewManager::DisposeWebView();
-            if (Engine::Object* open = WebViewManager::PopUp()) Engine::Object::Destroy(*open);
-        })
-        .Make(&popup);
-    return popup;
+    if (!Engine::Templates::Has(WebViewManager::kPopupTemplate)) PopUPWebViewUI::RegisterTemplate();
+    return *Engine::Templates::Instantiate(WebViewManager::kPopupTemplate, parent);
 }
 
 Engine::Ui::HtmlView& MakeWebView(Engine::Object& popup) {

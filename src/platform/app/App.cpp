@@ -283,7 +283,7 @@ void App::Draw() {
 
 int App::Run() {
     while (!quit_) Frame();
-    return 0;
+    return exitStatus_;
 }
 
 }  // namespace Engine

@@ -81,6 +81,9 @@ class App {
     bool DrawsEveryFrame() const { return drawEveryFrame_; }
 
     const std::filesystem::path& DataDir() const { return dataDir_; }
+    const LaunchOptions& Launch() const { return config_.launch; }
+    // What Run gives back once the game quits; 0 unless the game set another.
+    void SetExitStatus(int status) { exitStatus_ = status; }
     // The picture frames are drawn into; nothing before Start.
     RenderTarget* Picture() const;
     // Where the canvas lies in the window, in window points, for turning mouse positions into canvas units.
@@ -111,6 +114,7 @@ class App {
     bool quit_ = false;
     bool holdQuit_ = false;
     int heldQuits_ = 0;
+    int exitStatus_ = 0;
     bool drawEveryFrame_ = true;
     bool paced_ = false;
     std::chrono::steady_clock::time_point pacedFrom_;

@@ -1,6 +1,7 @@
 #include "platform/app/CommandLine.h"
 
 #include <CLI/CLI.hpp>
+#include <limits>
 
 namespace Engine {
 
@@ -13,7 +14,15 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, bool accep
     std::string script;
     cli.add_option("--data-dir", dataDir, "The folder of settings and saved games");
     cli.add_option("--set", sets, "Overrides a setting of settings.json for this run")->type_name("KEY=VALUE");
-    if (acceptScript) cli.add_option("script", script, "A file of commands; standard input when absent");
+    int scenario = -1;
+    CLI::Option* scenarioOption = nullptr;
+    if (acceptScript)
+        cli.add_option("script", script, "A file of commands; standard input when absent");
+    else
+        scenarioOption =
+            cli.add_option("--scenario", scenario, "Runs one device test scenario and ends with its result")
+                ->check(CLI::Range(0, std::numeric_limits<int>::max()))
+                ->excludes("--data-dir");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -36,6 +45,7 @@ CommandLineResult ParseCommandLine(int argc, const char* const* argv, bool accep
     }
     if (!dataDir.empty()) result.options.dataDir = dataDir;
     if (!script.empty()) result.options.script = script;
+    if (scenarioOption && scenarioOption->count() > 0) result.options.scenario = scenario;
     return result;
 }
 

@@ -9,12 +9,14 @@
 namespace Engine {
 
 // What the game and the driver are started with:
-//     hollowmere [--data-dir DIR] [--set KEY=VALUE]...
+//     hollowmere [--data-dir DIR | --scenario N] [--set KEY=VALUE]...
 //     hollowmere-drive [--data-dir DIR] [--set KEY=VALUE]... [SCRIPT]
 struct LaunchOptions {
     std::optional<std::filesystem::path> dataDir;
     std::vector<std::pair<std::string, std::string>> settings;  // in the order given
     std::optional<std::filesystem::path> script;                // the driver only
+    // The game only: the device test scenario to run, in a scratch data folder, before the game ends with its result.
+    std::optional<int> scenario;
 };
 
 struct CommandLineResult {

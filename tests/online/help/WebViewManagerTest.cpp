@@ -86,21 +86,38 @@ TEST_F(WebViewManagerTest, TheLanguagePrefixLeadsBothToThePackagedPageAndToItsSe
     EXPECT_FLOAT_EQ(r.w, 1080);
 }
 
-TEST_F(WebViewManagerTest, ClosingThePopUpDisposesTheWebView) {
-    WebViewManager::ShowHTML("en/help/index.html");
-    Frames(1);
-    Object* close = WebViewManager::PopUp()->FindDeep("CloseButton");
-    ASSERT_NE(close, nullptr);
-    Rect r = close->GetComponent<Ui::Widget>()->CanvasRect();
+void Press(const char* button) {
+    Object* object = WebViewManager::PopUp()->FindDeep(button);
+    ASSERT_NE(object, nullptr) << button;
+    Rect r = object->GetComponent<Ui::Widget>()->CanvasRect();
     Ui::InputEvent e;
     for (auto type : {Ui::InputEventType::PointerDown, Ui::InputEventType::PointerUp}) {
         e.type = type;
         e.position = r.Center();
         Ui::EventSystem::Get().Handle(e);
     }
+}
+
+TEST_F(WebViewManagerTest, ClosingThePopUpDisposesTheWebView) {
+    WebViewManager::ShowHTML("en/help/index.html");
+    Frames(1);
+    Press("CloseButton");
     Frames(1);
     EXPECT_EQ(WebViewManager::PopUp(), nullptr);
     EXPECT_EQ(WebViewManager::WebView(), nullptr);
+}
+
+TEST_F(WebViewManagerTest, TheBrowserButtonOpensThePageShownAndKeepsThePopUp) {
+    WebViewManager::ShowHTML("en/help/index.html");
+    Frames(1);
+    Press("BrowserButton");
+    Frames(1);
+    EXPECT_EQ(Browser::Recorded(), std::vector<std::string>{"http://127.0.0.1:40123/ingamehelp/en/help/index.html"});
+    EXPECT_NE(WebViewManager::PopUp(), nullptr);
+    // Another page replaces the address that the button opens.
+    WebViewManager::ShowHTML("https://example.org/news");
+    Press("BrowserButton");
+    EXPECT_EQ(Browser::Recorded().back(), "https://example.org/news");
 }
 
 TEST_F(WebViewManagerTest, ASpaceIsLoadedAsPercentTwentyWhileTheBrowserAddressKeepsIt) {
