@@ -7,18 +7,26 @@
 #include "app/db/DBHelper.h"
 #include "app/registry/Locator.h"
 #include "app/time/GameTime.h"
+#include "app/time/UnixTime.h"
 #include "app/util/Utility.h"
 #include "devtools/GameTimeWindow.h"
+#include "field/FieldPlayer.h"
+#include "items/Item.h"
+#include "items/ItemGen.h"
 #include "items/Storage.h"
 #include "items/loot/LootManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
+#include "platform/core/Random.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
+#include "platform/location/LocationManager.h"
+#include "platform/navigation/NavAgent.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Toggle.h"
 #include "player/PlayerManager.h"
+#include "player/activity/PlayerActivityManager.h"
 #include "story/OnFinishEventDeleter.h"
 
 namespace Quarn::Dev {
@@ -76,11 +84,26 @@ void DebugUI::RegisterTemplate() {
                         Action("OneDayButton", "debug/one_day", &DebugUI::OneDayButton),
                         Action("OneMonthButton", "debug/one_month", &DebugUI::OneMonthButton),
                         Action("DeleteMapObjectsButton", "debug/delete_map_objects", &DebugUI::DeleteMapObjects),
+                        Action("MoveUpButton", "debug/move_north", &DebugUI::MoveUp),
+                        Action("MoveDownButton", "debug/move_south", &DebugUI::MoveDown),
+                        Action("MoveRightButton", "debug/move_east", &DebugUI::MoveRight),
+                        Action("MoveLeftButton", "debug/move_west", &DebugUI::MoveLeft),
+                        Action("FieldSpeedButton", "debug/field_speed", &DebugUI::FieldSpeed),
+                        Action("HouseSeedButton", "debug/house_seed", &DebugUI::AddHouseSeed),
+                        Action("TutorialButton", "debug/tutorials", &DebugUI::TutorialTest),
+                        Action("FButton", "debug/strong_weapon", &DebugUI::FButton),
+                        Action("LevelUpButton", "debug/level_up", &DebugUI::OnLevelUPButton),
+                        Action("CountMapObjectsButton", "debug/count_map_objects", &DebugUI::CountInCircleMapObject),
                     }),
                 Switch("DebugModeToggle", "debug/debug_mode",
                        [](Object& o, bool on) {
                            if (auto* ui = o.GetComponentInParent<DebugUI>()) ui->SwitchDebugMode(on);
                        }),
+                Switch("AutoDriveToggle", "debug/auto_drive",
+                       [](Object& o, bool on) {
+                           if (auto* ui = o.GetComponentInParent<DebugUI>()) ui->OnAutoDriveToggleChanged(on);
+                       }),
+                Switch("GPSToggle", "debug/gps", [](Object&, bool on) { DebugUI::SwitchGPS(on); }),
                 Switch("DontDelEventToggle", "debug/keep_events",
                        [](Object&, bool on) { DebugUI::CheckDontDelEvent(on); }),
                 // The developer screens are there only where the game runs as in its editor.
@@ -150,6 +173,88 @@ void DebugUI::EButton() {
     Storage::AddItem2Inventory("wood", "", 5);
     Storage::AddItem2Inventory("stone", "", 5);
     Storage::AddItem2Inventory("mana_crystal", "", 6);
+}
+
+void DebugUI::OnLevelUPButton() {
+    PlayerManager* player = Locator::GetPlayerManager();
+    if (!player) return;
+    constexpr int kEnemyLevel = 10000;
+    int needed = player->CalcNextEXP(false);
+    Engine::Log::Info("EXP For next = {}", needed);
+    if (needed > 0) {
+        player->AddEXP(needed, kEnemyLevel, 1);
+    } else {
+        player->AddEXP(1, kEnemyLevel, 0);
+        player->AddEXP(1, kEnemyLevel, 2);
+        player->AddEXP(1, kEnemyLevel, 0);
+    }
+}
+
+void DebugUI::CountInCircleMapObject() {
+    PlayerManager* player = Locator::GetPlayerManager();
+    Object* avatar = player ? player->AvatarTransform() : nullptr;
+    if (!avatar) return;
+    glm::vec3 pos = avatar->Position();
+    Engine::Log::Info("avatar at ({}, {}, {})", pos.x, pos.y, pos.z);
+    Engine::Log::Info("MapObjectCount: {}", player->CountAroundObjects("MapObj", kMapObjectCountRadius));
+}
+
+void DebugUI::Move(Location::MoveTester::Direction direction) {
+    lastDirection_ = direction;
+    Engine::LocationManager* location = Engine::LocationManager::Find();
+    if (!location) return;
+    // A tester that is not started only steps when asked.
+    Object& at = location->Owner();
+    auto* tester = at.GetComponent<Location::MoveTester>();
+    if (!tester) tester = &at.AddComponent<Location::MoveTester>();
+    tester->ChangeLocation(direction, kManualStep);
+}
+
+void DebugUI::OnAutoDriveToggleChanged(bool on) {
+    if (on) {
+        Engine::LocationManager* location = Engine::LocationManager::Find();
+        if (!location) return;
+        location->Owner().AddComponent<Location::MoveTester>().Init(lastDirection_, kAutoDriveSpeed);
+        return;
+    }
+    for (auto* tester : Engine::World::Get().FindObjectsOfType<Location::MoveTester>(true)) Object::Destroy(*tester);
+}
+
+void DebugUI::SwitchGPS(bool on) {
+    Object* holder = Engine::World::Get().Find("LocationManager");
+    auto* location = holder ? holder->GetComponent<Engine::LocationManager>() : nullptr;
+    if (!location) return;
+    if (on)
+        location->StartService();
+    else
+        location->StopService();
+}
+
+void DebugUI::FieldSpeed() {
+    Field::FieldPlayer* player = Field::FieldPlayer::Instance();
+    if (!player) return;
+    if (Engine::NavAgent* agent = player->Agent()) agent->SetSpeed(kFieldSpeed);
+}
+
+void DebugUI::AddHouseSeed() {
+    const auto seed = ItemGen::GenSeed(1, 0, G::AttributeType::wind, G::SeedType::house);
+    const auto info = Item::Item::GenItemInfoFromItemDict(seed);
+    Storage::AddItem2Inventory(info.name, Item::Item::GenJsonFromitemDict(seed), 1);
+}
+
+void DebugUI::TutorialTest() {
+    using T = PlayerActivityManager::Tutorial;
+    PlayerActivityManager* tutorials = PlayerActivityManager::Instance();
+    if (!tutorials) return;
+    tutorials->TryTutorial(T::battle, "battle", true);
+    tutorials->TryTutorial(T::farm, "farm", true);
+    tutorials->TryTutorial(T::putitem, "putitem", true);
+}
+
+void DebugUI::FButton() {
+    Engine::Random::Global().InitState(static_cast<std::int32_t>(UnixTime::Now()));
+    if (auto* loot = LootService()) loot->GetSpecificItem(ItemGen::GenWeapon(30, 5), Item::Loot::HowGot::buy);
+    if (PlayerManager* player = Locator::GetPlayerManager()) player->AddVirture(-5000, false);
 }
 
 void DebugUI::OpenGameTimeWindow() {

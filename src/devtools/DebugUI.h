@@ -6,6 +6,7 @@
 
 #include "platform/core/Component.h"
 #include "ui/UIManager.h"
+#include "worldmap/location/MoveTester.h"
 
 namespace Quarn::Dev {
 
@@ -16,9 +17,8 @@ struct DebugGenSettings {
 
 // The developer's panel of the world map: each button drives one part of the game at once. The world map's debug
 // button opens it, and only the developer's nickname sees that button.
-// TODO(devtools): the panel's other operations (moves and simulated walking, the GPS switch, field speed, quests,
-// the spawn-grid test, house seeds, quest dump, tutorials, equipment, the rare-stone shop, level-up, mini events,
-// the mail window, summoned enemies, the game-over test, the map-object count and the item buttons A to I), the
+// TODO(devtools): the panel's other operations (quests, the spawn-grid test, quest dump, equipment, the rare-stone
+// shop, mini events, the mail window, summoned enemies, the game-over test and the item buttons A to D and G to I), the
 // overlays (map area, frame rate, battle turn), the error-log dumper and the developer screens other than the game
 // clock are still to come.
 class DebugUI final : public Engine::Component {
@@ -28,7 +28,24 @@ class DebugUI final : public Engine::Component {
     static constexpr std::int64_t kOneDaySec = 3600;
     static constexpr std::int64_t kOneMonthSec = 108000;
 
+    static constexpr float kManualStep = 4.0f;
+    static constexpr float kAutoDriveSpeed = 20.0f;
+    static constexpr float kFieldSpeed = 25.0f;
+
     static void RegisterTemplate();
+
+    // One step of the device position in that direction, remembered for the auto-drive.
+    void MoveUp() { Move(Location::MoveTester::Direction::north); }
+    void MoveDown() { Move(Location::MoveTester::Direction::south); }
+    void MoveRight() { Move(Location::MoveTester::Direction::east); }
+    void MoveLeft() { Move(Location::MoveTester::Direction::west); }
+    void OnAutoDriveToggleChanged(bool on);
+    // Whether the location manager follows the device's location service.
+    static void SwitchGPS(bool on);
+    void FieldSpeed();
+    void AddHouseSeed();
+    void TutorialTest();
+    void FButton();
 
     void HealPlayer();
     void GetItemByNameTest();
@@ -42,11 +59,23 @@ class DebugUI final : public Engine::Component {
     void OneDayButton();
     void OneMonthButton();
     void EButton();
+    // Brings the player to the next level: the experience still needed, or three single points at the last level.
+    void OnLevelUPButton();
+    // Logs the avatar's position and how many map objects stand within kMapObjectCountRadius of it.
+    void CountInCircleMapObject();
+    static constexpr float kMapObjectCountRadius = 100.0f;
     void OnZeroDivideBtn() {}
     void DictionaryTest() {}
     // Opens the developer's game clock.
     void OpenGameTimeWindow();
     void OnDebugUICloseButton();
+
+    Location::MoveTester::Direction LastDirection() const { return lastDirection_; }
+
+  private:
+    void Move(Location::MoveTester::Direction direction);
+
+    Location::MoveTester::Direction lastDirection_ = Location::MoveTester::Direction::north;
 };
 
 }  // namespace Quarn::Dev
