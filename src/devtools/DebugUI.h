@@ -18,9 +18,9 @@ struct DebugGenSettings {
 // The developer's panel of the world map: each button drives one part of the game at once. The world map's debug
 // button opens it, and only the developer's nickname sees that button.
 // TODO(devtools): the panel's other operations (quests, the spawn-grid test, quest dump, equipment, the rare-stone
-// shop, mini events, the mail window, summoned enemies, the game-over test and the item buttons A to D and G to I), the
-// overlays (map area, frame rate, battle turn), the error-log dumper and the developer screens other than the game
-// clock are still to come.
+// shop, mini events, the mail window, summoned enemies, the game-over test and the item buttons A to D and G to I),
+// the overlays (map area and battle turn; the frame-rate counter is made but no scene holds it yet), the error-log
+// dumper and the developer screens other than the game clock are still to come.
 class DebugUI final : public Engine::Component {
   public:
     static constexpr std::string_view kTemplatePath = UIManager::kDebugCanvasPath;

@@ -4,6 +4,7 @@
 
 #include "app/time/GameTime.h"
 #include "devtools/DebugUI.h"
+#include "devtools/FPSCount.h"
 #include "devtools/GameTimeWindow.h"
 
 using Quarn::Dev::DebugGenSettings;
@@ -41,4 +42,21 @@ TEST(DebugUITest, ClockButtonsMoveTheGameClockOffset) {
         EXPECT_EQ(GameTime::gOffsetSec, c.seconds);
     }
     GameTime::gOffsetSec = 0;
+}
+
+TEST(FPSCountTest, ShowsTheMeanFrameRateOncePerPeriod) {
+    Quarn::Dev::FPSCount counter;
+    // Frames of 0.25 s and 0.5 s: rates 4 and 2. The period ends with the frame that takes the timer to 0.
+    EXPECT_FALSE(counter.Tick(0.25f, 1.0f));
+    EXPECT_FALSE(counter.Tick(0.25f, 1.0f));
+    EXPECT_FALSE(counter.Tick(0.0f, 1.0f));
+    EXPECT_TRUE(counter.Tick(0.5f, 1.0f));
+    EXPECT_FLOAT_EQ(counter.fps, (4.0f + 4.0f + 2.0f) / 3.0f);
+    EXPECT_EQ(counter.fpsMsg, "FPS: 3.33");
+    EXPECT_EQ(counter.frameCount, 0);
+    EXPECT_FLOAT_EQ(counter.timer, counter.redrawFreq);
+    // The next period starts afresh, and a halved time scale halves the rate.
+    for (int i = 0; i < 9; ++i) EXPECT_FALSE(counter.Tick(0.1f, 0.5f)) << i;
+    EXPECT_TRUE(counter.Tick(0.1001f, 0.5f));
+    EXPECT_NEAR(counter.fps, 5.0f, 0.01f);
 }
