@@ -13,6 +13,7 @@
 #include "items/Storage.h"
 #include "items/loot/LootManager.h"
 #include "online/ServerAddress.h"
+#include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Paths.h"
@@ -216,9 +217,11 @@ Engine::Routine Post::Fetch(std::function<void()> endCall) {
             if (endCall) endCall();
             co_return;
         }
-        double wait = request.Status() == 0 ? (retry < 3 ? Engine::Random::Global().Range(2.0f, 8.0f)
-                                                         : Engine::Random::Global().Range(20.0f, 30.0f))
-                                            : Engine::Random::Global().Range(10.0f, 30.0f);
+        // The pause draws from a stream of its own: when a reply comes must never shift the shared generator that
+        // seeded fields and events draw from.
+        static Engine::Random jitter(static_cast<std::int32_t>(Engine::Clock::UnixTime()));
+        double wait = request.Status() == 0 ? (retry < 3 ? jitter.Range(2.0f, 8.0f) : jitter.Range(20.0f, 30.0f))
+                                            : jitter.Range(10.0f, 30.0f);
         co_await Engine::Seconds{wait};
     }
 }

@@ -222,6 +222,10 @@ double App::Frame() {
     PollWindowEvents();
     double seconds = 0.0;
     if (config_.driven) {
+        // A navigation build runs on a thread for a moment of real time: it is waited for here, rather than run
+        // through with empty frames, whose number would depend on how busy the machine is, and with it whatever
+        // counts frames or draws from the shared generator, so that a script repeats exactly.
+        NavSurface::WaitForBuilds(10.0);
         seconds = IsBusy() ? 0.0 : kDrivenFrameSeconds;
         KeepPaceWithReceiver(seconds);
     } else

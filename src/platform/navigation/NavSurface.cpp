@@ -19,17 +19,32 @@ struct NavBuildJob {
 
 namespace {
 int inFlight = 0;
+// The surfaces whose build runs on a thread now.
+std::vector<NavSurface*> building;
+void Untrack(NavSurface* surface) {
+    std::erase(building, surface);
 }
+}  // namespace
 
 NavSurface::NavSurface() = default;
 
 NavSurface::~NavSurface() {
     // A build under way is waited for: its thread holds nothing of the scene.
-    if (job_) --inFlight;
+    if (job_) {
+        --inFlight;
+        Untrack(this);
+    }
 }
 
 int NavSurface::InFlight() {
     return inFlight;
+}
+
+bool NavSurface::WaitForBuilds(double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (NavSurface* surface : building)
+        if (surface->job_ && surface->job_->result.wait_until(until) != std::future_status::ready) return false;
+    return true;
 }
 
 void NavSurface::OnEnable() {
@@ -45,6 +60,7 @@ void NavSurface::OnDestroy() {
     if (job_) {
         job_.reset();
         --inFlight;
+        Untrack(this);
     }
     buildRequested_ = false;
 }
@@ -61,6 +77,7 @@ void NavSurface::StartBuild() {
     if (job_) {
         job_.reset();  // waits: the newer geometry wins
         --inFlight;
+        Untrack(this);
     }
     if (!asynchronous_) {
         Install(Detail::BuildNavMesh(input, settings_));
@@ -71,6 +88,7 @@ void NavSurface::StartBuild() {
         return Detail::BuildNavMesh(input, settings);
     });
     ++inFlight;
+    building.push_back(this);
 }
 
 bool NavSurface::CollectBuild() {
@@ -78,6 +96,7 @@ bool NavSurface::CollectBuild() {
     Detail::NavBuildResult result = job_->result.get();
     job_.reset();
     --inFlight;
+    Untrack(this);
     Install(std::move(result));
     return true;
 }

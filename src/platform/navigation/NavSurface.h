@@ -67,6 +67,9 @@ class NavSurface : public Component {
 
     // Builds under way in every surface: under the driver, time stands still meanwhile.
     static int InFlight();
+    // Waits, up to `seconds` of real time, until every build under way has finished on its thread (it is taken in
+    // at the surface's next update). Gives whether all have.
+    static bool WaitForBuilds(double seconds);
 
   protected:
     void OnEnable() override;

@@ -19,8 +19,10 @@ GameSeedGetter* gInstance = nullptr;
 // Ten quick retries, then the slow ones.
 constexpr int kQuickRetries = 10;
 
+// Retry pauses draw from a stream of their own, so that when a reply comes never shifts the shared generator.
 double Pause(float min, float max) {
-    return Engine::Random::Global().Range(min, max);
+    static Engine::Random jitter(static_cast<std::int32_t>(Engine::Clock::UnixTime()));
+    return jitter.Range(min, max);
 }
 
 }  // namespace
