@@ -178,6 +178,8 @@ class FieldManager : public Engine::Component {
     void OnFieldEnemyDead();
     bool IsConquerable() const;
     void OnConquer();
+    // Clears the unusual wizard's quest when the field is the first dungeon.
+    void TryClearMonsterHunterQuest() const;
     void OnClear();
     // The own dungeon's new name goes into its record and onto its world-map entrance; an entrance whose row has
     // gone is left out, and the record still keeps the name.

@@ -104,7 +104,7 @@ int FieldManager::GetCurrentFieldGetItemNum() {
 void FieldManager::OnFieldEnemyDead() {
     if (CountEnemies() != 1) return;
     Utility::TransToast("Field/you_defeated_all_enemies_here", true, std::string(SpeakerPaths::notifySE));
-    Quarn::Quest::QuestManager::TryClearActiveQuestByName(kMonsterHunterQuest);
+    TryClearMonsterHunterQuest();
 }
 
 bool FieldManager::IsConquerable() const {
@@ -122,7 +122,13 @@ void FieldManager::OnConquer() {
         DBHelper::ExeQuery(DBHelper::MapDBPath(), "update map_object set expire_time = ? where id = ?",
                            {kNeverExpires, fieldParam_.mapObjID});
     SaveFieldParam();
-    Quarn::Quest::QuestManager::TryClearActiveQuestByName(kMonsterHunterQuest);
+    TryClearMonsterHunterQuest();
+}
+
+void FieldManager::TryClearMonsterHunterQuest() const {
+    // Only the first dungeon counts, not the other dungeons of the map.
+    if (fieldParam_.type == FieldType::dungeon)
+        Quarn::Quest::QuestManager::TryClearActiveQuestByName(kMonsterHunterQuest);
 }
 
 void FieldManager::OnClear() {

@@ -230,8 +230,9 @@ void InitApp::DoStartUps() {
 
 void InitApp::ChangeGameMainScene() {
     NetAchieve::Instance().StartPushAchieve("Start", nullptr, nullptr);
-    if (TryResumeField()) return;
+    // The start sound plays whether the game goes on in a field or on the world map.
     Speaker::Instance().PlaySound(SpeakerPaths::GameStartSE, 0.4f);
+    if (TryResumeField()) return;
     Quarn::Scene::SceneChangeService(std::string(G::MapSceneName)).CahangeScene();
 }
 

@@ -197,6 +197,9 @@ TEST_F(ItemViewerTest, OwnedItemsOfferTheActionsOfTheirType) {
     const std::vector<Case> cases{
         {"hp_potion", "", "Discard", "Use"},
         {"lockpick", "", "Discard", ""},
+        // The general usable artifacts: the gem remover, the botanizer's bell and the two orbs.
+        {"gem_remover", "", "Discard", "Use"},
+        {"plain_orb", "", "Discard", "Use"},
         {"blade", weapon, "Discard", "Equip"},
         // Rarity 0: never thrown away; planted only on the world map, which this scene is not.
         {"house_seed", HouseSeed().dump(), "", ""},

@@ -22,6 +22,7 @@
 #include "items/detail/ItemDetailGenerator.h"
 #include "items/kinds/ConquestItemService.h"
 #include "items/kinds/DungeonEscapeItem.h"
+#include "items/kinds/GeneralItemUseService.h"
 #include "items/kinds/ItemPack.h"
 #include "items/kinds/MagickMap.h"
 #include "items/kinds/Potion.h"
@@ -617,6 +618,11 @@ void IVCanvas::ConfigureUseButtons() {
             break;
         case T::dungeon_escape:
             UseWith(Mode::discard_stack, DungeonEscapeItem::Use, Close::none);
+            break;
+        case T::general_usable:
+            // A service of its own for each use.
+            UseWith(
+                Mode::discard_stack, [](std::int64_t itemID) { UI::GeneralItemUseService().Use(itemID); }, Close::none);
             break;
         default:
             a(Mode::discard), hideB();

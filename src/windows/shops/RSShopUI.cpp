@@ -111,7 +111,13 @@ void RSShopUI::StartBuying() {
     if (tradeButton)
         if (Object* text = tradeButton->FindDeep("TradeText"))
             text->GetComponent<Ui::Label>()->SetText(Utility::Translate("etc/buy_selected_items", true));
-    StartRoutine(GenBuyItemNodes());
+    StartBuilder();
+}
+
+// One list builder at a time: a trade while the rows still come in stops the old builder, so no good is listed twice.
+void RSShopUI::StartBuilder() {
+    if (builder_) StopRoutine(*builder_);
+    builder_ = StartRoutine(GenBuyItemNodes());
 }
 
 void RSShopUI::ResetItemNodes() {
@@ -234,7 +240,7 @@ void RSShopUI::TradeButton() {
     }
     pm->AddRareStone(-static_cast<int>(sum));
     // The rows come again unchosen, so a second tap finds nothing to buy.
-    StartRoutine(GenBuyItemNodes());
+    StartBuilder();
 }
 
 void RSShopUI::RequestDetailWindow(int nodeID) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/vec4.hpp>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,12 +60,14 @@ class RSShopUI final : public Engine::Component {
 
   private:
     void StartBuying();
+    void StartBuilder();
     Engine::Routine GenBuyItemNodes();
     void ResetItemNodes();
     void AddItemNode(int id);
     void ChangeItemSprite(Engine::Object& row, const std::string& iconPath);
 
     int balance_ = 0;
+    std::optional<Engine::RoutineId> builder_;
     std::vector<Engine::Handle<Engine::Object>> nodeObjList_;
     std::vector<Quarn::Item::ItemDict> sellingItemDictList_;
 };

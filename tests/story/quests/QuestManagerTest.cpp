@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "QuestTestFixture.h"
+#include "field/FieldManager.h"
+#include "platform/core/Enum.h"
 #include "player/PlayerVirture.h"
 
 using Quarn::Quest::QuestDict;
@@ -161,6 +163,35 @@ TEST(QuestRow, ReadsTypesByTheirRulesAndDamagedJsonAsEmpty) {
     // Type and status names must match exactly.
     EXPECT_THROW(Q::FromRow({"1", "q", "General", "start", "none", "{}", "none", "{}", "", ""}), std::runtime_error);
     EXPECT_THROW(Q::FromRow({"1", "q", "main", "START", "none", "{}", "none", "{}", "", ""}), std::runtime_error);
+}
+
+}  // namespace
+
+namespace {
+
+class MonsterHunterQuestTest : public QuestTest {};
+
+// The unusual wizard asks for the first dungeon: its last enemy or its conquest clears the quest, another dungeon's
+// does not.
+TEST_F(MonsterHunterQuestTest, OnlyTheFirstDungeonClearsTheWizardsQuest) {
+    using FT = Quarn::Field::FieldType;
+    AddQuest("MonsterHunterQuestStart", Cond::none, {});
+    QM::Init();
+    // The first dungeon comes last, as it clears the quest for good.
+    for (auto [type, cleared] :
+         {std::pair{FT::cave_dungeon, false}, {FT::forest_dungeon, false}, {FT::dungeon, true}}) {
+        auto& manager = Engine::Object::Create("Manager").AddComponent<Quarn::Field::FieldManager>();
+        FieldDB::FieldParam param;
+        param.fieldName = "plot";
+        param.type = type;
+        manager.SetFieldParam(param);
+        Engine::Object& enemy = Engine::Object::Create("Wolf");
+        enemy.SetTag(Quarn::Field::FieldManager::EnemyTag);
+        manager.OnFieldEnemyDead();
+        EXPECT_EQ(StatusOf("MonsterHunterQuestStart"), cleared ? "clear" : "start") << Engine::EnumName(type);
+        Engine::Object::DestroyImmediate(enemy);
+        Engine::Object::DestroyImmediate(manager.Owner());
+    }
 }
 
 }  // namespace

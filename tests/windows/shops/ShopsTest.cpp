@@ -145,6 +145,19 @@ TEST_F(RSShopTest, WoodAndStoneCostTenAndASecondTapBuysNothingMore) {
     EXPECT_EQ(Shop().Rows().size(), 12u);
 }
 
+// A trade while the list still fills in starts it again from the top: each good shows once.
+TEST_F(RSShopTest, ATradeWhileTheRowsComeInListsEachGoodOnce) {
+    player_->AddRareStone(100);
+    shop_ = Engine::Templates::Instantiate(RSShopUI::PrefabPath)->GetComponent<RSShopUI>();
+    Run(0.2);
+    ASSERT_LT(shop_->Rows().size(), 12u) << "the list is still filling in";
+    Row("lockpick").ClickItem();
+    shop_->TradeButton();
+    Run(2);
+    EXPECT_EQ(shop_->Rows().size(), 12u);
+    EXPECT_EQ(Storage::CountItemByName("lockpick", "inventory"), 1);
+}
+
 TEST_F(RSShopTest, AFullBagRefusesEvenAMaterial) {
     player_->AddRareStone(100);
     LeaveFree(0);
