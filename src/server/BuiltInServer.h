@@ -26,7 +26,7 @@ struct ServerOptions {
 // The data folder packaged with the game: the built content's "server" folder.
 std::filesystem::path PackagedServerData();
 
-// The stand-in for the game server, run inside the game when no host is set, so that seeds, seasonal events, notices
+// The game server built into the game, run inside it when no host is set, so that seeds, seasonal events, notices
 // and mail work offline and the same for every player. It listens on two free ports of 127.0.0.1 only, each on a
 // thread of its own, and answers in the formats the game's clients read (Endpoints says which port is which side).
 // Requests are answered off the main thread from the data folder and the remembered state; what they log reaches the
