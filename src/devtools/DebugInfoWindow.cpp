@@ -1,7 +1,6 @@
 #include "devtools/DebugInfoWindow.h"
 
 #include "app/config/G.h"
-#include "app/config/ScreenLayers.h"
 #include "app/db/MapObjectRemoval.h"
 #include "app/util/Utility.h"
 #include "devtools/DebugMapAreaInfo.h"
@@ -12,7 +11,6 @@
 #include "platform/location/LocationManager.h"
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Builder.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "worldmap/seeds/GameSeedGetter.h"
@@ -25,9 +23,10 @@ using Engine::Object;
 namespace Build = Engine::Build;
 namespace Ui = Engine::Ui;
 
-// Below the HUD's compass on the left, clear of the side buttons on the right and the main buttons at the bottom.
+// Low on the left, over the main buttons' bar: clear of the player's figure in the middle of the map, of the side
+// buttons on the right and of the object notes in the middle.
 constexpr float kMargin = 24;
-constexpr float kTop = 680;
+constexpr float kBottom = 24 + 232 + 48;
 constexpr float kWidth = 620;
 
 Build::LabelNode Line(const char* name) {
@@ -51,36 +50,29 @@ void SetLine(Object& window, std::string_view name, std::string text) {
 void DebugInfoWindow::RegisterTemplate() {
     Engine::Templates::Register(kTemplatePath, [](Object& root) {
         const Ui::Theme& theme = Ui::Theme::Get();
-        Build::Empty("DebugInfoCanvas")
-            .Stretch()
-            .With([](Object& o) {
-                auto& canvas = o.AddComponent<Ui::Canvas>();
-                canvas.SetSortOrder(Quarn::Layer::kHud);
-                canvas.SetBlocksBelow(false);
+        Build::Column("DebugInfoWindow")
+            .Box(theme.panel)
+            .Padding(Ui::Padding{24, 24, 16, 18})
+            .Spacing(6)
+            .StretchChildren()
+            .Fit(false, true)
+            .Anchors({0, 0}, {0, 0})
+            .Pivot({0, 0})
+            .Size(kWidth, 0)
+            .Position(kMargin, kBottom)
+            .Children({
+                Build::Label("DebugInfoTitle", "")
+                    .Term("debug/info_title")
+                    .FontSize(30)
+                    .Bold()
+                    .Color("goldLight")
+                    .Wrap(false)
+                    .Align(Ui::Align::Left),
+                Line("AreaInfoText").With([](Object& o) { o.AddComponent<DebugMapAreaInfo>(); }),
+                Line("PositionText"),
+                Line("SeedText"),
+                Line("MapObjectText"),
             })
-            .Child(Build::Column("DebugInfoPanel")
-                       .Box(theme.panel)
-                       .Padding(Ui::Padding{24, 24, 16, 18})
-                       .Spacing(6)
-                       .StretchChildren()
-                       .Fit(false, true)
-                       .Anchors({0, 1}, {0, 1})
-                       .Pivot({0, 1})
-                       .Size(kWidth, 0)
-                       .Position(kMargin, -kTop)
-                       .Children({
-                           Build::Label("DebugInfoTitle", "")
-                               .Term("debug/info_title")
-                               .FontSize(30)
-                               .Bold()
-                               .Color("goldLight")
-                               .Wrap(false)
-                               .Align(Ui::Align::Left),
-                           Line("AreaInfoText").With([](Object& o) { o.AddComponent<DebugMapAreaInfo>(); }),
-                           Line("PositionText"),
-                           Line("SeedText"),
-                           Line("MapObjectText"),
-                       }))
             .After([](Object& o) {
                 // A read-out only: taps go on to the map beneath.
                 for (auto* image : o.GetComponentsInChildren<Ui::Image>(true)) image->SetRaycastTarget(false);

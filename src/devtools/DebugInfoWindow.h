@@ -16,7 +16,7 @@ namespace Quarn::Dev {
 // way of the HUD's buttons and takes no taps. The debug mode switch of the debug panel shows and hides it.
 class DebugInfoWindow final : public Engine::Component {
   public:
-    static constexpr const char* kTemplatePath = "Prefabs/UI/DebugInfoCanvas";
+    static constexpr const char* kTemplatePath = "Prefabs/UI/DebugInfoWindow";
     static constexpr float kRefreshSec = 1.0f;
 
     static void RegisterTemplate();

@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "ui/BattleUI.h"
+#include "ui/hud/MapCanvas.h"
 
 namespace Quarn::Dev {
 
@@ -45,7 +46,7 @@ Build::ImageNode Tag(const char* name, float width) {
 }  // namespace
 
 void RegisterOverlayTemplates() {
-    // The top right corner, in the status panel's margin above its last gauge: nothing there takes taps.
+    // The top right corner inside the player's panel, above the end of its first gauge: nothing there takes taps.
     Engine::Templates::Register(kFPSCanvasPath, [](Object& root) {
         Build::Empty("FPSCanvas")
             .Stretch()
@@ -55,7 +56,7 @@ void RegisterOverlayTemplates() {
                 canvas.SetSortOrder(Quarn::Layer::kPlayerStatus + 1);
                 canvas.SetBlocksBelow(false);
             })
-            .Child(Tag("FPSWindow", 220).Anchors({1, 1}, {1, 1}).Pivot({1, 1}).Position(-8, -8))
+            .Child(Tag("FPSWindow", 220).Anchors({1, 1}, {1, 1}).Pivot({1, 1}).Position(-40, -36))
             .After([](Object& o) { o.FindDeep("FPSWindow")->Find("Text")->AddComponent<FPSCount>(); })(root);
     });
     // Under the enemy's panel on the right, across from the enemy's defences on the left.
@@ -72,7 +73,9 @@ void PlaceOverlays(bool worldMap) {
     Engine::Templates::Instantiate(kFPSCanvasPath);
     if (auto* battle = Engine::World::Get().FindObjectOfType<BattleUI>(true))
         Engine::Templates::Instantiate(kTurnDebugTextPath, &battle->Owner());
-    if (worldMap) Engine::Templates::Instantiate(DebugInfoWindow::kTemplatePath);
+    // On the map's panel, so that it goes away with the panel during a battle.
+    if (auto* map = worldMap ? Engine::World::Get().FindObjectOfType<MapCanvas>(true) : nullptr)
+        Engine::Templates::Instantiate(DebugInfoWindow::kTemplatePath, &map->Owner());
 }
 
 }  // namespace Quarn::Dev

@@ -11,7 +11,7 @@ void RegisterOverlayTemplates();
 
 // Sets the developer's overlays into the scene being built, and nothing outside the developer setting: the
 // frame-rate counter in every scene, the turn read-out on the battle's bar where the scene has one, and on the world
-// map the debug information window, hidden until debug mode is on.
+// map's panel the debug information window, hidden until debug mode is on.
 void PlaceOverlays(bool worldMap);
 
 }  // namespace Quarn::Dev
