@@ -9,6 +9,7 @@
 #include "app/time/GameTime.h"
 #include "app/time/UnixTime.h"
 #include "app/util/Utility.h"
+#include "devtools/DebugInfoWindow.h"
 #include "devtools/GameTimeWindow.h"
 #include "field/FieldPlayer.h"
 #include "items/Item.h"
@@ -139,6 +140,7 @@ void DebugUI::ChangeMaxItemGen(const std::string& text) {
 
 void DebugUI::SwitchDebugMode(bool on) {
     G::debugMode = on;
+    DebugInfoWindow::Show(on);
     Engine::Log::Info("debug mode {}", on ? "on" : "off");
 }
 

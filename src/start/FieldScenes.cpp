@@ -2,6 +2,7 @@
 
 #include "app/config/G.h"
 #include "battle/BattleManager.h"
+#include "devtools/DeveloperOverlays.h"
 #include "dialogs/Toast.h"
 #include "field/FieldManager.h"
 #include "field/FieldPlayer.h"
@@ -98,6 +99,7 @@ void MakeInterface() {
     Engine::Templates::Instantiate(PlayerStatusUI::kTemplatePath);
     Object::Create("UIManager").AddComponent<UIManager>();
     Object::Create("NarrativeManager").AddComponent<MyNarrativeManager>();
+    Quarn::Dev::PlaceOverlays(false);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "app/util/Utility.h"
 #include "battle/presentation/EffectLibrary.h"
 #include "devtools/DebugUI.h"
+#include "devtools/DeveloperOverlays.h"
 #include "devtools/GameTimeWindow.h"
 #include "dialogs/Dialogs.h"
 #include "field/FieldPlayer.h"
@@ -103,6 +104,7 @@ Engine::Game MakeGame() {
         Quarn::QuarnDLC::RegisterDlcWindows();
         PopUPWebViewUI::RegisterTemplate();
         Quarn::Dev::DebugUI::RegisterTemplate();
+        Quarn::Dev::RegisterOverlayTemplates();
         Quarn::Dev::GameTimeWindow::RegisterTemplate();
         RegisterNicknameWindow();
         RegisterNotebookWindow();

@@ -5,6 +5,7 @@
 #include "app/registry/SceneChangeService.h"
 #include "app/sound/ISpeaker.h"
 #include "app/sound/SpeakerPaths.h"
+#include "devtools/DeveloperOverlays.h"
 #include "dialogs/Toast.h"
 #include "items/ItemGen.h"
 #include "items/loot/LootManager.h"
@@ -118,6 +119,7 @@ void BuildHouseScene(Engine::Scene&) {
     Engine::Templates::Instantiate(PlayerStatusUI::kTemplatePath);
     Engine::Templates::Instantiate(HouseUI::kTemplatePath);
     Object::Create("UIManager").AddComponent<UIManager>();
+    Quarn::Dev::PlaceOverlays(false);
 }
 
 }  // namespace Hollowmere

@@ -2,6 +2,7 @@
 
 #include "app/util/Utility.h"
 #include "battle/BattleManager.h"
+#include "devtools/DeveloperOverlays.h"
 #include "dialogs/Toast.h"
 #include "items/ItemGen.h"
 #include "items/loot/LootManager.h"
@@ -173,7 +174,8 @@ void BuildMainScene(Engine::Scene&) {
     manager.AddComponent<MapItemGen>();
     // WP for the way walked while the game was closed.
     manager.AddComponent<BackgrondMovementManager>();
-    auto& speed = manager.AddComponent<Quarn::Location::SpeedChecker>();
+    // The developer's walking-speed meter, which the map's panel shows.
+    manager.AddComponent<Quarn::Location::SpeedChecker>();
     // Its first enabling on the map offers the first tutorial.
     manager.AddComponent<PlayerActivityManager>();
     // The player's figure, which walks after the device's position, and the day's walk, kept for the whole run.
@@ -190,13 +192,7 @@ void BuildMainScene(Engine::Scene&) {
     // The HUD: the floating labels lowest, then the map's panel and buttons, then the player's panel; the registry
     // finds them all and sets them to rest when it wakes.
     Engine::Templates::Instantiate(Quarn::UI::kEntityHUDCanvasPath);
-    Object* mapCanvas = Engine::Templates::Instantiate(MapCanvas::kTemplatePath);
-    if (auto* panel = mapCanvas ? mapCanvas->GetComponentInChildren<MapCanvas>(true) : nullptr) {
-        Engine::Handle<MapCanvas> shown(panel);
-        speed.NotifySpeedChange = [shown](float metresPerSecond) {
-            if (shown) shown->UpdateSpeedText(metresPerSecond);
-        };
-    }
+    Engine::Templates::Instantiate(MapCanvas::kTemplatePath);
     // The compass turns with the play camera.
     if (Object* compass = Engine::Templates::Instantiate(MapCompassUI::kTemplatePath))
         if (auto* needle = compass->GetComponentInChildren<MapCompassUI>(true))
@@ -206,6 +202,7 @@ void BuildMainScene(Engine::Scene&) {
     Object::Create("TouchManager").AddComponent<TouchManager>();
     Object::Create("UIManager").AddComponent<UIManager>();
     Object::Create("NarrativeManager").AddComponent<MyNarrativeManager>();
+    Quarn::Dev::PlaceOverlays(true);
 }
 
 }  // namespace Hollowmere

@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include "app/config/G.h"
 #include "dialogs/ConfirmUI.h"
 #include "dialogs/Dialogs.h"
 #include "dialogs/gauges/AbstractImageGaugeAnimator.h"
@@ -25,6 +26,7 @@
 #include "ui/hud/UITemplates.h"
 #include "ui/labels/PopUpItemName.h"
 #include "windows/config/ConfigUI.h"
+#include "worldmap/location/MoveTester.h"
 
 using Engine::Object;
 
@@ -330,6 +332,42 @@ TEST_F(HudTest, InformationWindowsReplaceEachOtherAndGoAfterThreeSeconds) {
     EXPECT_EQ(windows, 1) << "the second replaces the first";
     Run(3.1);
     EXPECT_EQ(map.ShownInfoWindow(), nullptr);
+}
+
+// The developer's speed read-out on the world map follows the meter's change notices in whole km/h; for a player, or
+// in the house, it stays hidden and the meter tells nobody.
+TEST_F(HudTest, TheSpeedReadOutFollowsTheWalkingSpeedMeterOnTheDevelopersWorldMap) {
+    struct Case {
+        bool developer;
+        std::string_view scene;
+        bool shown;
+    };
+    for (const Case& c : {Case{true, G::MapSceneName, true}, Case{false, G::MapSceneName, false},
+                          Case{true, G::HouseSceneName, false}}) {
+        Engine::Settings::Get().Reset();
+        Engine::Settings::Get().DeclareBool("developer", c.developer);
+        auto& world = Engine::World::Get();
+        world.RegisterScene(std::string(c.scene), [](Engine::Scene&) {
+            Object::Create("Manager").AddComponent<Quarn::Location::SpeedChecker>();
+            Engine::Templates::Instantiate(MapCanvas::kTemplatePath);
+        });
+        world.LoadSceneNow(std::string(c.scene));
+        Run(0.1);
+        auto* meter = world.FindObjectOfType<Quarn::Location::SpeedChecker>();
+        auto* panel = world.FindObjectOfType<MapCanvas>(true);
+        ASSERT_TRUE(meter && panel) << c.scene;
+        Object* window = panel->Owner().FindDeep("SpeedWindow");
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->ActiveSelf(), c.shown) << c.scene << " " << c.developer;
+        EXPECT_EQ(static_cast<bool>(meter->NotifySpeedChange), c.shown) << c.scene << " " << c.developer;
+        if (!c.shown) continue;
+        EXPECT_EQ(TextOf(*window, "SpeedText"), "0 km/h");
+        meter->NotifySpeedChange(2.5f);
+        EXPECT_EQ(TextOf(*window, "SpeedText"), "9 km/h");
+        meter->NotifySpeedChange(20.0f);
+        EXPECT_EQ(TextOf(*window, "SpeedText"), "72 km/h");
+    }
+    Engine::Settings::Get().Reset();
 }
 
 TEST_F(HudTest, WallClockFollowsTheDevicesTime) {

@@ -89,8 +89,7 @@ void MapCanvas::Start() {
     else if (!Owner().GetComponent<ADRewardManager>())
         Owner().AddComponent<ADRewardManager>();
 
-    // TODO(devtools): the walking-speed meter's change notice; until the meter exists the read-out stays hidden.
-    if (speedText && speedText->Owner().Parent()) speedText->Owner().Parent()->SetActive(false);
+    ShowSpeedMeter(scene == G::MapSceneName && GameConfig::ShowSpeed());
 
     for (auto* button : Owner().GetComponentsInChildren<Engine::Ui::Button>(true)) AddPressAnimation(*button);
 }
@@ -175,6 +174,17 @@ void MapCanvas::UpdateRareStoneInfo(int coin) {
 
 void MapCanvas::OnStartBattle() {
     if (eventButton) eventButton->SetActive(false);
+}
+
+void MapCanvas::ShowSpeedMeter(bool on) {
+    auto* meter = on ? Engine::World::Get().FindObjectOfType<Quarn::Location::SpeedChecker>(true) : nullptr;
+    if (speedText && speedText->Owner().Parent()) speedText->Owner().Parent()->SetActive(meter != nullptr);
+    if (!meter) return;
+    Engine::Handle<MapCanvas> self(this);
+    meter->NotifySpeedChange = [self](float metresPerSecond) {
+        if (self) self->UpdateSpeedText(metresPerSecond);
+    };
+    UpdateSpeedText(0.0f);
 }
 
 void MapCanvas::UpdateSpeedText(float msec) {

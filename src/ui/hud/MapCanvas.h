@@ -42,6 +42,9 @@ class MapCanvas final : public Engine::Component {
     void UpdateRareStoneInfo(int coin);
     void OnStartBattle();
     void UpdateSpeedText(float msec);
+    // On the world map of a developer the speed read-out follows the walking-speed meter's change notices; elsewhere
+    // it is hidden.
+    void ShowSpeedMeter(bool on);
 
     void OnExitButton();
     void OnSkillButton();

@@ -382,12 +382,20 @@ void RegisterMapCanvas() {
                                .Align(Ui::Align::Left)
                                .Flexible(1, 0))
                     .After([](Object& o) { o.SetActive(false); }),
-                Build::Empty("SpeedWindow")
+                // On a panel of its own, readable over light roads as over dark ones.
+                Build::Image("SpeedWindow")
+                    .Box(theme.panel)
+                    .PassPointers()
                     .Anchors({0, 1}, {0, 1})
                     .Pivot({0, 1})
-                    .Size(300, 60)
+                    .Size(240, 60)
                     .Position(kMargin, -(figuresTop + kFiguresHeight + 16))
-                    .Child(Build::Label("SpeedText", "").Style(theme.caption).Stretch()),
+                    .Child(Build::Label("SpeedText", "")
+                               .Style(theme.caption)
+                               .Wrap(false)
+                               .Overflow(Ui::Overflow::Shrink)
+                               .Align(Ui::Align::Center)
+                               .Stretch(16, 4, 16, 4)),
                 Build::Column("SideButtons")
                     .Spacing(theme.spacing)
                     .Fit(true, true)

@@ -23,6 +23,7 @@ void GPSManager::Start() {
 }
 
 void GPSManager::OnDestroy() {
+    // In the editor it started nothing, and the service that runs is the game's own.
     if (isDevEnv_) return;
     if (auto* location = Engine::LocationManager::Find()) location->StopService();
 }

@@ -3,6 +3,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
+#include "platform/io/Settings.h"
 #include "platform/location/LocationManager.h"
 #include "worldmap/location/GPSManager.h"
 
@@ -66,6 +67,25 @@ TEST_F(GPSManagerTest, ItFollowsTheServiceAndSetsMarkersOutAroundItself) {
     entity.OnClick();
     Frames(1);
     EXPECT_EQ(Engine::World::Get().Find("Marker"), nullptr);
+}
+
+// In the editor it reads nothing and stands at its fixed place; the game's own position service, which it never
+// started, keeps running after it has gone.
+TEST_F(GPSManagerTest, InTheEditorItStandsAtItsFixedPlaceAndLeavesTheGamesServiceRunning) {
+    Engine::Settings::Get().DeclareBool("developer", true);
+    Engine::LocationManager& game = Engine::LocationManager::FindOrStart({47.0, 9.5});
+    ASSERT_EQ(game.Status(), Engine::LocationStatus::Running);
+    Object& holder = Object::Create("Manager");
+    GPSManager& gps = holder.AddComponent<GPSManager>();
+    Frames(40);
+    EXPECT_TRUE(gps.IsGotGPS());
+    EXPECT_FLOAT_EQ(gps.Lat(), 35.6813f);
+    EXPECT_FLOAT_EQ(gps.Lon(), 139.76608f);
+    EXPECT_EQ(gps.Notification(), nullptr);
+    Object::Destroy(holder);
+    Frames(1);
+    EXPECT_EQ(game.Status(), Engine::LocationStatus::Running);
+    Engine::Settings::Get().Reset();
 }
 
 }  // namespace
