@@ -1,5 +1,7 @@
 #include "start/DevBattleScene.h"
 
+#include <cmath>
+
 #include "battle/BattleManager.h"
 #include "devtools/DevBattle.h"
 #include "dialogs/Toast.h"
@@ -7,6 +9,7 @@
 #include "items/loot/LootManager.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
+#include "platform/model/Animator.h"
 #include "platform/render/Bloom.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
@@ -39,6 +42,21 @@ const glm::vec4 kMeadow{0.56f, 0.68f, 0.36f, 1};
 constexpr G::EnemyType kEnemyType = G::EnemyType::snow_wolf_soldier;
 constexpr std::int32_t kEnemySeed = 20240601;
 
+// A ring of pines round the meadow, so that the battle's close-up looks at a wood's edge whichever way it faces.
+void Pines(const glm::vec3& player) {
+    constexpr int kPines = 14;
+    for (int i = 0; i < kPines; ++i) {
+        const float angle = glm::radians(360.0f * static_cast<float>(i) / kPines);
+        // Nearer and further in turn, so that the wood has some depth.
+        const float radius = i % 2 == 0 ? 17.0f : 23.0f;
+        const glm::vec3 at = player + glm::vec3(std::sin(angle) * radius, 0.0f, std::cos(angle) * radius);
+        Object* pine =
+            Engine::Templates::Instantiate("Models/pine", at, glm::quat(glm::radians(glm::vec3(0, 47.0f * i, 0))));
+        if (!pine) continue;
+        if (auto* animator = pine->GetComponent<Engine::Animator>()) animator->Play("sway");
+    }
+}
+
 }  // namespace
 
 void BuildDevBattleScene(Engine::Scene&) {
@@ -56,8 +74,12 @@ void BuildDevBattleScene(Engine::Scene&) {
     orbit.SetLockOverInterface(true);
 
     MapLightManager::MakeLightGroup();
+    // The meadow and the wood stand around the player, wherever the device's position puts it.
+    const glm::vec3 player = PlayerAvatar::TargetPosition().value_or(glm::vec3(0.0f));
     Object& ground = Object::Create("Ground");
+    ground.SetPosition(player);
     ground.AddComponent<Engine::MeshRenderer>(Shapes::Ground(200, 4, kMeadow)).Material().castsShadow = false;
+    Pines(player);
     Object& environment = Object::Create("EnvironmentEffectManager");
     environment.AddComponent<MapLightManager>();
     environment.AddComponent<Quarn::EnvironmentEffect::EnvironmentEffectManager>();
