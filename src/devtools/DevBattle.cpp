@@ -80,7 +80,11 @@ Engine::Routine DevBattle::StartBattleNextFrame() {
     if (!enemy || !battle) co_return;
     battle->Notifier().OnEndBattleNotify.Add(this, [this] { StartRoutine(ReturnToMap()); });
     listening_ = true;
-    if (!enemy->StartBattle(false)) Engine::Log::Warning("the test battle did not start");
+    if (enemy->StartBattle(false)) co_return;
+    // Refused (no weapon, say): the player reads why, then goes back rather than stand in the test for good.
+    Engine::Log::Warning("the test battle did not start");
+    co_await Engine::Seconds{kRefusedReturnSec};
+    StartRoutine(ReturnToMap());
 }
 
 // The test is over with its battle: the player goes back to the map once the enemy has gone and its drops were taken,

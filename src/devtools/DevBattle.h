@@ -27,6 +27,8 @@ class DevBattle final : public Engine::Component {
     static constexpr float kEnemyDistance = 5.0f;
     // After the battle the drops stay this long at most for the taking, in seconds.
     static constexpr double kDropPickUpSec = 10.0;
+    // A refused battle leaves its reason on screen this long before the player goes back, in seconds.
+    static constexpr double kRefusedReturnSec = 3.0;
 
     // The world-map enemy template and what the enemy is made of; set by the scene.
     std::string enemyTemplate;

@@ -26,7 +26,7 @@ class DevBattleTest : public PlayerScene::Test {
   protected:
     void Arrange() override {
         Quarn::UI::GameOverUI::RegisterTemplate();
-        Flag::Increment("equip_weapon");
+        if (seenWeaponTutorial_) Flag::Increment("equip_weapon");
         Flag::Increment("battle");
         DBHelper::ExeQuery(DBHelper::StorageDBPath(), std::string(Storage::CreateStorageTableQuery));
         Engine::Templates::Register(kWolfTemplate, [](Engine::Object&) {});
@@ -70,8 +70,18 @@ class DevBattleTest : public PlayerScene::Test {
         return *world.FindObjectOfType<DevBattle>();
     }
 
+    bool seenWeaponTutorial_ = true;
     int logToken_ = 0;
     std::vector<std::string> exceptions_;
+};
+
+// The same before the player has seen the tutorial that comes with fighting bare-handed: the battle is refused.
+class DevBattleUnarmedTest : public DevBattleTest {
+  protected:
+    void Arrange() override {
+        seenWeaponTutorial_ = false;
+        DevBattleTest::Arrange();
+    }
 };
 
 TEST_F(DevBattleTest, RefusesOutsideItsSceneAndOutsideTheEditor) {
@@ -121,6 +131,14 @@ TEST_F(DevBattleTest, HealsThePlayerAndFightsTheGeneratedEnemyOneFrameLater) {
     // An escape ends the test: the player goes back to the world map.
     fight.Escape();
     Run(3);
+    EXPECT_EQ(Engine::World::Get().ActiveScene().Name(), "Main");
+}
+
+TEST_F(DevBattleUnarmedTest, ARefusedBattleGoesBackToTheMap) {
+    Load("DevBattle", true);
+    Frame();
+    EXPECT_FALSE(Locator::GetBattleManager()->BattleMode());
+    Run(DevBattle::kRefusedReturnSec + 0.5);
     EXPECT_EQ(Engine::World::Get().ActiveScene().Name(), "Main");
 }
 
