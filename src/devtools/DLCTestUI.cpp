@@ -1,6 +1,11 @@
 #include "devtools/DLCTestUI.h"
 
+#include <stdexcept>
+
 #include "app/config/ScreenLayers.h"
+#include "app/registry/Locator.h"
+#include "app/sound/ContextBGM.h"
+#include "app/sound/Speaker.h"
 #include "online/dlc/ContentBundles.h"
 #include "online/dlc/DlcKeyConstants.h"
 #include "online/dlc/Util.h"
@@ -136,7 +141,10 @@ void DLCTestUI::Play(const MusicReference& bgm) {
         Engine::Log::Warning("Not Downloaded");
         return;
     }
-    if (auto* source = audioSource.Get()) source->Play(bgm.Path());
+    auto* source = audioSource.Get();
+    if (!source) return;
+    source->SetVolume(Speaker::IsMute() ? 0.0f : Speaker::GetCorrectedVolume(bgm.Path()));
+    if (source->Play(bgm.Path())) playedMusic_ = true;
 }
 
 void DLCTestUI::OnHasKey() {
@@ -147,6 +155,14 @@ void DLCTestUI::OnHasKey() {
 }
 
 void DLCTestUI::OnCloseButton() {
+    // The screen's tune took the music over; the place's own comes back.
+    if (playedMusic_) {
+        try {
+            Locator::GetSpeaker().PlayBGM(ContextBGM::GetBGMPath(true), true, false);
+        } catch (const std::logic_error& e) {
+            Engine::Log::Warning("no music to go back to: {}", e.what());
+        }
+    }
     Object::Destroy(Owner());
 }
 

@@ -61,6 +61,8 @@ class DLCTestUI final : public Engine::Component {
   private:
     void Play(const MusicReference& bgm);
     void OnFinish(QuarnDLC::DLCManager::DLCResultStatus status);
+
+    bool playedMusic_ = false;
 };
 
 }  // namespace Quarn::DLC

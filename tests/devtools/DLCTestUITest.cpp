@@ -7,6 +7,9 @@
 
 #include "app/config/GameSettings.h"
 #include "app/db/TempDataFolder.h"
+#include "app/sound/ContextBGM.h"
+#include "app/sound/ISpeaker.h"
+#include "app/sound/Speaker.h"
 #include "devtools/DLCTestUI.h"
 #include "online/dlc/ContentBundles.h"
 #include "online/dlc/DLSizeUI.h"
@@ -26,6 +29,24 @@ using Quarn::DLC::DLCTestUI;
 using Quarn::QuarnDLC::ContentBundles;
 
 namespace {
+
+// Remembers the music it was asked for.
+struct MusicSpeaker final : ISpeaker {
+    std::vector<std::string> music;
+    void SetMute(std::optional<bool>, bool) override {}
+    void PlayGetItem(int) override {}
+    void PlayChestOpenSound(float) override {}
+    void PlaySound(std::string_view, float) override {}
+    void PlaySound(const std::shared_ptr<Engine::AudioClip>&, float) override {}
+    void PlayAreaBGM(Quarn::WorldMap::Areas::AreaType) override {}
+    void PlayBGM(std::string_view path, bool, bool, float) override { music.emplace_back(path); }
+    void PlayBGM(std::string_view path, std::uint64_t, float) override { music.emplace_back(path); }
+    void PlayPreBGM(float) override {}
+    void StopBGM() override {}
+    void PlayDefaultBGM(std::optional<float>) override {}
+    Engine::Object* MySceneObject() override { return nullptr; }
+    void PlayItemFilterSE() override {}
+};
 
 // SHA-256 of "abc", as published with the algorithm.
 constexpr const char* kAbcSha = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
@@ -58,6 +79,7 @@ class DLCTestUITest : public TempDataFolderTest {
         });
         server_.Start();
         settings.Override("content.address=" + server_.Url("/content/"));
+        Speaker::SetTestInstance(&speaker_);
         token_ = Engine::Log::AddListener([this](Engine::Log::Level level, std::string_view text) {
             if (level == Engine::Log::Level::Warning) warnings_.emplace_back(text);
         });
@@ -69,6 +91,7 @@ class DLCTestUITest : public TempDataFolderTest {
     }
     void TearDown() override {
         Engine::Log::RemoveListener(token_);
+        Speaker::SetTestInstance(nullptr);
         Engine::World::Get().Reset();
         server_.Stop();
         Engine::Settings::Get().Override("content.address=");
@@ -98,6 +121,7 @@ class DLCTestUITest : public TempDataFolderTest {
     }
 
     LoopbackServer server_;
+    MusicSpeaker speaker_;
     DLCTestUI* screen_ = nullptr;
     std::vector<std::string> warnings_;
     int token_ = 0;
@@ -127,6 +151,17 @@ TEST_F(DLCTestUITest, MusicPlaysOnlyOnceItsBundleIsDownloaded) {
     screen_->bgm1.key.clear();
     screen_->OnPlayBGM1();
     EXPECT_TRUE(Warned("IsValid false"));
+
+    // Closed, the screen hands the music back to the place (here the field's, which stands in for a place without
+    // music of its own in the editor).
+    auto& settings = Engine::Settings::Get();
+    if (!settings.IsDeclared("developer")) settings.DeclareBool("developer", false);
+    settings.Override("developer=true");
+    ContextBGM::SetIgnoreGetBGMPathException(true);
+    screen_->OnCloseButton();
+    ContextBGM::SetIgnoreGetBGMPathException(false);
+    settings.Override("developer=false");
+    EXPECT_EQ(speaker_.music.size(), 1u);
 }
 
 TEST_F(DLCTestUITest, HasKeyNamesTheKeysOfTheCatalogue) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/config/G.h"
+#include "app/sound/ContextBGM.h"
 #include "devtools/DevBattle.h"
 #include "items/Storage.h"
 #include "platform/core/Log.h"
@@ -38,6 +39,9 @@ class DevBattleTest : public PlayerScene::Test {
     }
     void TearDown() override {
         Engine::Log::RemoveListener(logToken_);
+        // The test's leniency about missing music lasts for the run; the next test starts without it.
+        Engine::Settings::Get().Override("developer=true");
+        ContextBGM::SetIgnoreGetBGMPathException(false);
         Engine::Settings::Get().Override("developer=false");
         PlayerScene::Test::TearDown();
     }
