@@ -52,7 +52,9 @@ void DevBattle::Start() {
 
     Engine::Object* made = Engine::Templates::Instantiate(enemyTemplate);
     if (!made) {
+        // Nothing to fight: the test ends at once.
         Engine::ReportMissing("template", enemyTemplate);
+        StartRoutine(ReturnToMap());
         return;
     }
     made->SetName("DevBattleEnemy");
