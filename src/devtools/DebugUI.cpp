@@ -9,7 +9,9 @@
 #include "app/time/GameTime.h"
 #include "app/time/UnixTime.h"
 #include "app/util/Utility.h"
+#include "devtools/DLCTestUI.h"
 #include "devtools/DebugInfoWindow.h"
+#include "devtools/DevBattle.h"
 #include "devtools/GameTimeWindow.h"
 #include "field/FieldPlayer.h"
 #include "items/Item.h"
@@ -109,6 +111,23 @@ void DebugUI::RegisterTemplate() {
                        [](Object&, bool on) { DebugUI::CheckDontDelEvent(on); }),
                 // The developer screens are there only where the game runs as in its editor.
                 Action("GameTimeButton", "debug/game_clock", &DebugUI::OpenGameTimeWindow)
+                    .Active(Utility::IsRunOnEditor()),
+                Build::Row("DevScreenButtons")
+                    .Spacing(24)
+                    .Fit(false, true)
+                    .StretchChildren(true)
+                    .Children({
+                        Build::Button("DevBattleButton", "")
+                            .Term("debug/battle_test")
+                            .Flexible(1, 0)
+                            .PreferredHeight(kButtonHeight)
+                            .OnClick([] { DevBattle::Launch(); }),
+                        Build::Button("DLCTestButton", "")
+                            .Term("debug/dlc_test")
+                            .Flexible(1, 0)
+                            .PreferredHeight(kButtonHeight)
+                            .OnClick([] { Quarn::DLC::DLCTestUI::Open(); }),
+                    })
                     .Active(Utility::IsRunOnEditor()),
             })
             .After([](Object& window) {

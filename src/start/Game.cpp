@@ -9,7 +9,9 @@
 #include "app/sound/Speaker.h"
 #include "app/util/Utility.h"
 #include "battle/presentation/EffectLibrary.h"
+#include "devtools/DLCTestUI.h"
 #include "devtools/DebugUI.h"
+#include "devtools/DevBattle.h"
 #include "devtools/DeveloperOverlays.h"
 #include "devtools/GameTimeWindow.h"
 #include "dialogs/Dialogs.h"
@@ -31,6 +33,7 @@
 #include "platform/text/Localization.h"
 #include "player/effects/cold/IceCanvas.h"
 #include "start/BuiltInServerHost.h"
+#include "start/DevBattleScene.h"
 #include "start/FieldScenes.h"
 #include "start/Icons.h"
 #include "start/StartScene.h"
@@ -106,6 +109,7 @@ Engine::Game MakeGame() {
         Quarn::Dev::DebugUI::RegisterTemplate();
         Quarn::Dev::RegisterOverlayTemplates();
         Quarn::Dev::GameTimeWindow::RegisterTemplate();
+        Quarn::DLC::DLCTestUI::RegisterTemplate();
         RegisterNicknameWindow();
         RegisterNotebookWindow();
         RegisterConfigWindow();
@@ -129,6 +133,7 @@ Engine::Game MakeGame() {
         world.RegisterScene(Utility::kStartSceneName, BuildStartScene);
         world.RegisterScene(std::string(G::MapSceneName), BuildMainScene);
         world.RegisterScene(std::string(kTestScene), BuildTestScene);
+        world.RegisterScene(std::string(Quarn::Dev::DevBattle::ExpectSceneName), BuildDevBattleScene);
         RegisterFieldScenes();
         StartBuiltInServer();
         return std::string(Utility::kStartSceneName);
