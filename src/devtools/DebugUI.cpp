@@ -9,6 +9,7 @@
 #include "app/time/GameTime.h"
 #include "app/time/UnixTime.h"
 #include "app/util/Utility.h"
+#include "devtools/DevScreens.h"
 #include "devtools/GameTimeWindow.h"
 #include "field/FieldPlayer.h"
 #include "items/Item.h"
@@ -109,6 +110,7 @@ void DebugUI::RegisterTemplate() {
                 // The developer screens are there only where the game runs as in its editor.
                 Action("GameTimeButton", "debug/game_clock", &DebugUI::OpenGameTimeWindow)
                     .Active(Utility::IsRunOnEditor()),
+                DevScreens::OpenButton(kButtonHeight),
             })
             .After([](Object& window) {
                 if (Object* title = window.FindDeep("Title")) title->GetComponent<Ui::Label>()->SetTerm("debug/title");

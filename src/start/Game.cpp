@@ -10,7 +10,13 @@
 #include "app/util/Utility.h"
 #include "battle/presentation/EffectLibrary.h"
 #include "devtools/DebugUI.h"
+#include "devtools/DevSEVolume.h"
+#include "devtools/DevScreens.h"
+#include "devtools/DevSpeaker.h"
+#include "devtools/DevUnixTimeUI.h"
 #include "devtools/GameTimeWindow.h"
+#include "devtools/RandomTest.h"
+#include "devtools/StoryMakerTestButton.h"
 #include "dialogs/Dialogs.h"
 #include "field/FieldPlayer.h"
 #include "field/lights/PortableLight.h"
@@ -104,6 +110,12 @@ Engine::Game MakeGame() {
         PopUPWebViewUI::RegisterTemplate();
         Quarn::Dev::DebugUI::RegisterTemplate();
         Quarn::Dev::GameTimeWindow::RegisterTemplate();
+        Quarn::Dev::DevScreens::RegisterTemplate();
+        Quarn::Dev::DevUnixTimeUI::RegisterTemplate();
+        Quarn::Dev::RandomTest::RegisterTemplate();
+        Quarn::Dev::DevSpeaker::RegisterTemplate();
+        Quarn::Dev::StoryMakerTestButton::RegisterTemplate();
+        Quarn::Dev::DevSEVolume::RegisterTemplate();
         RegisterNicknameWindow();
         RegisterNotebookWindow();
         RegisterConfigWindow();
