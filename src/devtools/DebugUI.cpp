@@ -9,9 +9,8 @@
 #include "app/time/GameTime.h"
 #include "app/time/UnixTime.h"
 #include "app/util/Utility.h"
-#include "devtools/DLCTestUI.h"
 #include "devtools/DebugInfoWindow.h"
-#include "devtools/DevBattle.h"
+#include "devtools/DevScreens.h"
 #include "devtools/GameTimeWindow.h"
 #include "field/FieldPlayer.h"
 #include "items/Item.h"
@@ -112,23 +111,7 @@ void DebugUI::RegisterTemplate() {
                 // The developer screens are there only where the game runs as in its editor.
                 Action("GameTimeButton", "debug/game_clock", &DebugUI::OpenGameTimeWindow)
                     .Active(Utility::IsRunOnEditor()),
-                Build::Row("DevScreenButtons")
-                    .Spacing(24)
-                    .Fit(false, true)
-                    .StretchChildren(true)
-                    .Children({
-                        Build::Button("DevBattleButton", "")
-                            .Term("debug/battle_test")
-                            .Flexible(1, 0)
-                            .PreferredHeight(kButtonHeight)
-                            .OnClick([] { DevBattle::Launch(); }),
-                        Build::Button("DLCTestButton", "")
-                            .Term("debug/dlc_test")
-                            .Flexible(1, 0)
-                            .PreferredHeight(kButtonHeight)
-                            .OnClick([] { Quarn::DLC::DLCTestUI::Open(); }),
-                    })
-                    .Active(Utility::IsRunOnEditor()),
+                DevScreens::OpenButton(kButtonHeight),
             })
             .After([](Object& window) {
                 if (Object* title = window.FindDeep("Title")) title->GetComponent<Ui::Label>()->SetTerm("debug/title");

@@ -18,8 +18,8 @@ using Engine::Object;
 
 constexpr float kButtonHeight = 96.0f;
 
-Build::ButtonNode Step(const char* name, const char* text, void (GameTimeWindow::*method)()) {
-    return Build::Button(name, text).Flexible(1, 0).PreferredHeight(kButtonHeight).OnClick(method);
+Build::ButtonNode Step(const char* name, const char* term, void (GameTimeWindow::*method)()) {
+    return Build::Button(name, "").Term(term).Flexible(1, 0).PreferredHeight(kButtonHeight).OnClick(method);
 }
 
 }  // namespace
@@ -40,10 +40,10 @@ void GameTimeWindow::RegisterTemplate() {
                     .Fit(false, true)
                     .StretchChildren(true)
                     .Children({
-                        Step("BackButton", "-6 min", &GameTimeWindow::OnBackButton),
-                        Step("ForwardButton", "+6 min", &GameTimeWindow::OnForwardButton),
-                        Step("OneDayButton", "+1 d", &GameTimeWindow::OneDayButton),
-                        Step("TenDayButton", "+30 d", &GameTimeWindow::TenDayButton),
+                        Step("BackButton", "debug/clock_back", &GameTimeWindow::OnBackButton),
+                        Step("ForwardButton", "debug/clock_forward", &GameTimeWindow::OnForwardButton),
+                        Step("OneDayButton", "debug/clock_day", &GameTimeWindow::OneDayButton),
+                        Step("TenDayButton", "debug/clock_month", &GameTimeWindow::TenDayButton),
                     }),
             })
             .After([](Object& window) {

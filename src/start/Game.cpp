@@ -12,8 +12,14 @@
 #include "devtools/DLCTestUI.h"
 #include "devtools/DebugUI.h"
 #include "devtools/DevBattle.h"
+#include "devtools/DevSEVolume.h"
+#include "devtools/DevScreens.h"
+#include "devtools/DevSpeaker.h"
+#include "devtools/DevUnixTimeUI.h"
 #include "devtools/DeveloperOverlays.h"
 #include "devtools/GameTimeWindow.h"
+#include "devtools/RandomTest.h"
+#include "devtools/StoryMakerTestButton.h"
 #include "dialogs/Dialogs.h"
 #include "field/FieldPlayer.h"
 #include "field/lights/PortableLight.h"
@@ -110,6 +116,12 @@ Engine::Game MakeGame() {
         Quarn::Dev::RegisterOverlayTemplates();
         Quarn::Dev::GameTimeWindow::RegisterTemplate();
         Quarn::DLC::DLCTestUI::RegisterTemplate();
+        Quarn::Dev::DevScreens::RegisterTemplate();
+        Quarn::Dev::DevUnixTimeUI::RegisterTemplate();
+        Quarn::Dev::RandomTest::RegisterTemplate();
+        Quarn::Dev::DevSpeaker::RegisterTemplate();
+        Quarn::Dev::StoryMakerTestButton::RegisterTemplate();
+        Quarn::Dev::DevSEVolume::RegisterTemplate();
         RegisterNicknameWindow();
         RegisterNotebookWindow();
         RegisterConfigWindow();

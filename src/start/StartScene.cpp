@@ -3,6 +3,7 @@
 #include "app/util/Utility.h"
 #include "battle/BattleManager.h"
 #include "devtools/DeveloperOverlays.h"
+#include "devtools/ErrorTextDumper.h"
 #include "dialogs/Toast.h"
 #include "items/ItemGen.h"
 #include "items/loot/LootManager.h"
@@ -123,6 +124,9 @@ void BuildStartScene(Engine::Scene&) {
     // After the title, so that a stored choice of error reports shows on its switch.
     if (!Engine::World::Get().FindObjectOfType<Quarn::ErrorReporter>(true))
         Object::Create("ErrorReporter").AddComponent<Quarn::ErrorReporter>();
+    // The developer keeps a file of the run's errors in the data folder.
+    if (Utility::IsRunOnEditor() && !Quarn::Dev::ErrorTextDumper::Instance())
+        Object::Create("ErrorTextDumper").AddComponent<Quarn::Dev::ErrorTextDumper>();
 }
 
 void BuildMainScene(Engine::Scene&) {

@@ -27,6 +27,8 @@ TEST(Command, ReadsEveryCommandOfTheScriptLanguage) {
              {R"(expect "Rung once")", CommandKind::ExpectText, "Rung once", {}},
              {R"(expect "scene")", CommandKind::ExpectText, "scene", {}},
              {"expect scene Title", CommandKind::ExpectScene, "Title", {}},
+             {R"(expect missing "foo bar!")", CommandKind::ExpectMissing, "foo bar!", {}},
+             {R"(expect missing "")", CommandKind::ExpectMissing, "", {}},
              {"begin", CommandKind::Begin, "", {}},
              {"look", CommandKind::Look, "", {}},
              {R"(shot "out/a b.png")", CommandKind::Shot, "out/a b.png", {}},
@@ -94,7 +96,7 @@ TEST(Command, MistakesAreNamed) {
              {"clock 12.5", "whole seconds"},
              {"position 91 0", "latitude"},
              {"type hello", "\"TEXT\""},
-             {"expect hello", "\"TEXT\" or scene NAME"},
+             {"expect hello", "\"TEXT\", scene NAME or missing \"PATH\""},
              {"shot a.jpg", ".png"},
              {"shot out/a b.png", "FILE.png"},  // a name with blanks needs quotes
              {"draw maybe", "on or off"},

@@ -212,6 +212,35 @@ TEST(ScriptRunner, AMissingResourceFailsTheScript) {
     EXPECT_NE(f.runner.ExitStatus(), 0);
 }
 
+TEST(ScriptRunner, AnExpectedMissingResourceIsExcusedOnlyForItsPathAndOnlyOnce) {
+    struct Case {
+        std::vector<const char*> reported;
+        std::vector<const char*> expected;
+        bool linesOk;
+        int unexpected;
+    } cases[] = {
+        {{"Sounds/SE/foo"}, {"Sounds/SE/foo"}, true, 0},
+        {{"Sounds/SE/foo", "BGM/other"}, {"Sounds/SE/foo"}, true, 1},
+        {{"Sounds/SE/foo"}, {"Sounds/SE/foo", "Sounds/SE/foo"}, false, 0},
+        {{"Sounds/SE/foo", "Sounds/SE/foo"}, {"Sounds/SE/foo", "Sounds/SE/foo"}, true, 0},
+        {{}, {"Sounds/SE/foo"}, false, 0},
+    };
+    for (const Case& c : cases) {
+        const auto what = ::testing::Message()
+                          << c.reported.size() << " reported, " << c.expected.size() << " expected";
+        auto reported = c.reported;
+        Fixture f(ButtonGame([reported] {
+            for (const char* name : reported) Engine::ReportMissing("sound", name);
+        }));
+        bool linesOk = true;
+        for (const char* name : c.expected)
+            linesOk = f.Do(fmt::format("expect missing \"{}\"", name))["ok"] == true && linesOk;
+        EXPECT_EQ(linesOk, c.linesOk) << what;
+        EXPECT_EQ(f.runner.UnexpectedMissingCount(), c.unexpected) << what;
+        EXPECT_EQ(f.runner.ExitStatus() == 0, c.linesOk && c.unexpected == 0) << what;
+    }
+}
+
 class Thrower : public Engine::Component {
   protected:
     void Update() override {

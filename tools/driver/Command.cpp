@@ -166,9 +166,14 @@ ParsedLine ParseCommand(std::string_view line) {
             c.kind = CommandKind::ExpectScene;
             c.text = args[1].text;
             ok = true;
+        } else if (args.size() == 2 && !args[0].quoted && args[0].text == "missing" && args[1].quoted) {
+            // A resource that the game is meant to miss: its report is waited for and does not fail the script.
+            c.kind = CommandKind::ExpectMissing;
+            c.text = args[1].text;
+            ok = true;
         } else {
             c.kind = CommandKind::ExpectText;
-            ok = r.Text(c, "\"TEXT\" or scene NAME");
+            ok = r.Text(c, "\"TEXT\", scene NAME or missing \"PATH\"");
         }
     } else if (name == "scene") {
         // Sets up a situation: a registered scene, loaded as the game would load it.

@@ -13,13 +13,14 @@ namespace Driver {
 
 ENGINE_ENUM(CommandKind, int, Clock, Position, Wait, Walk, TapText, TapName, TapPoint, Drag, Type, Back, ExpectText,
             ExpectScene, Begin, Look, Shot, Draw, Stats, Monkey, Restart, Scene, Player, Status, Battle, Boss, Merchant,
-            Give, Loot, Open, World, Pinch, Weather, Chest, Solve, Field, Place, Dungeon, Dialogue, Symbol)
+            Give, Loot, Open, World, Pinch, Weather, Chest, Solve, Field, Place, Dungeon, Dialogue, Symbol,
+            ExpectMissing)
 
 // One line of a script, checked: the numbers are finite and in range, the texts unquoted.
 struct Command {
     CommandKind kind = CommandKind::Look;
-    std::string text;  // Place, TapText, TapName, Type, ExpectText, ExpectScene, Shot, Scene, Give, Loot, Open,
-                       // Weather, Dialogue
+    std::string text;  // Place, TapText, TapName, Type, ExpectText, ExpectScene, ExpectMissing, Shot, Scene, Give,
+                       // Loot, Open, Weather, Dialogue
     std::vector<double>
         numbers;  // Place (east, north), Clock, Position, Wait, Walk, TapPoint, Drag, Monkey (count, seed), Give, Pinch
     bool on = false;                                          // Draw

@@ -50,7 +50,7 @@ json Point(glm::vec2 p) {
 }  // namespace
 
 ScriptRunner::ScriptRunner(Engine::LaunchOptions launch, Engine::Game game)
-    : launch_(std::move(launch)), game_(std::move(game)) {
+    : launch_(std::move(launch)), game_(std::move(game)), firstMissing_(Engine::MissingNames().size()) {
     // Time is virtual from the first command, so that `clock` sets the time the game starts at.
     Engine::Clock::SetVirtual(true);
 }
@@ -65,7 +65,13 @@ void ScriptRunner::Finish() {
 }
 
 int ScriptRunner::ExitStatus() const {
-    return failures_ > 0 || Engine::App::ExceptionCount() > 0 || Engine::MissingCount() > 0 ? 1 : 0;
+    return failures_ > 0 || Engine::App::ExceptionCount() > 0 || UnexpectedMissingCount() > 0 ? 1 : 0;
+}
+
+int ScriptRunner::UnexpectedMissingCount() const {
+    const auto reported = Engine::MissingNames().size() - firstMissing_;
+    return static_cast<int>(reported) -
+           static_cast<int>(std::count(expectedMissing_.begin(), expectedMissing_.end(), true));
 }
 
 std::optional<std::string> ScriptRunner::Execute(std::string_view line) {
@@ -239,6 +245,20 @@ std::string ScriptRunner::Expect(const Command& c) {
     return ErrorAnswer(fmt::format("nothing shows \"{}\" after 10 s", c.text));
 }
 
+std::string ScriptRunner::ExpectMissing(const std::string& name) {
+    for (int frame = 0; frame <= kExpectFrames; ++frame) {
+        const std::vector<std::string>& names = Engine::MissingNames();
+        expectedMissing_.resize(names.size() - firstMissing_, false);
+        for (std::size_t i = 0; i < expectedMissing_.size(); ++i) {
+            if (expectedMissing_[i] || names[firstMissing_ + i] != name) continue;
+            expectedMissing_[i] = true;
+            return OkAnswer(json{{"seconds", static_cast<double>(frame) / kFramesPerSecond}});
+        }
+        if (frame < kExpectFrames) Advance(1);
+    }
+    return ErrorAnswer(fmt::format("nothing was missing as \"{}\" after 10 s", name));
+}
+
 std::string ScriptRunner::Look() {
     json widgets = json::array();
     for (const auto& w : Engine::Ui::VisibleWidgets()) {
@@ -380,6 +400,8 @@ std::string ScriptRunner::Run(const Command& c) {
         case CommandKind::ExpectText:
         case CommandKind::ExpectScene:
             return Expect(c);
+        case CommandKind::ExpectMissing:
+            return ExpectMissing(c.text);
         case CommandKind::Look:
             return Look();
         case CommandKind::Shot:

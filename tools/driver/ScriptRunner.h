@@ -21,8 +21,11 @@ class ScriptRunner {
 
     // Runs one line of a script; the answer, or nothing for a blank line or a comment.
     std::optional<std::string> Execute(std::string_view line);
-    // Non-zero when a command failed, an exception was logged, or a resource or term was missing.
+    // Non-zero when a command failed, an exception was logged, or a resource or term was missing that no
+    // `expect missing` expected.
     int ExitStatus() const;
+    // Reports of missing resources and terms since the runner was made, less those the script expected.
+    int UnexpectedMissingCount() const;
     void Finish();
 
   private:
@@ -37,6 +40,8 @@ class ScriptRunner {
     std::string TapText(const std::string& text);
     std::string TapName(const std::string& name);
     std::string Expect(const Command& c);
+    // Waits up to 10 s for a missing-report of that name that no earlier `expect missing` took, and takes it.
+    std::string ExpectMissing(const std::string& name);
     std::string Look();
     std::string Shot(const std::string& file);
     std::string Stats();
@@ -76,6 +81,9 @@ class ScriptRunner {
     FrameStats stats_;
     // The map's rows as "world keep" saw them; it outlives a restart.
     std::optional<std::vector<std::vector<std::string>>> keptRows_;
+    // The reports of missing resources made since the runner was, and which of them the script expected.
+    std::size_t firstMissing_ = 0;
+    std::vector<bool> expectedMissing_;
 };
 
 }  // namespace Driver

@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     }
     runner.Finish();
     int status = runner.ExitStatus();
-    if (Engine::MissingCount() > 0)
-        Engine::Log::Error("driver: {} resources or terms were missing", Engine::MissingCount());
+    if (runner.UnexpectedMissingCount() > 0)
+        Engine::Log::Error("driver: {} resources or terms were missing", runner.UnexpectedMissingCount());
     return status;
 }

@@ -40,6 +40,9 @@ inline constexpr int kTitle = 200;
 inline constexpr int kSkillList = 240;
 inline constexpr int kSkillGet = 241;
 inline constexpr int kConfig = 250;
+// The developer's list of screens over the debug panel, and each screen over the list.
+inline constexpr int kDevScreenList = 252;
+inline constexpr int kDevScreen = 254;
 inline constexpr int kEventScore = 260;
 inline constexpr int kNickname = 300;
 

@@ -15,6 +15,11 @@ std::map<std::string, Templates::Builder, std::less<>>& Registry() {
 
 int gMissing = 0;
 
+std::vector<std::string>& Missing() {
+    static std::vector<std::string> names;
+    return names;
+}
+
 }  // namespace
 
 void Templates::Register(std::string path, Builder builder) {
@@ -70,11 +75,16 @@ void Templates::Clear() {
 
 void ReportMissing(std::string_view kind, std::string_view name) {
     ++gMissing;
+    Missing().emplace_back(name);
     Log::Error("missing {}: {}", kind, name);
 }
 
 int MissingCount() {
     return gMissing;
+}
+
+const std::vector<std::string>& MissingNames() {
+    return Missing();
 }
 
 }  // namespace Engine

@@ -37,5 +37,7 @@ class Templates {
 // Every resource or term that is missing at run time is reported here; the driver fails a script on any.
 void ReportMissing(std::string_view kind, std::string_view name);
 int MissingCount();
+// The name of every report so far, in the order they were made.
+const std::vector<std::string>& MissingNames();
 
 }  // namespace Engine
