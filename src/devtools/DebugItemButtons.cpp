@@ -46,6 +46,8 @@ void AddVirtue(int amount) {
 
 void DebugUI::AButton() {
     UI::PopUpItemNameGen(4, "Test item Name", Engine::LoadIconSprite("basket", kIconPixels), 1).Generate();
+    // The pop-up rises beneath the panel.
+    OnDebugUICloseButton();
 }
 
 void DebugUI::BButton() {

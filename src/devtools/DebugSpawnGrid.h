@@ -5,9 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/app/PositionOverride.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
-#include "platform/app/PositionOverride.h"
 
 namespace Quarn::Dev {
 

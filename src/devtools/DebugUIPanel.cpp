@@ -7,11 +7,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/Templates.h"
 #include "platform/ui/Builder.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Theme.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Theme.h"
 #include "platform/ui/Toggle.h"
 
 // The panel's layout: a row of page tabs, the pages, and below them what every page shares. A button that fails
@@ -27,8 +27,8 @@ namespace Ui = Engine::Ui;
 constexpr float kPanelWidth = 1000.0f;
 constexpr float kButtonHeight = 96.0f;
 constexpr float kSpacing = 24.0f;
-// Two buttons a row, the longest Japanese name within its cell.
-constexpr float kCellWidth = 440.0f;
+// Two buttons a row across the panel's body, the longest Japanese name within its cell.
+constexpr float kCellWidth = 456.0f;
 // As high as the fullest page (eight rows), so that the panel keeps its size from page to page.
 constexpr float kPageHeight = 8 * kButtonHeight + 7 * kSpacing;
 
@@ -116,7 +116,11 @@ Build::Node InputRow(const char* field, const char* placeholderTerm, Build::Butt
 }
 
 Build::Node Pages() {
-    return Build::Column("Pages").Fit(false, false).PreferredHeight(kPageHeight).StretchChildren(true).Children({
+    return Build::Column("Pages")
+        .Fit(false, false)
+        .PreferredHeight(kPageHeight)
+        .StretchChildren(true)
+        .Children({
             Page("PlayerPage", true,
                  {
                      Buttons("PlayerButtons",
@@ -157,21 +161,21 @@ Build::Node Pages() {
                  }),
             Page("WorldPage", false,
                  {
-                     Buttons("WorldButtons",
-                             {
-                                 Action("MoveUpButton", "debug/move_north", &DebugUI::MoveUp),
-                                 Action("MoveDownButton", "debug/move_south", &DebugUI::MoveDown),
-                                 Action("MoveRightButton", "debug/move_east", &DebugUI::MoveRight),
-                                 Action("MoveLeftButton", "debug/move_west", &DebugUI::MoveLeft),
-                                 Action("OneHourButton", "debug/one_hour", &DebugUI::OneHourButton),
-                                 Action("OneDayButton", "debug/one_day", &DebugUI::OneDayButton),
-                                 Action("OneMonthButton", "debug/one_month", &DebugUI::OneMonthButton),
-                                 Action("SpawnGridButton", "debug/spawn_grid", &DebugUI::OnRandomGenMObjectButton),
-                                 Action("DeleteMapObjectsButton", "debug/delete_map_objects",
-                                        &DebugUI::DeleteMapObjects),
-                                 Action("CountMapObjectsButton", "debug/count_map_objects",
-                                        &DebugUI::CountInCircleMapObject),
-                             }),
+                     Buttons(
+                         "WorldButtons",
+                         {
+                             Action("MoveUpButton", "debug/move_north", &DebugUI::MoveUp),
+                             Action("MoveDownButton", "debug/move_south", &DebugUI::MoveDown),
+                             Action("MoveRightButton", "debug/move_east", &DebugUI::MoveRight),
+                             Action("MoveLeftButton", "debug/move_west", &DebugUI::MoveLeft),
+                             Action("OneHourButton", "debug/one_hour", &DebugUI::OneHourButton),
+                             Action("OneDayButton", "debug/one_day", &DebugUI::OneDayButton),
+                             Action("OneMonthButton", "debug/one_month", &DebugUI::OneMonthButton),
+                             Action("SpawnGridButton", "debug/spawn_grid", &DebugUI::OnRandomGenMObjectButton),
+                             Action("DeleteMapObjectsButton", "debug/delete_map_objects", &DebugUI::DeleteMapObjects),
+                             Action("CountMapObjectsButton", "debug/count_map_objects",
+                                    &DebugUI::CountInCircleMapObject),
+                         }),
                      Switch("AutoDriveToggle", "debug/auto_drive",
                             [](Object& o, bool on) {
                                 if (auto* ui = o.GetComponentInParent<DebugUI>()) ui->OnAutoDriveToggleChanged(on);
@@ -192,7 +196,7 @@ Build::Node Pages() {
                      Switch("DontDelEventToggle", "debug/keep_events",
                             [](Object&, bool on) { DebugUI::CheckDontDelEvent(on); }),
                  }),
-    });
+        });
 }
 
 }  // namespace
