@@ -50,7 +50,7 @@ using Engine::Object;
 constexpr const char* kSummonTemplate = "Prefabs/Field/NPC/FieldMushroomMonster";
 constexpr int kEquipmentCount = 5;
 constexpr int kBestRarity = 5;
-// A mini event started from the panel without a scenario stands for a minute, like a symbol's.
+// A mini event started from the panel stands for a minute, as a map symbol's record would.
 constexpr std::int32_t kMiniEventLifeSec = 60;
 
 std::string DictText(const Quarn::Quest::QuestDict& dict) {
