@@ -56,33 +56,39 @@ void DebugUI::BButton() {
     reward.push_back(RingUtility::GenRing(PlayerLevel(), kBestRarity));
     reward.push_back(ItemGen::GenItemDictByName("hp_potion_lv2"));
     reward.push_back(ItemGen::GenItemDictByName("heal_flower"));
-    if (auto* loot = LootService()) loot->GetSpecificItems(reward, HowGot::quest_reward, false);
+    auto* loot = LootService();
+    Handed(loot && loot->GetSpecificItems(reward, HowGot::quest_reward, false));
 }
 
 void DebugUI::CButton() {
-    if (auto* loot = LootService()) loot->GetSpecificItem(MMEProvider::GenItemDict(), HowGot::buy);
+    auto* loot = LootService();
+    const bool handed = loot && loot->GetSpecificItem(MMEProvider::GenItemDict(), HowGot::buy);
     for (const char* name : {"mme_capacity_upgrader", "auto_mme_collector", "item_mme_converter", "amnesia_potion"})
         Storage::AddItem2Inventory(name, "", 1);
+    Handed(handed);
 }
 
 void DebugUI::DButton() {
-    Item::Loot::LootManager* loot = LootService();
-    if (loot) loot->GetSpecificItem(MelodyApple::RandomGenItemAsItemDict(), HowGot::chest);
+    // One hand-over for all three: the loot service takes nothing more once it presents the first.
+    std::vector<Item::ItemDict> chestLoot;
+    chestLoot.push_back(MelodyApple::RandomGenItemAsItemDict());
     for (const char* name : {"player_warp_rune", "player_warp_anchor", "singing_tree"})
         Storage::AddItem2Inventory(name, "", 1);
     Engine::Random& random = Engine::Random::Global();
     random.InitState(static_cast<std::int32_t>(UnixTime::Now()));
     const int level = PlayerLevel();
     const int ringRarity = random.Range(1, kBestRarity + 1);
-    std::vector<Item::ItemDict> chestLoot;
     chestLoot.push_back(RingUtility::GenRing(level, ringRarity));
     chestLoot.push_back(ItemGen::GenWeapon(level, kBestRarity));
-    if (loot) loot->GetSpecificItems(chestLoot, HowGot::chest, false);
+    auto* loot = LootService();
+    Handed(loot && loot->GetSpecificItems(chestLoot, HowGot::chest, false));
 }
 
 void DebugUI::GButton() {
-    if (auto* loot = LootService()) loot->GetSpecificItem(ArtifactUtil::GenRandomArtifact(0, true), HowGot::chest);
+    auto* loot = LootService();
+    const bool handed = loot && loot->GetSpecificItem(ArtifactUtil::GenRandomArtifact(0, true), HowGot::chest);
     AddVirtue(100);
+    Handed(handed);
 }
 
 void DebugUI::HButton() {

@@ -67,6 +67,11 @@ Item::Loot::LootManager* DebugUI::LootService() {
     return loot;
 }
 
+void DebugUI::Handed(bool accepted) {
+    // The loot service takes nothing while it presents earlier items, and says nothing of it.
+    if (!accepted) throw std::runtime_error(Utility::Translate("debug/loot_busy", true));
+}
+
 void DebugUI::Start() {
     Item::Gems::Gem::CheckEffectTypeList();
 }
@@ -86,7 +91,8 @@ void DebugUI::HealPlayer() {
 }
 
 void DebugUI::GetItemByNameTest() {
-    if (auto* loot = LootService()) loot->GetItemByName("recipe_book");
+    auto* loot = LootService();
+    Handed(loot && loot->GetItemByName("recipe_book"));
 }
 
 void DebugUI::ChangeMaxItemGen(const std::string& text) {
@@ -112,7 +118,8 @@ void DebugUI::CheckDontDelEvent(bool on) {
 }
 
 void DebugUI::AddLockpick() {
-    if (auto* loot = LootService()) loot->GetItemByName("lockpick");
+    auto* loot = LootService();
+    Handed(loot && loot->GetItemByName("lockpick"));
 }
 
 void DebugUI::DeleteMapObjects() {
@@ -218,8 +225,10 @@ void DebugUI::TutorialTest() {
 
 void DebugUI::FButton() {
     Engine::Random::Global().InitState(static_cast<std::int32_t>(UnixTime::Now()));
-    if (auto* loot = LootService()) loot->GetSpecificItem(ItemGen::GenWeapon(30, 5), Item::Loot::HowGot::buy);
+    auto* loot = LootService();
+    const bool handed = loot && loot->GetSpecificItem(ItemGen::GenWeapon(30, 5), Item::Loot::HowGot::buy);
     if (PlayerManager* player = Locator::GetPlayerManager()) player->AddVirture(-5000, false);
+    Handed(handed);
 }
 
 void DebugUI::AddQuest() {
@@ -259,12 +268,15 @@ void DebugUI::GetCurrentLevelEquipments() {
     std::vector<Item::ItemDict> gear;
     for (int i = 0; i < kEquipmentCount; ++i) gear.push_back(ItemGen::GenWeapon(level, kBestRarity));
     for (int i = 0; i < kEquipmentCount; ++i) gear.push_back(RingUtility::GenRing(level, kBestRarity));
-    if (auto* loot = LootService()) loot->GetSpecificItems(gear, Item::Loot::HowGot::buy, false);
+    auto* loot = LootService();
+    Handed(loot && loot->GetSpecificItems(gear, Item::Loot::HowGot::buy, false));
 }
 
 void DebugUI::RareStoneShopButton() {
-    if (auto* loot = LootService()) loot->GetItemByName("dragon_chest");
+    auto* loot = LootService();
+    const bool handed = loot && loot->GetItemByName("dragon_chest");
     OpenBelowPanel(RSShopUI::PrefabPath);
+    Handed(handed);
 }
 
 void DebugUI::OpenBelowPanel(std::string_view path) {

@@ -110,6 +110,8 @@ class DebugUI final : public Engine::Component {
 
   private:
     static Item::Loot::LootManager* LootService();
+    // Raises the panel's error for loot that the loot service did not take.
+    static void Handed(bool accepted);
     std::string InputText(std::string_view fieldName) const;
     // Windows that open beneath the panel are shown by hiding it.
     void OpenBelowPanel(std::string_view path);
