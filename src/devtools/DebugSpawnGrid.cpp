@@ -138,7 +138,7 @@ std::vector<Object*> DebugSpawnGrid::PlaceOrbs(Engine::GeoPosition position) {
     const double lat = MapItemGen::ToRoundDown(position.latitude, 3);
     const double lon = MapItemGen::ToRoundDown(position.longitude, 3);
     Engine::Log::Info("lat={},lon={},taniLat={},taniLon={}", lat, lon, kUnit, kUnit);
-    Engine::Log::Info("{} {}", lat / kUnit, lon / kUnit);
+    Engine::Log::Info("{:.1f} {:.1f}", lat / kUnit, lon / kUnit);
 
     std::vector<Object*> placed;
     for (const Orb& orb : DrawOrbs(position)) {
