@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/config/G.h"
+#include "app/config/ScreenLayers.h"
 #include "app/db/DBHelper.h"
 #include "app/registry/Locator.h"
 #include "app/sound/SEPlayer.h"
@@ -11,6 +12,7 @@
 #include "app/time/UnixTime.h"
 #include "app/util/Utility.h"
 #include "devtools/DebugSpawnGrid.h"
+#include "devtools/DebugUIPanel.h"
 #include "devtools/GameTimeWindow.h"
 #include "field/FieldPlayer.h"
 #include "field/npc/FieldNPC.h"
@@ -28,7 +30,9 @@
 #include "platform/location/LocationManager.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/text/TextFormat.h"
+#include "platform/ui/Builder.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
 #include "player/PlayerManager.h"
 #include "player/activity/PlayerActivityManager.h"
 #include "story/OnFinishEventDeleter.h"
@@ -45,6 +49,10 @@ namespace Quarn::Dev {
 namespace {
 
 using Engine::Object;
+using Panel::Action;
+using Panel::Switch;
+namespace Build = Engine::Build;
+namespace Ui = Engine::Ui;
 
 // The summoned enemy: a mouse soldier in the looks of the mushroom monster, standing at the field's origin.
 constexpr const char* kSummonTemplate = "Prefabs/Field/NPC/FieldMushroomMonster";
@@ -60,6 +68,31 @@ std::string DictText(const Quarn::Quest::QuestDict& dict) {
 }
 
 }  // namespace
+
+void DebugUI::RegisterTemplate() {
+    DebugSpawnGrid::RegisterTemplate();
+    Engine::Templates::Register(std::string(kTemplatePath), [](Object& root) {
+        Build::Window("DebugCanvas")
+            .Title("")
+            .PanelSize(Panel::kPanelWidth, 0)
+            .SortOrder(Quarn::Layer::kConfig)
+            .Closable([](Object& window) {
+                if (auto* ui = window.GetComponent<DebugUI>()) ui->OnDebugUICloseButton();
+            })
+            .Children({
+                Panel::Tabs(),
+                Panel::Pages(),
+                // The developer screens are there only where the game runs as in its editor.
+                Action("GameTimeButton", "debug/game_clock", &DebugUI::OpenGameTimeWindow)
+                    .Active(Utility::IsRunOnEditor()),
+            })
+            .After([](Object& window) {
+                if (Object* title = window.FindDeep("Title")) title->GetComponent<Ui::Label>()->SetTerm("debug/title");
+                window.SetActive(false);
+                window.AddComponent<DebugUI>();
+            })(root);
+    });
+}
 
 Item::Loot::LootManager* DebugUI::LootService() {
     Item::Loot::LootManager* loot = Locator::GetLootManager();

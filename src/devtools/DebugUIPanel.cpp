@@ -1,12 +1,10 @@
+#include "devtools/DebugUIPanel.h"
+
 #include <exception>
 
-#include "app/config/ScreenLayers.h"
 #include "app/util/Utility.h"
-#include "devtools/DebugSpawnGrid.h"
 #include "devtools/DebugUI.h"
 #include "platform/core/Log.h"
-#include "platform/core/Templates.h"
-#include "platform/ui/Builder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
@@ -14,9 +12,7 @@
 #include "platform/ui/Theme.h"
 #include "platform/ui/Toggle.h"
 
-// The panel's layout: a row of page tabs, the pages, and below them what every page shares. A button that fails
-// tells the developer with a toast and the log, and the game goes on.
-namespace Quarn::Dev {
+namespace Quarn::Dev::Panel {
 
 namespace {
 
@@ -24,8 +20,6 @@ using Engine::Object;
 namespace Build = Engine::Build;
 namespace Ui = Engine::Ui;
 
-constexpr float kPanelWidth = 1000.0f;
-constexpr float kButtonHeight = 96.0f;
 constexpr float kSpacing = 24.0f;
 // Two buttons a row across the panel's body, the longest Japanese name within its cell.
 constexpr float kCellWidth = 456.0f;
@@ -43,6 +37,8 @@ void Guarded(Object& control, void (DebugUI::*method)()) {
     }
 }
 
+}  // namespace
+
 Build::ButtonNode Action(const char* name, const char* term, void (DebugUI::*method)()) {
     return Build::Button(name, "").Term(term).Flexible(1, 0).PreferredHeight(kButtonHeight).After([method](Object& o) {
         o.GetComponent<Ui::Button>()->Clicked.Add([&o, method] { Guarded(o, method); });
@@ -56,6 +52,8 @@ Build::ToggleNode Switch(const char* name, const char* term, void (*apply)(Objec
     });
 }
 
+namespace {
+
 struct PageTab {
     const char* tab;
     const char* term;
@@ -68,15 +66,18 @@ constexpr PageTab kPages[] = {
     {"EventsTab", "debug/page_events", "EventsPage"},
 };
 
+void MarkTab(Object& tab, bool shown) {
+    const Ui::Theme& theme = Ui::Theme::Get();
+    if (auto* image = tab.GetComponent<Ui::Image>())
+        image->SetColor(shown ? theme.Color("goldDark") : theme.secondaryButton.box.fill);
+}
+
 // Shows one page and hides the others; the shown page's tab stands out in gold.
 void ShowPage(Object& window, std::string_view page) {
-    const Ui::Theme& theme = Ui::Theme::Get();
     for (const PageTab& each : kPages) {
         const bool shown = page == each.page;
         if (Object* target = window.FindDeep(each.page)) target->SetActive(shown);
-        if (Object* tab = window.FindDeep(each.tab))
-            if (auto* image = tab->GetComponent<Ui::Image>())
-                image->SetColor(shown ? theme.Color("goldDark") : theme.secondaryButton.box.fill);
+        if (Object* tab = window.FindDeep(each.tab)) MarkTab(*tab, shown);
     }
 }
 
@@ -87,6 +88,7 @@ Build::ButtonNode Tab(const PageTab& page) {
         .PreferredWidth(0)
         .PreferredHeight(kButtonHeight)
         .After([name = page.page](Object& o) {
+            MarkTab(o, name == kPages[0].page);
             o.GetComponent<Ui::Button>()->Clicked.Add([&o, name] {
                 if (auto* ui = o.GetComponentInParent<DebugUI>()) ShowPage(ui->Owner(), name);
             });
@@ -113,6 +115,16 @@ Build::Node InputRow(const char* field, const char* placeholderTerm, Build::Butt
             }),
             button.Flexible(0, 0).PreferredWidth(kCellWidth),
         });
+}
+
+}  // namespace
+
+Build::Node Tabs() {
+    return Build::Row("Tabs")
+        .Spacing(16)
+        .Fit(false, true)
+        .StretchChildren(true)
+        .Children({Tab(kPages[0]), Tab(kPages[1]), Tab(kPages[2]), Tab(kPages[3])});
 }
 
 Build::Node Pages() {
@@ -199,36 +211,4 @@ Build::Node Pages() {
         });
 }
 
-}  // namespace
-
-void DebugUI::RegisterTemplate() {
-    DebugSpawnGrid::RegisterTemplate();
-    Engine::Templates::Register(std::string(kTemplatePath), [](Object& root) {
-        Build::Window("DebugCanvas")
-            .Title("")
-            .PanelSize(kPanelWidth, 0)
-            .SortOrder(Quarn::Layer::kConfig)
-            .Closable([](Object& window) {
-                if (auto* ui = window.GetComponent<DebugUI>()) ui->OnDebugUICloseButton();
-            })
-            .Children({
-                Build::Row("Tabs")
-                    .Spacing(16)
-                    .Fit(false, true)
-                    .StretchChildren(true)
-                    .Children({Tab(kPages[0]), Tab(kPages[1]), Tab(kPages[2]), Tab(kPages[3])}),
-                Pages(),
-                // The developer screens are there only where the game runs as in its editor.
-                Action("GameTimeButton", "debug/game_clock", &DebugUI::OpenGameTimeWindow)
-                    .Active(Utility::IsRunOnEditor()),
-            })
-            .After([](Object& window) {
-                if (Object* title = window.FindDeep("Title")) title->GetComponent<Ui::Label>()->SetTerm("debug/title");
-                ShowPage(window, kPages[0].page);
-                window.SetActive(false);
-                window.AddComponent<DebugUI>();
-            })(root);
-    });
-}
-
-}  // namespace Quarn::Dev
+}  // namespace Quarn::Dev::Panel
