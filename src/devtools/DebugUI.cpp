@@ -1,21 +1,28 @@
 #include "devtools/DebugUI.h"
 
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "app/config/G.h"
 #include "app/config/ScreenLayers.h"
 #include "app/db/DBHelper.h"
 #include "app/registry/Locator.h"
+#include "app/sound/SEPlayer.h"
 #include "app/time/GameTime.h"
 #include "app/time/UnixTime.h"
 #include "app/util/Utility.h"
 #include "devtools/DebugInfoWindow.h"
+#include "devtools/DebugSpawnGrid.h"
+#include "devtools/DebugUIPanel.h"
 #include "devtools/DevScreens.h"
 #include "devtools/GameTimeWindow.h"
 #include "field/FieldPlayer.h"
+#include "field/npc/FieldNPC.h"
 #include "items/Item.h"
 #include "items/ItemGen.h"
 #include "items/Storage.h"
+#include "items/gems/Gem.h"
+#include "items/generation/RingUtility.h"
 #include "items/loot/LootManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -24,94 +31,69 @@
 #include "platform/core/World.h"
 #include "platform/location/LocationManager.h"
 #include "platform/navigation/NavAgent.h"
+#include "platform/text/TextFormat.h"
 #include "platform/ui/Builder.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/Toggle.h"
 #include "player/PlayerManager.h"
 #include "player/activity/PlayerActivityManager.h"
 #include "story/OnFinishEventDeleter.h"
+#include "story/minievents/MiniEventDB.h"
+#include "story/minievents/MiniEventManager.h"
+#include "story/quests/QuestManager.h"
+#include "ui/GameOverUI.h"
+#include "windows/post/PostUI.h"
+#include "windows/shops/RSShopUI.h"
+#include "worldmap/spawner/MapPosition.h"
 
 namespace Quarn::Dev {
 
 namespace {
 
 using Engine::Object;
+using Panel::Action;
+using Panel::Switch;
 namespace Build = Engine::Build;
 namespace Ui = Engine::Ui;
 
-constexpr float kPanelWidth = 1000.0f;
-constexpr float kButtonHeight = 96.0f;
-// Two buttons a row, the longest Japanese name within its cell.
-constexpr float kCellWidth = 440.0f;
+// The summoned enemy: a mouse soldier in the looks of the mushroom monster, standing at the field's origin.
+constexpr const char* kSummonTemplate = "Prefabs/Field/NPC/FieldMushroomMonster";
+constexpr int kEquipmentCount = 5;
+constexpr int kBestRarity = 5;
+// A mini event started from the panel stands for a minute, as a map symbol's record would.
+constexpr std::int32_t kMiniEventLifeSec = 60;
 
-Build::ButtonNode Action(const char* name, const char* term, void (DebugUI::*method)()) {
-    return Build::Button(name, "").Term(term).Flexible(1, 0).PreferredHeight(kButtonHeight).OnClick(method);
-}
-
-Build::ToggleNode Switch(const char* name, const char* term, void (*apply)(Object&, bool)) {
-    return Build::Toggle(name, "").On(false).PreferredHeight(kButtonHeight).After([term, apply](Object& o) {
-        o.Find("Label")->GetComponent<Ui::Label>()->SetTerm(term);
-        o.GetComponent<Ui::Toggle>()->ValueChanged.Add([&o, apply](bool on) { apply(o, on); });
-    });
-}
-
-Item::Loot::LootManager* LootService() {
-    Item::Loot::LootManager* loot = Locator::GetLootManager();
-    if (!loot) Engine::Log::Warning("debug panel: no loot manager in this scene");
-    return loot;
+std::string DictText(const Quarn::Quest::QuestDict& dict) {
+    std::string text;
+    for (const auto& [key, value] : dict.Entries()) text += Engine::FormatText("\n KEY={0}, VALUE={1}", key, value);
+    return text;
 }
 
 }  // namespace
 
 void DebugUI::RegisterTemplate() {
+    DebugSpawnGrid::RegisterTemplate();
     Engine::Templates::Register(std::string(kTemplatePath), [](Object& root) {
         Build::Window("DebugCanvas")
             .Title("")
-            .PanelSize(kPanelWidth, 0)
+            .PanelSize(Panel::kPanelWidth, 0)
             .SortOrder(Quarn::Layer::kConfig)
             .Closable([](Object& window) {
                 if (auto* ui = window.GetComponent<DebugUI>()) ui->OnDebugUICloseButton();
             })
             .Children({
-                Build::Grid("Buttons")
-                    .Cell(kCellWidth, kButtonHeight)
-                    .Columns(2)
-                    .Spacing(24)
-                    .Children({
-                        Action("HealPlayerButton", "debug/heal", &DebugUI::HealPlayer),
-                        Action("GetItemByNameButton", "debug/recipe_book", &DebugUI::GetItemByNameTest),
-                        Action("AddLockpickButton", "debug/lockpick", &DebugUI::AddLockpick),
-                        Action("EButton", "debug/materials", &DebugUI::EButton),
-                        Action("OneHourButton", "debug/one_hour", &DebugUI::OneHourButton),
-                        Action("OneDayButton", "debug/one_day", &DebugUI::OneDayButton),
-                        Action("OneMonthButton", "debug/one_month", &DebugUI::OneMonthButton),
-                        Action("DeleteMapObjectsButton", "debug/delete_map_objects", &DebugUI::DeleteMapObjects),
-                        Action("MoveUpButton", "debug/move_north", &DebugUI::MoveUp),
-                        Action("MoveDownButton", "debug/move_south", &DebugUI::MoveDown),
-                        Action("MoveRightButton", "debug/move_east", &DebugUI::MoveRight),
-                        Action("MoveLeftButton", "debug/move_west", &DebugUI::MoveLeft),
-                        Action("FieldSpeedButton", "debug/field_speed", &DebugUI::FieldSpeed),
-                        Action("HouseSeedButton", "debug/house_seed", &DebugUI::AddHouseSeed),
-                        Action("TutorialButton", "debug/tutorials", &DebugUI::TutorialTest),
-                        Action("FButton", "debug/strong_weapon", &DebugUI::FButton),
-                        Action("LevelUpButton", "debug/level_up", &DebugUI::OnLevelUPButton),
-                        Action("CountMapObjectsButton", "debug/count_map_objects", &DebugUI::CountInCircleMapObject),
-                    }),
-                Switch("DebugModeToggle", "debug/debug_mode",
-                       [](Object& o, bool on) {
-                           if (auto* ui = o.GetComponentInParent<DebugUI>()) ui->SwitchDebugMode(on);
-                       }),
-                Switch("AutoDriveToggle", "debug/auto_drive",
-                       [](Object& o, bool on) {
-                           if (auto* ui = o.GetComponentInParent<DebugUI>()) ui->OnAutoDriveToggleChanged(on);
-                       }),
-                Switch("GPSToggle", "debug/gps", [](Object&, bool on) { DebugUI::SwitchGPS(on); }),
-                Switch("DontDelEventToggle", "debug/keep_events",
-                       [](Object&, bool on) { DebugUI::CheckDontDelEvent(on); }),
+                Panel::Tabs(),
+                Panel::Pages(),
                 // The developer screens are there only where the game runs as in its editor.
-                Action("GameTimeButton", "debug/game_clock", &DebugUI::OpenGameTimeWindow)
+                Build::Row("DevScreenButtons")
+                    .Spacing(24)
+                    .Fit(false, true)
+                    .StretchChildren(true)
+                    .Children({
+                        Action("GameTimeButton", "debug/game_clock", &DebugUI::OpenGameTimeWindow),
+                        DevScreens::OpenButton(kButtonHeight),
+                    })
                     .Active(Utility::IsRunOnEditor()),
-                DevScreens::OpenButton(kButtonHeight),
             })
             .After([](Object& window) {
                 if (Object* title = window.FindDeep("Title")) title->GetComponent<Ui::Label>()->SetTerm("debug/title");
@@ -119,6 +101,27 @@ void DebugUI::RegisterTemplate() {
                 window.AddComponent<DebugUI>();
             })(root);
     });
+}
+
+Item::Loot::LootManager* DebugUI::LootService() {
+    Item::Loot::LootManager* loot = Locator::GetLootManager();
+    if (!loot) Engine::Log::Warning("debug panel: no loot manager in this scene");
+    return loot;
+}
+
+void DebugUI::Handed(bool accepted) {
+    // The loot service takes nothing while it presents earlier items, and says nothing of it.
+    if (!accepted) throw std::runtime_error(Utility::Translate("debug/loot_busy", true));
+}
+
+void DebugUI::Start() {
+    Item::Gems::Gem::CheckEffectTypeList();
+}
+
+std::string DebugUI::InputText(std::string_view fieldName) const {
+    Object* field = Owner().FindDeep(fieldName);
+    auto* input = field ? field->GetComponent<Engine::Ui::InputField>() : nullptr;
+    return input ? input->GetText() : std::string();
 }
 
 void DebugUI::HealPlayer() {
@@ -130,13 +133,20 @@ void DebugUI::HealPlayer() {
 }
 
 void DebugUI::GetItemByNameTest() {
-    if (auto* loot = LootService()) loot->GetItemByName("recipe_book");
+    auto* loot = LootService();
+    Handed(loot && loot->GetItemByName("recipe_book"));
 }
 
 void DebugUI::ChangeMaxItemGen(const std::string& text) {
+    const std::string notANumber = Engine::FormatText(Utility::Translate("debug/not_a_number", true), text);
     std::size_t used = 0;
-    int value = std::stoi(text, &used);
-    if (used != text.size()) throw std::invalid_argument("not a whole number: " + text);
+    int value = 0;
+    try {
+        value = std::stoi(text, &used);
+    } catch (const std::logic_error&) {
+        throw std::invalid_argument(notANumber);
+    }
+    if (used != text.size()) throw std::invalid_argument(notANumber);
     DebugGenSettings::maxItemGen = value;
 }
 
@@ -151,7 +161,8 @@ void DebugUI::CheckDontDelEvent(bool on) {
 }
 
 void DebugUI::AddLockpick() {
-    if (auto* loot = LootService()) loot->GetItemByName("lockpick");
+    auto* loot = LootService();
+    Handed(loot && loot->GetItemByName("lockpick"));
 }
 
 void DebugUI::DeleteMapObjects() {
@@ -257,8 +268,150 @@ void DebugUI::TutorialTest() {
 
 void DebugUI::FButton() {
     Engine::Random::Global().InitState(static_cast<std::int32_t>(UnixTime::Now()));
-    if (auto* loot = LootService()) loot->GetSpecificItem(ItemGen::GenWeapon(30, 5), Item::Loot::HowGot::buy);
+    auto* loot = LootService();
+    const bool handed = loot && loot->GetSpecificItem(ItemGen::GenWeapon(30, 5), Item::Loot::HowGot::buy);
     if (PlayerManager* player = Locator::GetPlayerManager()) player->AddVirture(-5000, false);
+    Handed(handed);
+}
+
+void DebugUI::AddQuest() {
+    Engine::Log::Info("added the quest {}", Quarn::Quest::QuestManager::AddGeneralQuest());
+}
+
+void DebugUI::OnRandomGenMObjectButton() {
+    StartRoutine(DebugSpawnGrid::LogServerSeeds());
+    std::optional<Engine::GeoPosition> here = MapPosition::Current();
+    if (!here) {
+        Engine::Log::Warning("spawn grid: the device has no position yet");
+        return;
+    }
+    DebugSpawnGrid::PlaceOrbs(*here);
+}
+
+std::vector<std::string> DebugUI::QuestInfoLines(const Quarn::Quest::Quest& quest) {
+    return {
+        Engine::FormatText("name: {0}, CondType {1}, CondDict {2}, Status: {3}", quest.Name(),
+                           std::string(Engine::EnumName(quest.pConditionType())), DictText(quest.ConditionDict()),
+                           std::string(Engine::EnumName(quest.Status()))),
+        Engine::FormatText("QuestTYpe: {0}, RewardType: {1}, RewardDict {2}",
+                           std::string(Engine::EnumName(quest.pQuestType())),
+                           std::string(Engine::EnumName(quest.pRewardType())), DictText(quest.RewardDict())),
+    };
+}
+
+void DebugUI::DumpQuestInfo() {
+    for (const Quarn::Quest::Quest& quest : Quarn::Quest::QuestManager::GetActiveQuests())
+        for (const std::string& line : QuestInfoLines(quest)) Engine::Log::Info("{}", line);
+}
+
+void DebugUI::GetCurrentLevelEquipments() {
+    Engine::Random::Global().InitState(static_cast<std::int32_t>(UnixTime::Now()));
+    PlayerManager* player = Locator::GetPlayerManager();
+    const int level = player ? player->PlayerLevel() : 1;
+    std::vector<Item::ItemDict> gear;
+    for (int i = 0; i < kEquipmentCount; ++i) gear.push_back(ItemGen::GenWeapon(level, kBestRarity));
+    for (int i = 0; i < kEquipmentCount; ++i) gear.push_back(RingUtility::GenRing(level, kBestRarity));
+    auto* loot = LootService();
+    Handed(loot && loot->GetSpecificItems(gear, Item::Loot::HowGot::buy, false));
+}
+
+void DebugUI::RareStoneShopButton() {
+    auto* loot = LootService();
+    const bool handed = loot && loot->GetItemByName("dragon_chest");
+    OpenBelowPanel(RSShopUI::PrefabPath);
+    Handed(handed);
+}
+
+void DebugUI::OpenBelowPanel(std::string_view path) {
+    if (Engine::Templates::Instantiate(path, Engine::World::Get().Find("Canvases"))) OnDebugUICloseButton();
+}
+
+void DebugUI::OnMiniEventBtn() {
+    StartMiniEvent(InputText("MiniEventInputField"));
+}
+
+Engine::Object* DebugUI::StartMiniEvent(const std::string& scenarioName) {
+    using Scenario = MiniEventManager::Scenario;
+    using EventType = MiniEventManager::EventType;
+    const auto now = static_cast<std::int32_t>(UnixTime::Now());
+    std::int64_t eventID = -1;
+    if (!scenarioName.empty()) {
+        std::optional<Scenario> scenario = Engine::ParseEnum<Scenario>(scenarioName);
+        if (!scenario) {
+            Utility::Toast("wrong minievent id");
+            return nullptr;
+        }
+        eventID = MiniEventManager::GenEvent(now, *scenario, now + kMiniEventLifeSec);
+    } else {
+        const int rarity = Engine::Random::Global().Range(3, 6);
+        eventID = MiniEventManager::GenEvent(now, MiniEventManager::SymbolType::map, rarity, now + kMiniEventLifeSec);
+    }
+    Engine::Random::Global().InitState(now);
+    const MiniEventDB::EventParam record = MiniEventDB::Load(eventID);
+    Engine::Log::Info("EventScenario={}", Engine::EnumName(record.scenario));
+
+    Engine::Object* chart = nullptr;
+    try {
+        switch (MiniEventManager::GetEventType(record.scenario)) {
+            case EventType::very_quick:
+            case EventType::quick:
+                chart = MiniEventManager::StartEventByType(eventID, record.scenario);
+                break;
+            case EventType::none:
+                throw std::runtime_error(Engine::FormatText("想定外のイベントシナリオです {0}",
+                                                            std::string(Engine::EnumName(record.scenario))));
+            case EventType::field:
+                throw std::runtime_error(Utility::Translate("debug/field_event_only_in_field", true));
+        }
+    } catch (...) {
+        // Nothing plays it, so nothing would end its record.
+        MiniEventDB::Delete(eventID, false);
+        throw;
+    }
+    if (!chart) {
+        MiniEventDB::Delete(eventID, false);
+        return nullptr;
+    }
+    chart->AddComponent<OnFinishEventDeleter>().Init4NoEventSymbol(eventID);
+    return chart;
+}
+
+void DebugUI::OnMaxItemGenButton() {
+    ChangeMaxItemGen(InputText("MaxItemGenInputField"));
+    Engine::Log::Info("maxItemGen = {}", DebugGenSettings::maxItemGen);
+}
+
+void DebugUI::CheckPostAndGetItem() {
+    OpenBelowPanel(PostUI::PrefabPath);
+}
+
+void DebugUI::OnSummonEnemyButton() {
+    Object* enemy = Field::FieldNPC::MakeFieldEnemyNPC(G::EnemyType::mouse_soldier, kSummonTemplate, 1, 1,
+                                                       glm::vec3(0.0f), glm::vec3(1.0f), 1.0f);
+    if (!enemy) throw std::runtime_error(Utility::Translate("debug/summon_only_in_field", true));
+}
+
+void DebugUI::GameOverTest() {
+    UI::GameOverUI* window = UI::GameOverUI::CreateUI();
+    if (!window) return;
+    window->SetTitle(Utility::Translate("debug/game_over_title", true));
+    window->SetSubtitle(Utility::Translate("debug/game_over_subtitle", true));
+    struct Option {
+        const char* term;
+        void (*sound)();
+    };
+    constexpr Option kOptions[] = {
+        {"debug/game_over_option_1", Sound::SEPlayer::PlaySelect},
+        {"debug/game_over_option_2", Sound::SEPlayer::PlayCancel},
+        {"debug/game_over_option_3", Sound::SEPlayer::PlayCelebration},
+    };
+    for (const Option& option : kOptions) {
+        const std::string text = Utility::Translate(option.term, true);
+        window->GenButton(text, [text, sound = option.sound] {
+            sound();
+            Utility::Toast(text);
+        });
+    }
 }
 
 void DebugUI::OpenGameTimeWindow() {

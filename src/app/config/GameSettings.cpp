@@ -13,6 +13,7 @@ void Declare(Engine::Settings& settings) {
     settings.DeclareString(std::string(ContentAddress), "");
     settings.DeclareString(std::string(ReportAddress), "");
     settings.DeclareString(std::string(DeveloperNickname), "");
+    settings.DeclareString(std::string(DeveloperSeedServer), "");
 }
 
 }  // namespace GameSettings

@@ -20,6 +20,8 @@ inline constexpr std::string_view ContentAddress = "content.address";
 inline constexpr std::string_view ReportAddress = "report.address";
 // The nickname under which the world map shows the developer's debug button; empty: nobody's.
 inline constexpr std::string_view DeveloperNickname = "developer.nickname";
+// Where the debug panel's spawn-grid test asks for seeds; empty: the game server's own seed address.
+inline constexpr std::string_view DeveloperSeedServer = "developer.seed_server";
 
 void Declare(Engine::Settings& settings);
 
