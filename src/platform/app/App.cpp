@@ -18,6 +18,7 @@
 #include "platform/io/DataFolder.h"
 #include "platform/io/Settings.h"
 #include "platform/location/LocationManager.h"
+#include "platform/map/TileLoader.h"
 #include "platform/map/TileMap.h"
 #include "platform/navigation/NavSurface.h"
 #include "platform/net/Http.h"
@@ -66,6 +67,8 @@ bool CanWriteIn(const std::filesystem::path& folder, std::string& error) {
 
 // Work that time waits for under the driver, besides scene loads: a receiver's first answer among it, which comes in
 // real time however fast the frames run.
+constexpr double kDrivenWaitSeconds = 1.0;
+
 bool BusyElsewhere() {
     return Net::Http::InFlight() > 0 || Map::TileMap::InFlight() > 0 || NavSurface::InFlight() > 0 ||
            LocationManager::WaitingForReceiver();
@@ -225,7 +228,11 @@ double App::Frame() {
         // A navigation build runs on a thread for a moment of real time: it is waited for here, rather than run
         // through with empty frames, whose number would depend on how busy the machine is, and with it whatever
         // counts frames or draws from the shared generator, so that a script repeats exactly.
+        // Answers and map tiles likewise, for up to a second each: the built-in server answers and the tiles are
+        // built on other threads. What takes longer (a silent host) is run through with empty frames as before.
         NavSurface::WaitForBuilds(10.0);
+        Net::Http::WaitForTransfers(kDrivenWaitSeconds);
+        Map::TileLoader::WaitAllIdle(kDrivenWaitSeconds);
         seconds = IsBusy() ? 0.0 : kDrivenFrameSeconds;
         KeepPaceWithReceiver(seconds);
     } else

@@ -1,13 +1,30 @@
 #include "platform/map/TileLoader.h"
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 #include "platform/map/Tessellator.h"
 
 namespace Engine::Map {
 
+namespace {
+
+// The loaders alive, made and destroyed on the main loop only.
+std::vector<TileLoader*>& Loaders() {
+    static std::vector<TileLoader*> loaders;
+    return loaders;
+}
+
+}  // namespace
+
 TileLoader::TileLoader(std::shared_ptr<ITileSource> source, GeoFrame frame)
-    : source_(std::move(source)), frame_(frame), thread_([this] { Run(); }) {}
+    : source_(std::move(source)), frame_(frame), thread_([this] { Run(); }) {
+    Loaders().push_back(this);
+}
 
 TileLoader::~TileLoader() {
+    std::erase(Loaders(), this);
     {
         std::lock_guard lock(mutex_);
         stop_ = true;
@@ -45,6 +62,16 @@ int TileLoader::TilesBuilt() const {
     return built_;
 }
 
+bool TileLoader::WaitAllIdle(double seconds) {
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    for (TileLoader* loader : Loaders()) {
+        std::unique_lock lock(loader->mutex_);
+        if (!loader->idle_.wait_until(lock, until, [&] { return loader->jobs_.empty() && !loader->working_; }))
+            return false;
+    }
+    return true;
+}
+
 void TileLoader::Run() {
     for (;;) {
         Job job;
@@ -54,6 +81,7 @@ void TileLoader::Run() {
             if (stop_) return;
             job = std::move(jobs_.front());
             jobs_.pop_front();
+            working_ = true;
         }
         Result result;
         try {
@@ -64,9 +92,13 @@ void TileLoader::Run() {
             result = {BuildTileMeshes(job.id, nullptr, frame_, tessellator), std::nullopt};
             result.meshes.error = e.what();
         }
-        std::lock_guard lock(mutex_);
-        if (!result.download) ++built_;
-        results_.push_back(std::move(result));
+        {
+            std::lock_guard lock(mutex_);
+            if (!result.download) ++built_;
+            results_.push_back(std::move(result));
+            working_ = false;
+        }
+        idle_.notify_all();
     }
 }
 

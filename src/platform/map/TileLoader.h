@@ -38,6 +38,10 @@ class TileLoader {
     // Tiles decoded and built on the loading thread since the start; the main loop never does either.
     int TilesBuilt() const;
 
+    // Waits until every loader of the process has built all it was asked for (or the time is up: false). The driver
+    // waits here, so that when a tile comes depends on the frames alone, not on how busy the machine is.
+    static bool WaitAllIdle(double seconds);
+
   private:
     struct Job {
         TileId id;
@@ -53,6 +57,8 @@ class TileLoader {
     std::condition_variable wake_;
     std::deque<Job> jobs_;
     std::deque<Result> results_;
+    std::condition_variable idle_;
+    bool working_ = false;
     int built_ = 0;
     bool stop_ = false;
     std::thread thread_;

@@ -4,6 +4,8 @@
 #include <fmt/format.h>
 #include <strings.h>
 
+#include <algorithm>
+#include <chrono>
 #include <map>
 
 #include "platform/core/Log.h"
@@ -139,6 +141,18 @@ class Client {
     }
 
     int InFlight() const { return static_cast<int>(running_.size()); }
+
+    bool WaitForTransfers(double seconds) {
+        const auto until = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+        for (;;) {
+            Poll();
+            if (running_.empty()) return true;
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return false;
+            curl_multi_poll(multi_, nullptr, 0, static_cast<int>(std::min<long long>(left.count(), 10)), nullptr);
+        }
+    }
 
   private:
     Client() {
@@ -320,6 +334,10 @@ int Http::InFlight() {
 
 void Http::Poll() {
     Client::Get().Poll();
+}
+
+bool Http::WaitForTransfers(double seconds) {
+    return Client::Get().WaitForTransfers(seconds);
 }
 
 std::string LoggableUrl(std::string_view url) {

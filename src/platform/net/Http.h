@@ -85,6 +85,9 @@ class Http {
 
     // Moves every transfer on as far as it goes without waiting and completes those that are done.
     static void Poll();
+    // Moves the transfers on until none is left (or the time is up: false). The driver waits here rather than run
+    // empty frames meanwhile, so that a script takes the same frames however long an answer takes.
+    static bool WaitForTransfers(double seconds);
 };
 
 // The address as the log may show it: without user name, password, query or fragment.

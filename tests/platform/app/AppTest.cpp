@@ -28,6 +28,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ModelView.h"
+#include "support/LoopbackServer.h"
 
 namespace Engine {
 namespace {
@@ -173,12 +174,32 @@ TEST(App, DrivenTimeStandsStillWhileARequestIsInFlight) {
     ASSERT_TRUE(app.Start(error)) << error;
     auto request = Net::Http::Get("http://127.0.0.1:" + std::to_string(server.Port()) + "/slow");
     double before = Clock::Time();
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(app.Frame(), 0.0);
+    // Each frame first waits a moment for the answer, then runs empty.
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(app.Frame(), 0.0);
     EXPECT_EQ(Clock::Time(), before);
     request.Cancel();
     Net::Http::Poll();
     EXPECT_EQ(Net::Http::InFlight(), 0);
     EXPECT_GT(app.Frame(), 0.0);
+}
+
+// An answer that takes a moment of real time is waited for before the frame, so the frame after the request is a
+// whole one and sees the answer, however slow the machine: a script takes the same frames on any machine.
+TEST(App, ADrivenFrameWaitsForAnAnswerThatTakesAMoment) {
+    TempFolder folder;
+    LoopbackServer server;
+    server.Get("/late", [](const httplib::Request&, httplib::Response& res) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        res.set_content("ok", "text/plain");
+    });
+    server.Start();
+    App app(Driven(folder), OneScene());
+    std::string error;
+    ASSERT_TRUE(app.Start(error)) << error;
+    auto request = Net::Http::Get(server.Url("/late"));
+    EXPECT_GT(app.Frame(), 0.0);
+    EXPECT_TRUE(request.Succeeded());
+    EXPECT_EQ(request.Body(), "ok");
 }
 
 // Tiles that arrive only when the test lets them: plain ground, as a missing tile.
@@ -222,7 +243,7 @@ TEST(App, DrivenTimeStandsStillWhileMapTilesLoad) {
     app.Frame();  // the map asks for its tiles
     ASSERT_GT(Map::TileMap::InFlight(), 0);
     double before = Clock::Time();
-    for (int i = 0; i < 10; ++i) EXPECT_EQ(app.Frame(), 0.0);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(app.Frame(), 0.0);
     EXPECT_EQ(Clock::Time(), before);
     gate->Release();
     for (int i = 0; i < 20000 && Map::TileMap::InFlight() > 0; ++i) {
