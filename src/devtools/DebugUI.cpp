@@ -91,7 +91,7 @@ void DebugUI::RegisterTemplate() {
                     .StretchChildren(true)
                     .Children({
                         Action("GameTimeButton", "debug/game_clock", &DebugUI::OpenGameTimeWindow),
-                        DevScreens::OpenButton(kButtonHeight),
+                        DevScreens::OpenButton(Panel::kButtonHeight),
                     })
                     .Active(Utility::IsRunOnEditor()),
             })
