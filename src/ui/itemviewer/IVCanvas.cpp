@@ -240,7 +240,7 @@ void RegisterItemWindow() {
                         Build::SecondaryButton("TweetButton", "")
                             .Term("ItemBtn/share")
                             .Icon(Engine::LoadIconSprite("share", 64))
-                            .PreferredWidth(250),
+                            .PreferredWidth(210),
                         Build::Button("PutButton", "").Term("ItemBtn/put_here").Flexible(1, 0).PreferredWidth(0),
                         Build::SecondaryButton("itemWindowButtonA", "").Flexible(1, 0).PreferredWidth(0),
                         Build::Button("itemWindowButtonB", "").Flexible(1, 0).PreferredWidth(0),
