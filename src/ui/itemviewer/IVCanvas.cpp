@@ -90,12 +90,13 @@ Engine::Handle<IVCanvas> gInstance;
 
 // The filter grid under the list: six buttons a row, two rows, and a third in a dungeon for what was gathered there.
 constexpr int kFilterColumns = 6;
-constexpr float kFilterCell = 160;
+constexpr float kFilterCellWidth = 160;
+constexpr float kFilterCellHeight = 132;
 constexpr float kFilterGap = 12;
 constexpr float kFilterBottom = 32;
 
 float FilterGridHeight(int rows) {
-    return static_cast<float>(rows) * (kFilterCell - 28) + static_cast<float>(rows - 1) * kFilterGap;
+    return static_cast<float>(rows) * kFilterCellHeight + static_cast<float>(rows - 1) * kFilterGap;
 }
 
 // One filter button under the list: its icon above a short caption.
@@ -164,7 +165,7 @@ void RegisterListScreen() {
                     .Stretch(24, kFilterBottom + FilterGridHeight(2) + 28, 24, 24 + 128 + 16),
                 Build::Grid("belowButtons")
                     .Columns(kFilterColumns)
-                    .Cell(kFilterCell, kFilterCell - 28)
+                    .Cell(kFilterCellWidth, kFilterCellHeight)
                     .Spacing(kFilterGap)
                     .Anchors({0, 0}, {1, 0})
                     .Pivot({0.5f, 0})
