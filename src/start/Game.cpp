@@ -61,6 +61,7 @@
 #include "windows/shop/ShopUI.h"
 #include "windows/skills/SkillUI.h"
 #include "windows/sortfilter/SortFilterUI.h"
+#include "windows/title/LoadingCanvas.h"
 #include "worldmap/areas/AreaOverwriter.h"
 
 namespace Hollowmere {
@@ -104,7 +105,7 @@ Engine::Game MakeGame() {
                                                                              std::int64_t until) {
             Quarn::WorldMap::Areas::OverwriteAreaTypeService::OverwriteCurrentArea(type, static_cast<int>(until));
         };
-        Quarn::Scene::RegisterLoadingCanvas();
+        RegisterLoadingCanvas();
         Quarn::Dialogs::RegisterTemplates();
         RewardedAd::RegisterTemplate();
         Speaker::RegisterTemplate();

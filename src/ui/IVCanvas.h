@@ -85,6 +85,9 @@ class IVCanvas final : public Engine::Component {
 
     void OnIVCloseButton();
     void OnPutItemButton();
+    // Shares a screenshot of the shown weapon or ring, with a line that names it.
+    void TweetItemButton();
+    static std::string ShareText(const Quarn::Item::Item::ItemInfo& info);
     // The inventory's fill in the header.
     void RefreshCount();
     // Rotates and zooms the preview: the horizontal move turns the model against it, the vertical one zooms.
@@ -98,6 +101,9 @@ class IVCanvas final : public Engine::Component {
 
   private:
     void MakeItemWindow();
+    // Shows the dungeon's filter button only in a dungeon, and fits the list above the rows of filter buttons.
+    void PlaceFilterButtons();
+    float FilterGridTop() const;
     void ConfigureButtons();
     void ConfigureUseButtons();
     void ShowPreview();

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/config/GameSettings.h"
 #include "app/db/DBHelper.h"
 #include "app/flags/Flag.h"
 #include "app/sound/SpeakerPaths.h"
@@ -20,6 +21,7 @@
 #include "items/weapons/usecase/WeaponSlotAccess.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Templates.h"
+#include "platform/io/Settings.h"
 #include "platform/render/OrbitCamera.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/InputEvent.h"
@@ -33,6 +35,7 @@
 #include "ui/itemviewer/ItemWindowButton.h"
 #include "ui/weaponslot/WeaponSlotSelectUI.h"
 #include "windows/devices/DeviceWindowParts.h"
+#include "windows/sortfilter/SortFilterUI.h"
 
 using Engine::Object;
 using Quarn::Item::Item;
@@ -405,6 +408,84 @@ TEST_F(ItemViewerTest, TheListSkipsEmptyRowsAndANewFilterReplacesTheOldRows) {
     List().OnPotionButton();
     for (int i = 0; i < 30 && List().IsBuilding(); ++i) Frame();
     EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Healing Potion (3)"}));
+}
+
+TEST_F(ItemViewerTest, TheGatheredFilterShowsOnlyInADungeonAndListsWhatItsBagHolds) {
+    Give("hp_potion", 3);
+    OpenList();
+    Object& screen = Canvas().Owner();
+    Engine::Ui::UpdateLayout();
+    const float listBottomOnMap = Engine::Ui::Widget::Of(*screen.Find("ivScrollView")).CanvasRect().y;
+    EXPECT_FALSE(screen.FindDeep("dungeonButton")->ActiveInHierarchy()) << "no dungeon on the map";
+    ui_->OnCloseInventoryButton(false);
+    Frame();
+
+    auto& field = Object::Create("FieldManager").AddComponent<Quarn::Field::FieldManager>();
+    field.SetCurrentFieldType(Quarn::Field::FieldManager::FieldType::dungeon);
+    field.SetStorageDBFullPath(DBHelper::GenDBFullPath("field_storage.sqlite"));
+    const std::string bag = Quarn::Field::FieldManager::GetFullPath4AccessFieldStorageDB(false);
+    Storage::CreateStorageTable(bag);
+    Storage::AddItem("lockpick", "", 2, false, Storage::DefaultStoragePlace, bag);
+    OpenList();
+    ASSERT_TRUE(screen.FindDeep("dungeonButton")->ActiveInHierarchy());
+    Engine::Ui::UpdateLayout();
+    EXPECT_GT(Engine::Ui::Widget::Of(*screen.Find("ivScrollView")).CanvasRect().y, listBottomOnMap)
+        << "the list ends above the third row of buttons";
+    EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Healing Potion (3)"}));
+    ASSERT_TRUE(TapOn(screen, "dungeonButton"));
+    for (int i = 0; i < 30 && List().IsBuilding(); ++i) Frame();
+    EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Lockpick (2)"}));
+    // What the dungeon holds is looked at, not used, until it comes out with the player.
+    ASSERT_TRUE(TapOn(*List().Rows().front(), "Text"));
+    EXPECT_EQ(Canvas().CurrentItemViewerMode(), Mode::look);
+    EXPECT_FALSE(Shown("itemWindowButtonA"));
+    EXPECT_FALSE(Shown("itemWindowButtonB"));
+}
+
+TEST_F(ItemViewerTest, WeaponsAndRingsOfferToShareALineThatNamesThem) {
+    const std::int64_t sword = Give("blade", 1, Weapon("blade").dump());
+    const std::int64_t potion = Give("hp_potion", 2);
+    OpenList();
+    Canvas().ShowItemWindow2(sword, Mode::use);
+    Frame();
+    EXPECT_TRUE(Shown("TweetButton"));
+    Canvas().ShowItemWindow2(potion, Mode::use);
+    Frame();
+    EXPECT_FALSE(Shown("TweetButton"));
+
+    Item::ItemInfo ring;
+    ring.name = "hp_potion";
+    ring.type = "ring";
+    EXPECT_EQ(IVCanvas::ShareText(ring), "I found this: Healing Potion\n#ホロミア #Hollowmere");
+    auto& settings = Engine::Settings::Get();
+    if (!settings.IsDeclared(GameSettings::ShareLink)) GameSettings::Declare(settings);
+    settings.Override(std::string(GameSettings::ShareLink) + "=https://example.org/hollowmere");
+    EXPECT_EQ(IVCanvas::ShareText(ring),
+              "I found this: Healing Potion\nhttps://example.org/hollowmere #ホロミア #Hollowmere");
+    settings.Reset();
+}
+
+TEST_F(ItemViewerTest, TheWeaponSortPanelSlidesUpFromBelowEachTimeItIsShown) {
+    RegisterSortFilterWindows();
+    Give("blade", 1, Weapon("blade").dump());
+    OpenList();
+    auto panelY = [] {
+        Object* window = Engine::World::Get().Find("WeaponSortFilterCanvas");
+        return window ? window->Find("Panel")->LocalPosition().y : 1.0f;
+    };
+    for (int show = 0; show < 2; ++show) {
+        List().OnWeaponSelectButton();
+        EXPECT_FLOAT_EQ(panelY(), -1000.0f) << "show " << show << ": it starts below the screen";
+        for (int i = 0; i < 9; ++i) Frame();
+        EXPECT_FLOAT_EQ(panelY(), 0.0f) << "show " << show << ": in place after 0.2 s";
+        Engine::World::Get().Find("WeaponSortFilterCanvas")->SetActive(false);
+    }
+    // Tapped again halfway up, it still comes to rest in its place.
+    List().OnWeaponSelectButton();
+    for (int i = 0; i < 3; ++i) Frame();
+    List().OnWeaponSelectButton();
+    for (int i = 0; i < 9; ++i) Frame();
+    EXPECT_FLOAT_EQ(panelY(), 0.0f);
 }
 
 TEST(InventoryRowText, AttributesShowTheirSignsAndUntranslatedNamesShowAsTheyAre) {

@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include "app/db/DBHelper.h"
+#include "app/registry/SceneChangeService.h"
 #include "app/util/Utility.h"
 #include "items/Storage.h"
 #include "items/weapons/GemRemoveService.h"
@@ -76,6 +77,17 @@ std::string ScriptRunner::Open(const std::string& window) {
         Object* made = Engine::Templates::Instantiate(path, Engine::World::Get().Find("Canvases"));
         if (!made) return ErrorAnswer("the crafting windows are not registered");
         if (auto* general = made->GetComponent<GeneralCraftUI>()) general->Init({GeneralCraftUI::CraftType::big_craft});
+    } else if (window == "loading") {
+        // The loading screen as a scene change shows it, held: a change here is over within one command. It ends with
+        // the scene.
+        if (!Engine::Templates::Instantiate(Quarn::Scene::SceneChangeService::kLoadingCanvasPath))
+            return ErrorAnswer("the loading screen is not registered");
+    } else if (window == "title_loading") {
+        // The title's loading panel as the start button shows it, held while the start would run.
+        Object* title = Engine::World::Get().Find("TitleCanvas");
+        Object* panel = title ? title->FindDeep("NowLoading") : nullptr;
+        if (!panel) return ErrorAnswer("there is no title screen");
+        panel->SetActive(true);
     } else {
         return ErrorAnswer(fmt::format("no window is called \"{}\"", window));
     }

@@ -45,6 +45,10 @@ std::string G::TwitterURL() {
     return SettingOrEmpty(GameSettings::TwitterLink);
 }
 
+std::string G::ShareURL() {
+    return SettingOrEmpty(GameSettings::ShareLink);
+}
+
 std::string G::DiscordURL() {
     return SettingOrEmpty(GameSettings::DiscordLink);
 }

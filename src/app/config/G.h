@@ -53,6 +53,7 @@ class G {
 
     // The social-page links of the title screen (settings; empty when the deployment has none).
     static std::string TwitterURL();
+    static std::string ShareURL();
     static std::string DiscordURL();
     // The web map's address, or empty for none.
     static std::string MapURL();

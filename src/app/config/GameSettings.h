@@ -12,6 +12,8 @@ namespace GameSettings {
 
 inline constexpr std::string_view TwitterLink = "links.twitter";
 inline constexpr std::string_view DiscordLink = "links.discord";
+// The link put into the text of a shared item; empty: the text carries no link.
+inline constexpr std::string_view ShareLink = "links.share";
 // The web map a magic map shows its field's place on, given "?q=LAT,LON"; empty: the map shows no such button.
 inline constexpr std::string_view MapLink = "links.map";
 // Where the content download fetches its bundles; empty: the content shipped with the game.

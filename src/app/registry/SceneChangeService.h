@@ -4,7 +4,8 @@
 
 namespace Quarn::Scene {
 
-// Changes to a named scene behind the loading screen. The loading screen belongs to the old scene and ends with it.
+// Changes to a named scene behind the loading screen (registered with the windows). The loading screen belongs to the
+// old scene and ends with it.
 class SceneChangeService {
   public:
     static constexpr const char* kLoadingCanvasPath = "Prefabs/UI/LoadingCanvas";
@@ -20,8 +21,5 @@ class SceneChangeService {
   private:
     std::string destinationScene_;
 };
-
-// Registers the loading screen's template: a canvas over everything that says the game is loading.
-void RegisterLoadingCanvas();
 
 }  // namespace Quarn::Scene

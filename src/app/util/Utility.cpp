@@ -138,11 +138,16 @@ Engine::Routine ShareSNS(std::string msg, std::string url) {
         Engine::Log::Warning("the screenshot to share could not be taken");
         co_return;
     }
+    // A computer has no share sheet: the picture stays in the data folder and the text goes where it can be pasted.
+    // Nothing is opened or sent, so the text needs no escaping.
     std::string text = url.empty() ? msg : msg + "\n" + url;
-    if (Engine::SetClipboardText(text))
+    if (Engine::SetClipboardText(text)) {
         Engine::Log::Info("shared: the picture is {}, the text is on the clipboard", path.string());
-    else
+        TransToast("etc/shared", true);
+    } else {
         Engine::Log::Info("shared: the picture is {}; no clipboard for the text", path.string());
+        TransToast("etc/shared_no_clipboard", true);
+    }
 }
 
 }  // namespace Utility

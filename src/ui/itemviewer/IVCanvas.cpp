@@ -20,6 +20,7 @@
 #include "items/artifacts/UsableArtifacts.h"
 #include "items/chests/TreasureChestItem.h"
 #include "items/detail/ItemDetailGenerator.h"
+#include "items/generation/RingUtility.h"
 #include "items/kinds/ConquestItemService.h"
 #include "items/kinds/DungeonEscapeItem.h"
 #include "items/kinds/GeneralItemUseService.h"
@@ -35,6 +36,7 @@
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTarget.h"  // the model view holds one
+#include "platform/render/TextureLoader.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/Builder.h"
 #include "platform/ui/Button.h"
@@ -85,6 +87,17 @@ void ShowArtifactTier(Ui::Label& detail, const Item::ItemInfo& itemInfo) {
 }
 
 Engine::Handle<IVCanvas> gInstance;
+
+// The filter grid under the list: six buttons a row, two rows, and a third in a dungeon for what was gathered there.
+constexpr int kFilterColumns = 6;
+constexpr float kFilterCellWidth = 160;
+constexpr float kFilterCellHeight = 132;
+constexpr float kFilterGap = 12;
+constexpr float kFilterBottom = 32;
+
+float FilterGridHeight(int rows) {
+    return static_cast<float>(rows) * kFilterCellHeight + static_cast<float>(rows - 1) * kFilterGap;
+}
 
 // One filter button under the list: its icon above a short caption.
 Build::Node FilterButton(const char* name, const char* icon, const char* term, void (ScrollInventory::*filter)()) {
@@ -149,15 +162,15 @@ void RegisterListScreen() {
                         Build::CloseButton("IVCloseButton").OnClick(&IVCanvas::OnIVCloseButton),
                     }),
                 Build::ScrollView("ivScrollView", Build::Empty("Rows"))
-                    .Stretch(24, 24 + 2 * 132 + 16 + 32, 24, 24 + 128 + 16),
+                    .Stretch(24, kFilterBottom + FilterGridHeight(2) + 28, 24, 24 + 128 + 16),
                 Build::Grid("belowButtons")
-                    .Columns(6)
-                    .Cell(160, 132)
-                    .Spacing(12)
+                    .Columns(kFilterColumns)
+                    .Cell(kFilterCellWidth, kFilterCellHeight)
+                    .Spacing(kFilterGap)
                     .Anchors({0, 0}, {1, 0})
                     .Pivot({0.5f, 0})
-                    .Size(-48, 2 * 132 + 12)
-                    .Position(0, 32)
+                    .Size(-48, FilterGridHeight(2))
+                    .Position(0, kFilterBottom)
                     .Children({
                         FilterButton("AllButton", "filter_all", "inventory/all", &ScrollInventory::OnAllSelectButton),
                         FilterButton("WeaponButton", "sword", "inventory/weapon",
@@ -178,6 +191,9 @@ void RegisterListScreen() {
                         FilterButton("EtcButton", "filter_etc", "inventory/etc", &ScrollInventory::OnEtcItemButton),
                         FilterButton("ArtifactButton", "filter_artifact", "inventory/artifact",
                                      &ScrollInventory::OnArtifactButton),
+                        // Only in a dungeon, where it lists what the dungeon's bag holds (placed by OnEnable).
+                        FilterButton("dungeonButton", "filter_dungeon", "inventory/dungeon",
+                                     &ScrollInventory::OnDungeonButton),
                     }),
             })
             .After([](Object& o) {
@@ -222,6 +238,10 @@ void RegisterItemWindow() {
                     .Spacing(theme.spacing)
                     .Fit(false, true)
                     .Children({
+                        Build::SecondaryButton("TweetButton", "")
+                            .Term("ItemBtn/share")
+                            .Icon(Engine::LoadIconSprite("share", 64))
+                            .PreferredWidth(210),
                         Build::Button("PutButton", "").Term("ItemBtn/put_here").Flexible(1, 0).PreferredWidth(0),
                         Build::SecondaryButton("itemWindowButtonA", "").Flexible(1, 0).PreferredWidth(0),
                         Build::Button("itemWindowButtonB", "").Flexible(1, 0).PreferredWidth(0),
@@ -294,13 +314,17 @@ void IVCanvas::MakeItemWindow() {
     if (itemWindow_ || !Engine::Templates::Has(kItemWindowPath)) return;
     if (Object* window = Engine::Templates::Instantiate(kItemWindowPath)) itemWindow_ = Engine::Handle<Object>(*window);
     // The item window stands apart from this screen, so its put button is wired here.
+    Engine::Handle<IVCanvas> self(*this);
     if (Object* put = WindowPart("Buttons/PutButton"))
-        if (auto* button = put->GetComponent<Ui::Button>()) {
-            Engine::Handle<IVCanvas> self(*this);
+        if (auto* button = put->GetComponent<Ui::Button>())
             button->Clicked.Add([self] {
                 if (self) self->OnPutItemButton();
             });
-        }
+    if (Object* share = WindowPart("Buttons/TweetButton"))
+        if (auto* button = share->GetComponent<Ui::Button>())
+            button->Clicked.Add([self] {
+                if (self) self->TweetItemButton();
+            });
     if (Object* view = WindowPart("PreviewFrame/item3DImage")) {
         auto& modelView = view->AddComponent<Ui::ModelView>();
         modelView.SetResolution(1.0f);
@@ -314,6 +338,27 @@ void IVCanvas::OnEnable() {
     UIManager::LockMapOrbit(true);
     DestroyPreview();
     RefreshCount();
+    PlaceFilterButtons();
+}
+
+float IVCanvas::FilterGridTop() const {
+    Object* grid = Owner().Find("belowButtons");
+    return grid ? kFilterBottom + Ui::Widget::Of(*grid).Size().y : kFilterBottom;
+}
+
+void IVCanvas::PlaceFilterButtons() {
+    Object* grid = Owner().Find("belowButtons");
+    Object* dungeon = grid ? grid->Find("dungeonButton") : nullptr;
+    Object* list = Owner().Find("ivScrollView");
+    if (!dungeon || !list) return;
+    auto* field = Locator::GetFieldManager();
+    const bool inDungeon = field && field->IsDungeon();
+    dungeon->SetActive(inDungeon);
+    const int buttons = static_cast<int>(grid->Children().size()) - (inDungeon ? 0 : 1);
+    const int rows = (buttons + kFilterColumns - 1) / kFilterColumns;
+    auto& g = Ui::Widget::Of(*grid);
+    g.SetSize({g.Size().x, FilterGridHeight(rows)});
+    Ui::Widget::Of(*list).Stretch(24, kFilterBottom + FilterGridHeight(rows) + 28, 24, 24 + 128 + 16);
 }
 
 void IVCanvas::ShowSortFilterPanel(const char* path) {
@@ -324,6 +369,8 @@ void IVCanvas::ShowSortFilterPanel(const char* path) {
     if (!shown && Engine::Templates::Has(path))
         if (Object* panel = Engine::Templates::Instantiate(path)) shown = Engine::Handle<Object>(*panel);
     if (shown) {
+        // Above the filter buttons, however many rows they take here.
+        if (Object* panel = shown->Find("Panel")) Ui::Widget::Of(*panel).SetAnchoredPosition({0, FilterGridTop() + 24});
         // Shown again, it starts from no filter.
         shown->SetActive(false);
         shown->SetActive(true);
@@ -456,6 +503,19 @@ void IVCanvas::ShowItemWindow2(const Item::ItemInfo& itemInfo, ItemViewerMode mo
     }
     title->SetColor(nameColour);
     ShowPreview();
+    if (Object* share = WindowPart("Buttons/TweetButton"))
+        share->SetActive(itemInfo.type == "weapon" || itemInfo.type == RingUtility::RingItemTypeString);
+}
+
+std::string IVCanvas::ShareText(const Item::ItemInfo& info) {
+    std::string text = Utility::Translate("etc/get_tweet", true) + ": " + DisplayName(info) + "\n";
+    const std::string link = G::ShareURL();
+    if (!link.empty()) text += link + " ";
+    return text + "#ホロミア #Hollowmere";
+}
+
+void IVCanvas::TweetItemButton() {
+    StartRoutine(Utility::ShareSNS(ShareText(shownItemInfo_), ""));
 }
 
 void IVCanvas::SetItemWindowButton(std::string_view btnName, bool isActive, std::int64_t id,

@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Object.h"
+#include "platform/tween/Tween.h"
 
 namespace Quarn::UI {
 
@@ -22,6 +23,7 @@ class EquipmentFilterUIAnimator final : public Engine::Component {
 
   private:
     glm::vec3 initPosition_{0.0f};
+    Engine::Tween slide_;
 };
 
 }  // namespace Quarn::UI

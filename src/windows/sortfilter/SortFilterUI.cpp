@@ -17,6 +17,7 @@
 #include "platform/ui/Label.h"
 #include "ui/IVCanvas.h"
 #include "ui/inventory/ScrollInventory.h"
+#include "ui/widgets/EquipmentFilterUIAnimator.h"
 
 namespace Build = Engine::Build;
 namespace Ui = Engine::Ui;
@@ -55,6 +56,9 @@ Build::WindowNode PanelWindow(const char* name, const char* titleTerm) {
             DropdownAt(o, "sortDropdown")->ValueChanged.Add([&ui](int i) { ui.OnSortValueChanged(i); });
             DropdownAt(o, "filterDropdown")->ValueChanged.Add([&ui](int i) { ui.OnFilterValueChanged(i); });
             o.SetActive(false);
+            // Added while hidden, so that it wakes with its panel known, at the first show.
+            o.AddComponent<Quarn::UI::EquipmentFilterUIAnimator>().targetTransform =
+                Engine::Handle<Object>(*o.Find("Panel"));
         });
 }
 

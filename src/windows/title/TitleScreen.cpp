@@ -3,6 +3,8 @@
 #include <string>
 
 #include "app/config/ScreenLayers.h"
+#include "online/dlc/StartSceneConfigUI.h"
+#include "platform/core/Templates.h"
 #include "platform/render/TextureLoader.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/Builder.h"
@@ -10,7 +12,9 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
+#include "windows/title/RandomTips.h"
 #include "windows/title/StartUI.h"
+#include "windows/title/TextMeshRotation.h"
 
 namespace {
 
@@ -101,6 +105,11 @@ Build::ButtonNode LinkButton(const char* name, const char* term, const char* ico
     return button;
 }
 
+// Opens the start scene's own settings: the downloaded content. The panel closes itself.
+void OpenContentConfig() {
+    Engine::Templates::Instantiate(Quarn::UI::StartSceneConfigUI::kTemplatePath);
+}
+
 // The language shown now stands out, in gold on dark gold; the other stays plain.
 void MarkLanguage(Object& panel) {
     const Ui::Theme& theme = Ui::Theme::Get();
@@ -188,19 +197,6 @@ TitleParts BuildTitleScreen(const TitleActions& actions) {
                     .Pivot({0.5f, 0})
                     .Position(0, 430)
                     .Size(720, 140),
-                // Over the start button while the start runs, so that it cannot be pressed twice meanwhile.
-                Build::Row("NowLoading")
-                    .Box({theme.Color("slateDark"), theme.Color("gold"), 3, 20})
-                    .Fit(false, false)
-                    .Anchors({0.5f, 0}, {0.5f, 0})
-                    .Pivot({0.5f, 0})
-                    .Position(0, 430)
-                    .Size(720, 140)
-                    .Children({
-                        Build::Image("Spinner").Sprite(Icon("loading", 96)).Size(88, 88).PassPointers(),
-                        Build::Label("Text").Term("etc/now_loading").Style(theme.title).Wrap(false).PreferredWidth(420),
-                    })
-                    .Active(false),
                 Build::Column("Links")
                     .Spacing(20)
                     .StretchChildren()
@@ -223,17 +219,56 @@ TitleParts BuildTitleScreen(const TitleActions& actions) {
                                 LinkButton("Community", "title/community", "community", actions.onCommunity),
                             }),
                     }),
-                Build::Toggle("ErrorReportToggle", "")
+                Build::Row("Options")
+                    .Spacing(24)
+                    .Fit(false, false)
                     .Anchors({0.5f, 0}, {0.5f, 0})
                     .Pivot({0.5f, 0})
                     .Position(0, 72)
-                    .Size(620, 96)
-                    .After([](Object& o) {
-                        o.Find("Label")->GetComponent<Ui::Label>()->SetTerm("title/error_reports");
-                        o.GetComponent<Ui::Toggle>()->ValueChanged.Add([&o](bool on) {
-                            if (auto* ui = o.GetComponentInParent<StartUI>()) ui->OnErrorReportToggle(on);
-                        });
+                    .Size(960, 96)
+                    .Children({
+                        Build::Toggle("ErrorReportToggle", "").Flexible(1, 0).PreferredWidth(0).After([](Object& o) {
+                            o.Find("Label")->GetComponent<Ui::Label>()->SetTerm("title/error_reports");
+                            o.GetComponent<Ui::Toggle>()->ValueChanged.Add([&o](bool on) {
+                                if (auto* ui = o.GetComponentInParent<StartUI>()) ui->OnErrorReportToggle(on);
+                            });
+                        }),
+                        // The downloaded content, which can be cleared from here when it has gone bad.
+                        LinkButton("ContentDataButton", "title/content_data", "content_data", OpenContentConfig)
+                            .Flexible(0, 0)
+                            .PreferredWidth(290),
                     }),
+                // Over the start button and the links while the start runs, so that nothing is pressed twice
+                // meanwhile; a tip to read while the player waits.
+                Build::Column("NowLoading")
+                    .Box({theme.Color("slateDark"), theme.Color("gold"), 3, 20})
+                    .Padding(Ui::Padding{40, 40, 24, 32})
+                    .Spacing(20)
+                    .StretchChildren()
+                    .Fit(false, false)
+                    .Anchors({0.5f, 0}, {0.5f, 0})
+                    .Pivot({0.5f, 0})
+                    .Position(0, 180)
+                    .Size(960, 390)
+                    .Children({
+                        Build::Row("Busy")
+                            .Spacing(24)
+                            .Align(Ui::Align::Center)
+                            .Fit(false, true)
+                            .Children({
+                                Build::Image("Spinner")
+                                    .Sprite(Icon("loading", 96))
+                                    .Size(88, 88)
+                                    .PassPointers()
+                                    .With([](Object& o) { o.AddComponent<TextMeshRotation>(); }),
+                                Build::Label("Text").Term("etc/now_loading").Style(theme.title).Wrap(false),
+                            }),
+                        Build::Label("TipHeading").Term("etc/tip").Color("gold").FontSize(36),
+                        Build::Label("Tip").Color("parchment").LineSpacing(1.2f).With([](Object& o) {
+                            o.AddComponent<RandomTips>();
+                        }),
+                    })
+                    .Active(false),
                 Build::Label("VersionText")
                     .Style(theme.caption)
                     .Align(Ui::Align::Center)

@@ -8,9 +8,11 @@
 #include "platform/core/Templates.h"
 #include "platform/location/GeoFrame.h"
 #include "platform/map/MapStyle.h"
+#include "platform/model/Animator.h"
 #include "platform/render/MeshRenderer.h"
 #include "worldmap/areas/MapAreaQueryService.h"
 #include "worldmap/areas/RollTable.h"
+#include "worldmap/camera/CameraCoverTransparent.h"
 
 namespace Quarn::WorldMap::Areas {
 
@@ -203,6 +205,21 @@ glm::dvec2 MapAreaUtil::ToWorld(double latitude, double longitude) {
     return {world.x, world.z};
 }
 
+void MapAreaUtil::AddShoalWater(Engine::Object& ground) {
+    Engine::Object* water = Engine::Templates::Instantiate(kShoalWaterPath, &ground);
+    if (!water) return;
+    // Laid that far below where it rests, since the plane rises into place when it starts.
+    water->SetLocalPosition({0.0f, kShoalWaterHeight, 0.0f});
+    water->SetPosition(water->Position() - glm::vec3(0.0f, ShoalAreaPlane::kLift, 0.0f));
+    water->AddComponent<ShoalAreaPlane>();
+    for (Engine::MeshRenderer* part : water->GetComponentsInChildren<Engine::MeshRenderer>(true)) {
+        // Shallow: the sand and its tide lines show through.
+        part->Material().alpha = kShoalWaterAlpha;
+        part->Material().castsShadow = false;
+    }
+    if (auto* animator = water->GetComponent<Engine::Animator>()) animator->Play("idle");
+}
+
 void MapAreaUtil::TryCreateAreaPlane(const MapArea& mapArea) {
     auto& planes = Planes();
     if (planes.count(mapArea.MapAreaKey())) return;
@@ -219,6 +236,7 @@ void MapAreaUtil::TryCreateAreaPlane(const MapArea& mapArea) {
     plane->SetLocalScale({static_cast<float>(std::abs(northEast.x - southWest.x)), 1.0f,
                           static_cast<float>(std::abs(northEast.y - southWest.y))});
     plane->SetLocalPosition({static_cast<float>(centre.x), mapArea.ChooseAreaYPos(), static_cast<float>(centre.y)});
+    if (mapArea.GetAreaType() == AreaType::shoal) AddShoalWater(*plane);
     for (Engine::MeshRenderer* part : plane->GetComponentsInChildren<Engine::MeshRenderer>(true))
         part->Material().depthLayer = Engine::Map::kGroundCoverDepthLayer;
     planes[mapArea.MapAreaKey()] = Engine::Handle<Engine::Object>(plane);

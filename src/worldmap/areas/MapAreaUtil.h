@@ -34,13 +34,22 @@ class MapAreaUtil {
     static void SetWorldConverter(WorldConverter converter);
     static glm::dvec2 ToWorld(double latitude, double longitude);
 
-    // Lays the area's ground plane when it has none yet.
+    // A shoal's ground lies under a plane of shallow water, this high above the ground plane (in the plane's own
+    // units, which the grounds press flat) and this opaque.
+    static constexpr const char* kShoalWaterPath = "Prefabs/Area/ShoalWater";
+    static constexpr float kShoalWaterHeight = 0.05f;
+    static constexpr float kShoalWaterAlpha = 0.7f;
+
+    // Lays the area's ground plane when it has none yet, and a shoal's water over it.
     static void TryCreateAreaPlane(const MapArea& mapArea);
     static AreaType GetAreaTypeAndTryCreateAreaPlane(double lat, double lon);
     // Removes the planes 1500 units or more from (x, z).
     static void DestroyFarPlanes(double x, double z);
     static void ClearAllAreaPlane();
     static std::size_t PlaneCount();
+
+  private:
+    static void AddShoalWater(Engine::Object& ground);
 };
 
 }  // namespace Quarn::WorldMap::Areas

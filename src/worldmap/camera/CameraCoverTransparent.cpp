@@ -100,7 +100,9 @@ void CameraCoverTransparent::LateUpdate() {
 }
 
 void ShoalAreaPlane::Awake() {
-    myRenderer = Engine::Handle<Engine::MeshRenderer>(Owner().GetComponent<Engine::MeshRenderer>());
+    // A model carries its meshes on its parts: the plane's own renderer is the first among them.
+    if (auto* renderer = Owner().GetComponentInChildren<Engine::MeshRenderer>(true))
+        myRenderer = Engine::Handle<Engine::MeshRenderer>(*renderer);
 }
 
 void ShoalAreaPlane::Start() {

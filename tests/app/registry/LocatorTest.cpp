@@ -12,6 +12,7 @@
 #include "platform/core/World.h"
 #include "player/PlayerManager.h"
 #include "player/skills/SkillManager.h"
+#include "windows/title/LoadingCanvas.h"
 
 using Engine::Object;
 using Engine::World;
@@ -128,7 +129,7 @@ TEST_F(LocatorTest, ASceneServiceMustBeASceneObject) {
 }
 
 TEST_F(LocatorTest, SceneChangeGoesBehindTheLoadingScreen) {
-    Quarn::Scene::RegisterLoadingCanvas();
+    RegisterLoadingCanvas();
     int builds = 0;
     World::Get().RegisterScene("Main", [](Engine::Scene&) {});
     World::Get().RegisterScene("House", [&builds](Engine::Scene&) { ++builds; });

@@ -24,6 +24,7 @@
 #include "windows/devices/MagickForgeUI.h"
 #include "windows/devices/ManaCombineUI.h"
 #include "windows/put/PutItemUI.h"
+#include "windows/title/LoadingCanvas.h"
 #include "windows/warprune/PlayerWarpRuneUI.h"
 #include "worldmap/spawner/MapItemGen.h"
 
@@ -260,7 +261,7 @@ TEST_F(DevicesTest, AnAnchorIsRenamedOnlyByAnAcceptedName) {
 }
 
 TEST_F(DevicesTest, AWarpToAFarFieldSpendsATenthOfTheDistanceFromTheNearestProvidersFirst) {
-    Quarn::Scene::RegisterLoadingCanvas();
+    RegisterLoadingCanvas();
     FieldManager::staticFieldParam = {};
     MapItemGen::InitMapObjectTable();
     FieldDB::CreateTable();

@@ -16,6 +16,7 @@
 #include "platform/ui/Label.h"
 #include "ui/UIManager.h"
 #include "ui/fields/DungeonEscapeUI.h"
+#include "windows/title/LoadingCanvas.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ class DungeonEscapeTest : public LootTest {
     void SetUp() override {
         LootTest::SetUp();
         Quarn::Dialogs::RegisterTemplates();
-        Quarn::Scene::RegisterLoadingCanvas();
+        RegisterLoadingCanvas();
         UIManager::RegisterTemplates();
         Engine::World::Get().RegisterScene("Main", [](Engine::Scene&) {});
         db_ = DBHelper::GenDBFullPath("cave_dungeon7.3.sqlite");

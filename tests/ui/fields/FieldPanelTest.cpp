@@ -17,6 +17,7 @@
 #include "ui/UIManager.h"
 #include "ui/fields/FieldEntry.h"
 #include "ui/fields/MapFieldUI.h"
+#include "windows/title/LoadingCanvas.h"
 #include "worldmap/MapObject.h"
 #include "worldmap/entrances/MapLocalField.h"
 #include "worldmap/spawner/MapItemGen.h"
@@ -57,7 +58,7 @@ class FieldPanelTest : public LootTest {
         MapItemGen::InitMapObjectTable();
         FieldDB::CreateTable();
         Quarn::Dialogs::RegisterTemplates();
-        Quarn::Scene::RegisterLoadingCanvas();
+        RegisterLoadingCanvas();
         UIManager::RegisterTemplates();
     }
     static MapFieldUI& Panel(const FieldDB::FieldParam& record) {

@@ -12,6 +12,7 @@
 #include "platform/core/World.h"
 #include "ui/UIManager.h"
 #include "ui/fields/MagickMapUI.h"
+#include "windows/title/LoadingCanvas.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ class MagickMapWarpTest : public LootTest {
         Engine::Clock::SetUnixTime(kNow);
         FieldDB::CreateTable();
         Quarn::Dialogs::RegisterTemplates();
-        Quarn::Scene::RegisterLoadingCanvas();
+        RegisterLoadingCanvas();
         UIManager::RegisterTemplates();
         FieldDB::FieldParam p;
         p.version = std::string(FieldDB::CurrentVersion);

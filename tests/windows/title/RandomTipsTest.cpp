@@ -2,12 +2,16 @@
 
 #include <set>
 
+#include "app/registry/SceneChangeService.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Object.h"
+#include "platform/core/Templates.h"
 #include "platform/core/World.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/Label.h"
+#include "windows/title/LoadingCanvas.h"
 #include "windows/title/RandomTips.h"
+#include "windows/title/TextMeshRotation.h"
 
 namespace {
 
@@ -36,6 +40,28 @@ TEST(RandomTips, ShowsATipOfTheSecondEachTimeItIsShown) {
         Engine::Object::DestroyImmediate(o);
     }
     EXPECT_EQ(seen, (std::set<std::string>{"Tip A", "Tip B"})) << "both tips come up over twenty seconds";
+    Engine::World::Get().Reset();
+}
+
+TEST(LoadingCanvas, ShowsATipAndASignThatTurnsAtItsSpeed) {
+    Engine::World::Get().Reset();
+    Engine::Clock::Reset();
+    Engine::Clock::SetVirtual(true);
+    Engine::Localization::Clear();
+    Engine::Localization::SetCurrent(Engine::Language::English);
+    Engine::Localization::Set(Engine::Language::English, "tips/only", "The only tip");
+    RegisterLoadingCanvas();
+    Engine::Object* loading = Engine::Templates::Instantiate(Quarn::Scene::SceneChangeService::kLoadingCanvasPath);
+    ASSERT_NE(loading, nullptr);
+    EXPECT_EQ(loading->FindDeep("Tip")->GetComponent<Engine::Ui::Label>()->GetText(), "The only tip");
+
+    Engine::Object* spinner = loading->FindDeep("Spinner");
+    ASSERT_NE(spinner->GetComponent<TextMeshRotation>(), nullptr);
+    for (int i = 0; i < 30; ++i) Engine::World::Get().Frame(1.0 / 30);
+    EXPECT_NEAR(spinner->LocalEulerAngles().z, 120.0f, 5.0f) << "about 120 degrees in a second";
+    spinner->GetComponent<TextMeshRotation>()->rSpeed = 30.0f;
+    for (int i = 0; i < 30; ++i) Engine::World::Get().Frame(1.0 / 30);
+    EXPECT_NEAR(spinner->LocalEulerAngles().z, 150.0f, 5.0f) << "a template may set a speed of its own";
     Engine::World::Get().Reset();
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "app/db/TempDataFolder.h"
@@ -14,6 +15,7 @@
 #include "worldmap/areas/MapArea.h"
 #include "worldmap/areas/MapAreaQueryService.h"
 #include "worldmap/areas/MapAreaUtil.h"
+#include "worldmap/camera/CameraCoverTransparent.h"
 
 using namespace Quarn::WorldMap::Areas;
 
@@ -150,6 +152,47 @@ TEST(MapAreaUtil, PlanesAreLaidOncePerAreaAndLeaveWhenFar) {
 
     MapAreaQueryService::SetInstance(nullptr);
     MapAreaUtil::SetWorldConverter({});
+    Engine::World::Get().Reset();
+}
+
+TEST(MapAreaUtil, AShoalLiesUnderShallowWaterThatRisesIntoPlace) {
+    Engine::World::Get().Reset();
+    for (const char* path :
+         {"Prefabs/Area/Village", "Prefabs/Area/Forest", "Prefabs/Area/Mountain", "Prefabs/Area/Swamp",
+          "Prefabs/Area/AncientRuin", "Prefabs/Area/Snowfield", "Prefabs/Area/Shoal", "Prefabs/Area/Plane"})
+        Engine::Templates::Register(path, [](Engine::Object& o) { o.AddComponent<Engine::MeshRenderer>(); });
+    Engine::Templates::Register(MapAreaUtil::kShoalWaterPath, [](Engine::Object& o) {
+        Engine::Object::Create("water", &o).AddComponent<Engine::MeshRenderer>();
+    });
+    MapAreaUtil::SetWorldConverter([](double lat, double lon) { return glm::dvec2(lon * 1e5, lat * 1e5); });
+    MapAreaUtil::ClearAllAreaPlane();
+    // The first shoal and the first other area along a row of cells.
+    std::optional<MapArea> shoal, other;
+    for (int cell = 0; cell < 100 && (!shoal || !other); ++cell) {
+        MapArea area(0.005, 0.005 + 0.01 * cell);
+        auto& slot = area.GetAreaType() == AreaType::shoal ? shoal : other;
+        if (!slot) slot = area;
+    }
+    ASSERT_TRUE(shoal && other);
+    MapAreaUtil::TryCreateAreaPlane(*other);
+    MapAreaUtil::TryCreateAreaPlane(*shoal);
+    Engine::World::Get().Frame(1.0 / 30);
+    auto waters = Engine::World::Get().FindObjectsOfType<ShoalAreaPlane>();
+    ASSERT_EQ(waters.size(), 1u) << "only the shoal has water";
+    Engine::Object& water = waters.front()->Owner();
+    EXPECT_NEAR(water.LocalPosition().y, MapAreaUtil::kShoalWaterHeight, 1e-3f) << "just over the ground once risen";
+    EXPECT_LT(water.Position().y, Engine::Map::GroupHeight(Engine::Map::FeatureGroup::Green))
+        << "under the map's green land, water and roads";
+    auto* renderer = water.Find("water")->GetComponent<Engine::MeshRenderer>();
+    EXPECT_EQ(renderer->Material().depthLayer, Engine::Map::kGroundCoverDepthLayer);
+    EXPECT_LT(renderer->Material().alpha, 1.0f) << "the sand shows through";
+    const float drift = waters.front()->YTexOffset();
+    Engine::World::Get().Frame(1.0 / 30);
+    EXPECT_GT(waters.front()->YTexOffset(), drift) << "its own renderer is the water's";
+
+    MapAreaUtil::ClearAllAreaPlane();
+    MapAreaUtil::SetWorldConverter({});
+    Engine::Templates::Clear();
     Engine::World::Get().Reset();
 }
 
