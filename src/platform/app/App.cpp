@@ -282,7 +282,10 @@ void App::Draw() {
         // drawn into their pictures, so the widgets can paint both.
         Ui::PrepareCanvases();
         Ui::ModelView::RenderAll(*renderer_);
-        renderer_->RenderFrame(World::Get(), window_->Target(), [](Painter& painter) { Ui::DrawCanvases(painter); });
+        // Under a window that covers the whole screen the world would not show: it is not drawn.
+        renderer_->RenderFrame(
+            World::Get(), window_->Target(), [](Painter& painter) { Ui::DrawCanvases(painter); },
+            Ui::CoveringCanvas() == nullptr);
     } catch (const std::exception& e) {
         Log::Exception("drawing", e);
     }

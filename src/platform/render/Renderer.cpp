@@ -30,11 +30,14 @@ Painter& Renderer::Painter() {
     return *painter_;
 }
 
-void Renderer::RenderFrame(World& /*world*/, RenderTarget& target, const DrawUi& ui) {
+void Renderer::RenderFrame(World& /*world*/, RenderTarget& target, const DrawUi& ui, bool drawWorld) {
     // The world is reached through the renderers and cameras that registered themselves on enabling.
     target.Bind();
     stats_ = {};
-    Camera::Active(cameras_);
+    if (drawWorld)
+        Camera::Active(cameras_);
+    else
+        cameras_.clear();
     const float aspect = static_cast<float>(target.Width()) / static_cast<float>(target.Height());
     bool first = true;
     for (const Camera* camera : cameras_) {

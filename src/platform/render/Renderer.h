@@ -31,8 +31,8 @@ class Renderer {
     ~Renderer();
 
     // Every enabled camera in order of depth, the glow of a Bloom on one of them, then `ui` on the canvas. With no
-    // camera the sky colour fills the frame.
-    void RenderFrame(World& world, RenderTarget& target, const DrawUi& ui = {});
+    // camera, or without `world` (the canvas hides it all), the sky colour fills the frame under `ui`.
+    void RenderFrame(World& world, RenderTarget& target, const DrawUi& ui = {}, bool drawWorld = true);
     // The world from one camera into a target, without widgets.
     void RenderWorld(const Camera& camera, RenderTarget& target);
     // A subtree alone (an item in a widget) from `camera` into `target`, on a clear background, without sky, fog or

@@ -1,10 +1,14 @@
 #include "platform/ui/WidgetTree.h"
 
+#include <algorithm>
+
 #include "platform/core/Object.h"
 #include "platform/text/Font.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/LayoutGroup.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/WidgetBehaviour.h"
 
@@ -161,6 +165,40 @@ std::string FirstText(const Object& o) {
 
 }  // namespace
 
+namespace {
+
+// Whether this child of a canvas's root is a plain, opaque, unturned rectangle over the whole canvas.
+bool IsBackdrop(const Object& o) {
+    if (!o.IsAlive() || !o.ActiveSelf() || o.LocalEulerAngles().z != 0.0f) return false;
+    const auto* w = o.GetComponent<Widget>();
+    const auto* image = o.GetComponent<Image>();
+    if (!w || w->Opacity() < 1.0f || !image || !image->Enabled()) return false;
+    if (image->GetSprite() || image->Type() != ImageType::Simple || image->CornerRadius() > 0.0f ||
+        image->Color().a < 1.0f)
+        return false;
+    // A button's state tints its image.
+    if (const auto* selectable = o.GetComponent<Selectable>(); selectable && selectable->Enabled()) return false;
+    const Rect r = w->CanvasRect();
+    return r.x <= kCanvasRect.x && r.y <= kCanvasRect.y && r.x + r.w >= kCanvasRect.x + kCanvasRect.w &&
+           r.y + r.h >= kCanvasRect.y + kCanvasRect.h;
+}
+
+bool Covers(const Canvas& canvas) {
+    const Object& root = canvas.Owner();
+    if (root.LocalEulerAngles().z != 0.0f) return false;
+    if (const auto* w = root.GetComponent<Widget>(); w && w->Opacity() < 1.0f) return false;
+    const auto& children = root.Children();
+    return std::any_of(children.begin(), children.end(), [](const auto& child) { return IsBackdrop(*child); });
+}
+
+}  // namespace
+
+Canvas* CoveringCanvas(const std::vector<Canvas*>& stack) {
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+        if (Covers(**it)) return *it;
+    return nullptr;
+}
+
 void UpdateLayout() {
     for (Canvas* canvas : Canvas::Stack()) Layout(canvas->Owner(), Space{kCanvasRect}, nullptr, true);
 }
@@ -174,7 +212,15 @@ void PrepareCanvases() {
 
 void DrawCanvases(Painter& painter) {
     UpdateLayout();
-    for (Canvas* canvas : Canvas::Stack()) Draw(canvas->Owner(), painter, DrawState{kCanvasRect, 1.0f});
+    const std::vector<Canvas*> stack = Canvas::Stack();
+    // Nothing beneath a covering canvas would show: it is not drawn at all.
+    auto from = std::find(stack.begin(), stack.end(), CoveringCanvas(stack));
+    if (from == stack.end()) from = stack.begin();
+    for (auto it = from; it != stack.end(); ++it) Draw((*it)->Owner(), painter, DrawState{kCanvasRect, 1.0f});
+}
+
+Canvas* CoveringCanvas() {
+    return CoveringCanvas(Canvas::Stack());
 }
 
 Hit HitTest(glm::vec2 p) {

@@ -11,6 +11,8 @@ class Object;
 
 namespace Engine::Ui {
 
+class Canvas;
+
 // The passes over every canvas: layout, drawing, hit testing, and the list of what is on screen.
 
 // Places every widget of every active canvas. Drawing and the event system run it first.
@@ -18,8 +20,15 @@ void UpdateLayout();
 // Lays out every canvas and every label's text, and brings the glyph atlas up to date. Call it before the frame's
 // painting begins: uploading glyphs while the painter is filling a batch would disturb the batch.
 void PrepareCanvases();
-// Draws every active canvas, bottom first, each in tree order (later siblings on top).
+// Draws every active canvas, bottom first, each in tree order (later siblings on top), from the covering canvas up.
 void DrawCanvases(Painter& painter);
+
+// The topmost active canvas whose root holds a backdrop that hides everything beneath it, or nothing: a plain opaque
+// rectangle over the whole canvas, neither faded nor turned. The canvases below it and the world need not be drawn.
+// Uses the last layout.
+Canvas* CoveringCanvas();
+// The same among these canvases, bottom first.
+Canvas* CoveringCanvas(const std::vector<Canvas*>& stack);
 
 struct Hit {
     Object* object = nullptr;  // the frontmost object that takes pointers, or nothing

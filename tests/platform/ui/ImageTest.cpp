@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+
 #include "UiTestSupport.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Image.h"
@@ -47,4 +50,51 @@ TEST_F(UiTest, FilledImagesShowTheirShare) {
     Testing::RecordingPainter none;
     DrawCanvases(none);
     EXPECT_TRUE(none.calls.empty());
+}
+
+// A window whose backdrop hides the whole screen covers what lies beneath: the canvases below it go undrawn (and the
+// world with them). A backdrop that lets anything through covers nothing.
+TEST_F(UiTest, AnOpaqueBackdropOverTheWholeCanvasCoversWhatLiesBeneath) {
+    Object& map = Object::Create("Map");
+    map.AddComponent<Canvas>();
+    Object& road = Object::Create("Road", &map);
+    Widget::Of(road).SetSize({100, 100});
+    road.AddComponent<Ui::Image>().SetColor({1, 0, 0, 1});
+    Object& bag = Object::Create("Bag");
+    bag.AddComponent<Canvas>().SetSortOrder(10);
+
+    struct Case {
+        const char* what;
+        std::function<void(Object&)> make;
+        bool covers;
+    };
+    const Case cases[] = {
+        {"plain and opaque", [](Object&) {}, true},
+        {"translucent",
+         [](Object& o) {
+             o.GetComponent<Ui::Image>()->SetColor({0, 0, 0, 0.9f});
+         },
+         false},
+        {"short of an edge", [](Object& o) { Widget::Of(o).Stretch(0, 0, 0, 8); }, false},
+        {"rounded", [](Object& o) { o.GetComponent<Ui::Image>()->SetCornerRadius(16); }, false},
+        {"fading in", [](Object& o) { Widget::Of(o).SetOpacity(0.5f); }, false},
+        {"hidden", [](Object& o) { o.SetActive(false); }, false},
+        {"a sprite", [](Object& o) { o.GetComponent<Ui::Image>()->SetSprite(Sprite{}); }, false},
+    };
+    for (const Case& c : cases) {
+        Object& backdrop = Object::Create("Backdrop", &bag);
+        Widget::Of(backdrop).Stretch();
+        backdrop.AddComponent<Ui::Image>().SetColor({0.1f, 0.1f, 0.2f, 1});
+        c.make(backdrop);
+        Testing::RecordingPainter painter;
+        DrawCanvases(painter);
+        EXPECT_EQ(CoveringCanvas() == bag.GetComponent<Canvas>(), c.covers) << c.what;
+        const bool roadDrawn = std::any_of(painter.calls.begin(), painter.calls.end(),
+                                           [](const auto& call) { return call.color == glm::vec4(1, 0, 0, 1); });
+        EXPECT_EQ(roadDrawn, !c.covers) << c.what;
+        Object::DestroyImmediate(backdrop);
+    }
+    // The bag closed: the map shows again.
+    bag.SetActive(false);
+    EXPECT_EQ(CoveringCanvas(), nullptr);
 }
