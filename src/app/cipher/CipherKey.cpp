@@ -35,7 +35,7 @@ bool BuiltInServer(const Engine::Settings& settings) {
 }  // namespace
 
 void DeclareSettings(Engine::Settings& settings) {
-    settings.DeclareString(kKeySetting, "", CheckKeySource);
+    settings.DeclareSecret(kKeySetting, CheckKeySource);
 }
 
 std::string KeySource() {

@@ -46,6 +46,13 @@ void Settings::DeclareString(std::string key, std::string fallback, Validator va
     k.validator = std::move(validator);
 }
 
+void Settings::DeclareSecret(std::string key, Validator validator) {
+    Key& k = Declare(std::move(key), Kind::String);
+    k.fallback = std::string();
+    k.validator = std::move(validator);
+    k.secret = true;
+}
+
 void Settings::DeclareBool(std::string key, bool fallback) {
     Declare(std::move(key), Kind::Bool).fallback = fallback;
 }
@@ -95,10 +102,14 @@ void Settings::Check(std::string_view name, const Key& key, const Value& value) 
         }
         case Kind::String: {
             auto* s = std::get_if<std::string>(&value);
-            if (!s) Refuse(fmt::format("'{}' must be text, not {}", name, Quoted(value)));
+            if (!s)
+                Refuse(key.secret ? fmt::format("'{}' must be text", name)
+                                  : fmt::format("'{}' must be text, not {}", name, Quoted(value)));
             if (key.validator) {
-                if (auto reason = key.validator(*s))
+                if (auto reason = key.validator(*s)) {
+                    if (key.secret) Refuse(fmt::format("'{}' {}", name, *reason));
                     Refuse(fmt::format("'{}' {}, not {}", name, *reason, Quoted(value)));
+                }
             }
             return;
         }
@@ -150,7 +161,8 @@ void Settings::Load(const std::filesystem::path& file) {
         } else if (item.is_string()) {
             value = item.get<std::string>();
         } else {
-            Refuse(fmt::format("'{}' has a value of the wrong kind: {}", name, item.dump()));
+            Refuse(key.secret ? fmt::format("'{}' has a value of the wrong kind", name)
+                              : fmt::format("'{}' has a value of the wrong kind: {}", name, item.dump()));
         }
         Check(name, key, value);
         saved.emplace_back(name, std::move(value));

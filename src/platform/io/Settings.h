@@ -32,6 +32,8 @@ class Settings {
     static Settings& Get();
 
     void DeclareString(std::string key, std::string fallback, Validator validator = {});
+    // A text that is a secret (a key): a refusal names the key and the reason, never the value.
+    void DeclareSecret(std::string key, Validator validator);
     void DeclareBool(std::string key, bool fallback);
     void DeclareInt(std::string key, std::int64_t fallback, std::int64_t min = INT64_MIN, std::int64_t max = INT64_MAX);
     // One of a fixed list of words; the default is one of them.
@@ -64,6 +66,7 @@ class Settings {
         std::int64_t min = INT64_MIN;
         std::int64_t max = INT64_MAX;
         std::vector<std::string> choices;
+        bool secret = false;
     };
     Key& Declare(std::string key, Kind kind);
     const Key& Find(std::string_view key) const;

@@ -98,3 +98,40 @@ TEST_F(SettingsTest, BadFilesGiveOneClearLineAndChangeNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A secret's refusal says which key and why, never the value: a wrong key must not end up in a log or a terminal.
+TEST_F(SettingsTest, ARefusedSecretIsNeverRepeated) {
+    settings_.DeclareSecret("cipher.key", [](const std::string& v) -> std::optional<std::string> {
+        if (v.size() != 8) return "must be 8 characters";
+        return std::nullopt;
+    });
+    auto file = dir_ / "settings.json";
+    struct Case {
+        std::function<void()> action;
+        std::string line;
+    };
+    for (const auto& [action, line] : {
+             Case{[&] { settings_.Override("cipher.key=hunter2"); }, "settings: 'cipher.key' must be 8 characters"},
+             Case{[&] {
+                      Files::Replace(file, R"({"cipher.key": "hunter2"})");
+                      settings_.Load(file);
+                  },
+                  "settings: 'cipher.key' must be 8 characters"},
+             Case{[&] {
+                      Files::Replace(file, R"({"cipher.key": 31337})");
+                      settings_.Load(file);
+                  },
+                  "settings: 'cipher.key' must be text"},
+         }) {
+        const std::string error = ErrorOf(action);
+        EXPECT_EQ(error, line);
+        EXPECT_EQ(error.find("hunter2"), std::string::npos);
+        EXPECT_EQ(error.find("31337"), std::string::npos);
+    }
+    settings_.Override("cipher.key=abcdefgh");
+    EXPECT_EQ(settings_.String("cipher.key"), "abcdefgh");
+}
+
+}  // namespace
