@@ -42,6 +42,7 @@
 #include "windows/notebook/NicknameUI.h"
 #include "windows/title/StartUI.h"
 #include "worldmap/WalkingLoggerComp.h"
+#include "worldmap/location/BackgrondMovementManager.h"
 #include "worldmap/spawner/MapItemGen.h"
 
 namespace Quarn::Start {
@@ -127,15 +128,17 @@ bool InitApp::LocationPermitted() {
 
 void InitApp::StartLocationService() {
     if (Engine::LocationManager::Find()) return;
-    // A walk on the desktop starts where the driver put the player, else in the middle of the map.
-    std::optional<Engine::GeoPosition> start = Engine::PositionOverride::Get();
-    if (!start) {
-        auto& settings = Engine::Settings::Get();
-        std::string tiles = settings.IsDeclared("map.tiles") ? settings.String("map.tiles") : std::string();
-        std::string error;
-        if (auto source = Engine::Map::SourceFromSetting(tiles, error)) start = source->Middle();
-    }
-    Engine::LocationManager::FindOrStart(start.value_or(Engine::GeoPosition{}));
+    Engine::LocationManager::FindOrStart(SimulatedStart().value_or(Engine::GeoPosition{}));
+}
+
+std::optional<Engine::GeoPosition> InitApp::SimulatedStart() {
+    if (auto start = Engine::PositionOverride::Get()) return start;
+    if (auto saved = BackgrondMovementManager::GetSavedLocationinfo()) return saved->Position();
+    auto& settings = Engine::Settings::Get();
+    std::string tiles = settings.IsDeclared("map.tiles") ? settings.String("map.tiles") : std::string();
+    std::string error;
+    if (auto source = Engine::Map::SourceFromSetting(tiles, error)) return source->Middle();
+    return std::nullopt;
 }
 
 void InitApp::OnStartGameButton() {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "app/startup/NewVersionFirstStartUpSetting.h"
+#include "platform/app/PositionOverride.h"
 #include "platform/core/Component.h"
 #include "start/BasicContentsDownloader.h"
 #include "windows/title/TitleScreen.h"
@@ -53,6 +55,9 @@ class InitApp final : public Engine::Component {
     static bool LocationPermitted();
     // Starts the device position with the source of the settings, once for the run.
     static void StartLocationService();
+    // Where a walk on the desktop starts: where the driver put the player, else where the last run left off, else
+    // the middle of the map.
+    static std::optional<Engine::GeoPosition> SimulatedStart();
 
   protected:
     void Awake() override;

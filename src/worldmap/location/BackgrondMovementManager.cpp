@@ -16,7 +16,7 @@
 #include "platform/text/TextFormat.h"
 #include "player/PlayerManager.h"
 
-std::filesystem::path BackgrondMovementManager::FilePath() const {
+std::filesystem::path BackgrondMovementManager::FilePath() {
     return Engine::Paths::DataDir() / kFileName;
 }
 
@@ -42,7 +42,7 @@ void BackgrondMovementManager::TryUpdateLastLocation() {
     }
 }
 
-std::optional<Engine::Coordinates> BackgrondMovementManager::GetSavedLocationinfo() const {
+std::optional<Engine::Coordinates> BackgrondMovementManager::GetSavedLocationinfo() {
     const auto path = FilePath();
     if (!Engine::Files::Exists(path)) return std::nullopt;
     // A damaged file is as good as none: the next save replaces it. The position itself is never logged.

@@ -21,11 +21,11 @@ class BackgrondMovementManager : public Engine::Component {
     static constexpr float kCheckSec = 1.0f;
     static constexpr int kMetresPerWP = 100;
 
-    std::filesystem::path FilePath() const;
+    static std::filesystem::path FilePath();
     // Saves the current position when there is one.
     void TryUpdateLastLocation();
     // The saved position; nothing when there is no file or it cannot be read.
-    std::optional<Engine::Coordinates> GetSavedLocationinfo() const;
+    static std::optional<Engine::Coordinates> GetSavedLocationinfo();
 
     // The WP for a distance: nothing below 100 m, 1 for every full 100 m, at most the maximum.
     static int RewardWP(int metres, int maxWP);
