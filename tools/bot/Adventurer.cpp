@@ -16,6 +16,8 @@ constexpr double kReach = 52.0;
 constexpr double kStride = 12.0;
 constexpr const char* kSword = "Apprentice's sword";
 constexpr const char* kPotion = "Healing Potion";
+// A fight that three potions do not turn is fought out with the sword.
+constexpr int kPotionsPerBattle = 3;
 
 bool Near(const Widget& a, const Widget& b) {
     return std::abs(a.y - b.y) < 30;
@@ -146,10 +148,12 @@ bool Adventurer::Battle(const Screen& s) {
     }
     if (!inBattle_) {
         inBattle_ = true;
+        potionsThisBattle_ = 0;
         if (const Widget* name = s.Saying(" LV.")) std::fprintf(stderr, "bot: fighting%s\n", name->text.c_str());
     }
     // Low on health: a potion, when the bag still has one; it takes the turn.
-    if (maxHp_ > 0 && hp_ * 100 < maxHp_ * 40) {
+    if (maxHp_ > 0 && hp_ * 100 < maxHp_ * 40 && potionsThisBattle_ < kPotionsPerBattle) {
+        ++potionsThisBattle_;
         if (const Widget* item = s.Named("ItemButton")) {
             player_.Tap(*item);
             player_.Wait(0.5);
@@ -192,12 +196,6 @@ bool Adventurer::AfterBattle(const Screen& s) {
     }
     if (const Widget* take = s.Showing("Take")) {
         player_.Tap(*take);
-        return true;
-    }
-    for (const Thing& t : s.things) {
-        if (t.name != "drop" || t.distance > kReach) continue;
-        player_.Tap(t);
-        player_.Wait(1);
         return true;
     }
     return false;

@@ -41,6 +41,7 @@ class Adventurer {
     bool summoned_ = false;
     bool tilted_ = false;
     int wins_ = 0;
+    int potionsThisBattle_ = 0;
     int wanderLeg_ = 0;
     int tapsOnTarget_ = 0;
     double nextNotebookLook_ = 0.0;
