@@ -18,6 +18,8 @@ constexpr const char* kSword = "Apprentice's sword";
 constexpr const char* kPotion = "Healing Potion";
 // A fight that three potions do not turn is fought out with the sword.
 constexpr int kPotionsPerBattle = 3;
+// Taps on the map that start neither a fight nor a pick-up before the bot gives up on what it taps.
+constexpr int kIdleTaps = 8;
 
 bool Near(const Widget& a, const Widget& b) {
     return std::abs(a.y - b.y) < 30;
@@ -98,8 +100,8 @@ void Adventurer::Step(const Screen& s) {
         tilted_ = true;
         return player_.Drag(kFigureX, 600, kFigureX, 400);
     }
-    if (Notebook(s)) return;
-    if (!Hunt(s)) Wander();
+    if (Recover(s) || Notebook(s)) return;
+    if (player_.Seconds() < huntAgain_ || !Hunt(s)) Wander();
 }
 
 bool Adventurer::Start(const Screen& s) {
@@ -148,8 +150,18 @@ bool Adventurer::Battle(const Screen& s) {
     }
     if (!inBattle_) {
         inBattle_ = true;
+        idleTaps_ = 0;
         potionsThisBattle_ = 0;
-        if (const Widget* name = s.Saying(" LV.")) std::fprintf(stderr, "bot: fighting%s\n", name->text.c_str());
+        fleeing_ = false;
+        for (const Widget& w : s.widgets) {
+            if (w.name != "EnemyName") continue;
+            std::fprintf(stderr, "bot: fighting%s\n", w.text.c_str());
+            // An enemy two levels up, or a crowned one above the player, beats a player with a starting sword.
+            const auto at = w.text.rfind("LV.");
+            const int enemyLevel = at == std::string::npos ? 0 : std::atoi(w.text.c_str() + at + 3);
+            const bool crowned = w.text.find("crown") != std::string::npos;
+            fleeing_ = !fightingBoss_ && (enemyLevel > level_ + 1 || (crowned && enemyLevel > level_));
+        }
     }
     // Low on health: a potion, when the bag still has one; it takes the turn.
     if (maxHp_ > 0 && hp_ * 100 < maxHp_ * 40 && potionsThisBattle_ < kPotionsPerBattle) {
@@ -169,6 +181,15 @@ bool Adventurer::Battle(const Screen& s) {
                 }
             }
             player_.Back();
+        }
+    }
+    if (fleeing_) {
+        if (const Widget* escape = s.Named("EscapeButton")) {
+            // Out of it, the player walks on before picking another fight, away from this one.
+            huntAgain_ = player_.Seconds() + 40;
+            player_.Tap(*escape);
+            player_.Wait(1.5);
+            return true;
         }
     }
     player_.Tap(*attack);
@@ -195,10 +216,41 @@ bool Adventurer::AfterBattle(const Screen& s) {
         }
     }
     if (const Widget* take = s.Showing("Take")) {
+        idleTaps_ = 0;
         player_.Tap(*take);
         return true;
     }
     return false;
+}
+
+bool Adventurer::Recover(const Screen& s) {
+    const bool weak = s.Saying("too weak") != nullptr || (maxHp_ > 0 && hp_ * 2 < maxHp_);
+    if (!weak || !potionsLeft_) return false;
+    const Widget* bag = s.Named("InventoryButton");
+    if (!bag) return false;
+    player_.Tap(*bag);
+    player_.Wait(1);
+    const Screen inventory = player_.Look();
+    potionsLeft_ = false;
+    for (const Widget& w : inventory.widgets) {
+        if (!w.tappable || w.name != "IVItemNode" || !w.text.starts_with(kPotion)) continue;
+        potionsLeft_ = true;
+        player_.Tap(w);
+        player_.Wait(0.5);
+        if (const Widget* use = player_.Look().Showing("Use")) {
+            player_.Tap(*use);
+            player_.Wait(1);
+            // Drunk one at a time: the count asked for is the one offered.
+            const Screen asked = player_.Look();
+            if (const Widget* ok = asked.Showing("OK")) player_.Tap(*ok);
+            hp_ += std::max(1, maxHp_ / 4);
+            Milestone("drank a healing potion");
+        }
+        break;
+    }
+    if (!potionsLeft_) Milestone("no healing potions are left");
+    if (const Widget* close = player_.Look().Named("IVCloseButton")) player_.Tap(*close);
+    return true;
 }
 
 bool Adventurer::Notebook(const Screen& s) {
@@ -257,6 +309,13 @@ bool Adventurer::Hunt(const Screen& s) {
     if (!target) return false;
     if (target->distance <= kReach && tapsOnTarget_ < 2) {
         ++tapsOnTarget_;
+        // Taps that start nothing, again and again: whatever stands there is left behind for a while.
+        if (++idleTaps_ > kIdleTaps) {
+            idleTaps_ = 0;
+            huntAgain_ = player_.Seconds() + 60;
+            std::fprintf(stderr, "bot: the %s there answers no tap; walking on\n", target->name.c_str());
+            return false;
+        }
         if (target->name == "level_boss") fightingBoss_ = true;
         player_.Tap(*target);
         player_.Wait(1);

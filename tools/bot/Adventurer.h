@@ -21,6 +21,8 @@ class Adventurer {
     bool Start(const Screen& s);
     bool Battle(const Screen& s);
     bool AfterBattle(const Screen& s);
+    // Out of a fight and low on health: a healing potion from the bag.
+    bool Recover(const Screen& s);
     bool Notebook(const Screen& s);
     bool Hunt(const Screen& s);
     void WalkTowards(const Thing& t);
@@ -40,11 +42,15 @@ class Adventurer {
     bool fightingBoss_ = false;
     bool summoned_ = false;
     bool tilted_ = false;
+    bool fleeing_ = false;
+    bool potionsLeft_ = true;
     int wins_ = 0;
     int potionsThisBattle_ = 0;
     int wanderLeg_ = 0;
     int tapsOnTarget_ = 0;
+    int idleTaps_ = 0;
     double nextNotebookLook_ = 0.0;
+    double huntAgain_ = 0.0;
 };
 
 }  // namespace Bot

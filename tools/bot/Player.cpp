@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 namespace Bot {
 namespace {
@@ -14,9 +15,21 @@ constexpr double kFrame = 1.0 / 30.0;
 constexpr double kTapSeconds = 4 * kFrame;
 constexpr double kWalkingSpeed = 1.4;
 
+// A person's inputs and the look at the screen; the clock and the position only before the game starts.
+bool IsPersonsInput(std::string_view line, bool started) {
+    for (std::string_view verb : {"look", "tap ", "drag ", "type ", "back", "walk ", "wait "})
+        if (line.starts_with(verb)) return true;
+    return !started && (line.starts_with("clock ") || line.starts_with("position "));
+}
+
 }  // namespace
 
 std::string Player::Send(const std::string& line) {
+    if (!IsPersonsInput(line, started_)) {
+        std::fprintf(stderr, "bot: refused to send \"%s\", which no player could do\n", line.c_str());
+        failed_ = true;
+        return {};
+    }
     started_ = started_ || !(line.starts_with("clock ") || line.starts_with("position "));
     std::string answer = runner_.Execute(line).value_or("");
     if (trace_ && line != "look") std::fprintf(stderr, "bot: [%.1f] %s\n", seconds_, line.c_str());

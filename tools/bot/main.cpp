@@ -54,5 +54,5 @@ int main(int argc, char** argv) {
     const bool reached = adventurer.Play(maxHours * 3600.0);
     std::printf("game time %.0f s (%.1f h)\n", player.Seconds(), player.Seconds() / 3600.0);
     runner.Finish();
-    return reached && runner.ExitStatus() == 0 ? 0 : 1;
+    return reached && !player.Failed() && runner.ExitStatus() == 0 ? 0 : 1;
 }
