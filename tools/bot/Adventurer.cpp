@@ -4,6 +4,8 @@
 #include <cmath>
 #include <cstdio>
 
+#include "tools/bot/Tactics.h"
+
 namespace Bot {
 namespace {
 
@@ -16,7 +18,7 @@ constexpr double kReach = 52.0;
 constexpr double kStride = 12.0;
 constexpr const char* kSword = "Apprentice's sword";
 constexpr const char* kPotion = "Healing Potion";
-// A fight that three potions do not turn is fought out with the sword.
+// A fight that three potions do not turn is fought out with the sword; a gate boss is worth every potion.
 constexpr int kPotionsPerBattle = 3;
 // Taps on the map that start neither a fight nor a pick-up before the bot gives up on what it taps.
 constexpr int kIdleTaps = 8;
@@ -155,16 +157,16 @@ bool Adventurer::Battle(const Screen& s) {
         fleeing_ = false;
         for (const Widget& w : s.widgets) {
             if (w.name != "EnemyName") continue;
-            std::fprintf(stderr, "bot: fighting%s\n", w.text.c_str());
-            // An enemy two levels up, or a crowned one above the player, beats a player with a starting sword.
             const auto at = w.text.rfind("LV.");
             const int enemyLevel = at == std::string::npos ? 0 : std::atoi(w.text.c_str() + at + 3);
             const bool crowned = w.text.find("crown") != std::string::npos;
-            fleeing_ = !fightingBoss_ && (enemyLevel > level_ + 1 || (crowned && enemyLevel > level_));
+            fleeing_ = !fightingBoss_ && WorthFleeing(level_, nextExp_.value_or(1), enemyLevel, crowned);
+            std::fprintf(stderr, "bot: level %d, %d to the next, meets%s%s\n", level_, nextExp_.value_or(-1),
+                         w.text.c_str(), fleeing_ ? ", and flees" : "");
         }
     }
     // Low on health: a potion, when the bag still has one; it takes the turn.
-    if (maxHp_ > 0 && hp_ * 100 < maxHp_ * 40 && potionsThisBattle_ < kPotionsPerBattle) {
+    if (maxHp_ > 0 && hp_ * 100 < maxHp_ * 40 && (fightingBoss_ || potionsThisBattle_ < kPotionsPerBattle)) {
         ++potionsThisBattle_;
         if (const Widget* item = s.Named("ItemButton")) {
             player_.Tap(*item);
