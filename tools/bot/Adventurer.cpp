@@ -20,6 +20,8 @@ constexpr const char* kSword = "Apprentice's sword";
 constexpr const char* kPotion = "Healing Potion";
 // A fight that three potions do not turn is fought out with the sword; a gate boss is worth every potion.
 constexpr int kPotionsPerBattle = 3;
+// What the first heal costs in will.
+constexpr int kHealWill = 3;
 // Taps on the map that start neither a fight nor a pick-up before the bot gives up on what it taps.
 constexpr int kIdleTaps = 8;
 
@@ -56,7 +58,11 @@ void Adventurer::ReadStatus(const Screen& s) {
     if (auto next = s.Number("EXPText", "NEXT ")) nextExp_ = next;
     // The health figure stands at the top right beside its gauge, the will figure below it.
     for (const Widget& w : s.widgets) {
-        if (w.name != "Value" || w.x < 400 || w.y > 85) continue;
+        if (w.name != "Value" || w.x < 400 || w.y > 125) continue;
+        if (w.y > 85) {
+            wp_ = std::atoi(w.text.c_str());
+            continue;
+        }
         hp_ = std::atoi(w.text.c_str());
         maxHp_ = std::max(maxHp_, hp_);
     }
@@ -165,7 +171,22 @@ bool Adventurer::Battle(const Screen& s) {
                          w.text.c_str(), fleeing_ ? ", and flees" : "");
         }
     }
-    // Low on health: a potion, when the bag still has one; it takes the turn.
+    // Low on health: the heal skill while the will lasts; it takes the turn.
+    if (maxHp_ > 0 && hp_ * 100 < maxHp_ * 40 && wp_ >= kHealWill) {
+        if (const Widget* skills = s.Named("SkillButton")) {
+            player_.Tap(*skills);
+            player_.Wait(0.5);
+            for (const Widget& w : player_.Look().widgets) {
+                if (!w.tappable || !w.text.starts_with("Heal LV.")) continue;
+                player_.Tap(w);
+                player_.Wait(3);
+                wp_ -= kHealWill;
+                return true;
+            }
+            player_.Back();
+        }
+    }
+    // Then a potion, when the bag still has one; it takes the turn too.
     if (maxHp_ > 0 && hp_ * 100 < maxHp_ * 40 && (fightingBoss_ || potionsThisBattle_ < kPotionsPerBattle)) {
         ++potionsThisBattle_;
         if (const Widget* item = s.Named("ItemButton")) {
@@ -227,9 +248,32 @@ bool Adventurer::AfterBattle(const Screen& s) {
 
 bool Adventurer::Recover(const Screen& s) {
     const bool weak = s.Saying("too weak") != nullptr || (maxHp_ > 0 && hp_ * 2 < maxHp_);
-    if (!weak || !potionsLeft_) return false;
+    if (!weak) return false;
+    // The heal skill first, from the skill list, while the will lasts.
+    if (const Widget* skills = s.Named("SkillButton"); skills && wp_ >= kHealWill) {
+        player_.Tap(*skills);
+        player_.Wait(1);
+        Screen list = player_.Look();
+        if (const Widget* close = list.Showing("Close")) {
+            player_.Tap(*close);
+            list = player_.Look();
+        }
+        for (const Widget& w : list.widgets) {
+            if (!w.tappable || !w.text.starts_with("Heal LV.")) continue;
+            player_.Tap(w);
+            player_.Wait(1);
+            wp_ -= kHealWill;
+            hp_ += 1;  // read afresh from the status bar on the next look
+            return true;
+        }
+        if (const Widget* close = player_.Look().Named("CloseButton")) player_.Tap(*close);
+    }
     const Widget* bag = s.Named("InventoryButton");
-    if (!bag) return false;
+    if (!potionsLeft_ || !bag) {
+        // Nothing to heal with: no fights for a while; walking on brings the will back.
+        huntAgain_ = player_.Seconds() + 120;
+        return false;
+    }
     player_.Tap(*bag);
     player_.Wait(1);
     const Screen inventory = player_.Look();

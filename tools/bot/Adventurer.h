@@ -21,7 +21,7 @@ class Adventurer {
     bool Start(const Screen& s);
     bool Battle(const Screen& s);
     bool AfterBattle(const Screen& s);
-    // Out of a fight and low on health: a healing potion from the bag.
+    // Out of a fight and low on health: the heal skill, else a healing potion from the bag.
     bool Recover(const Screen& s);
     bool Notebook(const Screen& s);
     bool Hunt(const Screen& s);
@@ -35,6 +35,7 @@ class Adventurer {
     int level_ = 0;
     int hp_ = 0;
     int maxHp_ = 0;
+    int wp_ = 0;
     std::optional<int> nextExp_;
     bool onMap_ = false;
     bool equipped_ = false;
