@@ -81,6 +81,14 @@ void Adventurer::Step(const Screen& s) {
     if (Battle(s) || AfterBattle(s)) return;
     // A help page or a speech: read, and closed.
     if (const Widget* close = s.Showing("Close")) return player_.Tap(*close);
+    // A question the bot did not ask for is answered no.
+    if (const Widget* no = s.Named("NoButton")) {
+        std::string asked;
+        for (const Widget& w : s.widgets)
+            if (!w.text.empty() && w.y > 200 && w.y < 800) asked += " | " + w.text;
+        std::fprintf(stderr, "bot: answers no to%s\n", asked.c_str());
+        return player_.Tap(*no);
+    }
     if (s.scene != "Main") return player_.Wait(0.5);
     if (!onMap_) {
         onMap_ = true;
@@ -109,7 +117,19 @@ void Adventurer::Step(const Screen& s) {
         return player_.Drag(kFigureX, 600, kFigureX, 400);
     }
     if (Recover(s) || Notebook(s)) return;
-    if (player_.Seconds() < huntAgain_ || !Hunt(s)) Wander();
+    if (player_.Seconds() < huntAgain_ || !Hunt(s)) {
+        // A long walk with nothing found: what the screen offers, for whoever reads the trace.
+        if (++wanderedSinceTap_ % 100 == 0) {
+            std::string offered;
+            for (const Widget& w : s.widgets)
+                if (w.tappable) offered += " " + w.name;
+            std::fprintf(stderr, "bot: walked %d times with nothing to do; the screen offers%s\n", wanderedSinceTap_,
+                         offered.c_str());
+        }
+        Wander();
+        return;
+    }
+    wanderedSinceTap_ = 0;
 }
 
 bool Adventurer::Start(const Screen& s) {
@@ -289,6 +309,7 @@ bool Adventurer::Recover(const Screen& s) {
             // Drunk one at a time: the count asked for is the one offered.
             const Screen asked = player_.Look();
             if (const Widget* ok = asked.Showing("OK")) player_.Tap(*ok);
+            if (const Widget* yes = asked.Named("YesButton")) player_.Tap(*yes);
             hp_ += std::max(1, maxHp_ / 4);
             Milestone("drank a healing potion");
         }

@@ -50,6 +50,7 @@ class Adventurer {
     int wanderLeg_ = 0;
     int tapsOnTarget_ = 0;
     int idleTaps_ = 0;
+    int wanderedSinceTap_ = 0;
     double nextNotebookLook_ = 0.0;
     double huntAgain_ = 0.0;
 };
