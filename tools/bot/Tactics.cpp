@@ -1,0 +1,13 @@
+#include "tools/bot/Tactics.h"
+
+namespace Bot {
+
+bool WorthFleeing(int level, int toNext, int enemyLevel, bool crowned) {
+    if (toNext <= 0) {
+        const bool gate = (level + 1) % 5 == 0;
+        return gate || !crowned || enemyLevel < level || enemyLevel > level + 1;
+    }
+    return enemyLevel > level + 1 || (crowned && enemyLevel > level);
+}
+
+}  // namespace Bot

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace Bot {
+
+// Whether a fight against that enemy is better run from, for a player of `level` who lacks `toNext` experience
+// to the top of it. Experience stops at the top of each level: only a crowned enemy of the player's level or
+// above takes it through, and at a gate level (4, 9, 14, 19) only the gate's boss, so what gives nothing is not
+// worth the health. Below the top, an enemy two levels up, or a crowned one above the player, is too strong for
+// a player with a starting sword.
+bool WorthFleeing(int level, int toNext, int enemyLevel, bool crowned);
+
+}  // namespace Bot

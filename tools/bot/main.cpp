@@ -1,0 +1,58 @@
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "platform/app/CommandLine.h"
+#include "start/Game.h"
+#include "tools/bot/Adventurer.h"
+#include "tools/driver/ScriptRunner.h"
+
+// Plays a new player from the first start towards a level, with a person's inputs only, in virtual time, and
+// prints what it reached on the way. The same seed plays the same game.
+int main(int argc, char** argv) {
+    int targetLevel = 5;
+    long long seed = 0;
+    double maxHours = 6;
+    bool trace = false;
+    std::vector<const char*> driverArgs{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const bool hasValue = i + 1 < argc;
+        if (arg == "--to-level" && hasValue) {
+            targetLevel = std::atoi(argv[++i]);
+        } else if (arg == "--seed" && hasValue) {
+            seed = std::atoll(argv[++i]);
+        } else if (arg == "--hours" && hasValue) {
+            maxHours = std::atof(argv[++i]);
+        } else if (arg == "--trace") {
+            trace = true;
+        } else if (arg == "--help") {
+            std::puts(
+                "hollowmere-bot [--to-level N] [--seed N] [--hours H] [--trace] [--data-dir DIR] [--set KEY=VALUE]...");
+            return 0;
+        } else {
+            driverArgs.push_back(argv[i]);
+        }
+    }
+    Engine::CommandLineResult cli =
+        Engine::ParseCommandLine(static_cast<int>(driverArgs.size()), driverArgs.data(), false);
+    if (cli.exitStatus) {
+        std::fputs((cli.message + "\n").c_str(), *cli.exitStatus == 0 ? stdout : stderr);
+        return *cli.exitStatus;
+    }
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+
+    Driver::ScriptRunner runner(cli.options, Hollowmere::MakeGame());
+    Bot::Player player(runner);
+    player.SetTrace(trace);
+    // New Year's Day 2026 at noon, an hour later for each seed; the middle of the sample map.
+    player.SetClock(1767268800 + seed * 3600);
+    player.SetPosition(37.7664, -122.4481);
+    Bot::Adventurer adventurer(player, targetLevel);
+    const bool reached = adventurer.Play(maxHours * 3600.0);
+    std::printf("game time %.0f s (%.1f h)\n", player.Seconds(), player.Seconds() / 3600.0);
+    runner.Finish();
+    return reached && !player.Failed() && runner.ExitStatus() == 0 ? 0 : 1;
+}
