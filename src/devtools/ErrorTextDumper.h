@@ -11,7 +11,7 @@
 namespace Quarn::Dev {
 
 // Keeps the developer's own record of what went wrong: each error or exception that reaches the log is appended to
-// a text file in the data folder, so that a long session leaves its faults behind to read afterwards. One dumper
+// a text file in the data folder, so that a long run leaves its faults behind to read afterwards. One dumper
 // lives for the whole run; a second one made later removes itself.
 class ErrorTextDumper final : public Engine::Component {
   public:
