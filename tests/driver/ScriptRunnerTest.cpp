@@ -211,17 +211,16 @@ TEST(ScriptRunner, RestartStartsAgainOnTheSameDataFolder) {
 }
 
 // The bell's scene with the bar's bag button, under a dialog that blocks it; the dialog closes through a button of
-// that name and text, or has none when `closeName` is empty.
-Engine::Game DialogOverTheBar(std::string closeName, std::string closeText = "Close") {
-    return ButtonGame([closeName, closeText] {
+// that name, or has none when `closeName` is empty.
+Engine::Game DialogOverTheBar(std::string closeName) {
+    return ButtonGame([closeName] {
         Engine::Object& bar = Engine::Object::Create("Bar");
         bar.AddComponent<Engine::Ui::Canvas>();
         Engine::Build::Button("InventoryButton", "Bag").Dock(Engine::Ui::Align::TopLeft, 100).Make(&bar);
         auto dialog = std::make_shared<Engine::Object*>(nullptr);
         Engine::Build::WindowNode window = Engine::Build::Window("Dialog").Title("Wait");
         if (!closeName.empty())
-            window.Child(
-                Engine::Build::Button(closeName, closeText).OnClick([dialog] { (*dialog)->SetActive(false); }));
+            window.Child(Engine::Build::Button(closeName, "Close").OnClick([dialog] { (*dialog)->SetActive(false); }));
         *dialog = &window.Make();
     });
 }
@@ -237,12 +236,6 @@ TEST(ScriptRunner, LeaveTakesTheFixedWayOutToTheMainButtonsOrNamesWhatHoldsTheSc
     {
         Fixture f(DialogOverTheBar("OkButton"));
         EXPECT_EQ(f.Do("leave 3")["steps"], json::parse(R"(["\"Close\""])")) << "a button that says Close";
-    }
-    {
-        Fixture f(DialogOverTheBar("NoButton", "No"));
-        json left = f.Do("leave 6");
-        EXPECT_EQ(left["steps"].back(), "@NoButton") << left.dump();
-        EXPECT_EQ(left["ok"], true) << "a question that back leaves standing is answered no";
     }
     {
         Fixture f(DialogOverTheBar(""));

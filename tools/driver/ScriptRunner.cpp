@@ -364,13 +364,12 @@ bool ShowsMainButtons(const std::vector<Engine::Ui::VisibleWidget>& widgets) {
 
 std::string ScriptRunner::Leave(int tries) {
     // The fixed way out, one step a try: the first there is of a close button, a button that says "Close", back, and
-    // (for what is handed over with no way to close it, such as loot) a button that says "Take", in a battle its
-    // escape, and for a question that back leaves standing (such as whether to quit) its "No", starting one further
-    // along each try, so that a way that does nothing here does not hold the others up.
+    // (for what is handed over with no way to close it, such as loot) a button that says "Take", and in a battle its
+    // escape, starting one further along each try, so that a way that does nothing here does not hold the others up.
     auto says = [](const Engine::Ui::VisibleWidget& w, std::string_view en, std::string_view ja) {
         return w.tappable && (w.text == en || w.text == ja);
     };
-    constexpr int kWays = 6;
+    constexpr int kWays = 5;
     std::vector<std::string> steps;
     for (int t = 0; t <= tries; ++t) {
         const auto widgets = Engine::Ui::VisibleWidgets();
@@ -390,7 +389,6 @@ std::string ScriptRunner::Leave(int tries) {
                 if (way == 0) return w.tappable && w.name == "CloseButton";
                 if (way == 1) return says(w, "Close", "\xE9\x96\x89\xE3\x81\x98\xE3\x82\x8B");  // 閉じる
                 if (way == 4) return w.tappable && w.name == "EscapeButton";
-                if (way == 5) return w.tappable && w.name == "NoButton";
                 return says(w, "Take", "\xE5\x8F\x97\xE3\x81\x91\xE5\x8F\x96\xE3\x82\x8B");  // 受け取る
             });
             if (it == widgets.end()) continue;
@@ -398,8 +396,7 @@ std::string ScriptRunner::Leave(int tries) {
             steps.emplace_back(way == 0   ? "@CloseButton"
                                : way == 1 ? "\"Close\""
                                : way == 3 ? "\"Take\""
-                               : way == 4 ? "@EscapeButton"
-                                          : "@NoButton");
+                                          : "@EscapeButton");
             break;
         }
         Advance(kFramesPerSecond / 2);
