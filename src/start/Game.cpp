@@ -1,10 +1,12 @@
 #include "start/Game.h"
 
 #include <filesystem>
+#include <thread>
 
 #include "app/cipher/CipherKey.h"
 #include "app/config/G.h"
 #include "app/config/GameSettings.h"
+#include "app/db/DBConnection.h"
 #include "app/registry/SceneChangeService.h"
 #include "app/sound/Speaker.h"
 #include "app/util/Utility.h"
@@ -149,9 +151,15 @@ Engine::Game MakeGame() {
         world.RegisterScene(std::string(Quarn::Dev::DevBattle::ExpectSceneName), BuildDevBattleScene);
         RegisterFieldScenes();
         StartBuiltInServer();
+        // A change that found the disk full was undone whole; the player is told that it was not saved. Only what
+        // the game's own thread tried is told, as the messages are shown from there.
+        DBConnection::SetDiskFullHandler([game = std::this_thread::get_id()] {
+            if (std::this_thread::get_id() == game) Utility::TransToast("etc/disk_full");
+        });
         return std::string(Utility::kStartSceneName);
     };
     game.stop = [] {
+        DBConnection::SetDiskFullHandler({});
         StopBuiltInServer();
         // The font's atlas lives on the graphics device that closes with the app; a restart in the same process
         // opens the font again on the new one.

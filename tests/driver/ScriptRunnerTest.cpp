@@ -1,8 +1,12 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <nlohmann/json.hpp>
 
+#include "app/db/DBHelper.h"
 #include "platform/app/PositionOverride.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Object.h"
@@ -204,6 +208,72 @@ TEST(ScriptRunner, RestartStartsAgainOnTheSameDataFolder) {
     EXPECT_EQ(f.Do(R"(expect "Ring the bell")")["ok"], true) << "a fresh scene";
     EXPECT_EQ(f.Do("monkey 30 5")["ok"], true);
     EXPECT_EQ(f.runner.ExitStatus(), 0);
+}
+
+// The bell's scene with the bar's bag button, under a dialog that blocks it; the dialog closes through a button of
+// that name, or has none when `closeName` is empty.
+Engine::Game DialogOverTheBar(std::string closeName) {
+    return ButtonGame([closeName] {
+        Engine::Object& bar = Engine::Object::Create("Bar");
+        bar.AddComponent<Engine::Ui::Canvas>();
+        Engine::Build::Button("InventoryButton", "Bag").Dock(Engine::Ui::Align::TopLeft, 100).Make(&bar);
+        auto dialog = std::make_shared<Engine::Object*>(nullptr);
+        Engine::Build::WindowNode window = Engine::Build::Window("Dialog").Title("Wait");
+        if (!closeName.empty())
+            window.Child(Engine::Build::Button(closeName, "Close").OnClick([dialog] { (*dialog)->SetActive(false); }));
+        *dialog = &window.Make();
+    });
+}
+
+TEST(ScriptRunner, LeaveTakesTheFixedWayOutToTheMainButtonsOrNamesWhatHoldsTheScreen) {
+    {
+        Fixture f(DialogOverTheBar("CloseButton"));
+        json left = f.Do("leave 3");
+        EXPECT_EQ(left["ok"], true) << left.dump();
+        EXPECT_EQ(left["steps"], json::parse(R"(["@CloseButton"])"));
+        EXPECT_EQ(f.Do("leave 1")["steps"], json::array()) << "already at the main buttons";
+    }
+    {
+        Fixture f(DialogOverTheBar("OkButton"));
+        EXPECT_EQ(f.Do("leave 3")["steps"], json::parse(R"(["\"Close\""])")) << "a button that says Close";
+    }
+    {
+        Fixture f(DialogOverTheBar(""));
+        json stuck = f.Do("leave 4");
+        EXPECT_EQ(stuck["ok"], false);
+        const std::string error = stuck["error"];
+        EXPECT_NE(error.find("after 4 tries"), std::string::npos) << error;
+        EXPECT_NE(error.find("\"text\":\"Wait\""), std::string::npos) << "the screen's widgets: " << error;
+        EXPECT_NE(f.runner.ExitStatus(), 0);
+    }
+}
+
+TEST(ScriptRunner, StoredChecksEveryDatabaseAndCountsTheItemsOfAllTheirStorages) {
+    Fixture f(ButtonGame());
+    EXPECT_EQ(f.Do("look")["ok"], true);
+    const std::filesystem::path data = Engine::App::Current()->DataDir();
+    std::filesystem::create_directories(data / "field");
+    auto db = [&](const char* file) { return std::string(DBHelper::DBPathPrefix) + (data / file).string(); };
+    const char* table = "create table storage (id integer primary key, name text, num integer, place text)";
+    DBHelper::ExeQuery(db("storage.sqlite"), table);
+    DBHelper::ExeQuery(db("storage.sqlite"),
+                       "insert into storage (name, num, place) values ('hp_potion', 7, "
+                       "'inventory'), ('hp_potion', 3, 'house_storage'), ('ration', 0, 'x')");
+    DBHelper::ExeQuery(db("field/Cave.sqlite"), table);
+    DBHelper::ExeQuery(db("field/Cave.sqlite"),
+                       "insert into storage (name, num, place) values ('hp_potion', 2, "
+                       "'inventory'), ('lockpick', 1, 'storage:1')");
+    DBHelper::ExeQuery(db("status.sqlite"), "create table intstatus (name text, value integer)");
+
+    json stored = f.Do("stored");
+    EXPECT_EQ(stored["ok"], true) << stored.dump();
+    EXPECT_EQ(stored["databases"], 3);
+    EXPECT_EQ(stored["items"], json::parse(R"({"hp_potion":12,"lockpick":1})")) << "an empty row counts nothing";
+
+    std::ofstream(data / "field" / "Torn.sqlite", std::ios::binary) << std::string(4096, 'x');
+    json damaged = f.Do("stored");
+    EXPECT_EQ(damaged["ok"], false);
+    EXPECT_NE(damaged["error"].get<std::string>().find("field/Torn.sqlite"), std::string::npos) << damaged.dump();
 }
 
 TEST(ScriptRunner, AMissingResourceFailsTheScript) {

@@ -359,6 +359,16 @@ ParsedLine ParseCommand(std::string_view line) {
         if (ok && (!IsWhole(c.numbers[0]) || c.numbers[0] < 0 || !IsWhole(c.numbers[1]) ||
                    std::abs(c.numbers[1]) > 2147483647.0))
             ok = false, r.error = "monkey takes a whole COUNT of 0 or more and a whole 32-bit SEED";
+    } else if (name == "stored") {
+        // Every database of the data folder passes its integrity check; the answer counts the stored items by name.
+        c.kind = CommandKind::Stored;
+        ok = r.Count(0, "nothing");
+    } else if (name == "leave") {
+        // The fixed way out of any screen, tried up to TRIES times, must reach a scene's main buttons.
+        c.kind = CommandKind::Leave;
+        ok = r.Count(1, "TRIES") && r.Numbers(c, "TRIES");
+        if (ok && (!IsWhole(c.numbers[0]) || c.numbers[0] < 1 || c.numbers[0] > 100))
+            ok = false, r.error = "leave takes a whole number of TRIES from 1 to 100";
     } else {
         r.error = fmt::format("unknown command \"{}\"", name);
     }

@@ -14,7 +14,7 @@ namespace Driver {
 ENGINE_ENUM(CommandKind, int, Clock, Position, Wait, Walk, TapText, TapName, TapPoint, Drag, Type, Back, ExpectText,
             ExpectScene, Begin, Look, Shot, Draw, Stats, Monkey, Restart, Scene, Player, Status, Battle, Boss, Merchant,
             Give, Loot, Open, World, Pinch, Weather, Chest, Solve, Field, Place, Dungeon, Dialogue, Symbol,
-            ExpectMissing)
+            ExpectMissing, Stored, Leave)
 
 // One line of a script, checked: the numbers are finite and in range, the texts unquoted.
 struct Command {

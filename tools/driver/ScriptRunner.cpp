@@ -1,5 +1,8 @@
 #include "tools/driver/ScriptRunner.h"
 
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -346,6 +349,67 @@ std::string ScriptRunner::Monkey(int count, int seed) {
                          {"quits_refused", app_->HeldQuits() - heldBefore}});
 }
 
+namespace {
+
+// The buttons that show a scene can be played from: the bar under the map and the fields, or the house's own way back
+// to the world map (the house hides the bar).
+bool ShowsMainButtons(const std::vector<Engine::Ui::VisibleWidget>& widgets) {
+    const bool house = Engine::World::Get().ActiveScene().Name() == "House";
+    return std::any_of(widgets.begin(), widgets.end(), [&](const auto& w) {
+        return w.tappable && (w.name == "InventoryButton" || (house && w.name == "BackButton"));
+    });
+}
+
+}  // namespace
+
+std::string ScriptRunner::Leave(int tries) {
+    // The fixed way out, one step a try: the first there is of a close button, a button that says "Close", back, and
+    // (for what is handed over with no way to close it, such as loot) a button that says "Take", and in a battle its
+    // escape, starting one further along each try, so that a way that does nothing here does not hold the others up.
+    auto says = [](const Engine::Ui::VisibleWidget& w, std::string_view en, std::string_view ja) {
+        return w.tappable && (w.text == en || w.text == ja);
+    };
+    constexpr int kWays = 5;
+    std::vector<std::string> steps;
+    for (int t = 0; t <= tries; ++t) {
+        const auto widgets = Engine::Ui::VisibleWidgets();
+        if (ShowsMainButtons(widgets))
+            return OkAnswer(json{{"scene", Engine::World::Get().ActiveScene().Name()}, {"steps", steps}});
+        if (t == tries) break;
+        for (int k = 0; k < kWays; ++k) {
+            const int way = (t + k) % kWays;
+            if (way == 2) {
+                Input::Push(InputEvent::KeyEvent(InputEventType::KeyDown, Engine::Key::Escape));
+                Advance(1);
+                Input::Push(InputEvent::KeyEvent(InputEventType::KeyUp, Engine::Key::Escape));
+                steps.emplace_back("back");
+                break;
+            }
+            auto it = std::find_if(widgets.begin(), widgets.end(), [&](const auto& w) {
+                if (way == 0) return w.tappable && w.name == "CloseButton";
+                if (way == 1) return says(w, "Close", "\xE9\x96\x89\xE3\x81\x98\xE3\x82\x8B");  // 閉じる
+                if (way == 4) return w.tappable && w.name == "EscapeButton";
+                return says(w, "Take", "\xE5\x8F\x97\xE3\x81\x91\xE5\x8F\x96\xE3\x82\x8B");  // 受け取る
+            });
+            if (it == widgets.end()) continue;
+            Tap(CanvasToPicture(it->rect.Center()));
+            steps.emplace_back(way == 0   ? "@CloseButton"
+                               : way == 1 ? "\"Close\""
+                               : way == 3 ? "\"Take\""
+                                          : "@EscapeButton");
+            break;
+        }
+        Advance(kFramesPerSecond / 2);
+    }
+    json widgets = json::array();
+    for (const auto& w : Engine::Ui::VisibleWidgets())
+        if (w.tappable || !w.text.empty())
+            widgets.push_back({{"name", w.name}, {"text", w.text}, {"tappable", w.tappable}});
+    return ErrorAnswer(fmt::format("no way out of scene \"{}\" after {} tries ({}); on screen: {}",
+                                   Engine::World::Get().ActiveScene().Name(), tries, fmt::join(steps, ", "),
+                                   widgets.dump()));
+}
+
 std::string ScriptRunner::Run(const Command& c) {
     switch (c.kind) {
         case CommandKind::Clock:
@@ -451,6 +515,10 @@ std::string ScriptRunner::Run(const Command& c) {
             return Open(c.text);
         case CommandKind::Monkey:
             return Monkey(static_cast<int>(c.numbers[0]), static_cast<int>(c.numbers[1]));
+        case CommandKind::Stored:
+            return Stored();
+        case CommandKind::Leave:
+            return Leave(static_cast<int>(c.numbers[0]));
         case CommandKind::Restart:
             app_->Stop();
             app_.reset();

@@ -59,6 +59,11 @@ class ScriptRunner {
     std::string Solve();
     std::string Open(const std::string& window);
     std::string Monkey(int count, int seed);
+    // Checks every database of the data folder whole and counts the items that its storages hold together.
+    std::string Stored();
+    // The way out of whatever is on screen: up to `tries` times a close button, a "Close" or back, until the screen
+    // shows the main buttons of a scene; otherwise fails with the screen's widgets.
+    std::string Leave(int tries);
     // The start as a person taps through it: English, a nickname, start, closing help pages, until the world map.
     std::string Begin();
     std::string LoadScene(const std::string& name);

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <memory>
+#include <mutex>
 
 #include "app/db/DBHelper.h"
 
@@ -36,7 +37,20 @@ std::string_view Shortened(std::string_view sql) {
     return sql.size() > kMaxShown ? sql.substr(0, kMaxShown) : sql;
 }
 
+std::mutex diskFullMutex;
+std::function<void()> diskFullHandler;
+
+std::function<void()> DiskFullHandler() {
+    std::lock_guard lock(diskFullMutex);
+    return diskFullHandler;
+}
+
 }  // namespace
+
+void DBConnection::SetDiskFullHandler(std::function<void()> handler) {
+    std::lock_guard lock(diskFullMutex);
+    diskFullHandler = std::move(handler);
+}
 
 int DBRow::Columns() const {
     return sqlite3_column_count(statement_);
@@ -90,6 +104,16 @@ DBConnection::~DBConnection() {
 void DBConnection::Fail(int code, std::string_view sql) const {
     int primary = code & 0xff;
     std::string message = sqlite3_errmsg(db_);
+    if (primary == SQLITE_FULL) {
+        if (auto handler = DiskFullHandler()) {
+            try {
+                handler();
+            } catch (...) {
+            }
+        }
+        throw DBDiskFullError(fmt::format("database {}: the disk is full, nothing of the change was stored (in \"{}\")",
+                                          file_, Shortened(sql)));
+    }
     if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT)
         throw DBError(fmt::format("database file {} is damaged ({}); it has been left as it is", file_, message));
     throw DBError(fmt::format("database {}: {} (in \"{}\")", file_, message, Shortened(sql)));

@@ -26,6 +26,12 @@ class DBRow {
     sqlite3_stmt* statement_;
 };
 
+// A change that the disk had no room for. SQLite has undone the whole of it: what was stored before stays as it was.
+class DBDiskFullError final : public DBError {
+  public:
+    using DBError::DBError;
+};
+
 // One open database file. SQLite creates the file when it is missing; a file that is there but is no database is
 // reported as damaged and left as it is. Closing rolls back a transaction that was not committed.
 class DBConnection {
@@ -46,6 +52,10 @@ class DBConnection {
     void Commit();
     // Never throws: it runs on the way out of a failure.
     void Rollback() noexcept;
+
+    // Told of each change that the disk had no room for, on the thread that tried it, before the DBDiskFullError is
+    // thrown; an empty handler removes it, and what the handler throws is dropped.
+    static void SetDiskFullHandler(std::function<void()> handler);
     bool InTransaction() const { return inTransaction_; }
 
   private:

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/db/DBHelper.h"
+#include "app/db/DBTransaction.h"
 #include "app/registry/Locator.h"
 #include "app/sound/ISpeaker.h"
 #include "app/sound/SpeakerPaths.h"
@@ -341,15 +342,17 @@ void ShopUI::Buy() {
     }
     Play(SpeakerPaths::registerSE);
     Engine::Log::Info("shop: bought for {}", sum);
-    // Goods first, then the stock rows in one go: a failure between the two can leave a good offered twice, never
-    // take one that was not delivered.
+    // Goods first, all of them in one go, then the stock rows in one go: a failure between the two can leave a good
+    // offered twice, never take one that was not delivered, nor deliver part of a purchase.
     std::vector<DBStatement> sold;
+    DBTransaction delivery(DBHelper::StorageDBPath());
     for (ShopItemNode* row : selected) {
         const ItemDict dict = ItemDict::parse(row->Good());
         Storage::AddItem2Inventory(Item::TextOf(dict, "name").value_or(""), row->Good(), 1, false);
         if (!canBuyInfinity && !fixedSellingItemJsonList)
             sold.push_back({"update npc_inventory set sold = 1 where id = ?", {static_cast<std::int64_t>(row->ID())}});
     }
+    delivery.Commit();
     if (!sold.empty()) DBHelper::MultipleInsert(dbFullPath, sold);
     player->AddMoney(static_cast<int>(-sum), true);
     StartBuilder(GenBuyItemNodes());

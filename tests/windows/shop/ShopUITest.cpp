@@ -131,6 +131,28 @@ TEST_F(ShopUITest, TheMoneyAndSpaceTestsRefuseAndChangeNothing) {
     EXPECT_EQ(std::count(speaker_.sounds.begin(), speaker_.sounds.end(), "Sounds/SE/ng1"), 2);
 }
 
+TEST_F(ShopUITest, APurchaseIsDeliveredWholeOrNotAtAll) {
+    Stock(Catalogue("hp_potion"));
+    Stock(Catalogue("lockpick"));
+    OpenBuying();
+    player_->AddMoney(1000, true);
+    Row(0).ClickItem();
+    Row(1).ClickItem();
+    // The second good finds no room on the disk.
+    DBHelper::ExeQuery(DBHelper::StorageDBPath(),
+                       "create trigger refuse before insert on storage when new.name = "
+                       "'lockpick' begin select raise(abort, 'disk full'); end");
+    EXPECT_THROW(shop_->TradeButton(), DBError);
+    EXPECT_TRUE(Place("inventory").empty()) << "the first good is not delivered alone";
+    EXPECT_TRUE(SoldRows().empty());
+    EXPECT_EQ(player_->Money(), 1000);
+
+    DBHelper::ExeQuery(DBHelper::StorageDBPath(), "drop trigger refuse");
+    shop_->TradeButton();
+    EXPECT_EQ(Place("inventory"), (std::vector<std::pair<std::string, int>>{{"hp_potion", 1}, {"lockpick", 1}}));
+    EXPECT_EQ(SoldRows().size(), 2u);
+}
+
 TEST_F(ShopUITest, FixedGoodsStayOfferedAndNeverTouchTheStockTable) {
     const std::int64_t row = Stock(Catalogue("ration"));
     const std::vector<std::string> fixed{Catalogue("torch"), Catalogue("smoke_screen")};
