@@ -1,5 +1,6 @@
 #include "items/lore/NameWords.h"
 
+#include <initializer_list>
 #include <stdexcept>
 #include <utility>
 
@@ -43,8 +44,23 @@ NameWords NameWords::Draw(const WeaponNameDataSet& words, const StringDataSet& c
     return name;
 }
 
+namespace {
+
+// The words that are there, one blank between each: a weapon without an element word has no double blank.
+std::string Spaced(std::initializer_list<const std::string*> words) {
+    std::string text;
+    for (const std::string* word : words) {
+        if (word->empty()) continue;
+        if (!text.empty()) text += ' ';
+        text += *word;
+    }
+    return text;
+}
+
+}  // namespace
+
 std::string NameWords::Join(const std::string& kind, bool japanese) const {
-    if (extra1.empty()) return japanese ? rank + element + kind : rank + " " + element + " " + kind;
-    return japanese ? rank + element + kind + " " + extra1 + extra2
-                    : rank + " " + element + " " + kind + "\n<" + extra1 + " " + extra2 + ">";
+    const std::string name = japanese ? rank + element + kind : Spaced({&rank, &element, &kind});
+    if (extra1.empty()) return name;
+    return japanese ? name + " " + extra1 + extra2 : name + "\n<" + Spaced({&extra1, &extra2}) + ">";
 }

@@ -61,7 +61,7 @@ TEST_F(ItemGenTest, SeededWeaponsComeOutAsWorkedOut) {
              "model":"ItemModels/wand/3_3","icon":"Icons/wand","description":""})"},
         // No element: the physical value is boosted by 1.3 and, for a wand, halved.
         {5, 1, 1, Week::light_day, Engine::Language::English,
-         R"({"blow":"70","attribute_list":["blow"],"level":"1","rarity":"1","name":"Dented  Baton","type":"weapon",
+         R"({"blow":"70","attribute_list":["blow"],"level":"1","rarity":"1","name":"Dented Baton","type":"weapon",
              "weapon-type":"wand","attack":"4","model":"ItemModels/wand/1_2","icon":"Icons/wand",
              "description":""})"},
         // A wand's fire on a fire day: x 1.4, then x 1.15, each truncated.

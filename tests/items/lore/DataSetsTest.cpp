@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "items/lore/DataSets.h"
+#include "items/lore/NameWords.h"
 #include "platform/io/TempFolder.h"
 
 namespace {
@@ -56,6 +57,26 @@ TEST(WordLists, AFaultNamesTheFileAndTheList) {
         }
     }
     EXPECT_THROW(StringDataSet::LoadFile(folder / "absent.yaml"), std::runtime_error);
+}
+
+}  // namespace
+
+namespace {
+
+// An English name puts one blank between the words that are there: a weapon of no element has no double blank.
+TEST(NameWordsJoin, EnglishNamesHaveOneBlankBetweenTheWordsThereAre) {
+    struct Case {
+        NameWords words;
+        bool japanese;
+        std::string name;
+    };
+    const Case cases[] = {
+        {{"Shabby", "", "", ""}, false, "Shabby Flamberge"},
+        {{"Shabby", "", "", "Fiery"}, false, "Shabby Fiery Flamberge"},
+        {{"Shabby", "of", "Dawn", ""}, false, "Shabby Flamberge\n<of Dawn>"},
+        {{"ぼろの", "", "", ""}, true, "ぼろのFlamberge"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.words.Join("Flamberge", c.japanese), c.name) << c.name;
 }
 
 }  // namespace
