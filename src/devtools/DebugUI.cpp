@@ -40,6 +40,7 @@
 #include "story/OnFinishEventDeleter.h"
 #include "story/minievents/MiniEventDB.h"
 #include "story/minievents/MiniEventManager.h"
+#include "story/minievents/NoSymbolMiniEventStarter.h"
 #include "story/quests/QuestManager.h"
 #include "ui/GameOverUI.h"
 #include "windows/post/PostUI.h"
@@ -350,30 +351,19 @@ Engine::Object* DebugUI::StartMiniEvent(const std::string& scenarioName) {
     const MiniEventDB::EventParam record = MiniEventDB::Load(eventID);
     Engine::Log::Info("EventScenario={}", Engine::EnumName(record.scenario));
 
-    Engine::Object* chart = nullptr;
-    try {
+    return MiniEvent::NoSymbolMiniEventStarter::Play(eventID, [&]() -> Engine::Object* {
         switch (MiniEventManager::GetEventType(record.scenario)) {
             case EventType::very_quick:
             case EventType::quick:
-                chart = MiniEventManager::StartEventByType(eventID, record.scenario);
-                break;
+                return MiniEventManager::StartEventByType(eventID, record.scenario);
             case EventType::none:
                 throw std::runtime_error(Engine::FormatText("想定外のイベントシナリオです {0}",
                                                             std::string(Engine::EnumName(record.scenario))));
             case EventType::field:
                 throw std::runtime_error(Utility::Translate("debug/field_event_only_in_field", true));
         }
-    } catch (...) {
-        // Nothing plays it, so nothing would end its record.
-        MiniEventDB::Delete(eventID, false);
-        throw;
-    }
-    if (!chart) {
-        MiniEventDB::Delete(eventID, false);
         return nullptr;
-    }
-    chart->AddComponent<OnFinishEventDeleter>().Init4NoEventSymbol(eventID);
-    return chart;
+    });
 }
 
 void DebugUI::OnMaxItemGenButton() {

@@ -31,7 +31,8 @@ void FieldMMEProvider::AddMME(int value, bool isUpdateDB) {
 }
 
 void FieldMMEProvider::Consume(int) {
-    throw std::logic_error("not implemented: energy is taken through AddMME");
+    // Energy leaves a provider through AddMME with a negative value; this entry of the interface is refused.
+    throw std::logic_error("a provider's energy is taken through AddMME, never through Consume");
 }
 
 bool FieldMMEProvider::CheckAutoChargedMME() {
@@ -75,7 +76,7 @@ bool FieldMMEProvider::IsReach(const glm::vec3& actorPos) {
 }
 
 void FieldMMEProvider::Check() {
-    throw std::logic_error("not implemented: the provider has no check");
+    throw std::logic_error("an energy provider offers no check in its menu");
 }
 
 std::vector<FieldObject::InteractType> FieldMMEProvider::GetInteractTypeList() {

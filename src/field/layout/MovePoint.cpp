@@ -57,7 +57,7 @@ bool MovePoint::IsReach(const glm::vec3& actorPos) {
 
 // A doorway offers no check in its menu, so a call can only be a caller's mistake.
 void MovePoint::Check() {
-    throw std::logic_error("MovePoint.Check is not implemented");
+    throw std::logic_error("a doorway offers no check in its menu");
 }
 
 Engine::Object& MovePoint::DistanceCalcPoint() const {

@@ -16,7 +16,7 @@ int UnlockGameFormula::CalcAnswer() const {
             return leftNum_ - rightNum_;
     }
     // Only a value cast from outside the two operators reaches here.
-    throw std::logic_error("not implemented operator");
+    throw std::logic_error("a sum has only plus or minus");
 }
 
 UnlockGameFormula UnlockGameFormula::GenFormula() {

@@ -180,7 +180,7 @@ void Potion::Use(std::int64_t itemID) {
             return;
         }
     } else {
-        throw std::logic_error("not implemented potion: " + name);
+        throw std::logic_error("no use is known for the potion " + name);
     }
     EndTurnIfBattle();
     if (used) Storage::SubItemByID(itemID, 1);
@@ -244,7 +244,7 @@ void Food::UseFood(std::int64_t itemID) {
         else if (info.name == HotPotAuFeu)
             holder.AddComponent<HotPotAuFeuEffect>().Init(end, 1);
         else
-            throw std::logic_error("not implemented dish: " + info.name);
+            throw std::logic_error("no effect is known for the dish " + info.name);
         Storage::SubItemByID(itemID, 1);
         FullFood();
         if (info.name == HotPotAuFeu) AbstractPlayerIceEffect::SetEffectOnMapClimateChanged();

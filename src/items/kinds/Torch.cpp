@@ -73,7 +73,7 @@ void Torch::Use(std::int64_t itemID) {
                 LightUnder(*head, JackOLanternPath, life);
             Storage::SubItemByID(itemID, 1);
         } else {
-            throw std::invalid_argument("not implemented torch: " + info.name);
+            throw std::invalid_argument("no light is known for " + info.name);
         }
         Locator::GetSpeaker().PlaySound(SpeakerPaths::fireSE2, 0.4f);
     }
@@ -87,7 +87,7 @@ int Torch::CalcLifeTime(std::string_view itemName) {
     else if (itemName == SpiritTorchName)
         base = BaseLifeTime * 10;
     else
-        throw std::invalid_argument("not implemented torch: " + std::string(itemName));
+        throw std::invalid_argument("no light is known for " + std::string(itemName));
     const int sec = static_cast<int>(static_cast<float>(base) * FireSavingFactor());
     Engine::Log::Info("{}sec", sec);
     return sec;

@@ -13,15 +13,19 @@ Engine::Object* NoSymbolMiniEventStarter::Start(MiniEventManager::Scenario scena
     const std::int64_t eventID = MiniEventManager::GenEvent(now, scenario, -1);
     Engine::Random::Global().InitState(now);
     const MiniEventDB::EventParam record = MiniEventDB::Load(eventID);
+    return Play(eventID, [&] { return MiniEventManager::StartEventByType(eventID, record.scenario); });
+}
+
+Engine::Object* NoSymbolMiniEventStarter::Play(std::int64_t eventID, const std::function<Engine::Object*()>& start) {
     Engine::Object* chart = nullptr;
     try {
-        chart = MiniEventManager::StartEventByType(eventID, record.scenario);
+        chart = start();
     } catch (...) {
         MiniEventDB::Delete(eventID, false);
         throw;
     }
     if (!chart) {
-        // Nothing plays, so nothing would ever end the record, which never expires.
+        // Nothing plays, so nothing would ever end the record.
         MiniEventDB::Delete(eventID, false);
         return nullptr;
     }

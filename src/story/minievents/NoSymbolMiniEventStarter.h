@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
 #include "story/minievents/MiniEventManager.h"
 
 namespace Engine {
@@ -14,6 +17,9 @@ class NoSymbolMiniEventStarter {
   public:
     // The event's chart, or nothing when the scenario has none.
     static Engine::Object* Start(MiniEventManager::Scenario scenario);
+    // Plays the stored event `eventID` through `start`, which gives its chart: the record goes when the chart ends,
+    // or at once when nothing plays it (no chart, or `start` throws, which is passed on).
+    static Engine::Object* Play(std::int64_t eventID, const std::function<Engine::Object*()>& start);
 };
 
 }  // namespace MiniEvent

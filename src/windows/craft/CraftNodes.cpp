@@ -1,7 +1,5 @@
 #include "windows/craft/CraftNodes.h"
 
-#include <stdexcept>
-
 #include "app/db/DBHelper.h"
 #include "app/db/DBTransaction.h"
 #include "app/sound/SEPlayer.h"
@@ -58,7 +56,8 @@ void CraftRecipeNode::MoveNeedNodePanel() {
             window = world.FindObjectOfType<GeneralCraftUI>();
             break;
         case CraftType::alchemy:
-            throw std::logic_error("not implemented: an alchemy recipe's button");
+            window = world.FindObjectOfType<AlchemyCraftUI>();
+            break;
     }
     if (!window) return;
     if (window->NeedItemPanel()) window->NeedItemPanel()->SetActive(true);

@@ -163,7 +163,7 @@ std::vector<SortFilterUI::ItemInfo> WeaponSortFilterUI::WeaponSort(std::vector<I
         case SortType::atk_asc:
             return ByAttack(std::move(list), false);
     }
-    throw std::logic_error("not implemented");
+    throw std::logic_error("the weapon list offers no such order");
 }
 
 std::vector<std::string> WeaponSortFilterUI::SortNames() const {
@@ -184,7 +184,7 @@ std::vector<SortFilterUI::ItemInfo> RingSortFilterUI::RingSort(std::vector<ItemI
             std::ranges::reverse(list);
             return list;
     }
-    throw std::logic_error("not implemented");
+    throw std::logic_error("the ring list offers only the order of getting");
 }
 
 std::vector<std::string> RingSortFilterUI::SortNames() const {
