@@ -34,7 +34,7 @@ namespace {
 
 constexpr float kMargin = 24;
 // Below the player's panel, which stands along the top.
-constexpr float kEnemyPanelTop = 24 + 296 + 16;
+constexpr float kEnemyPanelTop = PlayerStatusUI::kPanelTop + PlayerStatusUI::kPanelHeight + 16;
 // Between the enemy's panel and the defences below it.
 constexpr float kEnemyInfoGap = 16;
 constexpr float kButtonHeight = 150;

@@ -33,6 +33,10 @@ class PlayerStatusUI final : public Engine::Component {
     static constexpr const char* kDamagePopUpPath = "Prefabs/UI/PlayerDamagePopUP";
     static constexpr const char* kGetEXPTextPath = "Prefabs/UI/GetEXPText";
     static constexpr const char* kStatusEffectCanvasPath = "Prefabs/UI/PlayerStatusEffectCanvas";
+    // The player's panel along the top of the screen: its distance from the top edge and its height, canvas units.
+    // What stands below it (the map's figures, a battle's enemy) starts under its bottom edge.
+    static constexpr float kPanelTop = 24;
+    static constexpr float kPanelHeight = 212;
     static constexpr float DefaultStatusEffectYpos = 140;
     static constexpr float BattleStatusEffectYpos = 250;
     // The effect slot moves on after two waits of this.

@@ -30,8 +30,8 @@ namespace {
 
 // Canvas heights: the main buttons stand along the bottom, the player's panel along the top.
 constexpr float kMargin = 24;
-constexpr float kStatusHeight = 296;
-constexpr float kFiguresHeight = 112;
+constexpr float kStatusHeight = PlayerStatusUI::kPanelHeight;
+constexpr float kFiguresHeight = 88;
 constexpr float kCompassSize = 132;
 constexpr float kBarHeight = 232;
 constexpr float kMainButton = 188;
@@ -65,8 +65,8 @@ Build::Node GaugeLine(std::string name, const std::string& icon) {
         .Fit(false, true)
         .Spacing(16)
         .Children({
-            Build::Image("Icon").Sprite(Icon(icon)).Size(64, 64).PassPointers(),
-            GaugeBar("Bar", 48),
+            Build::Image("Icon").Sprite(Icon(icon)).Size(44, 44).PassPointers(),
+            GaugeBar("Bar", 34),
             Build::Label("Value", "0")
                 .Style(theme.body)
                 .Bold()
@@ -84,7 +84,7 @@ Build::Node SmallGauge(std::string name, const std::string& icon) {
         .Spacing(12)
         .Flexible(1, 0)
         .PreferredWidth(0)
-        .Children({Build::Image("Icon").Sprite(Icon(icon)).Size(48, 48).PassPointers(), GaugeBar("Bar", 28)});
+        .Children({Build::Image("Icon").Sprite(Icon(icon)).Size(36, 36).PassPointers(), GaugeBar("Bar", 20)});
 }
 
 void RegisterPlayerStatus() {
@@ -94,33 +94,29 @@ void RegisterPlayerStatus() {
             .Children({
                 Build::Row("StatusPanel")
                     .Box(theme.panel)
-                    .Padding(Ui::Padding{24, 24, 24, 24})
+                    .Padding(Ui::Padding{20, 24, 16, 16})
                     .Spacing(24)
                     .Fit(false, false)
                     .Align(Ui::Align::Left)
                     .Anchors({0, 1}, {1, 1})
                     .Pivot({0.5f, 1})
                     .Size(-2 * kMargin, kStatusHeight)
-                    .Position(0, -kMargin)
+                    .Position(0, -PlayerStatusUI::kPanelTop)
                     .Children({
                         Build::SecondaryButton("StatusButton", "LV.1")
-                            .Size(232, 232)
-                            .Preferred(232, 232)
+                            .Size(180, 180)
+                            .Preferred(180, 180)
                             .OnClick(&PlayerStatusUI::OnPlayerStatusEffectButton)
                             .After([](Object& o) {
                                 auto* label = o.Find("Text")->GetComponent<Ui::Label>();
-                                label->SetFontSize(60);
+                                label->SetFontSize(52);
                                 label->SetBold(true);
                                 label->SetColor(Ui::Theme::Get().Color("goldLight"));
                                 label->SetWrap(true);
                                 label->SetAlignment(Ui::Align::Center);
                             }),
-                        Build::Column("Figures")
-                            .Spacing(14)
-                            .StretchChildren()
-                            .Flexible(1, 0)
-                            .PreferredWidth(0)
-                            .Children({
+                        Build::Column("Figures").Spacing(4).StretchChildren().Flexible(1, 0).PreferredWidth(0).Children(
+                            {
                                 Build::Row("Top")
                                     .Fit(false, true)
                                     .Children({
@@ -131,7 +127,7 @@ void RegisterPlayerStatus() {
                                             .Align(Ui::Align::Left)
                                             .Flexible(1, 0)
                                             .PreferredWidth(0),
-                                        Build::Image("MailIcon").Sprite(Icon("hud_mail")).Size(48, 48).PassPointers(),
+                                        Build::Image("MailIcon").Sprite(Icon("hud_mail")).Size(40, 40).PassPointers(),
                                     }),
                                 GaugeLine("HP", "hud_hp"),
                                 GaugeLine("WP", "hud_wp"),
@@ -314,7 +310,7 @@ Build::Node Figure(std::string name, const std::string& icon, const std::string&
         .Flexible(1, 0)
         .PreferredWidth(0)
         .Children({
-            Build::Image("Icon").Sprite(Icon(icon)).Size(56, 56).PassPointers(),
+            Build::Image("Icon").Sprite(Icon(icon)).Size(48, 48).PassPointers(),
             Build::Label("Value", "0").Bold().Wrap(false).Align(Ui::Align::Left),
             unit,
         });
@@ -323,12 +319,12 @@ Build::Node Figure(std::string name, const std::string& icon, const std::string&
 void RegisterMapCanvas() {
     Engine::Templates::Register(MapCanvas::kTemplatePath, [](Object& root) {
         const Ui::Theme& theme = Ui::Theme::Get();
-        const float figuresTop = kMargin + kStatusHeight + 16;
+        const float figuresTop = PlayerStatusUI::kPanelTop + kStatusHeight + 12;
         HudCanvas("MapCanvas", Quarn::Layer::kHud)
             .Children({
                 Build::Row("FiguresPanel")
                     .Box(theme.panel)
-                    .Padding(Ui::Padding{24, 24, 16, 16})
+                    .Padding(Ui::Padding{24, 24, 8, 8})
                     .Spacing(16)
                     .Fit(false, false)
                     .Anchors({0, 1}, {1, 1})
@@ -343,17 +339,17 @@ void RegisterMapCanvas() {
                     }),
                 Build::Row("TimeWindow")
                     .Box(theme.panel)
-                    .Padding(Ui::Padding{20, 24, 12, 12})
+                    .Padding(Ui::Padding{20, 24, 6, 6})
                     .Spacing(16)
                     .Fit(false, true)
                     .Align(Ui::Align::Left)
                     .Anchors({1, 1}, {1, 1})
                     .Pivot({1, 1})
                     .Size(520, 150)
-                    .Position(-kMargin, -(figuresTop + kFiguresHeight + 16))
+                    .Position(-kMargin, -(figuresTop + kFiguresHeight + 12))
                     .Children({
-                        Build::Image("ClockIcon").Sprite(Icon("hud_clock")).Size(72, 72).PassPointers(),
-                        Build::Column("Times").Spacing(4).StretchChildren().Flexible(1, 0).PreferredWidth(0).Children({
+                        Build::Image("ClockIcon").Sprite(Icon("hud_clock")).Size(60, 60).PassPointers(),
+                        Build::Column("Times").Spacing(0).StretchChildren().Flexible(1, 0).PreferredWidth(0).Children({
                             Build::Label("GameTimeText", "")
                                 .FontSize(34)
                                 .Wrap(false)
@@ -373,7 +369,7 @@ void RegisterMapCanvas() {
                     .Anchors({0, 1}, {0, 1})
                     .Pivot({0, 1})
                     .Size(480, 80)
-                    .Position(kMargin, -(figuresTop + kFiguresHeight + 16))
+                    .Position(kMargin, -(figuresTop + kFiguresHeight + 12))
                     .Child(Build::Label("FieldName", "")
                                .FontSize(34)
                                .Color("goldLight")
@@ -389,7 +385,7 @@ void RegisterMapCanvas() {
                     .Anchors({0, 1}, {0, 1})
                     .Pivot({0, 1})
                     .Size(240, 60)
-                    .Position(kMargin, -(figuresTop + kFiguresHeight + 16))
+                    .Position(kMargin, -(figuresTop + kFiguresHeight + 12))
                     .Child(Build::Label("SpeedText", "")
                                .Style(theme.caption)
                                .Wrap(false)
@@ -494,7 +490,7 @@ void RegisterMapCanvas() {
 void RegisterCompass() {
     Engine::Templates::Register(MapCompassUI::kTemplatePath, [](Object& root) {
         const Ui::Theme& theme = Ui::Theme::Get();
-        const float top = kMargin + kStatusHeight + 16 + kFiguresHeight + 16 + 60 + 8;
+        const float top = PlayerStatusUI::kPanelTop + kStatusHeight + 12 + kFiguresHeight + 12 + 60 + 8;
         HudCanvas("MapCompassCanvas", Quarn::Layer::kHud)
             .Children({
                 Build::Column("Dial")
