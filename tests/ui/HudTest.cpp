@@ -4,6 +4,7 @@
 #include "dialogs/ConfirmUI.h"
 #include "dialogs/Dialogs.h"
 #include "dialogs/gauges/AbstractImageGaugeAnimator.h"
+#include "items/ItemNodeTextColor.h"
 #include "items/loot/GotItemInfoQueue.h"
 #include "online/ads/ADHandler.h"
 #include "online/ads/ADRewardManager.h"
@@ -261,7 +262,7 @@ TEST_F(HudTest, AQuickGotItemRisesByNameAtTheInventoryButton) {
     auto* popUp = Engine::World::Get().FindObjectOfType<Quarn::UI::PopUpItemNameUI>();
     ASSERT_NE(popUp, nullptr);
     EXPECT_EQ(popUp->itemNameText->GetText(), Engine::Localization::Translate("Item/hp_potion") + " * 2");
-    EXPECT_EQ(popUp->itemNameText->Color(), glm::vec4(0, 0, 1, 1)) << "rarity 4 is blue";
+    EXPECT_EQ(popUp->itemNameText->Color(), ItemNodeTextColor::Blue) << "rarity 4 is blue";
     Run(1.1);
     const auto count = Engine::Ui::Widget::Of(*map_->FindDeep("InventoryCount")).CanvasRect();
     const auto shown = Engine::Ui::Widget::Of(*popUp->panel).CanvasRect();

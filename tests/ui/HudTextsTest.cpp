@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <tuple>
 
+#include "items/ItemNodeTextColor.h"
 #include "platform/text/Localization.h"
 #include "ui/EntityHUD.h"
 #include "ui/UIManager.h"
@@ -109,9 +110,9 @@ TEST(ItemNamePopUp, CountAndRarityColour) {
     EXPECT_EQ(Quarn::UI::PopUpItemNameGen(3, "Potion", std::nullopt, 0).GenItemNameWithItemNum(), "Potion");
     using Quarn::UI::RarityColor;
     EXPECT_EQ(RarityColor::GetItemNameColor(3), glm::vec4(1, 1, 1, 1));
-    EXPECT_EQ(RarityColor::GetItemNameColor(4), glm::vec4(0, 0, 1, 1));
-    EXPECT_EQ(RarityColor::GetItemNameColor(5), glm::vec4(1, 0, 1, 1));
-    EXPECT_EQ(RarityColor::GetItemNameColor(0), glm::vec4(1, 0.5f, 0, 1));
+    EXPECT_EQ(RarityColor::GetItemNameColor(4), ItemNodeTextColor::Blue);
+    EXPECT_EQ(RarityColor::GetItemNameColor(5), ItemNodeTextColor::Magenta);
+    EXPECT_EQ(RarityColor::GetItemNameColor(0), ItemNodeTextColor::Orange);
     EXPECT_EQ(Quarn::UI::InventoryCounterUI::CountText(37, 100), "37/100");
 }
 

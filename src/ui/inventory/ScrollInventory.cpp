@@ -13,6 +13,7 @@
 #include "battle/BattleManager.h"
 #include "field/FieldManager.h"
 #include "items/ItemDictExtractService.h"
+#include "items/ItemNodeTextColor.h"
 #include "items/Storage.h"
 #include "items/generation/RingUtility.h"
 #include "items/kinds/ItemPack.h"
@@ -137,11 +138,9 @@ std::string ScrollInventory::RowLabel(const ItemInfo& info) {
 glm::vec4 ScrollInventory::RarityTextColour(int rarity) {
     switch (rarity) {
         case 0:
-            return {1.0f, 0.5f, 0.0f, 1.0f};
         case 4:
-            return {0.45f, 0.62f, 1.0f, 1.0f};
         case 5:
-            return {1.0f, 0.42f, 1.0f, 1.0f};
+            return ItemNodeTextColor::GetColor(rarity);
         default:
             return Ui::Theme::Get().Color("parchment");
     }

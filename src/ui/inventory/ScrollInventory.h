@@ -42,8 +42,8 @@ class ScrollInventory final : public Engine::Component {
     // The inline sign of an attribute, set off from what comes before; thunder stands for electro, the question
     // mark for any other.
     static std::string AttributeIconText(std::string_view attribute);
-    // The colour of a name by rarity: orange for 0, blue for 4, magenta for 5, parchment otherwise. Blue and magenta
-    // are lightened so that they read on the dark panels.
+    // The colour of a name by rarity: the rarity palette's orange for 0, blue for 4 and magenta for 5, parchment
+    // otherwise.
     static glm::vec4 RarityTextColour(int rarity);
     // Whether a battle's list offers the item: slotted weapons, the battle potions and smoke.
     static bool UsableInBattle(const ItemInfo& info, const std::vector<int>& slottedWeapons);

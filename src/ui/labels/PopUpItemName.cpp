@@ -5,6 +5,7 @@
 
 #include "app/sound/SEPlayer.h"
 #include "items/ItemDictExtractService.h"
+#include "items/ItemNodeTextColor.h"
 #include "items/ItemUtil.h"
 #include "online/dlc/ContentPrefabLoader.h"
 #include "platform/core/Log.h"
@@ -22,16 +23,7 @@ using Engine::Object;
 namespace Quarn::UI {
 
 glm::vec4 RarityColor::GetItemNameColor(int rarity) {
-    switch (rarity) {
-        case 4:
-            return {0, 0, 1, 1};
-        case 5:
-            return {1, 0, 1, 1};
-        case 0:
-            return {1, 0.5f, 0, 1};
-        default:
-            return {1, 1, 1, 1};
-    }
+    return ItemNodeTextColor::GetColor(rarity);
 }
 
 void JustDestroy::DoDestroy() {

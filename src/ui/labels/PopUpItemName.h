@@ -17,7 +17,7 @@ class Label;
 
 namespace Quarn::UI {
 
-// The colour of an item's name by its rarity.
+// The colour of an item's name by its rarity: the rarity palette, white for the common ones.
 class RarityColor {
   public:
     static glm::vec4 GetItemNameColor(int rarity);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "items/Item.h"
+#include "items/ItemNodeTextColor.h"
 #include "items/merchant/NPCInventoryManager.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -25,11 +26,11 @@ class ShopUI final : public Engine::Component {
     static constexpr const char* kNodePath = "Prefabs/UI/ShopItemNode";
     // Rows appear one after another, this many seconds apart.
     static constexpr double kNodeInterval = 0.05;
-    // The name of a good of rarity 0 (the merchant's everyday wares).
-    static constexpr glm::vec4 orangeC{1.0f, 0.5f, 0.0f, 1.0f};
-    // Rare (4) and very rare (5) goods in blue and magenta, light enough to read on the dark rows.
-    static constexpr glm::vec4 kRarity5Color{1.0f, 0.45f, 1.0f, 1.0f};
-    static constexpr glm::vec4 kRarity4Color{0.45f, 0.68f, 1.0f, 1.0f};
+    // The name of a good of rarity 0 (the merchant's everyday wares), and of rare (4) and very rare (5) goods: the
+    // rarity palette's orange, blue and magenta.
+    static constexpr glm::vec4 orangeC = ItemNodeTextColor::Orange;
+    static constexpr glm::vec4 kRarity5Color = ItemNodeTextColor::Magenta;
+    static constexpr glm::vec4 kRarity4Color = ItemNodeTextColor::Blue;
     static constexpr glm::vec4 kBuySelectedTint{0.0f, 1.0f, 0.377f, 1.0f};
     static constexpr glm::vec4 kSellSelectedTint{1, 0, 0, 1};
 
