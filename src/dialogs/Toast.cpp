@@ -124,8 +124,10 @@ void Toast::RegisterTemplate() {
                        .PassPointers()
                        .Anchors({0.5f, 0.5f}, {0.5f, 0.5f})
                        .Pivot({0.5f, 0.5f})
-                       .Size(960, 150)
-                       .Position(0, 720)
+                       // Along the top edge, over the player's panel and above the title of a window that opens
+                       // in the middle of the screen, such as the got item's.
+                       .Size(960, 120)
+                       .Position(0, 960 - kTopMargin - 60)
                        .Child(Build::Label("ToastText")
                                   .Align(Ui::Align::Center)
                                   .Overflow(Ui::Overflow::Shrink)

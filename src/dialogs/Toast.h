@@ -24,6 +24,8 @@ class Toast final : public Engine::Component, public IToast {
     static constexpr float kPollSeconds = 0.2f;
     // Where the panel starts its slide, canvas units up from the middle of the screen: just above the top edge.
     static constexpr float kSlideFromY = 1000;
+    // Canvas units between the top edge of the screen and the resting panel.
+    static constexpr float kTopMargin = 16;
 
     // The scene's toast panel, looked up again once the one found has gone; nothing when the scene has none.
     static Toast* Instance();
