@@ -19,6 +19,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
 #include "player/PlayerManager.h"
 #include "story/GameEvent.h"
 #include "story/quests/QuestManager.h"
@@ -75,6 +76,17 @@ void MapCanvas::HideChild(std::string_view name) {
     if (Object* child = Owner().FindDeep(name)) child->SetActive(false);
 }
 
+void MapCanvas::RaiseSideButtons() {
+    Object* side = Owner().FindDeep("SideButtons");
+    Object* time = Owner().FindDeep("TimeWindow");
+    if (!side || !time) return;
+    const auto& from = Engine::Ui::Widget::Of(*time);
+    auto& to = Engine::Ui::Widget::Of(*side);
+    to.SetAnchors(from.AnchorMin(), from.AnchorMax());
+    to.SetPivot(from.Pivot());
+    to.SetAnchoredPosition(from.AnchoredPosition());
+}
+
 void MapCanvas::Start() {
     const auto nickname = Utility::GetNickname();
     const std::string developer = Engine::Settings::Get().IsDeclared(GameSettings::DeveloperNickname)
@@ -84,9 +96,10 @@ void MapCanvas::Start() {
 
     const std::string scene = Utility::SceneName();
     if (scene == G::MapSceneName) HideChild("BackButton");
-    if (scene == G::HouseSceneName)
+    if (scene == G::HouseSceneName) {
         for (std::string_view name : kHiddenInHouse) HideChild(name);
-    else if (!Owner().GetComponent<ADRewardManager>())
+        RaiseSideButtons();
+    } else if (!Owner().GetComponent<ADRewardManager>())
         Owner().AddComponent<ADRewardManager>();
 
     ShowSpeedMeter(scene == G::MapSceneName && GameConfig::ShowSpeed());

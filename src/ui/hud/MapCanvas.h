@@ -35,6 +35,9 @@ class MapCanvas final : public Engine::Component {
     Engine::Handle<Engine::Object> noteCountObj, skillCountobj, debugButton, eventButton;
 
     void ShowMapObjInfoWindow(const std::string& msg);
+    // Moves the side buttons (the event, the film, the developer's panel) from above the main buttons to the top
+    // right, where the clock stands on the map: the house's hub panel takes the bottom of the screen.
+    void RaiseSideButtons();
     void UpdateSkillCount();
     void UpdateNoteCount();
     void UpdateMoneyInfo();
