@@ -4,6 +4,7 @@
 #include "app/random/RandomFunctions.h"
 #include "app/registry/Locator.h"
 #include "app/time/UnixTime.h"
+#include "app/util/Utility.h"
 #include "devtools/DebugUI.h"
 #include "items/ItemGen.h"
 #include "items/Storage.h"
@@ -96,7 +97,7 @@ void DebugUI::HButton() {
         Engine::FormatText("gem_{0}", std::string(Engine::EnumName(Item::Gems::Gem::EffectType::specific_killer)));
     Storage::AddItem2Inventory(gem, "", 3);
     const int weaponID = Storage::GetWeaponID();
-    if (weaponID == -1) throw std::runtime_error("武器を装備していない");
+    if (weaponID == -1) throw std::runtime_error(Utility::Translate("etc/cannot_battle_without_weapon"));
     Item::Weapons::GemRemoveService(weaponID).ShowGemRemoveUI();
     // The list opens beneath the panel.
     OnDebugUICloseButton();

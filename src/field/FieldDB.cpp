@@ -7,6 +7,7 @@
 
 #include "app/db/DBHelper.h"
 #include "app/db/DBTransaction.h"
+#include "field/FieldNameHelper.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
@@ -218,7 +219,7 @@ FieldDB::FieldParam FieldDB::FixedFieldParam(Quarn::Field::FieldType type) {
     p.sceneName = type == FieldType::farm ? "NewFarm" : "TestDungeon";
     p.fieldName = p.sceneName;
     // The first dungeon's name is the same in every language.
-    p.readableName = type == FieldType::dungeon ? "テストだんじょん" : "";
+    p.readableName = type == FieldType::dungeon ? std::string(Quarn::Field::FieldNameHelper::kFirstDungeonName) : "";
     p.mapObjID = -1;
     p.seed = 1;
     // Never expiring, and still in the future for the warps that refuse a field whose time has come.

@@ -10,6 +10,7 @@
 #include "battle/damage/DamageCalc.h"
 #include "field/FieldInterfaces.h"
 #include "field/FieldManager.h"
+#include "field/FieldNameHelper.h"
 #include "field/PlayerFieldLocationSaver.h"
 #include "field/db/FieldObjectService.h"
 #include "field/npc/FieldEnemyBehaviour.h"
@@ -159,7 +160,9 @@ void FieldManager::RunLoadEndSteps() {
     if (fieldParam_.unstable && tutorials) tutorials->TryTutorial(Tutorial::unstable_dungeon, "unstable-dungeon");
     ResumePlayerPosition();
     if (auto* player = Locator::GetFieldPlayer()) player->IsIndoor(true);
-    if (isFirstVisit_ && IsDungeon()) MagickMap::GetMagickMap(1, fieldParam_.fieldName, fieldParam_.readableName);
+    if (isFirstVisit_ && IsDungeon())
+        MagickMap::GetMagickMap(1, fieldParam_.fieldName,
+                                FieldNameHelper::ShownName(fieldParam_.fieldName, fieldParam_.readableName));
     auto& world = Engine::World::Get();
     if (auto* weather = world.FindObjectOfType<Quarn::EnvironmentEffect::EnvironmentEffectManager>())
         weather->CheckClimateAndSetEffect();
@@ -202,7 +205,8 @@ void FieldManager::ShowReadableName() {
     Engine::Object* window = canvas ? canvas->FindDeep("FieldNameWindow", true) : nullptr;
     Engine::Object* label = window ? window->FindDeep("FieldName", true) : Engine::World::Get().Find("FieldName");
     if (!label) return;
-    if (auto* text = label->GetComponent<Engine::Ui::Label>()) text->SetText(fieldParam_.readableName);
+    if (auto* text = label->GetComponent<Engine::Ui::Label>())
+        text->SetText(FieldNameHelper::ShownName(fieldParam_.fieldName, fieldParam_.readableName));
     if (window) window->SetActive(!fieldParam_.readableName.empty());
 }
 

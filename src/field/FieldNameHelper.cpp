@@ -66,7 +66,7 @@ std::string FieldNameHelper::GenReadableName(FieldType fieldType) {
     if (!NoWordSpace(lang)) prefix += " ";
     switch (fieldType) {
         case FieldType::dungeon:
-            return "テストだんじょん";
+            return std::string(kFirstDungeonName);
         case FieldType::castle_dungeon:
         case FieldType::cave_dungeon:
         case FieldType::snow_dungeon:
@@ -75,6 +75,11 @@ std::string FieldNameHelper::GenReadableName(FieldType fieldType) {
         default:
             throw std::invalid_argument("想定外の分岐です");
     }
+}
+
+std::string FieldNameHelper::ShownName(std::string_view fieldName, std::string_view readableName) {
+    if (readableName != kFirstDungeonName) return std::string(readableName);
+    return Utility::Translate("FieldName/" + std::string(fieldName), true);
 }
 
 void FieldNameHelper::UnloadFieldNameDataSets() {

@@ -18,6 +18,11 @@ class FieldNameHelper {
     // prefix, empty or not, in languages written with spaces. The first dungeon has a fixed name; any other kind
     // that is not a dungeon is an error.
     static std::string GenReadableName(FieldType fieldType);
+    // The name that the first dungeon's record keeps in every language.
+    static constexpr std::string_view kFirstDungeonName = "テストだんじょん";
+    // A field's name as the player reads it: the record's own, except the first dungeon's, which is read from the
+    // term of its field ("FieldName/TestDungeon") in the player's language.
+    static std::string ShownName(std::string_view fieldName, std::string_view readableName);
     // A word of each of the first two lists and one of the type's list, in this order.
     static std::string GenFieldName(FieldType fieldType, std::string_view lang);
     // The lists are read again at their next use.

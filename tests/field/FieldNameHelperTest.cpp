@@ -40,6 +40,21 @@ TEST(FieldNameHelper, NamesAreThreeWordsInTheLanguage) {
     FieldNameHelper::UnloadFieldNameDataSets();
 }
 
+// The first dungeon's record keeps one name; the player reads it in the language of the game, from the game's terms.
+TEST(FieldNameHelper, TheFirstDungeonIsShownInThePlayersLanguageAndOtherNamesAsKept) {
+    Engine::Localization::Load(std::filesystem::path(HM_SOURCE_DIR) / "content" / "terms");
+    const std::string stored = FieldNameHelper::GenReadableName(FieldType::dungeon);
+    for (auto language : {Engine::Language::English, Engine::Language::Japanese}) {
+        Engine::Localization::SetCurrent(language);
+        const std::string shown = FieldNameHelper::ShownName("TestDungeon", stored);
+        EXPECT_EQ(shown, Engine::Localization::Translate("FieldName/TestDungeon"));
+        EXPECT_NE(shown, stored);
+        EXPECT_NE(shown.find_first_not_of(' '), std::string::npos);
+        EXPECT_EQ(FieldNameHelper::ShownName("Castle_3", "Grey Owl Keep"), "Grey Owl Keep");
+    }
+    Engine::Localization::SetCurrent(Engine::Language::English);
+}
+
 TEST(FieldNameHelper, OverManySeedsEveryNameIsAWordOfEachListInEitherLanguage) {
     Engine::Paths::SetContentRoot(BuiltContent());
     struct Kind {

@@ -11,6 +11,7 @@
 #include "app/util/Utility.h"
 #include "dialogs/ConfirmUI.h"
 #include "dialogs/DialogParts.h"
+#include "field/FieldNameHelper.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -109,13 +110,14 @@ MapFieldUI* MapFieldUI::Open(const std::string& fieldName) {
 std::string MapFieldUI::GenNameText(const std::optional<FieldDB::FieldParam>& record, const std::string& fieldName,
                                     bool firstVisit) {
     if (!record) return "Error: FieldDB dose not have " + fieldName;
+    const std::string name = Quarn::Field::FieldNameHelper::ShownName(record->fieldName, record->readableName);
     switch (record->state) {
         case FieldState::cleared:
-            return record->readableName + "\n" + Utility::Translate("Field/cleared");
+            return name + "\n" + Utility::Translate("Field/cleared");
         case FieldState::own:
-            return record->readableName + "\n" + Utility::Translate("Field/conquered");
+            return name + "\n" + Utility::Translate("Field/conquered");
         case FieldState::share: {
-            std::string text = record->readableName + "\n" + Utility::Translate("Field/not_cleared");
+            std::string text = name + "\n" + Utility::Translate("Field/not_cleared");
             if (firstVisit)
                 text += "\n<color=\"red\">" + Utility::Translate("Field/never_visited") + "</color>";
             else

@@ -12,6 +12,7 @@
 #include "app/time/UnixTime.h"
 #include "app/util/Utility.h"
 #include "field/FieldManager.h"
+#include "field/FieldNameHelper.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
@@ -166,7 +167,8 @@ void PlayerWarpRuneUI::OnCloseButton() {
 
 void PlayerWarpRuneFieldNode::Init(const std::string& fieldName, const std::string& readableName) {
     fieldName_ = fieldName;
-    readableName_ = readableName.empty() ? Utility::Translate("FieldName/" + fieldName, true) : readableName;
+    readableName_ = readableName.empty() ? Utility::Translate("FieldName/" + fieldName, true)
+                                         : Quarn::Field::FieldNameHelper::ShownName(fieldName, readableName);
     if (Object* label = Owner().FindDeep("Text"))
         if (auto* text = label->GetComponent<Ui::Label>()) text->SetText(readableName_);
 }
