@@ -175,8 +175,7 @@ std::string DetailText(const CropParam& crop, std::int64_t now) {
     if (remain <= 0)
         text += T("Field/harvestable");
     else
-        text += Engine::FormatText("{0} {1}{2}{3}{4}", T("etc/remain"), remain / 60, T("etc/minute"), remain % 60,
-                                   T("etc/sec"));
+        text += T("etc/remain") + " " + Utility::GenReadableSec(remain);
     return text;
 }
 

@@ -243,7 +243,7 @@ TEST_F(FarmTextsTest, TheCheckerListsQualityEffectsAndTimeLeft) {
     AddCropEffect(crop, CropEffect::quality_up);
     AddCropEffect(crop, CropEffect::quality_up);
     EXPECT_EQ(DetailText(crop, kNow),
-              "Quality  100\nFertilizer effects:\n・Better quality\n・Better quality\n\nLeft: 2min5sec");
+              "Quality  100\nFertilizer effects:\n・Better quality\n・Better quality\n\nLeft: 2 min");
     EXPECT_EQ(DetailText(Growing(0), kNow), "Quality  100\nFertilizer effects:\n\nReady to harvest");
     EXPECT_EQ(CheckText(crop, kNow, false), "Left: " + Utility::GenReadableSec(std::int64_t{125}));
     EXPECT_EQ(CheckText(Growing(-5), kNow, false), "Ready to harvest");
