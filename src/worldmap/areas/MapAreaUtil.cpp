@@ -222,7 +222,8 @@ void MapAreaUtil::AddShoalWater(Engine::Object& ground) {
 
 void MapAreaUtil::TryCreateAreaPlane(const MapArea& mapArea) {
     auto& planes = Planes();
-    if (planes.count(mapArea.MapAreaKey())) return;
+    // A plane that went with its scene (laid on the title, before the map loaded) is laid again.
+    if (auto known = planes.find(mapArea.MapAreaKey()); known != planes.end() && known->second.Get()) return;
     Engine::Object* plane = Engine::Templates::Instantiate(mapArea.AreaPrefabPath());
     if (!plane) return;
     const AreaUnitLocation& unit = mapArea.Unit();

@@ -155,6 +155,39 @@ TEST(MapAreaUtil, PlanesAreLaidOncePerAreaAndLeaveWhenFar) {
     Engine::World::Get().Reset();
 }
 
+// A plane that went with its scene (the title's, before the map's) is laid again when its area is asked for: the
+// start cell has its ground without the player first walking into another.
+TEST(MapAreaUtil, APlaneGoneWithItsSceneIsLaidAgain) {
+    Engine::World::Get().Reset();
+    for (const char* path :
+         {"Prefabs/Area/Village", "Prefabs/Area/Forest", "Prefabs/Area/Mountain", "Prefabs/Area/Swamp",
+          "Prefabs/Area/AncientRuin", "Prefabs/Area/Snowfield", "Prefabs/Area/Shoal", "Prefabs/Area/Plane"})
+        Engine::Templates::Register(path, [](Engine::Object&) {});
+    MapAreaUtil::SetWorldConverter([](double lat, double lon) { return glm::dvec2(lon * 1e5, lat * 1e5); });
+    MapAreaUtil::ClearAllAreaPlane();
+    MapAreaQueryService service(std::make_unique<DummyAreaOverwritterRepository>());
+    MapAreaQueryService::SetInstance(&service);
+
+    MapAreaUtil::GetAreaTypeAndTryCreateAreaPlane(0.001, 0.001);
+    Engine::Object* grounds = Engine::World::Get().Find("AreaGrounds");
+    ASSERT_NE(grounds, nullptr);
+    EXPECT_EQ(grounds->ChildCount(), 1u);
+    Engine::Object::Destroy(*grounds);
+    Engine::World::Get().Frame(1.0 / 30);
+    ASSERT_EQ(Engine::World::Get().Find("AreaGrounds"), nullptr);
+
+    MapAreaUtil::GetAreaTypeAndTryCreateAreaPlane(0.002, 0.003);
+    grounds = Engine::World::Get().Find("AreaGrounds");
+    ASSERT_NE(grounds, nullptr);
+    EXPECT_EQ(grounds->ChildCount(), 1u) << "the same area's plane, laid again";
+    EXPECT_EQ(MapAreaUtil::PlaneCount(), 1u);
+
+    MapAreaUtil::ClearAllAreaPlane();
+    MapAreaQueryService::SetInstance(nullptr);
+    MapAreaUtil::SetWorldConverter({});
+    Engine::World::Get().Reset();
+}
+
 TEST(MapAreaUtil, AShoalLiesUnderShallowWaterThatRisesIntoPlace) {
     Engine::World::Get().Reset();
     for (const char* path :
