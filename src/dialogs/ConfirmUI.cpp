@@ -8,6 +8,7 @@
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
 #include "platform/ui/Builder.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 
 namespace Dialogs = Quarn::Dialogs;
@@ -58,7 +59,14 @@ void ConfirmUI::RegisterTemplate() {
                         .OnClick(&ConfirmUI::OnYESButton),
                 }),
             })
-            .After([](Engine::Object& o) { o.AddComponent<ConfirmUI>().SetTextObject(o.FindDeep("textObject")); })(
-                root);
+            .After([](Engine::Object& o) {
+                auto& confirm = o.AddComponent<ConfirmUI>();
+                confirm.SetTextObject(o.FindDeep("textObject"));
+                // Back answers No.
+                Engine::Handle<ConfirmUI> self(confirm);
+                o.GetComponent<Ui::Canvas>()->SetBackAction([self] {
+                    if (auto* c = self.Get()) c->OnNoButton();
+                });
+            })(root);
     });
 }

@@ -11,7 +11,8 @@ class Object;
 }
 
 // The yes/no question of a scene: one canvas that stays in the scene and is shown for each question. It shows the
-// caller's text and hands the answer to the caller's actions; what the question is about it never knows.
+// caller's text and hands the answer to the caller's actions; what the question is about it never knows. The back
+// key answers No.
 class ConfirmUI final : public Engine::Component {
   public:
     using Callback = std::function<void()>;

@@ -76,6 +76,15 @@ TEST_F(DialogsTest, ConfirmationRunsTheAnswerThenHides) {
     EXPECT_EQ(heard, (std::vector<std::string>{"yes", "stay"}));
     EXPECT_FALSE(canvas.ActiveSelf());
 
+    // Back answers No, as on a phone.
+    confirm->Init(
+        "Quit the game?", [&] { heard.push_back("quit"); }, [&] { heard.push_back("play on"); });
+    Frame();
+    EXPECT_TRUE(Back());
+    EXPECT_EQ(heard.back(), "play on");
+    EXPECT_FALSE(canvas.ActiveSelf());
+    heard.pop_back();
+
     // A yes without an action says so and still closes.
     confirm->Init("Sure?", {}, {});
     Frame();

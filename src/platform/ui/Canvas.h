@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -22,6 +23,10 @@ class Canvas final : public Component {
     void SetSortOrder(int order) { sortOrder_ = order; }
     bool BlocksBelow() const { return blocksBelow_; }
     void SetBlocksBelow(bool on) { blocksBelow_ = on; }
+    // What the back key does on this canvas when no close button of it can be tapped: the No of a question, the
+    // closing of a list. Empty: the key looks for a close button only.
+    const std::function<void()>& BackAction() const { return backAction_; }
+    void SetBackAction(std::function<void()> action) { backAction_ = std::move(action); }
 
     // Active root canvases, bottom first.
     static std::vector<Canvas*> Stack();
@@ -34,6 +39,7 @@ class Canvas final : public Component {
   private:
     int sortOrder_ = 0;
     bool blocksBelow_ = false;
+    std::function<void()> backAction_;
     std::uint64_t enabledAt_ = 0;
 };
 

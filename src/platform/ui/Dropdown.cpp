@@ -82,10 +82,14 @@ void Dropdown::Open() {
     }
     Handle<Dropdown> self(this);
     auto popup = Build::Empty("DropdownList")
-                     .With([](Object& o) {
+                     .With([self](Object& o) {
                          auto& canvas = o.AddComponent<Canvas>();
                          canvas.SetSortOrder(kPopupSortOrder);
                          canvas.SetBlocksBelow(true);
+                         // Back closes the list with no change, as a tap beside it does.
+                         canvas.SetBackAction([self] {
+                             if (auto* d = self.Get()) d->Close();
+                         });
                          // A tap beside the list closes it.
                          o.AddComponent<Image>().SetColor({0, 0, 0, 0});
                          o.AddComponent<Button>().SetLooks({}, {}, {});

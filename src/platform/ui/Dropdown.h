@@ -12,7 +12,8 @@ namespace Engine::Ui {
 class Label;
 
 // A choice of one option from a list. A tap opens the list on a canvas of its own above everything else; a tap on an
-// option picks it, a tap anywhere else closes the list with no change. The caption label shows the picked option.
+// option picks it, a tap anywhere else or back closes the list with no change. The caption label shows the picked
+// option.
 class Dropdown : public Selectable {
   public:
     const std::vector<std::string>& Options() const { return options_; }

@@ -110,6 +110,11 @@ bool EventSystem::Back() {
             close->OnClick(data);
             return true;
         }
+        // Else the canvas's own answer to back, on a copy: the action may well destroy the canvas.
+        if (auto action = (*it)->BackAction()) {
+            action();
+            return true;
+        }
         // A blocking window without a way back keeps the key from whatever lies beneath it.
         if ((*it)->BlocksBelow()) return true;
     }

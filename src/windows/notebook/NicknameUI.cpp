@@ -32,8 +32,11 @@ bool NicknameUI::HasSymbol(std::string_view text) {
 }
 
 void NicknameUI::Start() {
-    if (auto nickname = Utility::GetNickname())
+    auto nickname = Utility::GetNickname();
+    if (nickname)
         if (auto* field = Field(Owner())) field->SetTextWithoutNotify(*nickname);
+    // A player who has a name may keep it; the first name is required, so the first start has no way back.
+    if (Engine::Object* close = Owner().FindDeep("CloseButton")) close->SetActive(nickname.has_value());
 }
 
 void NicknameUI::OnOK() {
@@ -54,6 +57,7 @@ void RegisterNicknameWindow() {
         NicknameUI::kTemplatePath,
         Build::Window("NicknameCanvas")
             .Title("")
+            .Closable([](Engine::Object& window) { Engine::Object::Destroy(window); })
             .PanelSize(900, 0)
             .SortOrder(Quarn::Layer::kNickname)
             .Children({

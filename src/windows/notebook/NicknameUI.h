@@ -5,7 +5,8 @@
 #include "platform/core/Component.h"
 
 // The window in which the player names themself. Names are shown to other players by the server's pages, so it
-// refuses ASCII symbols; letters, digits, blanks and every non-ASCII character pass.
+// refuses ASCII symbols; letters, digits, blanks and every non-ASCII character pass. Opened again for a player who
+// has a name, its close button (and so back) keeps the old name; on the first start it has none.
 class NicknameUI final : public Engine::Component {
   public:
     static constexpr const char* kTemplatePath = "Prefabs/UI/NicknameCanvas";

@@ -153,6 +153,13 @@ TEST_F(UiTest, TogglesInAGroupAndDropdownChoices) {
     Frame();
     EXPECT_FALSE(dropdown->IsOpen());
     EXPECT_EQ(changed, -1);
+    // So does back.
+    Tap(dropdown->GetWidget().CanvasRect().Center());
+    ASSERT_TRUE(dropdown->IsOpen());
+    EXPECT_TRUE(Back());
+    Frame();
+    EXPECT_FALSE(dropdown->IsOpen());
+    EXPECT_EQ(changed, -1);
     Tap(dropdown->GetWidget().CanvasRect().Center());
     UpdateLayout();
     Object* fast = dropdown->Popup()->FindDeep("Option 2");

@@ -276,3 +276,30 @@ TEST_F(UiTest, EscapePressesTheCloseButtonOfTheTopmostWindowThatHasOne) {
     EXPECT_FALSE(escape());
     EXPECT_EQ(other, 0);
 }
+
+TEST_F(UiTest, BackRunsTheAnswerOfAWindowWithoutACloseButton) {
+    Object& window = MakeCanvas("Window", 10, true);
+    int closed = 0, answered = 0, question = 0;
+    MakeButton(window, "CloseButton", {540, 1500}, closed);
+    window.GetComponent<Canvas>()->SetBackAction([&answered] { ++answered; });
+    // A close button that can be tapped goes before the window's own answer.
+    EXPECT_TRUE(Back());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(answered, 0);
+    window.Find("CloseButton")->SetActive(false);
+    EXPECT_TRUE(Back());
+    EXPECT_EQ(answered, 1);
+
+    // The topmost window answers; one whose answer closes it can be left by back again and again.
+    Object& dialog = MakeCanvas("Dialog", 20, true);
+    dialog.GetComponent<Canvas>()->SetBackAction([&dialog, &question] {
+        ++question;
+        dialog.SetActive(false);
+    });
+    EXPECT_TRUE(Back());
+    EXPECT_EQ(question, 1);
+    EXPECT_FALSE(dialog.ActiveSelf());
+    EXPECT_TRUE(Back());
+    EXPECT_EQ(answered, 2);
+    EXPECT_EQ(question, 1);
+}

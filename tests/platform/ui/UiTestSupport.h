@@ -72,6 +72,13 @@ class UiTest : public testing::Test {
         }
         Up(to.x, to.y);
     }
+    // The back key, as the phone's back button or Escape gives it.
+    static bool Back() {
+        InputEvent e;
+        e.type = InputEventType::KeyDown;
+        e.key = Key::Escape;
+        return EventSystem::Get().Handle(e);
+    }
     static void Frame() { World::Get().Frame(1.0 / 30); }
 };
 

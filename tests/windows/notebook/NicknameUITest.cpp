@@ -62,6 +62,28 @@ TEST_F(NicknameWindowTest, ShowsTheStoredNameAndStoresAValidOne) {
     EXPECT_FALSE(window) << "the window closes once the name is stored";
 }
 
+TEST_F(NicknameWindowTest, TheFirstNameIsRequiredButBackKeepsAnOldOne) {
+    // On the first start there is nothing to keep: no close button, and back leaves the window standing.
+    Engine::Handle<Engine::Object> first(Make(NicknameUI::kTemplatePath));
+    EXPECT_FALSE(first->FindDeep("CloseButton")->ActiveInHierarchy());
+    EXPECT_TRUE(Back());
+    Frame();
+    EXPECT_TRUE(first);
+    EXPECT_FALSE(Utility::GetNickname().has_value());
+    Engine::Object::Destroy(*first);
+    Frame();
+
+    // Opened again from the settings: back closes the window and the name stays.
+    Utility::SetNickname("Old name");
+    Engine::Handle<Engine::Object> again(Make(NicknameUI::kTemplatePath));
+    EXPECT_TRUE(again->FindDeep("CloseButton")->ActiveInHierarchy());
+    Field(*again).SetText("Half typed");
+    EXPECT_TRUE(Back());
+    Frame();
+    EXPECT_FALSE(again);
+    EXPECT_EQ(Utility::GetNickname(), "Old name");
+}
+
 TEST_F(NicknameWindowTest, KeepsTheWindowOpenForASymbol) {
     Engine::Handle<Engine::Object> window(Make(NicknameUI::kTemplatePath));
     Field(*window).SetText("Mira!");
