@@ -5,8 +5,6 @@
 #include "battle/BattleManager.h"
 #include "devtools/DevBattle.h"
 #include "dialogs/Toast.h"
-#include "items/ItemGen.h"
-#include "items/loot/LootManager.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
 #include "platform/model/Animator.h"
@@ -14,10 +12,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OrbitCamera.h"
-#include "player/PlayerManager.h"
 #include "player/activity/PlayerActivityManager.h"
-#include "player/effects/PlayerEffectHook.h"
-#include "player/skills/SkillManager.h"
+#include "start/ScenePieces.h"
 #include "start/Shapes.h"
 #include "story/dialogue/MyNarrativeManager.h"
 #include "ui/BattleUI.h"
@@ -86,16 +82,11 @@ void BuildDevBattleScene(Engine::Scene&) {
     Engine::Templates::Instantiate(Toast::kTemplatePath);
 
     Object& manager = Object::Create("Manager");
-    manager.AddComponent<PlayerManager>();
-    manager.AddComponent<Quarn::Skill::SkillManager>();
-    manager.AddComponent<ItemGen>();
-    manager.AddComponent<Quarn::Item::Loot::LootManager>();
+    AddPlayerManagers(manager);
     manager.AddComponent<PlayerActivityManager>();
     manager.AddComponent<BattleManager>();
     PlayerAvatar::Make();
-    Object& effects = Object::Create(PlayerEffectHook::kTag);
-    effects.SetTag(PlayerEffectHook::kTag);
-    effects.AddComponent<PlayerEffectHook>();
+    MakeEffectHolder();
 
     Engine::Templates::Instantiate(Quarn::UI::kEntityHUDCanvasPath);
     Engine::Templates::Instantiate(BattleUI::kTemplatePath);

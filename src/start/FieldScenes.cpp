@@ -8,8 +8,6 @@
 #include "field/FieldPlayer.h"
 #include "field/scene/FieldSceneFile.h"
 #include "field/scene/SceneError.h"
-#include "items/ItemGen.h"
-#include "items/loot/LootManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
@@ -19,10 +17,8 @@
 #include "platform/render/Bloom.h"
 #include "platform/render/Camera.h"
 #include "platform/render/OrbitCamera.h"
-#include "player/PlayerManager.h"
 #include "player/activity/PlayerActivityManager.h"
-#include "player/effects/PlayerEffectHook.h"
-#include "player/skills/SkillManager.h"
+#include "start/ScenePieces.h"
 #include "story/dialogue/MyNarrativeManager.h"
 #include "ui/BattleUI.h"
 #include "ui/UIManager.h"
@@ -78,15 +74,10 @@ void MakeManagers(const Scene::FieldSceneSettings& settings) {
     // First, so that the field's record is there when the other managers wake.
     auto& field = manager.AddComponent<Quarn::Field::FieldManager>();
     field.inspectorFieldParam = settings.record;
-    manager.AddComponent<PlayerManager>();
-    manager.AddComponent<Quarn::Skill::SkillManager>();
-    manager.AddComponent<ItemGen>();
-    manager.AddComponent<Quarn::Item::Loot::LootManager>();
+    AddPlayerManagers(manager);
     manager.AddComponent<PlayerActivityManager>();
     manager.AddComponent<BattleManager>();
-    Object& effects = Object::Create(PlayerEffectHook::kTag);
-    effects.SetTag(PlayerEffectHook::kTag);
-    effects.AddComponent<PlayerEffectHook>();
+    MakeEffectHolder();
 }
 
 void MakeInterface() {

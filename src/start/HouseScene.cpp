@@ -7,13 +7,10 @@
 #include "app/sound/SpeakerPaths.h"
 #include "devtools/DeveloperOverlays.h"
 #include "dialogs/Toast.h"
-#include "items/ItemGen.h"
-#include "items/loot/LootManager.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
-#include "platform/model/Animator.h"
 #include "platform/render/Bloom.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -22,11 +19,9 @@
 #include "platform/ui/Builder.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Theme.h"
-#include "player/PlayerManager.h"
 #include "player/activity/PlayerActivityManager.h"
-#include "player/effects/PlayerEffectHook.h"
-#include "player/skills/SkillManager.h"
 #include "start/FieldScenes.h"
+#include "start/ScenePieces.h"
 #include "ui/UIManager.h"
 #include "ui/hud/MapCanvas.h"
 #include "ui/hud/PlayerStatusUI.h"
@@ -52,14 +47,6 @@ class HearthFlicker final : public Engine::Component {
         light->SetIntensity(base * static_cast<float>(1.0 + 0.12 * std::sin(t * 7.3) + 0.06 * std::sin(t * 13.1)));
     }
 };
-
-void Place(std::string_view model, const char* name, glm::vec3 at, float yaw, std::string_view state = {}) {
-    Object* o = Engine::Templates::Instantiate("Models/" + std::string(model), at,
-                                               glm::quat(glm::radians(glm::vec3(0, yaw, 0))));
-    if (!o) return;
-    o->SetName(name);
-    if (auto* animator = o->GetComponent<Engine::Animator>(); animator && !state.empty()) animator->Play(state);
-}
 
 }  // namespace
 
@@ -108,14 +95,9 @@ void BuildHouseScene(Engine::Scene&) {
     Object::Create("Canvases");
     Engine::Templates::Instantiate(Toast::kTemplatePath);
     Object& manager = Object::Create("Manager");
-    manager.AddComponent<PlayerManager>();
-    manager.AddComponent<Quarn::Skill::SkillManager>();
-    manager.AddComponent<ItemGen>();
-    manager.AddComponent<Quarn::Item::Loot::LootManager>();
+    AddPlayerManagers(manager);
     manager.AddComponent<PlayerActivityManager>();
-    Object& effects = Object::Create(PlayerEffectHook::kTag);
-    effects.SetTag(PlayerEffectHook::kTag);
-    effects.AddComponent<PlayerEffectHook>();
+    MakeEffectHolder();
     Engine::Templates::Instantiate(PlayerStatusUI::kTemplatePath);
     Engine::Templates::Instantiate(HouseUI::kTemplatePath);
     Object::Create("UIManager").AddComponent<UIManager>();

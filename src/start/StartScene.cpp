@@ -5,25 +5,20 @@
 #include "devtools/DeveloperOverlays.h"
 #include "devtools/ErrorTextDumper.h"
 #include "dialogs/Toast.h"
-#include "items/ItemGen.h"
-#include "items/loot/LootManager.h"
 #include "online/ErrorReporter.h"
 #include "online/dlc/DLCManager.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
 #include "platform/map/TileMap.h"
-#include "platform/model/Animator.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/render/Bloom.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/OrbitCamera.h"
-#include "player/PlayerManager.h"
 #include "player/activity/PlayerActivityManager.h"
-#include "player/effects/PlayerEffectHook.h"
-#include "player/skills/SkillManager.h"
 #include "start/InitApp.h"
+#include "start/ScenePieces.h"
 #include "start/Shapes.h"
 #include "story/dialogue/MyNarrativeManager.h"
 #include "story/quests/QuestManagerStarter.h"
@@ -55,14 +50,6 @@ using Engine::Object;
 const glm::vec4 kMeadow{0.56f, 0.68f, 0.36f, 1};
 constexpr int kCameraTransparentLayer = 10;
 constexpr int kCameraTransparentFieldObjectLayer = 11;
-
-void Place(std::string_view model, const char* name, glm::vec3 at, float yaw, std::string_view state = {}) {
-    Object* o = Engine::Templates::Instantiate("Models/" + std::string(model), at,
-                                               glm::quat(glm::radians(glm::vec3(0, yaw, 0))));
-    if (!o) return;
-    o->SetName(name);
-    if (auto* animator = o->GetComponent<Engine::Animator>(); animator && !state.empty()) animator->Play(state);
-}
 
 // Open land under everything, the map's tiles included: it lies a little below them, so that they always cover it.
 void Meadow(float below = 0.0f) {
@@ -170,10 +157,7 @@ void BuildMainScene(Engine::Scene&) {
     map.SetPosition({0.0f, -Quarn::MapMod::MapFeatureUpper::TargetYPos, 0.0f});
     map.AddComponent<Engine::Map::TileMap>().UseSettings();
     Object& manager = Object::Create("Manager");
-    manager.AddComponent<PlayerManager>();
-    manager.AddComponent<Quarn::Skill::SkillManager>();
-    manager.AddComponent<ItemGen>();
-    manager.AddComponent<Quarn::Item::Loot::LootManager>();
+    AddPlayerManagers(manager);
     // Spawns the seeded world around the player into the map database.
     manager.AddComponent<MapItemGen>();
     // WP for the way walked while the game was closed.
@@ -190,9 +174,7 @@ void BuildMainScene(Engine::Scene&) {
     // The quests again, for what the player did in the house or a field.
     manager.AddComponent<Quarn::Quest::QuestManagerStarter>();
     // The first scene that applies effects carries the holder; it stays for the rest of the run.
-    Object& effects = Object::Create(PlayerEffectHook::kTag);
-    effects.SetTag(PlayerEffectHook::kTag);
-    effects.AddComponent<PlayerEffectHook>();
+    MakeEffectHolder();
     // The HUD: the floating labels lowest, then the map's panel and buttons, then the player's panel; the registry
     // finds them all and sets them to rest when it wakes.
     Engine::Templates::Instantiate(Quarn::UI::kEntityHUDCanvasPath);

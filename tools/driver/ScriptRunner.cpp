@@ -53,9 +53,17 @@ json Point(glm::vec2 p) {
 }  // namespace
 
 ScriptRunner::ScriptRunner(Engine::LaunchOptions launch, Engine::Game game)
-    : launch_(std::move(launch)), game_(std::move(game)), firstMissing_(Engine::MissingNames().size()) {
-    // Time is virtual from the first command, so that `clock` sets the time the game starts at.
+    : launch_(std::move(launch)),
+      game_(std::move(game)),
+      firstExceptions_(Engine::App::ExceptionCount()),
+      firstMissing_(Engine::MissingNames().size()) {
+    // A script starts as in a new process, whatever ran before it in this one: the clock at naught, no position
+    // given, no input waiting. Time is virtual from the first command, so that `clock` sets the time the game starts
+    // at.
+    Engine::Clock::Reset();
     Engine::Clock::SetVirtual(true);
+    Engine::PositionOverride::Clear();
+    Input::Reset();
 }
 
 ScriptRunner::~ScriptRunner() {
@@ -68,7 +76,7 @@ void ScriptRunner::Finish() {
 }
 
 int ScriptRunner::ExitStatus() const {
-    return failures_ > 0 || Engine::App::ExceptionCount() > 0 || UnexpectedMissingCount() > 0 ? 1 : 0;
+    return failures_ > 0 || Engine::App::ExceptionCount() > firstExceptions_ || UnexpectedMissingCount() > 0 ? 1 : 0;
 }
 
 int ScriptRunner::UnexpectedMissingCount() const {

@@ -86,6 +86,8 @@ class ScriptRunner {
     FrameStats stats_;
     // The map's rows as "world keep" saw them; it outlives a restart.
     std::optional<std::vector<std::vector<std::string>>> keptRows_;
+    // The exceptions logged before the runner was, which are not the script's.
+    int firstExceptions_ = 0;
     // The reports of missing resources made since the runner was, and which of them the script expected.
     std::size_t firstMissing_ = 0;
     std::vector<bool> expectedMissing_;

@@ -169,7 +169,12 @@ std::optional<std::string> Speaker::GetAudioClipFromBGMPath(std::string_view pat
     return std::string(path);
 }
 
+// An empty name asks for no music: the tune stops and nothing stands on the source.
 void Speaker::PlayBGM(std::string_view path, bool loop, bool ignoreSameBGM, float volume) {
+    if (path.empty()) {
+        Silence();
+        return;
+    }
     if (IsMute()) return;
     bgmSource_->SetVolume(GetCorrectedVolume(path, volume));
     std::optional<std::string> clip = GetAudioClipFromBGMPath(path);
@@ -184,6 +189,10 @@ void Speaker::PlayBGM(std::string_view path, bool loop, bool ignoreSameBGM, floa
 }
 
 void Speaker::PlayBGM(std::string_view path, std::uint64_t delay, float volume) {
+    if (path.empty()) {
+        Silence();
+        return;
+    }
     if (IsMute()) return;
     bgmSource_->SetVolume(GetCorrectedVolume(path, volume));
     std::optional<std::string> clip = GetAudioClipFromBGMPath(path);
@@ -203,6 +212,11 @@ void Speaker::PlayPreBGM(float delay) {
 void Speaker::StopBGM() {
     CancelDelayedStart();
     bgmSource_->Stop();
+}
+
+void Speaker::Silence() {
+    StopBGM();
+    bgmClip_.clear();
 }
 
 void Speaker::PlayDefaultBGM(std::optional<float> volume) {

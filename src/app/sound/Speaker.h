@@ -80,6 +80,7 @@ class Speaker final : public Engine::Component, public ISpeaker, public SpeakerP
     void SwitchBGM(const std::string& clip, Start start, double delaySeconds = 0);
     void CancelDelayedStart();
     void TryReleasePreBGM() { preBGM_.reset(); }
+    void Silence();
 
     Engine::AudioSource* seSource_ = nullptr;
     Engine::MusicPlayer* bgmSource_ = nullptr;

@@ -48,12 +48,7 @@ void FieldDungeonCrystal::Remove() {
     if (field) field->DestroyInteractContextCanvas();
     if (auto* fieldObject = Owner().GetComponent<FieldObject>()) fieldObject->SetCanAccess(false);
     isFading_ = true;
-    StartRoutine(FadeOut(Owner(), FadeSec, [this] {
-        if (auto* fo = Owner().GetComponent<FieldObject>())
-            fo->Delete(true);
-        else
-            Engine::Object::Destroy(Owner());
-    }));
+    StartRoutine(FadeOffTheField(Owner(), FadeSec));
     Utility::TransToast("Field/weakened_dungeon_master");
 }
 

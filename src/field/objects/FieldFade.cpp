@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "field/FieldObject.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Object.h"
@@ -24,6 +25,15 @@ Engine::Routine FadeOut(Engine::Object& object, float fadeSec, std::function<voi
         co_await Engine::Seconds(0.02);
     }
     if (done) done();
+}
+
+Engine::Routine FadeOffTheField(Engine::Object& object, float fadeSec) {
+    return FadeOut(object, fadeSec, [&object] {
+        if (auto* fieldObject = object.GetComponent<FieldObject>())
+            fieldObject->Delete(true);
+        else
+            Engine::Object::Destroy(object);
+    });
 }
 
 }  // namespace Quarn::Field

@@ -53,12 +53,7 @@ void FieldHugeWoods::Remove() {
     auto* fieldObject = Owner().GetComponent<FieldObject>();
     if (fieldObject) fieldObject->SetCanAccess(false);
     isFading_ = true;
-    StartRoutine(FadeOut(Owner(), FadeSec, [this] {
-        if (auto* fo = Owner().GetComponent<FieldObject>())
-            fo->Delete(true);
-        else
-            Engine::Object::Destroy(Owner());
-    }));
+    StartRoutine(FadeOffTheField(Owner(), FadeSec));
 }
 
 }  // namespace Quarn::Field

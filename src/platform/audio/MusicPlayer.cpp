@@ -29,13 +29,7 @@ bool MusicPlayer::Play(std::string_view path, float fadeSeconds) {
     if (path == currentPath_ && phase_ == Phase::Playing && IsPlaying()) return true;
     auto track = MusicTrack::Load(path);
     if (!track) return false;
-    // A track that was waiting for the fade and never sounded, or the same one again, is not kept as the previous.
-    if (phase_ != Phase::FadingOut && path != currentPath_ && !currentPath_.empty()) {
-        previousPath_ = std::move(currentPath_);
-        previous_ = std::move(current_);
-    }
-    currentPath_ = std::string(path);
-    current_ = std::move(track);
+    TakeTrack(path, std::move(track));
     bool sounding = AudioDevice::IsOpen() && gOwner == this && Mix_PlayingMusic();
     if (sounding && fadeSeconds > 0.0f) {
         // The old track goes out first; Update starts the new one when it is quiet.
@@ -51,14 +45,18 @@ bool MusicPlayer::Play(std::string_view path, float fadeSeconds) {
 bool MusicPlayer::PlayOnce(std::string_view path) {
     auto track = MusicTrack::Load(path, false);
     if (!track) return false;
+    TakeTrack(path, std::move(track));
+    Begin(0.0f, false);
+    return true;
+}
+
+void MusicPlayer::TakeTrack(std::string_view path, std::unique_ptr<MusicTrack> track) {
     if (phase_ != Phase::FadingOut && path != currentPath_ && !currentPath_.empty()) {
         previousPath_ = std::move(currentPath_);
         previous_ = std::move(current_);
     }
     currentPath_ = std::string(path);
     current_ = std::move(track);
-    Begin(0.0f, false);
-    return true;
 }
 
 bool MusicPlayer::PlayPrevious(float fadeSeconds) {

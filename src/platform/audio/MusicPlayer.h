@@ -45,6 +45,9 @@ class MusicPlayer : public Component {
   private:
     enum class Phase { Idle, FadingOut, Playing };
     void Begin(float fadeSeconds, bool loop = true);
+    // Makes a loaded track the current one. The one it replaces is kept as the previous, unless it never sounded
+    // (it was waiting for a fade) or is the same track again.
+    void TakeTrack(std::string_view path, std::unique_ptr<MusicTrack> track);
     void Halt();
 
     std::string currentPath_;

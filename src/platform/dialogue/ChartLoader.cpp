@@ -20,19 +20,6 @@ using json = nlohmann::ordered_json;
 
 namespace {
 
-std::string Escape(std::string_view key) {
-    std::string out;
-    for (char c : key) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
-    return out;
-}
-
 std::map<std::string, CommandFactory, std::less<>>& Registry();
 
 }  // namespace
@@ -350,14 +337,14 @@ void ChartLoader::Parse(const YamlDocument& doc, std::string localizationId, Flo
     if (!root.is_object()) FailAt(doc, "", "a chart is a mapping with 'variables' and 'blocks'");
     for (auto& [key, value] : root.items())
         if (key != "variables" && key != "blocks")
-            FailAt(doc, "/" + Escape(key), fmt::format("unknown field '{}'", key));
+            FailAt(doc, "/" + YamlDocument::PointerStep(key), fmt::format("unknown field '{}'", key));
     chart.SetLocalizationId(localizationId);
 
     if (root.contains("variables") && !root["variables"].is_null()) {
         const json& vars = root["variables"];
         if (!vars.is_object()) FailAt(doc, "/variables", "'variables' maps names to types");
         for (auto& [name, decl] : vars.items()) {
-            std::string pointer = "/variables/" + Escape(name);
+            std::string pointer = "/variables/" + YamlDocument::PointerStep(name);
             std::string typeName;
             const json* initial = nullptr;
             if (decl.is_string()) {
@@ -365,7 +352,7 @@ void ChartLoader::Parse(const YamlDocument& doc, std::string localizationId, Flo
             } else if (decl.is_object()) {
                 for (auto& [k, v] : decl.items())
                     if (k != "type" && k != "value")
-                        FailAt(doc, pointer + "/" + Escape(k), fmt::format("unknown field '{}'", k));
+                        FailAt(doc, pointer + "/" + YamlDocument::PointerStep(k), fmt::format("unknown field '{}'", k));
                 if (!decl.contains("type") || !decl["type"].is_string()) FailAt(doc, pointer, "'type' is missing");
                 typeName = decl["type"].get<std::string>();
                 if (decl.contains("value")) initial = &decl["value"];
@@ -382,7 +369,7 @@ void ChartLoader::Parse(const YamlDocument& doc, std::string localizationId, Flo
     if (!root.contains("blocks") || !root["blocks"].is_object()) FailAt(doc, "", "'blocks' is missing");
     int itemId = 0;
     for (auto& [name, list] : root["blocks"].items()) {
-        std::string blockPointer = "/blocks/" + Escape(name);
+        std::string blockPointer = "/blocks/" + YamlDocument::PointerStep(name);
         if (chart.HasBlock(name)) FailAt(doc, blockPointer, fmt::format("block '{}' is given twice", name));
         if (!list.is_null() && !list.is_array()) FailAt(doc, blockPointer, "a block is a list of commands");
         Block& block = chart.AddBlock(name);
@@ -402,13 +389,13 @@ void ChartLoader::Parse(const YamlDocument& doc, std::string localizationId, Flo
                 FailAt(doc, pointer, fmt::format("the fields of '{}' are a mapping", commandName));
             static const json kEmpty = json::object();
             ++itemId;
-            std::string fieldsPointer = pointer + "/" + Escape(commandName);
+            std::string fieldsPointer = pointer + "/" + YamlDocument::PointerStep(commandName);
             CommandFields fields(doc, fieldsPointer, fieldsJson.is_null() ? kEmpty : fieldsJson, localizationId,
                                  itemId);
             std::unique_ptr<Command> command = factory->second(fields);
             if (!command) FailAt(doc, pointer, fmt::format("'{}' could not be made", commandName));
             for (auto& key : fields.UnreadKeys())
-                FailAt(doc, fieldsPointer + "/" + Escape(key),
+                FailAt(doc, fieldsPointer + "/" + YamlDocument::PointerStep(key),
                        fmt::format("'{}': unknown field '{}'", commandName, key));
             if (command->ClosesBlock()) {
                 if (indent == 0) FailAt(doc, pointer, fmt::format("'{}' without an If before it", commandName));

@@ -14,19 +14,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-std::string Escape(const std::string& key) {
-    std::string out;
-    for (char c : key) {
-        if (c == '~')
-            out += "~0";
-        else if (c == '/')
-            out += "~1";
-        else
-            out += c;
-    }
-    return out;
-}
-
 Json Scalar(const YAML::Node& node) {
     const std::string& text = node.Scalar();
     // A quoted scalar is a text, whatever it reads like.
@@ -56,8 +43,9 @@ struct Converter {
                     if (out.contains(key))
                         throw std::runtime_error(
                             fmt::format("{}:{}: '{}' is given twice", file, pair.first.Mark().line + 1, key));
-                    out[key] = Convert(pair.second, pointer + "/" + Escape(key));
-                    if (pair.first.Mark().line >= 0) lines[pointer + "/" + Escape(key)] = pair.first.Mark().line + 1;
+                    out[key] = Convert(pair.second, pointer + "/" + YamlDocument::PointerStep(key));
+                    if (pair.first.Mark().line >= 0)
+                        lines[pointer + "/" + YamlDocument::PointerStep(key)] = pair.first.Mark().line + 1;
                 }
                 return out;
             }
@@ -104,6 +92,19 @@ YamlDocument YamlDocument::Parse(std::string_view text, std::string file) {
     Converter converter{doc.file_, doc.lines_};
     *doc.root_ = converter.Convert(node, "");
     return doc;
+}
+
+std::string YamlDocument::PointerStep(std::string_view key) {
+    std::string out;
+    for (char c : key) {
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
+    }
+    return out;
 }
 
 int YamlDocument::LineOf(std::string_view pointer) const {

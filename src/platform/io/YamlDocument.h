@@ -30,6 +30,8 @@ class YamlDocument {
     int LineOf(std::string_view pointer) const;
     // "file:line" for the value at the pointer.
     std::string Where(std::string_view pointer) const;
+    // A key as one step of a pointer, with '~' and '/' escaped: "a/b" is "a~1b".
+    static std::string PointerStep(std::string_view key);
 
   private:
     std::unique_ptr<nlohmann::ordered_json> root_;

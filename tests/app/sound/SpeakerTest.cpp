@@ -295,6 +295,25 @@ TEST_F(SpeakerTest, MissingTuneLeavesTheMusicAsItWas) {
     EXPECT_EQ(music->CurrentTrack(), "BGM/title");
 }
 
+TEST_F(SpeakerTest, AnEmptyTuneNameMeansNoMusic) {
+    Speaker& speaker = TheSpeaker();
+    auto* music = speaker.Owner().GetComponent<Engine::MusicPlayer>();
+    for (bool delayed : {false, true}) {
+        speaker.PlayDefaultBGM();
+        ASSERT_TRUE(music->IsPlaying());
+        if (delayed)
+            speaker.PlayBGM("", std::uint64_t{2});
+        else
+            speaker.PlayBGM("");
+        EXPECT_FALSE(music->IsPlaying()) << "delayed " << delayed;
+        EXPECT_EQ(speaker.BGMClip(), "") << "delayed " << delayed;
+    }
+    EXPECT_THAT(missing_, testing::IsEmpty());
+    // Once silent, the tune that played before is asked for like any other and starts again.
+    speaker.PlayBGM("BGM/title");
+    EXPECT_TRUE(music->IsPlaying());
+}
+
 TEST_F(SpeakerTest, MusicPlaysOnceOrAfterADelay) {
     Speaker& speaker = TheSpeaker();
     auto* music = speaker.Owner().GetComponent<Engine::MusicPlayer>();
