@@ -3,6 +3,7 @@
 #include <climits>
 #include <filesystem>
 
+#include "app/db/DBConnection.h"
 #include "app/db/DBHelper.h"
 #include "app/random/RandomFunctions.h"
 #include "platform/core/Clock.h"
@@ -36,7 +37,7 @@ void GameLoopDBTest::DeleteOldDB() {
     std::filesystem::path file = TestDBFile();
     if (!std::filesystem::exists(file)) return;
     Engine::Log::Warning("Detected Old File Exists. I will delete");
-    std::filesystem::remove(file);
+    DBConnection::RemoveFile(file);
     Engine::Log::Info("Deleted Old Data");
 }
 

@@ -5,12 +5,14 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "app/db/DBConnection.h"
 #include "app/db/DBHelper.h"
 #include "app/db/DBTransaction.h"
 #include "field/FieldNameHelper.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/io/FileWriter.h"
 // A symbol's event record is the story's; it goes with the field.
 #include "story/minievents/MiniEventDB.h"
 
@@ -169,12 +171,12 @@ bool FieldDB::Delete(const std::string& fieldName, bool checkEixst) {
     const std::filesystem::path objects = ObjectDBFile(fieldName);
     if (std::filesystem::exists(objects, ec))
         DeleteEventDBinFieldSymbol(std::string(DBHelper::DBPathPrefix) + objects.string());
-    for (const std::filesystem::path& file : {objects, StorageDBFile(fieldName)})
-        if (std::filesystem::exists(file, ec)) std::filesystem::remove(file, ec);
+    for (const std::filesystem::path& file : {objects, StorageDBFile(fieldName)}) DBConnection::RemoveFile(file);
     return true;
 }
 
 std::optional<std::string> FieldDB::ResumeTargetFieldName() {
+    Engine::Files::WaitForWrites();
     std::ifstream in(LocationFile());
     if (!in) return std::nullopt;
     nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);

@@ -6,7 +6,7 @@
 #include <stdexcept>
 
 #include "field/FieldDB.h"
-#include "platform/io/Files.h"
+#include "platform/io/FileWriter.h"
 
 namespace Quarn::Field {
 
@@ -15,16 +15,19 @@ std::filesystem::path PlayerFieldLocationSaver::SavePath() {
 }
 
 bool PlayerFieldLocationSaver::ExistLocationData() {
+    Engine::Files::WaitForWrites();
     std::error_code ec;
     return std::filesystem::exists(SavePath(), ec);
 }
 
 void PlayerFieldLocationSaver::Save(const glm::vec3& pos, const std::string& fieldName) {
     nlohmann::ordered_json saved{{"position", {{"x", pos.x}, {"y", pos.y}, {"z", pos.z}}}, {"fieldName", fieldName}};
-    Engine::Files::Replace(SavePath(), saved.dump());
+    // Saved every few seconds in a field: written off the game's thread, which waits for no disk.
+    Engine::Files::ReplaceLater(SavePath(), saved.dump());
 }
 
 PlayerFieldLocationSaver::PlayerLocaionInfo PlayerFieldLocationSaver::Load() {
+    Engine::Files::WaitForWrites();
     std::ifstream in(SavePath());
     if (!in) throw std::runtime_error("no data");
     const nlohmann::json saved = nlohmann::json::parse(in, nullptr, false);
@@ -44,7 +47,7 @@ PlayerFieldLocationSaver::PlayerLocaionInfo PlayerFieldLocationSaver::Load() {
 }
 
 void PlayerFieldLocationSaver::Delete() {
-    Engine::Files::Remove(SavePath());
+    Engine::Files::RemoveLater(SavePath());
 }
 
 }  // namespace Quarn::Field

@@ -2,9 +2,13 @@
 
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 #include "app/db/DBHelper.h"
 
@@ -35,6 +39,111 @@ void Bind(sqlite3_stmt* statement, int index, const DBValue& value) {
 std::string_view Shortened(std::string_view sql) {
     constexpr std::size_t kMaxShown = 160;
     return sql.size() > kMaxShown ? sql.substr(0, kMaxShown) : sql;
+}
+
+// Connections that finished their call stay open here for the next one on the same file. Reopening a database costs
+// its schema read, and in write-ahead mode an open connection keeps the log's index alive: were the last connection
+// closed after each call, the log would be folded back into the database file (waiting for the disk twice) every
+// time. One idle connection per file, the oldest closed first when there are more files than kMaxIdle.
+struct IdleConnection {
+    std::string file;
+    sqlite3* db = nullptr;
+    dev_t device = 0;
+    ino_t inode = 0;
+    bool logged = false;  // switched to write-ahead logging
+};
+
+constexpr std::size_t kMaxIdle = 16;
+std::mutex idleMutex;
+
+struct IdleConnections {
+    std::vector<IdleConnection> list;
+    // At exit each is closed: the last connection of a file folds its log back and removes it.
+    ~IdleConnections() {
+        for (IdleConnection& idle : list) sqlite3_close_v2(idle.db);
+    }
+};
+
+IdleConnections& Idle() {
+    static IdleConnections idle;
+    return idle;
+}
+
+bool Identify(const std::string& file, dev_t& device, ino_t& inode) {
+    struct stat info {};
+    if (::stat(file.c_str(), &info) != 0) return false;
+    device = info.st_dev;
+    inode = info.st_ino;
+    return true;
+}
+
+// The idle connection of the file, when the file at that path is still the one it has open; one whose file was
+// removed or replaced behind its back is closed first, before anything opens the new file.
+sqlite3* TakeIdle(const std::string& file, bool& logged) {
+    sqlite3* stale = nullptr;
+    sqlite3* found = nullptr;
+    {
+        std::lock_guard lock(idleMutex);
+        auto& list = Idle().list;
+        auto it = std::find_if(list.begin(), list.end(), [&](const IdleConnection& c) { return c.file == file; });
+        if (it == list.end()) return nullptr;
+        dev_t device = 0;
+        ino_t inode = 0;
+        if (Identify(file, device, inode) && device == it->device && inode == it->inode) {
+            found = it->db;
+            logged = it->logged;
+        } else {
+            stale = it->db;
+        }
+        list.erase(it);
+    }
+    if (stale) {
+        // SQLite leaves the log of a file that was moved away as it is, and would read it as part of the new file:
+        // it belongs to the old one, and goes with it.
+        sqlite3_close_v2(stale);
+        std::error_code ec;
+        for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(file + suffix, ec);
+    }
+    return found;
+}
+
+// Keeps a connection for the next call, or closes it when it cannot be kept.
+void Park(const std::string& file, sqlite3* db, bool logged) {
+    IdleConnection idle{file, db};
+    idle.logged = logged;
+    sqlite3* closed = db;
+    if (sqlite3_get_autocommit(db) && Identify(file, idle.device, idle.inode)) {
+        std::lock_guard lock(idleMutex);
+        auto& list = Idle().list;
+        auto it = std::find_if(list.begin(), list.end(), [&](const IdleConnection& c) { return c.file == file; });
+        if (it == list.end()) {
+            closed = nullptr;
+            if (list.size() >= kMaxIdle) {
+                closed = list.front().db;
+                list.erase(list.begin());
+            }
+            list.push_back(idle);
+        }
+    }
+    if (closed) sqlite3_close_v2(closed);
+}
+
+// Write-ahead logging, with the log flushed to the disk only when it is folded back into the database. A commit
+// then waits for no disk: it is written to the log file, which the operating system holds for the process, so a
+// killed process loses nothing it committed and the next open replays the log. Only a power cut can lose the last
+// commits before a fold, and never damages the file. Where the log cannot be set up (a disk that is full at the first
+// open), the file keeps its rollback journal with full syncs, as safe as before. Set before the first write of a
+// connection: a file that is only read (a catalogue, the shipped content) is left as it is.
+void Configure(sqlite3* db) {
+    std::string mode;
+    sqlite3_exec(
+        db, "pragma journal_mode = wal",
+        [](void* out, int columns, char** values, char**) {
+            if (columns > 0 && values[0]) *static_cast<std::string*>(out) = values[0];
+            return 0;
+        },
+        &mode, nullptr);
+    if (mode == "wal") sqlite3_exec(db, "pragma synchronous = normal", nullptr, nullptr, nullptr);
 }
 
 std::mutex diskFullMutex;
@@ -86,6 +195,7 @@ std::int64_t DBRow::Integer(int column) const {
 }
 
 DBConnection::DBConnection(const std::string& connectionText) : file_(DBHelper::GetDBFilePath(connectionText)) {
+    if ((db_ = TakeIdle(file_, logged_))) return;
     // A plain path, not a URI: a '?' or '#' in the data folder's path is part of a folder name.
     int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
@@ -98,7 +208,21 @@ DBConnection::DBConnection(const std::string& connectionText) : file_(DBHelper::
 
 DBConnection::~DBConnection() {
     Rollback();
-    sqlite3_close_v2(db_);
+    Park(file_, db_, logged_);
+}
+
+void DBConnection::Release(const std::filesystem::path& file) {
+    bool logged = false;
+    sqlite3* db = TakeIdle(file.string(), logged);
+    if (db) sqlite3_close_v2(db);
+}
+
+void DBConnection::RemoveFile(const std::filesystem::path& file) {
+    Release(file);
+    // The log and its index first: left behind, they would be read as part of a new file of the same name.
+    std::error_code ec;
+    for (const char* suffix : {"-wal", "-shm", "-journal"}) std::filesystem::remove(file.string() + suffix, ec);
+    std::filesystem::remove(file, ec);
 }
 
 void DBConnection::Fail(int code, std::string_view sql) const {
@@ -153,6 +277,10 @@ std::int64_t DBConnection::LastInsertRowId() const {
 }
 
 void DBConnection::Begin() {
+    if (!logged_) {
+        Configure(db_);
+        logged_ = true;
+    }
     Run("begin", {}, {});
     inTransaction_ = true;
 }

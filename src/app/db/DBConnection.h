@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <span>
 #include <string>
@@ -33,7 +34,9 @@ class DBDiskFullError final : public DBError {
 };
 
 // One open database file. SQLite creates the file when it is missing; a file that is there but is no database is
-// reported as damaged and left as it is. Closing rolls back a transaction that was not committed.
+// reported as damaged and left as it is. Closing rolls back a transaction that was not committed. The files written
+// are kept in write-ahead mode, and a closed connection stays open for the next one on the same file (see
+// DBConnection.cpp): whatever copies, replaces or removes a database file goes through Release or RemoveFile first.
 class DBConnection {
   public:
     explicit DBConnection(const std::string& connectionText);
@@ -56,6 +59,12 @@ class DBConnection {
     // Told of each change that the disk had no room for, on the thread that tried it, before the DBDiskFullError is
     // thrown; an empty handler removes it, and what the handler throws is dropped.
     static void SetDiskFullHandler(std::function<void()> handler);
+
+    // Closes the idle connection of a file, which folds its log back into it when no other connection is open: its
+    // bytes on disk are then the whole database.
+    static void Release(const std::filesystem::path& file);
+    // Removes a database file with its log, its index and its journal, closing its idle connection first.
+    static void RemoveFile(const std::filesystem::path& file);
     bool InTransaction() const { return inTransaction_; }
 
   private:
@@ -63,4 +72,5 @@ class DBConnection {
     std::string file_;
     sqlite3* db_ = nullptr;
     bool inTransaction_ = false;
+    bool logged_ = false;
 };

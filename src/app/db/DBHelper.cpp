@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <charconv>
+#include <filesystem>
 #include <optional>
 
 #include "app/db/DBConnection.h"
@@ -149,11 +150,18 @@ void DBHelper::CopyStreamingAssetsDB2Persitent(std::string_view fileName) {
         Engine::Log::Error("コピー元のファイルが見つかりません");
         throw DBError(fmt::format("the shipped database {} is missing", source.string()));
     }
+    // Its bytes are the whole database only once no connection holds part of it in a log.
+    DBConnection::Release(source);
     std::string bytes = Engine::Files::Read(source);
     // Every database file begins with this header; anything else would replace a good copy with rubbish.
     constexpr std::string_view kHeader{"SQLite format 3\0", 16};
     if (!std::string_view(bytes).starts_with(kHeader))
         throw DBError(
             fmt::format("the shipped database {} is damaged; the copy in the data folder was kept", source.string()));
-    Engine::Files::Replace(Engine::Paths::DataDir() / std::string(fileName), bytes);
+    // A catalogue is only read, so its log holds nothing; left beside the new copy it would be read as part of it.
+    const auto copy = Engine::Paths::DataDir() / std::string(fileName);
+    DBConnection::Release(copy);
+    std::error_code ec;
+    for (const char* suffix : {"-wal", "-shm"}) std::filesystem::remove(copy.string() + suffix, ec);
+    Engine::Files::Replace(copy, bytes);
 }

@@ -7,8 +7,9 @@
 
 #include "app/db/DBValue.h"
 
-// The one way into the game's databases. Each call opens the file, runs its statement and closes it again: there is
-// no pool and no cache, and a change is on disk when the call returns. Writes run in a transaction of their own, reads
+// The one way into the game's databases. Each call takes a connection to the file (an idle one kept open from an
+// earlier call, see DBConnection), runs its statement and gives the connection back; a change is in the database's
+// log when the call returns, where a killed process cannot lose it. Writes run in a transaction of their own, reads
 // in none; inside a DBTransaction scope on the same database every call shares the scope's connection instead.
 // Nothing here catches or retries: every failure reaches the caller as a DBError.
 //

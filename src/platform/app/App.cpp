@@ -16,6 +16,7 @@
 #include "platform/input/Input.h"
 #include "platform/input/SdlInput.h"
 #include "platform/io/DataFolder.h"
+#include "platform/io/FileWriter.h"
 #include "platform/io/Settings.h"
 #include "platform/location/LocationManager.h"
 #include "platform/map/TileLoader.h"
@@ -189,6 +190,8 @@ void App::Stop() {
     renderer_.reset();
     window_.reset();
     limiter_.reset();
+    // What the game asked to be written lands before the data folder is free for another process.
+    Files::WaitForWrites();
     dataLock_.reset();
     running_ = false;
     if (current == this) current = nullptr;

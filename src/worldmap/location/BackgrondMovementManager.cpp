@@ -10,6 +10,7 @@
 #include "app/util/Utility.h"
 #include "platform/core/Log.h"
 #include "platform/core/Paths.h"
+#include "platform/io/FileWriter.h"
 #include "platform/io/Files.h"
 #include "platform/location/GeoMath.h"
 #include "platform/location/LocationManager.h"
@@ -32,18 +33,16 @@ int BackgrondMovementManager::MetresBetween(const Engine::Coordinates& from, con
 void BackgrondMovementManager::TryUpdateLastLocation() {
     auto* location = location_.Get();
     if (!location || location->CurrentLocation().timestampLastUpdate == 0.0) return;
-    // A fix already on the disk is not written again: each write waits for the disk.
+    // A fix already saved is not written again. The write is made off the game's thread, which waits for no disk; one
+    // that fails is logged there.
     if (saved_ && *saved_ == location->CurrentLocation()) return;
-    try {
-        Engine::Files::Replace(FilePath(), Utility::Encode(Engine::CoordinatesToJson(location->CurrentLocation())));
-        saved_ = location->CurrentLocation();
-    } catch (const std::exception& e) {
-        Engine::Log::Warning("the last location could not be saved: {}", e.what());
-    }
+    Engine::Files::ReplaceLater(FilePath(), Utility::Encode(Engine::CoordinatesToJson(location->CurrentLocation())));
+    saved_ = location->CurrentLocation();
 }
 
 std::optional<Engine::Coordinates> BackgrondMovementManager::GetSavedLocationinfo() {
     const auto path = FilePath();
+    Engine::Files::WaitForWrites();
     if (!Engine::Files::Exists(path)) return std::nullopt;
     // A damaged file is as good as none: the next save replaces it. The position itself is never logged.
     try {

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <locale>
 
+#include "app/db/DBConnection.h"
 #include "app/db/DBHelper.h"
 #include "app/db/TempDataFolder.h"
 #include "platform/io/Files.h"
@@ -107,6 +109,63 @@ TEST_F(DBHelperTest, ADamagedFileIsNamedAndLeftAsItIs) {
         }
     }
     EXPECT_EQ(Engine::Files::Read(file), garbage);
+}
+
+// The journal mode a database file's header names: 1 for a rollback journal, 2 for write-ahead logging.
+int HeaderMode(const std::filesystem::path& file) {
+    const std::string bytes = Engine::Files::Read(file);
+    return bytes.size() > 18 ? bytes[18] : 0;
+}
+
+TEST_F(DBHelperTest, AWrittenFileKeepsALogThatAnyOtherConnectionReads) {
+    DBHelper::ExeQuery(db_, "insert into t (name) values (?)", {"kept"});
+    const std::string file = DBHelper::GetDBFilePath(db_);
+    EXPECT_EQ(HeaderMode(file), 2);
+    // As another process would see it after this one was killed: the commit is there, the file whole.
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(file.c_str(), &other, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    std::string seen;
+    sqlite3_exec(
+        other, "select name from t; pragma integrity_check",
+        [](void* out, int, char** values, char**) {
+            *static_cast<std::string*>(out) += std::string(values[0] ? values[0] : "") + ";";
+            return 0;
+        },
+        &seen, nullptr);
+    sqlite3_close(other);
+    EXPECT_EQ(seen, "kept;ok;");
+
+    // A file that is only read, as a catalogue is, stays byte for byte as it was shipped.
+    const auto shipped = dir_ / "shipped.sqlite";
+    ASSERT_EQ(sqlite3_open(shipped.c_str(), &other), SQLITE_OK);
+    sqlite3_exec(other, "create table c (id integer); insert into c values (1)", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+    const std::string bytes = Engine::Files::Read(shipped);
+    EXPECT_THAT(DBHelper::Read("URI=file:" + shipped.string(), "select id from c"), ElementsAre("1"));
+    EXPECT_EQ(Engine::Files::Read(shipped), bytes);
+    EXPECT_EQ(HeaderMode(shipped), 1);
+}
+
+TEST_F(DBHelperTest, AFileReplacedOrRemovedIsNeverReadThroughItsOldLog) {
+    DBHelper::ExeQuery(db_, "insert into t (name) values (?)", {"old"});
+    const std::filesystem::path file = DBHelper::GetDBFilePath(db_);
+
+    // Another database copied over it, as a restored save would be: its rows, not the old log's.
+    const auto other = dir_ / "other.sqlite";
+    const std::string otherDb = "URI=file:" + other.string();
+    DBHelper::ExeQuery(otherDb, "create table t (id integer primary key autoincrement, name text, n integer, r real)");
+    DBHelper::ExeQuery(otherDb, "insert into t (name) values (?)", {"copied"});
+    DBConnection::Release(other);
+    Engine::Files::Replace(file, Engine::Files::Read(other));
+    EXPECT_THAT(Names(), ElementsAre("copied"));
+    DBHelper::ExeQuery(db_, "insert into t (name) values (?)", {"added"});
+    EXPECT_THAT(Names(), ElementsAre("copied", "added"));
+
+    // Removed with its log: a new file of the same name starts empty.
+    DBConnection::RemoveFile(file);
+    for (const char* suffix : {"", "-wal", "-shm"}) EXPECT_FALSE(std::filesystem::exists(file.string() + suffix));
+    EXPECT_FALSE(DBHelper::HasTable(db_, "t"));
+    EXPECT_EQ(DBHelper::Read(db_, "pragma integrity_check"), std::vector<std::string>{"ok"});
 }
 
 }  // namespace
