@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 #include "tools/bot/Tactics.h"
 
@@ -56,15 +57,18 @@ void Adventurer::ReadStatus(const Screen& s) {
         level_ = std::max(level_, *lv);
     }
     if (auto next = s.Number("EXPText", "NEXT ")) nextExp_ = next;
-    // The health figure stands at the top right beside its gauge, the will figure below it.
+    // The player's panel has a row a gauge, each row's figure after its name: health, then will.
+    std::string_view row;
     for (const Widget& w : s.widgets) {
+        if (w.name == "HP" || w.name == "WP") row = w.name;
         if (w.name != "Value" || w.x < 400 || w.y > 125) continue;
-        if (w.y > 85) {
+        if (row == "WP") {
             wp_ = std::atoi(w.text.c_str());
-            continue;
+        } else if (row == "HP") {
+            hp_ = std::atoi(w.text.c_str());
+            maxHp_ = std::max(maxHp_, hp_);
         }
-        hp_ = std::atoi(w.text.c_str());
-        maxHp_ = std::max(maxHp_, hp_);
+        row = {};
     }
 }
 
