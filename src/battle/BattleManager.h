@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "app/config/AttributeValues.h"
 #include "app/config/G.h"
 #include "app/registry/Locator.h"
 #include "battle/BattleEventNotifier.h"
@@ -34,7 +35,7 @@ class EnemyBattleLogic;
 // the damage, stun and rule pieces it calls.
 class BattleManager : public Engine::Component {
   public:
-    using AttributeMap = std::map<G::AttributeType, int>;
+    using AttributeMap = AttributeValues;
 
     static constexpr double EnemyAttackWait = 0.5;
     static constexpr int defaultBattleHungerCost = 20;
