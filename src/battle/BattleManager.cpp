@@ -520,18 +520,22 @@ bool BattleManager::TryStartBattle(bool generalFieldMode) {
     return true;
 }
 
+void BattleManager::InitBattleFlags() {
+    EnemyTurnCount = 0;
+    isFirstAction_ = true;
+    Quarn::Skill::Fortitude::ResetTrigger();
+}
+
+void BattleManager::RecoverPlayerStun() {
+    if (PlayerManager* player = Locator::GetPlayerManager()) player->SetStun(player->MaxStun());
+}
+
 void BattleManager::OnStartBattle(bool generalFieldMode) {
     PlayerManager* player = Locator::GetPlayerManager();
     EnemyMapObject* enemy = Enemy();
     // Stored as nearly beaten until the battle ends, so that closing the app is no way to flee.
-    const int hp = player->HP();
-    const int wp = player->WP();
-    preBattleStatus_ = {hp, wp};
-    player->SetHP(1);
-    player->SetWP(0);
-    player->UpdateIntStatusRecords();
-    player->SetHP(hp);
-    player->SetWP(wp);
+    preBattlePlayerStatusHolder_.emplace(player->HP(), player->WP());
+    preBattlePlayerStatusHolder_->SetBadState4Cheat(*player);
 
     if (BattleUI* bar = FindBattleUI()) bar->InitBattleUI(*this);
     extraBattleRule_.reset();
@@ -547,10 +551,8 @@ void BattleManager::OnStartBattle(bool generalFieldMode) {
         WebViewManager::ShowHTMLWithLangPrefix("tutorial/uniqboss.html");
     DamageCalc::UpdatePlayerResist();
 
-    EnemyTurnCount = 0;
-    isFirstAction_ = true;
+    InitBattleFlags();
     isPlayerGuard_ = false;
-    Quarn::Skill::Fortitude::ResetTrigger();
     UIManager::HideUnNeedUI4Battle();
     if (PlayerStatusUI* status = FindPlayerStatusUI()) {
         status->SetStatusEffectUIYPos(PlayerStatusUI::BattleStatusEffectYpos);
@@ -706,8 +708,8 @@ void BattleManager::ContinueButton() {
     lossPending_ = false;
     Locator::GetSpeaker().PlaySound(SpeakerPaths::MagickItemSE1, 0.4f);
     Quarn::Player::HealHPService(player->MaxHP()).HealPlayerIgnoreBuff(*player);
-    if (preBattleStatus_ && player->WP() < preBattleStatus_->second)
-        player->AddWP(preBattleStatus_->second - player->WP());
+    if (preBattlePlayerStatusHolder_ && player->WP() < preBattlePlayerStatusHolder_->WP)
+        player->AddWP(preBattlePlayerStatusHolder_->WP - player->WP());
     player->UpdateIntStatusRecords();
     OnNormalEscape(false);
     player->AddRareStone(-continuePrice_);
@@ -802,7 +804,7 @@ void BattleManager::EndBattle() {
     ShowPlayerModel(true);
     if (PlayerManager* player = Locator::GetPlayerManager()) {
         player->UpdateIntStatusRecords();
-        player->SetStun(player->MaxStun());
+        RecoverPlayerStun();
         if (PlayerStatusUI* status = FindPlayerStatusUI()) status->UpdateStunUI();
     }
     if (enemy) {

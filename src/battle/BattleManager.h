@@ -6,12 +6,14 @@
 #include <optional>
 #include <string>
 
+#include "app/config/AttributeValues.h"
 #include "app/config/G.h"
 #include "app/registry/Locator.h"
 #include "battle/BattleEventNotifier.h"
 #include "battle/BattleTurn.h"
 #include "battle/BattleView.h"
 #include "battle/EquippedWeapon.h"
+#include "battle/PreBattlePlayerStatusHolder.h"
 #include "battle/damage/PlayerAttackDamageCalc.h"
 #include "battle/damage/TargetPart.h"
 #include "battle/enemies/EnemyBattleMotionController.h"
@@ -33,7 +35,7 @@ class EnemyBattleLogic;
 // the damage, stun and rule pieces it calls.
 class BattleManager : public Engine::Component {
   public:
-    using AttributeMap = std::map<G::AttributeType, int>;
+    using AttributeMap = AttributeValues;
 
     static constexpr double EnemyAttackWait = 0.5;
     static constexpr int defaultBattleHungerCost = 20;
@@ -164,7 +166,7 @@ class BattleManager : public Engine::Component {
 
     Quarn::Battle::EquippedWeapon& EquippedWeapon() { return equippedWeapon_; }
     Quarn::Battle::PlayerAttackDamageCalc& DamageCalc() { return damageCalc_; }
-    Quarn::Battle::BattleEventNotifier& Notifier() { return notifier_; }
+    Quarn::Battle::BattleEventNotifier& MyBattleEventNotifier() { return notifier_; }
     Quarn::Battle::BattleView& View() { return view_; }
     Quarn::Battle::BattleStunController& StunController() { return stunController_; }
     Quarn::Battle::EnemyBattleMotionController* MyEnemyBattleMotionController() const { return motion_.get(); }
@@ -172,7 +174,13 @@ class BattleManager : public Engine::Component {
     // Told early in every set-up, before the enemy is scaled or the turns begin.
     Quarn::Battle::BattleEventNotifier::Event<> OnStartBattleNotify;
     // The player's HP and WP when the battle started.
-    std::optional<std::pair<int, int>> PreBattleStatus() const { return preBattleStatus_; }
+    const std::optional<Quarn::Battle::PreBattlePlayerStatusHolder>& PreBattleStatus() const {
+        return preBattlePlayerStatusHolder_;
+    }
+    // Ready for a new battle: no enemy turn yet, the first action still to come, fortitude armed again.
+    void InitBattleFlags();
+    // The player's stun gauge full again.
+    static void RecoverPlayerStun();
 
     // Set by the battle's start and end; tests set up a battle by hand with them.
     void SetBattleMode(bool battleMode) { battleMode_ = battleMode; }
@@ -201,7 +209,7 @@ class BattleManager : public Engine::Component {
     int enemyMaxStun_ = 0;
     std::int32_t enemyExpireTimeBuff_ = -1;
     std::string bestAttributeTypeName_;
-    std::optional<std::pair<int, int>> preBattleStatus_;
+    std::optional<Quarn::Battle::PreBattlePlayerStatusHolder> preBattlePlayerStatusHolder_;
     std::unique_ptr<Quarn::Battle::Move::AbstractAttackMove> playerMove_;
     std::unique_ptr<Quarn::Battle::AttackTargetController> targetController_;
     std::unique_ptr<Quarn::Battle::AbstractExtraBattleRule> extraBattleRule_;

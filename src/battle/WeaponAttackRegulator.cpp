@@ -12,14 +12,16 @@ void WeaponAttackRegulator::RegulateByLevel(int level) {
 
 void WeaponAttackRegulator::Start() {
     if (auto* battle = Owner().GetComponent<BattleManager>())
-        battle->Notifier().OnEndBattleNotify.Add(this, [this] {
-            if (auto* b = Owner().GetComponent<BattleManager>()) b->Notifier().OnEndBattleNotify.Remove(this);
+        battle->MyBattleEventNotifier().OnEndBattleNotify.Add(this, [this] {
+            if (auto* b = Owner().GetComponent<BattleManager>())
+                b->MyBattleEventNotifier().OnEndBattleNotify.Remove(this);
             Engine::Object::Destroy(*this);
         });
 }
 
 void WeaponAttackRegulator::OnDestroy() {
-    if (auto* battle = Owner().GetComponent<BattleManager>()) battle->Notifier().OnEndBattleNotify.Remove(this);
+    if (auto* battle = Owner().GetComponent<BattleManager>())
+        battle->MyBattleEventNotifier().OnEndBattleNotify.Remove(this);
 }
 
 }  // namespace Quarn::Battle

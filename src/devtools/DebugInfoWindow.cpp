@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "worldmap/seeds/GameSeedGetter.h"
+#include "worldmap/spawner/MapItemGen.h"
 
 namespace Quarn::Dev {
 
@@ -72,6 +73,9 @@ void DebugInfoWindow::RegisterTemplate() {
                 Line("PositionText"),
                 Line("SeedText"),
                 Line("MapObjectText"),
+                Line("MapLoadingText"),
+                // The server's last answer as it came, one line per seed.
+                Line(GameSeedGetter::kDebugTextName).FontSize(24).Color(theme.caption.color),
             })
             .After([](Object& o) {
                 // A read-out only: taps go on to the map beneath.
@@ -128,6 +132,17 @@ void DebugInfoWindow::Refresh() {
             SeedText(seeds ? seeds->SeedInfoList() : std::vector<SeedInfo>{}, Engine::Clock::UnixTime()));
     const auto placed = Engine::World::Get().FindAllWithTag(kMapObjectTag);
     SetLine(window, "MapObjectText", MapObjectText(static_cast<int>(placed.size())));
+    if (seeds) {
+        if (Object* raw = window.FindDeep(GameSeedGetter::kDebugTextName);
+            raw && raw->GetComponent<Ui::Label>()->GetText().empty())
+            SetLine(window, GameSeedGetter::kDebugTextName, seeds->SeedInfoText());
+    }
+    // The map's loader keeps its own line up to date while it lives.
+    if (auto* gen = Engine::World::Get().FindObjectOfType<MapItemGen>())
+        if (Object* line = window.FindDeep("MapLoadingText"); line && !mapLoadingShown_) {
+            gen->SetDebugText(line->GetComponent<Ui::Label>());
+            mapLoadingShown_ = true;
+        }
 }
 
 }  // namespace Quarn::Dev

@@ -35,6 +35,7 @@ class DebugInfoWindow final : public Engine::Component {
 
   private:
     Engine::Routine Loop();
+    bool mapLoadingShown_ = false;
 };
 
 }  // namespace Quarn::Dev

@@ -72,7 +72,8 @@ void DevBattle::Start() {
 
 void DevBattle::OnDestroy() {
     if (!listening_) return;
-    if (BattleManager* battle = Locator::GetBattleManager()) battle->Notifier().OnEndBattleNotify.Remove(this);
+    if (BattleManager* battle = Locator::GetBattleManager())
+        battle->MyBattleEventNotifier().OnEndBattleNotify.Remove(this);
 }
 
 Engine::Routine DevBattle::StartBattleNextFrame() {
@@ -80,7 +81,7 @@ Engine::Routine DevBattle::StartBattleNextFrame() {
     EnemyMapObject* enemy = enemy_.Get();
     BattleManager* battle = Locator::GetBattleManager();
     if (!enemy || !battle) co_return;
-    battle->Notifier().OnEndBattleNotify.Add(this, [this] { StartRoutine(ReturnToMap()); });
+    battle->MyBattleEventNotifier().OnEndBattleNotify.Add(this, [this] { StartRoutine(ReturnToMap()); });
     listening_ = true;
     if (enemy->StartBattle(false)) co_return;
     // Refused (no weapon, say): the player reads why, then goes back rather than stand in the test for good.
@@ -92,7 +93,8 @@ Engine::Routine DevBattle::StartBattleNextFrame() {
 // The test is over with its battle: the player goes back to the map once the enemy has gone and its drops were taken,
 // or after a while.
 Engine::Routine DevBattle::ReturnToMap() {
-    if (BattleManager* battle = Locator::GetBattleManager()) battle->Notifier().OnEndBattleNotify.Remove(this);
+    if (BattleManager* battle = Locator::GetBattleManager())
+        battle->MyBattleEventNotifier().OnEndBattleNotify.Remove(this);
     listening_ = false;
     // A beaten enemy fades first and leaves its drops as it goes.
     const Engine::Handle<EnemyMapObject> enemy = enemy_;

@@ -18,6 +18,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
 #include "player/SaturatingAdd.h"
+#include "player/activity/PlayerActivityState.h"
 #include "player/effects/IPlayerEffectHook.h"
 #include "player/effects/PlayerEffectBuffs.h"
 #include "player/effects/PlayerEffectHook.h"
@@ -117,11 +118,13 @@ void PlayerManager::LoadStatus() {
 void PlayerManager::UpdateVirtureRecord() {
     Repo().Save(KeyName::virture, VirtureValue());
 }
+// While a battle runs the store holds a nearly beaten player (HP 1, WP 0), whatever the fight does to the values in
+// memory: leaving the app is no way out of a fight. The battle's end writes the real values.
 void PlayerManager::UpdateHPRecord() {
-    Repo().Save(KeyName::hp, HP());
+    Repo().Save(KeyName::hp, PlayerActivityState::IsBattle() ? 1 : HP());
 }
 void PlayerManager::UpdateWPRecord() {
-    Repo().Save(KeyName::wp, WP());
+    Repo().Save(KeyName::wp, PlayerActivityState::IsBattle() ? 0 : WP());
 }
 void PlayerManager::UpdateLastSleepRecord() {
     Repo().Save(KeyName::last_sleep_unixtime, static_cast<int>(LastSleepUnixTime()));

@@ -4,6 +4,7 @@
 #include <glm/vec3.hpp>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -155,6 +156,8 @@ class PlayerManager : public Engine::Component, public IPlayerParam {
     std::vector<EnemyMapObject*> GetDisturbingEnemies(float bHarfSize);
     void AddRandomNoticeGauge2NearEnemies(int min, int max, const glm::vec3& boxHarfSize);
     int CountAroundObjects(const std::string& tagName, float radius);
+    int CountAroundObjectsWithComponent(const std::string& tagName, float radius,
+                                        std::span<const char* const> compoNames);
     Quarn::Player::PlayerMapRoutines& MapRoutines();
 
     // The first-start kit, unless the store says it was given; safe to call again after a start cut short.

@@ -250,11 +250,16 @@ bool InitApp::TryResumeField() {
         return false;
     }
     const std::optional<FieldDB::FieldParam> record = FieldDB::TryLoad(fieldName);
-    if (!record || !Engine::World::Get().HasScene(record->sceneName)) {
-        Engine::Log::Warning("the saved location names the field {}, which cannot be entered", fieldName);
+    if (!record) {
+        Engine::Log::Warning("Can't Find FieldDBRecord {}", fieldName);
         return false;
     }
+    // The record is the current field from here on, even when its scene cannot be loaded.
     Quarn::Field::FieldManager::SetStaticFieldParam(*record);
+    if (!Engine::World::Get().HasScene(record->sceneName)) {
+        Engine::Log::Error("{} is not build scene name", record->sceneName);
+        return false;
+    }
     Quarn::Scene::SceneChangeService(record->sceneName).CahangeScene();
     return true;
 }

@@ -104,8 +104,9 @@ class IVCanvas final : public Engine::Component {
     // Shows the dungeon's filter button only in a dungeon, and fits the list above the rows of filter buttons.
     void PlaceFilterButtons();
     float FilterGridTop() const;
-    void ConfigureButtons();
-    void ConfigureUseButtons();
+    // Buttons A and B for the item in that mode, by its type; both click actions cleared first.
+    void InitItemWindowButton(const Quarn::Item::Item::ItemInfo& itemInfo, ItemViewerMode mode);
+    void ConfigureUseButtons(const Quarn::Item::Item::ItemInfo& itemInfo);
     void ShowPreview();
     void DestroyPreview();
     Engine::Object* WindowPart(std::string_view path) const;

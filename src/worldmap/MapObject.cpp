@@ -15,6 +15,7 @@
 #include "platform/physics/Physics.h"
 #include "player/PlayerManager.h"
 #include "player/activity/PlayerActivityManager.h"
+#include "ui/hud/MapCanvas.h"
 #include "worldmap/areas/MapAreaUtil.h"
 #include "worldmap/spawner/MapPosition.h"
 
@@ -54,6 +55,10 @@ void MapObject::RaiseNearEnemies(int min, int max, float halfSize) {
 
 bool MapObject::IsExpired() const {
     return IsExpired(Engine::Clock::UnixTime());
+}
+
+void MapObject::ShowMapInfoWindow(const std::string& msg) const {
+    if (auto* canvas = Engine::World::Get().FindObjectOfType<MapCanvas>()) canvas->ShowMapObjInfoWindow(msg);
 }
 
 float MapObject::GetDistance() const {

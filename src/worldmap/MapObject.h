@@ -41,6 +41,8 @@ class MapObject : public Engine::Component {
     bool IsExpired() const;
     // The object's distance from the world origin on the ground.
     float GetDistance() const;
+    // A short message of this object on the map screen, when the scene has one.
+    void ShowMapInfoWindow(const std::string& msg) const;
     // The colliders within the sphere whose objects carry the map objects' tag.
     static int CountNearMapObjects(const glm::vec3& position, float radius);
 

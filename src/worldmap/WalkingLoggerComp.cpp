@@ -110,6 +110,12 @@ Engine::Routine WalkingLoggerComp::UpdateLoop() {
     updating_ = false;
 }
 
+void WalkingLoggerComp::TryRewardHeartCoin(int walkedMeter) {
+    if (walkedMeter <= 0) return;
+    Quarn::Item::HeartCoins::HeartCoinRewardService reward;
+    reward.TryReward(Quarn::Item::HeartCoins::HeartCoin::GetCoinByMovedDistance(walkedMeter));
+}
+
 void WalkingLoggerComp::UpdateMeterInDB(int meter) {
     if (Utility::SceneName() != G::MapSceneName) {
         Engine::Log::Warning("移動距離のDBへの更新が試みましたが、MainSceneではないのでスキップしました。");
@@ -117,11 +123,7 @@ void WalkingLoggerComp::UpdateMeterInDB(int meter) {
     }
     const Date today = Date::Today();
     if (log_.IsSameDate(today)) {
-        const int walked = meter - log_.Meter();
-        if (walked > 0) {
-            Quarn::Item::HeartCoins::HeartCoinRewardService reward;
-            reward.TryReward(Quarn::Item::HeartCoins::HeartCoin::GetCoinByMovedDistance(walked));
-        }
+        TryRewardHeartCoin(meter - log_.Meter());
         log_.UpdateMeter(meter);
         DBHelper::ExeQuery(Walking(), "update walking set meter = ? where date = ?", {meter, DateText(today)});
         return;

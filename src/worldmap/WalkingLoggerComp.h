@@ -37,6 +37,8 @@ class WalkingLoggerComp : public Engine::Component {
     int Meter() const { return log_.Meter(); }
     // Stores today's metres (only on the world map) and pays for an increase; on a new day opens its row.
     void UpdateMeterInDB(int meter);
+    // Heart coins for the metres walked since the last save; nothing for none.
+    static void TryRewardHeartCoin(int walkedMeter);
 
   protected:
     void OnEnable() override;

@@ -84,6 +84,13 @@ TEST_F(BattleFlowTest, ABattleStoresThePlayerNearlyBeatenAndTheWinStoresTheRealV
     EXPECT_EQ(Stored("hp"), "1");
     EXPECT_EQ(Stored("wp"), "0");
     EXPECT_EQ(player->HP(), 80) << "the real values stay in memory";
+    // A heal or a skill's cost in the fight changes memory only: quitting now still leaves a nearly beaten player.
+    player->AddHP(5);
+    player->AddWP(-2);
+    EXPECT_EQ(Stored("hp"), "1");
+    EXPECT_EQ(Stored("wp"), "0");
+    player->SetHP(80);
+    player->SetWP(7);
     EXPECT_EQ(player->Hunger(), std::max(0, fullness - 20));
     EXPECT_EQ(enemy.expireTime, INT32_MAX) << "the enemy does not expire during the battle";
     EXPECT_TRUE(battle->IsPlayerTurn());
@@ -249,12 +256,12 @@ TEST_F(BattleFlowTest, TheWeaponCapLastsOneBattle) {
 TEST_F(BattleFlowTest, ASubscriberAddedTwiceIsToldOncePerBattleEnd) {
     int ends = 0;
     int key = 0;
-    for (int i = 0; i < 2; ++i) battle->Notifier().OnEndBattleNotify.Add(&key, [&] { ++ends; });
+    for (int i = 0; i < 2; ++i) battle->MyBattleEventNotifier().OnEndBattleNotify.Add(&key, [&] { ++ends; });
     ASSERT_TRUE(Start(MakeEnemy()));
     battle->EndBattle();
     battle->EndBattle();
     EXPECT_EQ(ends, 1) << "and a battle ends once";
-    battle->Notifier().OnEndBattleNotify.Remove(&key);
+    battle->MyBattleEventNotifier().OnEndBattleNotify.Remove(&key);
     ASSERT_TRUE(Start(MakeEnemy()));
     battle->EndBattle();
     EXPECT_EQ(ends, 1);

@@ -117,6 +117,8 @@ TEST_F(OverlayTest, TheInformationWindowShowsWithDebugModeAndReadsTheMap) {
     EXPECT_EQ(LineOf(*window, "PositionText"), "Position 35.505000, 139.255500");
     EXPECT_EQ(LineOf(*window, "SeedText"), "World seeds 3 (1 expired)");
     EXPECT_EQ(LineOf(*window, "MapObjectText"), "Map objects shown 2");
+    EXPECT_EQ(LineOf(*window, "DebugSeedInfo"), "600,11,1767222000\n3600,12,1767225000\n86400,13,1767225000\n")
+        << "the server's answer as it came";
 
     Object::Create("Enemy").SetTag(std::string(kMapObjectTag));
     Frames(1.0);
@@ -124,6 +126,8 @@ TEST_F(OverlayTest, TheInformationWindowShowsWithDebugModeAndReadsTheMap) {
     Engine::Localization::SetCurrent(Engine::Language::Japanese);
     Frames(1.0);
     EXPECT_EQ(LineOf(*window, "SeedText"), "ワールドシード 3（期限切れ 1）");
+    seeds.ApplySeedText("600,14,1767225600\n");
+    EXPECT_EQ(LineOf(*window, "DebugSeedInfo"), "600,14,1767225600\n") << "each new answer replaces it at once";
 
     Quarn::Dev::DebugUI().SwitchDebugMode(false);
     EXPECT_FALSE(window->ActiveSelf());

@@ -28,10 +28,12 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
 #include "platform/ui/WidgetTree.h"
+#include "story/quests/QuestManager.h"
 #include "ui/IVCanvas.h"
 #include "ui/UIManager.h"
 #include "ui/inventory/ScrollInventory.h"
 #include "ui/itemviewer/ItemPreview.h"
+#include "ui/itemviewer/ItemTake.h"
 #include "ui/itemviewer/ItemWindowButton.h"
 #include "ui/weaponslot/WeaponSlotSelectUI.h"
 #include "windows/devices/DeviceWindowParts.h"
@@ -187,6 +189,42 @@ TEST_F(ItemViewerTest, AFullBagRefusesACountableItemAndLosesNothing) {
     Frame();
     TapOn(Window(), "itemWindowButtonB");
     EXPECT_EQ(Storage::CountItemByName("noisy_bird", "artifact"), 1);
+}
+
+TEST_F(ItemViewerTest, AQuestThatAsksForAnItemCountsOnlyWhatLandsInTheBag) {
+    using Quarn::Quest::QuestManager;
+    using Quarn::UI::ItemTake;
+    Flag::Increment("artifact");
+    auto& field = Object::Create("FieldManager").AddComponent<Quarn::Field::FieldManager>();
+    field.SetStorageDBFullPath(DBHelper::GenDBFullPath("field_storage.sqlite"));
+    Storage::CreateStorageTable(Quarn::Field::FieldManager::GetFullPath4AccessFieldStorageDB(false));
+    struct Case {
+        Json dict;
+        HowGot howGot;
+        bool inUnsafeDungeon;
+        int counted;
+    };
+    const std::vector<Case> cases{
+        {Json{{"name", "hp_potion"}, {"type", "hp_potion"}, {"rarity", "1"}}, HowGot::drop, false, 1},
+        {Json{{"name", "hp_potion"}, {"type", "hp_potion"}, {"rarity", "1"}}, HowGot::drop, true, 0},
+        {Json{{"name", "hp_potion"}, {"type", "hp_potion"}, {"rarity", "1"}}, HowGot::quest_reward, true, 1},
+        {Json{{"name", "money"}, {"type", "money"}, {"rarity", "1"}, {"amount", "30"}}, HowGot::drop, false, 0},
+        {Json{{"name", "rare_stone"}, {"type", "rare_stone"}, {"rarity", "1"}, {"amount", "3"}}, HowGot::drop, false,
+         0},
+        {Json{{"name", "noisy_bird"}, {"type", "flag_artifact"}, {"rarity", "100"}}, HowGot::drop, false, 0},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.dict["name"];
+        QuestManager::Reset();
+        QuestManager::monitorTargetInventoryItemNum[name] = 0;
+        field.SetCurrentFieldType(c.inUnsafeDungeon ? Quarn::Field::FieldManager::FieldType::dungeon
+                                                    : Quarn::Field::FieldManager::FieldType::farm);
+        ASSERT_EQ(ItemTake::Take(c.dict, c.howGot), ItemTake::Result::taken) << name;
+        EXPECT_EQ(QuestManager::monitorTargetInventoryItemNum[name], c.counted)
+            << name << " got by " << Engine::EnumName(c.howGot) << (c.inUnsafeDungeon ? " in a dungeon" : "");
+    }
+    EXPECT_EQ(Storage::CountItemByName("hp_potion", "inventory"), 2) << "the quest reward came out of the dungeon";
+    QuestManager::Reset();
 }
 
 TEST_F(ItemViewerTest, OwnedItemsOfferTheActionsOfTheirType) {

@@ -9,6 +9,7 @@
 #include "app/util/Utility.h"
 #include "battle/BattleManager.h"
 #include "field/FieldManager.h"
+#include "field/farm/MainFarmManager.h"
 #include "platform/app/PositionOverride.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -90,18 +91,9 @@ const char* ContextBGM::AreaBGMPath(AreaType areaType) {
 
 const char* ContextBGM::FarmBGMPath(GameTime::Season season, bool xmasEvent) {
     if (xmasEvent) return Xmas2019::ThemeBGMPath;
-    switch (season) {
-        case GameTime::Season::spring:
-            return Speaker::pathFarmSpringBGM;
-        case GameTime::Season::summer:
-            return Speaker::pathFarmSummerBGM;
-        case GameTime::Season::fall:
-            return Speaker::pathFarmFallBGM;
-        case GameTime::Season::winter:
-            return Speaker::pathFarmWinterBGM;
-        default:
-            throw std::out_of_range("the farm has no tune for the season " + std::string(Engine::EnumName(season)));
-    }
+    const auto& tunes = Quarn::Field::MainFarmManager::SeasonBGMDict;
+    if (auto it = tunes.find(season); it != tunes.end()) return it->second;
+    throw std::out_of_range("the farm has no tune for the season " + std::string(Engine::EnumName(season)));
 }
 
 std::string ContextBGM::GetBGMPath(bool ignoreBattleBGM) {

@@ -83,9 +83,10 @@ void PlayerAttackDamageCalc::CheckBestWeaponAndEnemyCoeff(const std::optional<We
                           best_.type);
 }
 
-bool PlayerAttackDamageCalc::CheckIsCritical(std::optional<G::WeaponType> weaponType) const {
-    const int rate = CriticalRate(weaponType, Item::Gems::Gem::HasGemEfefct<GemCriticalRateUP>(),
-                                  LearnedLevel(Skill::AbstractSkill::SkillType::sharp_edge));
+bool CriticalCheckerByPlayer::Check(std::optional<G::WeaponType> weaponType) {
+    const int rate =
+        PlayerAttackDamageCalc::CriticalRate(weaponType, Item::Gems::Gem::HasGemEfefct<GemCriticalRateUP>(),
+                                             LearnedLevel(Skill::AbstractSkill::SkillType::sharp_edge));
     return Engine::Random::Global().Range(0, 100) < rate;
 }
 

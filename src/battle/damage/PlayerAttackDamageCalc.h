@@ -18,6 +18,13 @@ class FinalDamage;
 // Attribute name to defence coefficient in percent, as text: the table of an enemy or of one of its parts.
 using AttributeTable = std::vector<std::pair<std::string, std::string>>;
 
+// The critical roll of one hit of the player: the rate from the gems and skills of now, against an integer draw of
+// the shared generator in [0, 100).
+class CriticalCheckerByPlayer {
+  public:
+    static bool Check(std::optional<G::WeaponType> weaponType);
+};
+
 // The figures of the player's hits. The formulas are static and take everything they need; the instance keeps the
 // current target's table and the best attribute of the weapon against it for the whole battle.
 class PlayerAttackDamageCalc {
@@ -45,8 +52,6 @@ class PlayerAttackDamageCalc {
     void UpdateTargetAttribute(BattleManager& battleManager);
     void CheckBestWeaponAndEnemyCoeff(const std::optional<WeaponUtility::WeaponInfo>& weapon);
 
-    // Reads the gems and skills of now.
-    bool CheckIsCritical(std::optional<G::WeaponType> weaponType) const;
     float GetCriticalCoeff(bool isCritical) const;
     // Draws the spread from the shared generator.
     int CalcBaseDamage(int correctedAttack, float criticalCoeff) const;

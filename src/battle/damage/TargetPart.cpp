@@ -34,7 +34,7 @@ TargetPart::TargetPart(std::string origiName, std::optional<AttributeTable> attr
       attributeInfo_(attributeInfo ? std::move(*attributeInfo) : AttributeTable{}),
       stunGetCoeff_(stunGetCoeff) {}
 
-AttributeTable TargetPart::ConvertAttributeInfo(const std::map<G::AttributeType, int>& originAttributeInfo) {
+AttributeTable TargetPart::ConvertAttributeInfo(const AttributeValues& originAttributeInfo) {
     AttributeTable table;
     for (const auto& [type, value] : originAttributeInfo)
         table.emplace_back(std::string(Engine::EnumName(type)), std::to_string(value));

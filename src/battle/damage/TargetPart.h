@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/config/AttributeValues.h"
 #include "app/config/G.h"
 #include "battle/damage/PlayerAttackDamageCalc.h"
 
@@ -16,7 +17,7 @@ class TargetPart {
   public:
     TargetPart(std::string origiName, std::optional<AttributeTable> attributeInfo, float stunGetCoeff = 1.0f);
 
-    static AttributeTable ConvertAttributeInfo(const std::map<G::AttributeType, int>& originAttributeInfo);
+    static AttributeTable ConvertAttributeInfo(const AttributeValues& originAttributeInfo);
 
     const std::string& OriginName() const { return originName_; }
     // The term itself when it has no translation.

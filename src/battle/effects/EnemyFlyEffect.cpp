@@ -26,14 +26,14 @@ void EnemyFlyEffect::Init(int degree, int remainCount) {
 void EnemyFlyEffect::Start() {
     battle_ = Engine::Handle<BattleManager>(Locator::GetBattleManager());
     if (BattleManager* battle = battle_.Get())
-        battle->Notifier().OnStunEnemy.Add(this, [this](EnemyMapObject& enemy) {
+        battle->MyBattleEventNotifier().OnStunEnemy.Add(this, [this](EnemyMapObject& enemy) {
             if (&enemy.Owner() == &Owner() && !IsDestroyed()) Engine::Object::DestroyImmediate(*this);
         });
 }
 
 void EnemyFlyEffect::OnDestroy() {
     // The driver may have gone first, when the whole scene goes.
-    if (BattleManager* battle = battle_.Get()) battle->Notifier().OnStunEnemy.Remove(this);
+    if (BattleManager* battle = battle_.Get()) battle->MyBattleEventNotifier().OnStunEnemy.Remove(this);
 }
 
 void EnemyFlyEffect::OnBattleEnd() {

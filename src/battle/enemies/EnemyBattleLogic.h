@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "app/config/AttributeValues.h"
 #include "app/config/G.h"
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
@@ -17,7 +18,7 @@ class EnemyMapObject;
 // and offers the standard moves that the kinds combine in their Move.
 class EnemyBattleLogic : public Engine::Component {
   public:
-    using AttackAttribute = std::map<G::AttributeType, int>;
+    using AttackAttribute = AttributeValues;
 
     static constexpr int BaseAttackStun = 100;
     static constexpr int BaseMaxEnemyStun = 1000;

@@ -35,7 +35,7 @@ void AbstractAttackMove::SetPhaseAsEnd() {
 }
 
 bool AbstractAttackMove::IsCritical() {
-    return battleManager_.DamageCalc().CheckIsCritical(battleManager_.EquippedWeapon().GetWeaponType());
+    return CriticalCheckerByPlayer::Check(battleManager_.EquippedWeapon().GetWeaponType());
 }
 
 float AbstractAttackMove::GetCriticalCoeff(bool isCritical) {
@@ -111,7 +111,7 @@ Engine::Routine AbstractAttackMove::Run() {
         HPDrain(damage, battle);
         battle.UpdateEnemyHP2UI();
         if (EnemyMapObject* hit = battle.Enemy()) {
-            if (StunDamage2Enemy(StunDamagePerHit, battle)) battle.Notifier().NotifyStunEnemy(*hit);
+            if (StunDamage2Enemy(StunDamagePerHit, battle)) battle.MyBattleEventNotifier().NotifyStunEnemy(*hit);
             battle.ShowDamage2Enemy(finalDamage_, &hit->Owner());
         }
         if (i < times - 1) co_await Engine::Seconds(HitInterval);

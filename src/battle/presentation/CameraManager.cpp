@@ -28,13 +28,14 @@ void CameraManager::ListenForBattleEnd() {
     BattleManager* battle = Locator::GetBattleManager();
     if (!battle) return;
     Engine::Handle<CameraManager> self(this);
-    battle->Notifier().OnEndBattleNotify.Add(this, [self] {
+    battle->MyBattleEventNotifier().OnEndBattleNotify.Add(this, [self] {
         if (CameraManager* held = self.Get()) held->DestroyBattleCamera();
     });
 }
 
 void CameraManager::OnDestroy() {
-    if (BattleManager* battle = Locator::GetBattleManager()) battle->Notifier().OnEndBattleNotify.Remove(this);
+    if (BattleManager* battle = Locator::GetBattleManager())
+        battle->MyBattleEventNotifier().OnEndBattleNotify.Remove(this);
 }
 
 Engine::Object* CameraManager::MainCamera() {

@@ -154,7 +154,7 @@ void DungeonMasterBattleHandler::OnPlayerWin(int enemyLevel, int playerLevel) {
         for (std::size_t i = 0; i < chests.size(); ++i) {
             if (!removed[i]) continue;
             if (auto* fieldObject = chests[i]->Owner().GetComponent<Quarn::Field::FieldObject>())
-                fieldObject->Delete(false);
+                fieldObject->Delete(true);
             else
                 Engine::Object::Destroy(chests[i]->Owner());
         }

@@ -70,11 +70,10 @@ std::vector<FieldObject::InteractType> FieldIceBarrel::GetInteractTypeList() {
 }
 
 Engine::Routine FieldIceBarrel::FrostEffect() {
-    ++runningEffects_;
+    // Each run puts the lights out ten seconds after its own start, even while a later run is still going.
     if (spotLight) spotLight->SetActive(true);
     if (particle) particle->SetActive(true);
     co_await Engine::Seconds(EffectSec);
-    if (--runningEffects_ > 0) co_return;
     if (spotLight) spotLight->SetActive(false);
     if (particle) particle->SetActive(false);
 }

@@ -57,9 +57,6 @@ class FieldIceBarrel : public Engine::Component,
 
   private:
     Engine::Routine FrostEffect();
-    // Each run switches the frost off ten seconds after its own start; the count keeps an earlier run from
-    // switching off a later one early.
-    int runningEffects_ = 0;
 };
 
 // Holds weapons: eight for each level of the rack.

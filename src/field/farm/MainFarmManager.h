@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+
+#include "app/sound/SpeakerPaths.h"
 #include "app/time/GameTime.h"
 #include "platform/core/Component.h"
 #include "platform/core/Routine.h"
@@ -10,6 +13,13 @@ namespace Quarn::Field {
 class MainFarmManager : public Engine::Component {
   public:
     static constexpr double SeasonCheckSec = 1.0;
+    // The farm's tune of each season.
+    static inline const std::map<GameTime::Season, const char*> SeasonBGMDict{
+        {GameTime::Season::spring, SpeakerPaths::pathFarmSpringBGM},
+        {GameTime::Season::summer, SpeakerPaths::pathFarmSummerBGM},
+        {GameTime::Season::fall, SpeakerPaths::pathFarmFallBGM},
+        {GameTime::Season::winter, SpeakerPaths::pathFarmWinterBGM},
+    };
 
     GameTime::Season LastSeason() const { return lastSeason_; }
 

@@ -30,11 +30,12 @@ void SacredWatchrObserver::UnWatchDoor() {
 
 void SacredWatchrObserver::WatchBattle() {
     if (BattleManager* battle = Locator::GetBattleManager())
-        battle->Notifier().OnDefeatEnemy.Add(this, [this](EnemyMapObject& enemy) { OnDefeatEnemy(enemy); });
+        battle->MyBattleEventNotifier().OnDefeatEnemy.Add(this,
+                                                          [this](EnemyMapObject& enemy) { OnDefeatEnemy(enemy); });
 }
 
 void SacredWatchrObserver::UnWatchBattle() {
-    if (BattleManager* battle = Locator::GetBattleManager()) battle->Notifier().OnDefeatEnemy.Remove(this);
+    if (BattleManager* battle = Locator::GetBattleManager()) battle->MyBattleEventNotifier().OnDefeatEnemy.Remove(this);
 }
 
 void SacredWatchrObserver::OnDestroy() {

@@ -459,7 +459,7 @@ Engine::Routine LootManager::CheckItemDictList() {
                 try {
                     auto rarity = Item::TextOf(itemDict_, "rarity");
                     Locator::GetSpeaker().PlayGetItem(rarity ? std::stoi(*rarity) : 0);
-                    Presenter().Show(gotItemLootInfo_);
+                    ShowLootItemViewer(gotItemLootInfo_);
                 } catch (const std::exception& e) {
                     // One bad item must not hold up the rest of the queue.
                     Engine::Log::Exception("presenting a got item " + itemDict_.dump(), e);

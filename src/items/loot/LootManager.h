@@ -44,6 +44,9 @@ class LootManager : public Engine::Component {
     // Who shows the got items; without one they are taken at once. The presenter must outlive its registration.
     static void SetPresenter(ILootPresenter* presenter);
     static ILootPresenter& Presenter();
+    // Shows the got item in the item window (the inventory opened first), or takes it at once where the scene has
+    // no window for it.
+    static void ShowLootItemViewer(const GotItemLootInfo& gotItemLootInfo) { Presenter().Show(gotItemLootInfo); }
     // The presentation routine runs or a got item is on view.
     static bool IsGettingItem();
 

@@ -21,32 +21,33 @@ int AmountOf(const ItemDict& dict) {
 
 }  // namespace
 
-void LootTaker::Take(const GotItemLootInfo& gotItemLootInfo) {
+LootTaker::Placed LootTaker::Take(const GotItemLootInfo& gotItemLootInfo) {
     const auto info = Item::GenItemInfoFromItemDict(gotItemLootInfo.itemInfo);
     if (info.type == "money" || info.type == "rare_stone") {
         auto* player = Locator::GetPlayerManager();
         if (!player) {
             Engine::Log::Error("A got {} was lost: the scene has no player status", info.type);
-            return;
+            return Placed::lost;
         }
         if (info.type == "money")
             player->AddMoney(AmountOf(gotItemLootInfo.itemInfo), true);
         else
             player->AddRareStone(AmountOf(gotItemLootInfo.itemInfo));
-        return;
+        return Placed::status;
     }
     if (info.rarity == 100) {
         Storage::AddArtifact(info.name, info.json);
         if (ArtifactUtil::IsAttributeResistanceAF(info.name)) PlayerAttributeResistance::UpdateItem(true);
-        return;
+        return Placed::artifact;
     }
     auto* field = Locator::GetFieldManager();
     if (field && field->IsNotOwnDungeon() && !gotItemLootInfo.CanOwnInUnsafeDungeon()) {
         Storage::AddItem(info.name, info.json, 1, false, Storage::DefaultStoragePlace,
                          Quarn::Field::FieldManager::GetFullPath4AccessFieldStorageDB(false));
-        return;
+        return Placed::field;
     }
     Storage::AddItem2Inventory(info.name, info.json);
+    return Placed::inventory;
 }
 
 }  // namespace Quarn::Item::Loot

@@ -10,7 +10,9 @@ namespace Quarn::Item::Loot {
 // storage unless it came as a quest reward.
 class LootTaker {
   public:
-    static void Take(const GotItemLootInfo& gotItemLootInfo);
+    // Where a taken item went.
+    enum class Placed { status, artifact, inventory, field, lost };
+    static Placed Take(const GotItemLootInfo& gotItemLootInfo);
 };
 
 // Takes every got item at once, without a window.

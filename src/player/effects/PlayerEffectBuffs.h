@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 
+#include "app/config/AttributeValues.h"
 #include "app/config/G.h"
 
 class EnemyMapObject;
@@ -15,7 +16,7 @@ class Scene;
 // order they were added.
 namespace Quarn::PlayerEffect {
 
-using AttributeMap = std::map<G::AttributeType, int>;
+using AttributeMap = AttributeValues;
 
 // The damage of the player's attack.
 class IDealDamageBuff {

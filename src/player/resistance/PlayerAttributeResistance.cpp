@@ -103,7 +103,7 @@ void PlayerAttributeResistance::PrintRes() {
 }
 
 PlayerAttributeResistance::AttributeCoeff2Player PlayerAttributeResistance::CalcAttrCoeff2Player(
-    const ResMap* eAtkAttribute) {
+    const AttributeValues* eAtkAttribute) {
     if (!eAtkAttribute) {
         Engine::Log::Warning("the enemy's attack has no attribute values");
         return {1.0f, G::AttributeType::normal};

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 
+#include "app/config/AttributeValues.h"
 #include "app/config/G.h"
 
 // The player's resistance to each attack attribute, in percentage points, from three sources kept apart: the
@@ -40,9 +41,9 @@ class PlayerAttributeResistance final {
     static void PrintRes();
 
     // The attack's values in percent (100 the full damage of that attribute) less the player's resistances: the
-    // largest wins, the first in the map's order on a tie, and never below 0. No map: the neutral 1.0.
-    static AttributeCoeff2Player CalcAttrCoeff2Player(const ResMap* eAtkAttribute);
-    static AttributeCoeff2Player CalcAttrCoeff2Player(const ResMap& eAtkAttribute) {
+    // largest wins, the first written on a tie, and never below 0. No map: the neutral 1.0.
+    static AttributeCoeff2Player CalcAttrCoeff2Player(const AttributeValues* eAtkAttribute);
+    static AttributeCoeff2Player CalcAttrCoeff2Player(const AttributeValues& eAtkAttribute) {
         return CalcAttrCoeff2Player(&eAtkAttribute);
     }
 

@@ -7,6 +7,7 @@
 #include "app/registry/IToast.h"
 #include "app/registry/Locator.h"
 #include "app/sound/ISpeaker.h"
+#include "app/sound/SEPlayer.h"
 #include "app/sound/SpeakerPaths.h"
 #include "app/util/Utility.h"
 #include "battle/BattleManager.h"
@@ -233,7 +234,8 @@ SkillManager::LearnResult SkillManager::LearnSkill(AbstractSkill::SkillType type
     }
     PlayerManager* player = Player();
     if (!player || player->GetRemainSkillPoint() < 1) {
-        Refuse("etc/not_enough_skill_point");
+        Quarn::Sound::SEPlayer::PlayCannotSound();
+        Locator::GetToast().AddText(Utility::Translate("etc/not_enough_skill_point"));
         return LearnResult::not_enough_skill_point;
     }
     const auto& learned = UnlockSKillDict();

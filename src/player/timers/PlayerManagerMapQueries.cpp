@@ -56,3 +56,8 @@ int PlayerManager::CountAroundObjects(const std::string& tagName, float radius) 
     Engine::Object* avatar = AvatarTransform();
     return avatar ? Proximity::CountAroundObjects(avatar->Position(), tagName, radius) : 0;
 }
+int PlayerManager::CountAroundObjectsWithComponent(const std::string& tagName, float radius,
+                                                   std::span<const char* const> compoNames) {
+    Engine::Object* avatar = AvatarTransform();
+    return avatar ? Proximity::CountAroundObjectsWithComponent(avatar->Position(), tagName, radius, compoNames) : 0;
+}

@@ -8,6 +8,7 @@
 #include "battle/BattleManager.h"
 #include "dialogs/GameLog.h"
 #include "platform/app/PositionOverride.h"
+#include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
@@ -24,6 +25,7 @@
 #include "worldmap/areas/MapAreaQueryService.h"
 #include "worldmap/areas/MapAreaUtil.h"
 #include "worldmap/light/AbstractLightManager.h"
+#include "worldmap/objects/MapSeed.h"
 
 namespace Quarn::Player {
 
@@ -198,6 +200,21 @@ int CountAroundObjects(const glm::vec3& centre, const std::string& tagName, floa
     int count = 0;
     for (Engine::Collider* collider : Engine::Physics::OverlapSphere(centre, radius))
         count += collider->Owner().CompareTag(tagName);
+    return count;
+}
+
+int CountAroundObjectsWithComponent(const glm::vec3& centre, const std::string& tagName, float radius,
+                                    std::span<const char* const> compoNames) {
+    auto carries = [](const Engine::Object& o, std::string_view name) {
+        if (name == "MapSeed") return o.GetComponentInParent<MapSeed>() != nullptr;
+        Engine::Log::Warning("no map object kind is called {}", name);
+        return false;
+    };
+    int count = 0;
+    for (Engine::Collider* collider : Engine::Physics::OverlapSphere(centre, radius)) {
+        if (!collider->Owner().CompareTag(tagName)) continue;
+        for (const char* name : compoNames) count += carries(collider->Owner(), name);
+    }
     return count;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <glm/glm.hpp>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,10 @@ std::vector<EnemyMapObject*> GetDisturbingEnemies(const glm::vec3& centre, float
 // One draw of the shared generator per collider of an enemy, from min up to max, added to its notice gauge.
 void AddRandomNoticeGauge2NearEnemies(const glm::vec3& centre, int min, int max, const glm::vec3& boxHarfSize);
 int CountAroundObjects(const glm::vec3& centre, const std::string& tagName, float radius);
+// Over the tagged colliders within the radius, one for each named kind the object (or a parent) carries. The kinds
+// known by name are those of the map's objects that stand in the way of something: "MapSeed".
+int CountAroundObjectsWithComponent(const glm::vec3& centre, const std::string& tagName, float radius,
+                                    std::span<const char* const> compoNames);
 }  // namespace Proximity
 
 }  // namespace Quarn::Player

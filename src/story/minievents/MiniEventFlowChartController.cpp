@@ -57,7 +57,7 @@ void MiniEventFlowChartController::Awake() {
 void MiniEventFlowChartController::Start() {
     if (BattleManager* battle = Locator::GetBattleManager()) {
         battle_ = battle;
-        battle->Notifier().OnStartBattleNotify.Add(this, [this] { OnBattleStart(); });
+        battle->MyBattleEventNotifier().OnStartBattleNotify.Add(this, [this] { OnBattleStart(); });
     }
 }
 
@@ -89,7 +89,8 @@ void MiniEventFlowChartController::OnBattleStart() {
 
 void MiniEventFlowChartController::OnDestroy() {
     blockEnd_.Disconnect();
-    if (auto* battle = static_cast<BattleManager*>(battle_.Get())) battle->Notifier().OnStartBattleNotify.Remove(this);
+    if (auto* battle = static_cast<BattleManager*>(battle_.Get()))
+        battle->MyBattleEventNotifier().OnStartBattleNotify.Remove(this);
     if (Engine::Dialogue::SayDialog* say = Engine::Dialogue::SayDialog::Active())
         if (Engine::Ui::Label* name = say->NameText()) name->SetText("");
     TransSay::ClearLastTalkerName();

@@ -48,9 +48,10 @@ class ScrollInventory final : public Engine::Component {
     // Whether a battle's list offers the item: slotted weapons, the battle potions and smoke.
     static bool UsableInBattle(const ItemInfo& info, const std::vector<int>& slottedWeapons);
 
-    void DetailFilter(G::ItemType itemType, Predicate predicate = {}, SortFunc sortFunc = {});
-    void DetailFilterWithSound(G::ItemType itemType, Predicate predicate, SortFunc sortFunc, const std::string& sePath);
-    void GenItemNodes(G::ItemType incItemType, Predicate predicate, GenItemNodeMode mode, SortFunc sortFunc = {});
+    void DetailFilter(G::ItemType itemType, Predicate includeFilter = {}, SortFunc sortFunc = {});
+    void DetailFilterWithSound(G::ItemType itemType, Predicate includeFilter, SortFunc sortFunc,
+                               const std::string& sePath);
+    void GenItemNodes(G::ItemType incItemType, Predicate includeFilter, GenItemNodeMode mode, SortFunc sortFunc = {});
 
     void OnAllSelectButton();
     void OnItemTypeSelectButton(G::ItemType type);

@@ -473,7 +473,7 @@ void IVCanvas::ShowItemWindow2(const Item::ItemInfo& itemInfo, ItemViewerMode mo
     if (Object* info = WindowPart("itemInfoWindow"))
         info->GetComponent<Ui::ScrollView>()->SetVerticalNormalizedPosition(1);
 
-    ConfigureButtons();
+    InitItemWindowButton(shownItemInfo_, mode_);
 
     auto* title = itemWindow_->FindDeep("Title")->GetComponent<Ui::Label>();
     title->SetText(DisplayName(itemInfo));
@@ -542,34 +542,34 @@ void IVCanvas::SetItemButtonsAsDisposeUseCall(ItemWindowButton::ClickAction acti
     SetCallBack("B", std::move(action));
 }
 
-void IVCanvas::ConfigureButtons() {
+void IVCanvas::InitItemWindowButton(const Quarn::Item::Item::ItemInfo& itemInfo, ItemViewerMode mode) {
     SetCallBack("A", {});
     SetCallBack("B", {});
-    const std::int64_t id = shownItemInfo_.id;
+    const std::int64_t id = itemInfo.id;
     using Close = ItemWindowButton::OnClickoMode;
-    switch (mode_) {
+    switch (mode) {
         case ItemViewerMode::look:
             SetItemWindowButton("A", false, id, std::nullopt, Mode::none, Close::none);
             SetItemWindowButton("B", false, id, std::nullopt, Mode::none, Close::none);
             break;
         case ItemViewerMode::pick:
             // An artifact cannot be declined.
-            SetItemWindowButton("A", shownItemInfo_.rarity != 100, id, "ItemBtn/dispose", Mode::noget, Close::none);
+            SetItemWindowButton("A", itemInfo.rarity != 100, id, "ItemBtn/dispose", Mode::noget, Close::none);
             SetItemWindowButton("B", true, id, "ItemBtn/take", Mode::get, Close::none);
             break;
         case ItemViewerMode::use:
-            ConfigureUseButtons();
+            ConfigureUseButtons(itemInfo);
             if (PlayerActivityState::IsBattle())
                 SetItemWindowButton("A", false, id, std::nullopt, Mode::none, Close::none);
             break;
     }
 }
 
-void IVCanvas::ConfigureUseButtons() {
+void IVCanvas::ConfigureUseButtons(const Quarn::Item::Item::ItemInfo& itemInfo) {
     using T = G::ItemType;
     using Close = ItemWindowButton::OnClickoMode;
-    const std::int64_t id = shownItemInfo_.id;
-    const T type = Engine::ParseEnum<T>(shownItemInfo_.type, true).value_or(T::none);
+    const std::int64_t id = itemInfo.id;
+    const T type = Engine::ParseEnum<T>(itemInfo.type, true).value_or(T::none);
     auto a = [&](Mode mode) { SetItemWindowButton("A", true, id, "ItemBtn/dispose", mode, Close::none); };
     auto b = [&](bool shown, const char* label, Mode mode) {
         SetItemWindowButton("B", shown, id, std::string(label), mode, Close::none);
@@ -584,7 +584,7 @@ void IVCanvas::ConfigureUseButtons() {
     switch (type) {
         case T::seed: {
             a(Mode::discard);
-            auto seedType = Item::GetFieldFromItemInfoJson(shownItemInfo_, "seed-type");
+            auto seedType = Item::GetFieldFromItemInfoJson(itemInfo, "seed-type");
             if (!seedType) throw std::runtime_error("seed-typeが設定されていません");
             const bool onMap = Engine::World::Get().ActiveScene().Name() == G::MapSceneName;
             auto* field = Locator::GetFieldManager();

@@ -12,11 +12,9 @@
 #include "dialogs/GameLog.h"
 #include "field/FieldManager.h"
 #include "items/Storage.h"
-#include "items/artifacts/ArtifactUtil.h"
 #include "items/loot/LootTaker.h"
 #include "platform/core/Enum.h"
 #include "player/PlayerManager.h"
-#include "player/resistance/PlayerAttributeResistance.h"
 #include "story/quests/QuestManager.h"
 
 namespace Quarn::UI {
@@ -37,12 +35,10 @@ ItemTake::Result ItemTake::Take(const Quarn::Item::ItemDict& itemDict, Quarn::It
         if (count >= max) return Result::no_space;
     }
     Locator::GetSpeaker().PlaySound(SpeakerPaths::pickUpSE);
-    Quarn::Item::Loot::LootTaker::Take(Quarn::Item::Loot::GotItemLootInfo(itemDict, howGot));
-    if (info.rarity == 100 && Quarn::ArtifactUtil::IsAttributeResistanceAF(info.name))
-        PlayerAttributeResistance::UpdateItem(true);
-    // One more piece in the bag; inside another's dungeon it stays in the field until the player is out.
-    auto* field = Locator::GetFieldManager();
-    if (!(field && field->IsNotOwnDungeon()))
+    using Quarn::Item::Loot::LootTaker;
+    // Only a piece that lands in the bag counts towards a quest that asks the player to hold it; what is carried in
+    // another's dungeon counts once it comes out with the player.
+    if (LootTaker::Take(Quarn::Item::Loot::GotItemLootInfo(itemDict, howGot)) == LootTaker::Placed::inventory)
         Quarn::Quest::QuestManager::AddMonitorTargetInventoryItemNum(info.name, 1);
     std::string logged;
     if (resource) {

@@ -45,6 +45,7 @@
 #include "platform/physics/Collider.h"
 #include "platform/physics/Physics.h"
 #include "platform/text/TextFormat.h"
+#include "player/HungerConst.h"
 #include "player/PlayerManager.h"
 #include "player/activity/PlayerActivityManager.h"
 #include "player/activity/PlayerActivityState.h"
@@ -73,13 +74,6 @@ namespace {
 // A seed planted on the map within this many metres of the player keeps another from being planted.
 constexpr float kSeedSpacing = 90.0f;
 
-bool SeedPlantedNear(const glm::vec3& at) {
-    for (Engine::Collider* collider : Engine::Physics::OverlapSphere(at, kSeedSpacing))
-        if (collider->Owner().CompareTag(kMapObjectTag) && collider->Owner().GetComponentInParent<MapSeed>())
-            return true;
-    return false;
-}
-
 void Play(const char* path, float volume = 0.4f) {
     Locator::GetSpeaker().PlaySound(path, volume);
 }
@@ -92,6 +86,15 @@ void Refuse(std::string_view term) {
 void CloseBoth() {
     if (auto* canvas = IVCanvas::Instance()) canvas->CloseItemWindow(false);
     if (auto* ui = UIManager::Instance()) ui->OnCloseInventoryButton(false);
+}
+
+// The end of a farming tool's use: closed either way, with "cannot use" when the crop did not take it.
+void FinishFarmTool(bool used) {
+    if (!used) {
+        Utility::TransToast("etc/cannot_use");
+        Play(SpeakerPaths::ngSE1);
+    }
+    CloseBoth();
 }
 
 // The farm object the player tapped last, when it is of that kind.
@@ -114,11 +117,8 @@ int JsonInt(const Item::ItemInfo& info, std::string_view key, int fallback) {
 
 // The heal percentage of an HP potion by name, replaced by its own "amount" when it has one.
 int PotionPercentage(const Item::ItemInfo& info) {
-    int percentage = info.name == "hp_potion" ? 25 : info.name == "hp_potion_lv2" ? 50 : 0;
-    return JsonInt(info, "amount", percentage);
+    return JsonInt(info, "amount", Potion::GetHPHealAmount(info.name));
 }
-
-constexpr int kPotionHungerRecovery = 10;
 
 }  // namespace
 
@@ -189,9 +189,9 @@ void ItemWindowButton::Click() {
         case Mode::use_watch:
             return UseWatch();
         case Mode::fertilize:
-            return UseFarmTool(true);
+            return UseFertilizer();
         case Mode::crop_checker:
-            return UseFarmTool(false);
+            return UseCropChecker();
         case Mode::get:
             return GetItem();
         case Mode::noget:
@@ -227,8 +227,8 @@ void ItemWindowButton::NoGetItem() {
 
 void ItemWindowButton::UseSeed() {
     if (PlayerManager* player = PlayerManager::Instance()) {
-        Engine::Object* avatar = player->AvatarTransform();
-        if (player->IsDisturbed() || (avatar && SeedPlantedNear(avatar->Position()))) {
+        if (player->CountAroundObjectsWithComponent("MapObj", kSeedSpacing, SeedBlockCompoNames) > 0 ||
+            player->IsDisturbed()) {
             Refuse("etc/plant_exist_around");
             CloseBoth();
             return;
@@ -240,6 +240,7 @@ void ItemWindowButton::UseSeed() {
                 tutorials->TryTutorial(PlayerActivityManager::Tutorial::plant_space, "plant-space");
             return;
         }
+        Engine::Object* avatar = player->AvatarTransform();
         if (avatar &&
             Quarn::WorldMap::NearMapFeatureNameService::IsOnTargetFeature(
                 Engine::Map::TileMap::kWaterTag, avatar->Position().x, avatar->Position().z, 0.0f, 100.0f, false)) {
@@ -326,17 +327,21 @@ void ItemWindowButton::UseSeed() {
     tx.Commit();
 }
 
+void ItemWindowButton::TryEquipRing() {
+    if (auto flag = Storage::GetUnequipRingFlagname()) {
+        Storage::EquipRing(static_cast<int>(itemID_), *flag);
+        Quarn::Sound::SEPlayer::PlayEquipWeapon();
+    } else {
+        // A refused ring plays the refusal alone.
+        Refuse("etc/cannot_equip_anymore");
+    }
+}
+
 void ItemWindowButton::Equip() {
     const Item::ItemInfo info = Item::GetOwnItemInfoByID(itemID_);
     const int id = static_cast<int>(itemID_);
     if (info.type == "ring") {
-        if (auto flag = Storage::GetUnequipRingFlagname()) {
-            Storage::EquipRing(id, *flag);
-            Quarn::Sound::SEPlayer::PlayEquipWeapon();
-        } else {
-            // A refused ring plays the refusal alone.
-            Refuse("etc/cannot_equip_anymore");
-        }
+        TryEquipRing();
     } else if (PlayerActivityState::IsBattle()) {
         WeaponSlotAccess access;
         access.ChangeCurrentEquipSlot(Quarn::Item::Weapons::domain::EquipSlot(id));
@@ -419,12 +424,12 @@ void ItemWindowButton::UseHPPotoin() {
             ui->ConfirmCanvas().Init(
                 Utility::Translate("etc/confirm_use_potions", true) + "\n" +
                     Engine::FormatText(Utility::Translate("etc/x_posion_will_be_consumed", true), batch),
-                [id, batch] { Quarn::UI::ItemActions::UsePotions(id, batch); },
-                [id] { Quarn::UI::ItemActions::UsePotions(id, 1); });
+                [id, batch] { Quarn::UI::ItemActions::BatchUsePostions(id, batch); },
+                [id] { Quarn::UI::ItemActions::UseOnePotion(id); });
         CloseBoth();
         return;
     }
-    Quarn::UI::ItemActions::UsePotions(itemID_, 1);
+    Quarn::UI::ItemActions::UseOnePotion(itemID_);
     if (InBattle()) {
         Potion::AddPotionResistance(Potion::GetPotionResistanceValue(info.name));
         Potion::EndTurnIfBattle();
@@ -462,15 +467,14 @@ void ItemWindowButton::UseWatch() {
                     Utility::Translate("time/" + std::string(Engine::EnumName(GameTime::GetTimePeriod())), true)));
 }
 
-void ItemWindowButton::UseFarmTool(bool fertilizer) {
+void ItemWindowButton::UseFertilizer() {
     Quarn::Field::ICrop* crop = TappedFieldObject<Quarn::Field::ICrop>();
-    const bool used =
-        crop && (fertilizer ? crop->CanFertilize() && crop->Fertilize(itemID_) : crop->UseCropChecker(itemID_));
-    if (!used) {
-        Utility::TransToast("etc/cannot_use");
-        Play(SpeakerPaths::ngSE1);
-    }
-    CloseBoth();
+    FinishFarmTool(crop && crop->CanFertilize() && crop->Fertilize(itemID_));
+}
+
+void ItemWindowButton::UseCropChecker() {
+    Quarn::Field::ICrop* crop = TappedFieldObject<Quarn::Field::ICrop>();
+    FinishFarmTool(crop && crop->UseCropChecker(itemID_));
 }
 
 void ItemWindowButton::PutDevice() {
@@ -543,7 +547,7 @@ void ItemWindowButton::DiscardItem() {
 
 namespace Quarn::UI {
 
-void ItemActions::UsePotions(std::int64_t id, int count) {
+void ItemActions::BatchUsePostions(std::int64_t id, int count) {
     PlayerManager* player = PlayerManager::Instance();
     if (!player || count <= 0) return;
     Engine::Log::Info("In BatchUsePotions");
@@ -554,7 +558,7 @@ void ItemActions::UsePotions(std::int64_t id, int count) {
     count = std::min(count, have);
     if (count <= 0 || !Storage::SubItemByID(id, count)) return;
     Quarn::Player::HealHPService(heal * count).HealPlayer(*player);
-    player->AddHunger(kPotionHungerRecovery * count);
+    player->AddHunger(Quarn::EntityStatus::HungerConst::PotionRecovery * count);
     Quarn::VisualEffect::VisualEffectUtil::PlayerHealEffect(true);
 }
 

@@ -57,7 +57,9 @@ class ItemWindowButton final : public Engine::Component {
     void UsePerceptionPotion();
     void UseFood();
     void UseWatch();
-    void UseFarmTool(bool fertilizer);
+    void UseFertilizer();
+    void UseCropChecker();
+    void TryEquipRing();
     void PutDevice();
     void DiscardItem();
     void ApplyCloseMode() const;
@@ -75,7 +77,8 @@ namespace Quarn::UI {
 // run and checked without a screen.
 struct ItemActions {
     // Uses `count` HP potions of that row at once: one heal of count times the heal, count times the fullness.
-    static void UsePotions(std::int64_t id, int count);
+    static void BatchUsePostions(std::int64_t id, int count);
+    static void UseOnePotion(std::int64_t id) { BatchUsePostions(id, 1); }
     // Removes n pieces and rebuilds what equipment gives the player when the piece was worn.
     static void Discard(std::int64_t id, int n);
     // Rebuilds the gem effects and the resistances after the worn weapons or rings changed.

@@ -87,11 +87,23 @@ void UnlockUI::OnEnable() {
     Utility::SetActiveIfNotNull(Owner().FindDeep("bonusBackground"), false);
     Utility::SetActiveIfNotNull(Owner().FindDeep("unlockConfirmBKGPanel"), true);
     Engine::Object* noLockKey = Owner().FindDeep("useNoLockKeyButton");
-    const bool hasKey = Quarn::ArtifactUtil::Has(Quarn::ArtifactUtil::AF::no_lock_key);
+    const bool hasKey = HasNoLockKeyArtifact();
     Utility::SetActiveIfNotNull(noLockKey, hasKey);
     if (hasKey && noLockKey)
         if (auto* label = noLockKey->Find("Text")->GetComponent<Engine::Ui::Label>())
             label->SetText(fmt::format(fmt::runtime(Term("etc/use_x")), Term("Item/no_lock_key")));
+}
+
+bool UnlockUI::HasNoLockKeyArtifact() {
+    return Quarn::ArtifactUtil::Has(Quarn::ArtifactUtil::AF::no_lock_key);
+}
+
+void UnlockUI::InitUnlockTrickSkill() {
+    const int trickLevel = SkillLevel(SkillType::unlock_trick);
+    if (trickLevel > 0)
+        unlockTrick_.emplace(trickLevel);
+    else
+        unlockTrick_.reset();
 }
 
 MapChest* UnlockUI::Chest() const {
@@ -125,11 +137,7 @@ void UnlockUI::OnConfirmCancel() {
 
 void UnlockUI::StartUnlock() {
     if (!lockable_) return;
-    const int trickLevel = SkillLevel(SkillType::unlock_trick);
-    if (trickLevel > 0)
-        unlockTrick_.emplace(trickLevel);
-    else
-        unlockTrick_.reset();
+    InitUnlockTrickSkill();
     if (MapChest* chest = Chest()) chest->SetExpireTime(std::numeric_limits<std::int32_t>::max());
     Utility::SetActiveIfNotNull(Owner().FindDeep("unlockConfirmBKGPanel"), false);
     Utility::SetActiveIfNotNull(Owner().FindDeep("useNoLockKeyButton"), false);

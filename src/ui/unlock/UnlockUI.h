@@ -33,6 +33,8 @@ class UnlockUI final : public Engine::Component {
     void Init(Quarn::Field::ILockable& lockable, bool enableBonus,
               std::unique_ptr<Quarn::Field::IUnlockGameLogic> unlockGameLogic = nullptr);
     bool ExistUnlockTarget() const { return lockable_ != nullptr; }
+    // The key that opens any lock without a game.
+    static bool HasNoLockKeyArtifact();
 
     void OnConfirmOK();
     void OnConfirmCancel();
@@ -52,6 +54,8 @@ class UnlockUI final : public Engine::Component {
 
   private:
     void StartUnlock();
+    // Each game gets the trick of the learned level, or none.
+    void InitUnlockTrickSkill();
     void BreakLockpick(int num);
     void RedrawLockpick();
     void UpdateAnswerUI();

@@ -72,7 +72,8 @@ void CommunicationUI::Update() {
 bool CommunicationUI::GaveQuest(const std::optional<std::string>& questStatus) {
     if (!questStatus) return false;
     if (*questStatus == "start" || *questStatus == "clear" || *questStatus == "end") return true;
-    throw std::logic_error("unexpected quest_status '" + *questStatus + "'");
+    Engine::Log::Error("quest_status {}", *questStatus);
+    throw std::logic_error("想定外のquest_statusです");
 }
 
 void CommunicationUI::OnListenQuestButton() {

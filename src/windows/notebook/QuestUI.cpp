@@ -158,7 +158,7 @@ std::string QuestUI::ProgressLine(const Quest& quest) {
             } catch (const std::runtime_error&) {
                 remain = condition.Number("num") - quest.ProgressDict().Number("num");
             }
-            return Utility::Translate("Quest/remain", true) + " " + std::to_string(remain) + " m";
+            return Utility::Translate("Quest/remain", true) + " " + std::to_string(remain) + " \tm";
         }
         case Cond::win_enemy:
             return Engine::FormatText(Utility::Translate("Quest/you_win_num_enemy", true),

@@ -32,16 +32,16 @@ void CameraCoverTransparent::Subscribe() {
     BattleManager* battle = Locator::GetBattleManager();
     if (!battle) return;
     inBattle_ = battle->BattleMode();
-    battle->Notifier().OnStartBattleNotify.Add(this, [this] { inBattle_ = true; });
-    battle->Notifier().OnEndBattleNotify.Add(this, [this] { inBattle_ = false; });
+    battle->MyBattleEventNotifier().OnStartBattleNotify.Add(this, [this] { inBattle_ = true; });
+    battle->MyBattleEventNotifier().OnEndBattleNotify.Add(this, [this] { inBattle_ = false; });
     subscribed_ = true;
 }
 
 void CameraCoverTransparent::OnDestroy() {
     if (!subscribed_) return;
     if (BattleManager* battle = Locator::GetBattleManager()) {
-        battle->Notifier().OnStartBattleNotify.Remove(this);
-        battle->Notifier().OnEndBattleNotify.Remove(this);
+        battle->MyBattleEventNotifier().OnStartBattleNotify.Remove(this);
+        battle->MyBattleEventNotifier().OnEndBattleNotify.Remove(this);
     }
 }
 

@@ -175,8 +175,8 @@ void MapLocalField::OnClick() {
     }
     const std::int64_t now = Engine::Clock::UnixTime();
     std::optional<FieldDB::FieldParam> record = FieldDB::TryLoad(fieldName_);
-    // A record of expiry 0 or below never expires.
-    if (now >= expireTime_ || (record && record->expireTime > 0 && now >= record->expireTime)) {
+    // Entering needs a dungeon whose record is still to run out, as the warps through a rune or a magic map do.
+    if (now >= expireTime_ || (record && now >= record->expireTime)) {
         Utility::TransToast("etc/field_will_disappear", true, std::string(SpeakerPaths::ngSE1));
         return;
     }

@@ -115,7 +115,7 @@ void EnvironmentEffectManager::CheckMapClimate() {
     // The sky follows the weather even while the effect cannot be shown.
     if (changed) MapLightManager::OnClimateChanged();
     if (applied_ && climate == preClimate) return;
-    if (ApplyMapEffect(climate)) {
+    if (SetEffectByClimate4Map(climate)) {
         preClimate = currentClimate;
         applied_ = true;
     } else {
@@ -123,14 +123,14 @@ void EnvironmentEffectManager::CheckMapClimate() {
     }
 }
 
-bool EnvironmentEffectManager::ApplyMapEffect(Climate climate) {
+bool EnvironmentEffectManager::SetEffectByClimate4Map(Climate climate) {
     PlayerManager* player = Locator::GetPlayerManager();
     Engine::Object* avatar = player ? player->AvatarTransform() : nullptr;
     const std::string& name = climate == Climate::snowstorm ? snowstormTemplate
                               : climate == Climate::snow    ? snowTemplate
                                                             : std::string();
-    // No effect needs no avatar to hang on.
-    if (!avatar && !(name.empty() && !wholeEffectInstance)) return false;
+    // Weather belongs to the player's figure: until there is one, the change waits for a later check.
+    if (!avatar) return false;
     ShowEffect(name, avatar);
     AbstractPlayerIceEffect::SetEffectOnMapClimateChanged();
     return true;
@@ -144,7 +144,7 @@ void EnvironmentEffectManager::CheckClimateAndSetEffect() {
     currentClimate = climate;
     currentSeason = date.seaon;
     if (applied_ && climate == preClimate && currentSeason == preSeason) return;
-    if (ApplyFieldEffect(climate, date.seaon)) {
+    if (SetEffectByClimate(climate, date.seaon)) {
         preClimate = climate;
         preSeason = currentSeason;
         applied_ = true;
@@ -153,7 +153,7 @@ void EnvironmentEffectManager::CheckClimateAndSetEffect() {
     }
 }
 
-bool EnvironmentEffectManager::ApplyFieldEffect(Climate climate, GameTime::Season season) {
+bool EnvironmentEffectManager::SetEffectByClimate(Climate climate, GameTime::Season season) {
     auto* fieldPlayer = Locator::GetFieldPlayer();
     if (!fieldPlayer) return false;
     auto* field = Locator::GetFieldManager();

@@ -69,8 +69,8 @@ class EnvironmentEffectManager : public Engine::Component {
 
   private:
     Engine::Routine CheckLoop();
-    bool ApplyMapEffect(Climate climate);
-    bool ApplyFieldEffect(Climate climate, GameTime::Season season);
+    bool SetEffectByClimate4Map(Climate climate);
+    bool SetEffectByClimate(Climate climate, GameTime::Season season);
     // Shows the look of that name on `parent`, replacing the effect shown; the same look is left as it is.
     void ShowEffect(const std::string& name, Engine::Object* parent);
 

@@ -11,7 +11,6 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
-#include "ui/hud/MapCanvas.h"
 #include "worldmap/spawner/MapItemGen.h"
 
 void MapSeed::Init(G::SeedType type, float lat, float lon, std::int64_t id, std::int64_t time, int seedRarity,
@@ -52,7 +51,7 @@ void MapSeed::OnClick() {
     const std::int64_t left = growTime_ - Engine::Clock::UnixTime();
     const std::string text =
         Utility::Translate("etc/remain_time", true) + " " + std::to_string(left) + Utility::Translate("etc/sec", true);
-    if (auto* canvas = Engine::World::Get().FindObjectOfType<MapCanvas>()) canvas->ShowMapObjInfoWindow(text);
+    ShowMapInfoWindow(text);
 }
 
 nlohmann::ordered_json MapSeed::GrownChestRecord(int rarity, std::int64_t now) {

@@ -11,6 +11,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
 #include "platform/net/Http.h"
+#include "platform/ui/Label.h"
 
 namespace {
 
@@ -111,5 +112,8 @@ void GameSeedGetter::ApplySeedText(const std::string& body) {
     for (int i = 0; i < parsed.badLines; ++i) Utility::TransToast("etc/invalid_content_from_server", true);
     seedInfoList_ = std::move(parsed.seeds);
     if (G::debugMode) Utility::Toast("Seeds ware updated");
+    // A developer's read-out of the server's answer as it came.
+    if (Engine::Object* shown = Engine::World::Get().Find(kDebugTextName))
+        if (auto* label = shown->GetComponent<Engine::Ui::Label>()) label->SetText(seedInfoText_);
     Engine::Log::Info("Seed was updated");
 }

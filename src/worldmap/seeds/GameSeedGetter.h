@@ -31,6 +31,10 @@ class GameSeedGetter : public Engine::Component {
     bool IsBusy() const { return isBusy_; }
     int RetryCount() const { return retryCount_; }
 
+    // The scene object whose label shows each answer of the server as it came, where there is one.
+    static constexpr const char* kDebugTextName = "DebugSeedInfo";
+    const std::string& SeedInfoText() const { return seedInfoText_; }
+
     // Takes in one answer of the server, as a finished download does.
     void ApplySeedText(const std::string& body);
 

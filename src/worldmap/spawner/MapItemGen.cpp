@@ -22,6 +22,7 @@
 #include "platform/map/TileMap.h"
 #include "platform/physics/Physics.h"
 #include "platform/physics/SphereCollider.h"
+#include "platform/ui/Label.h"
 #include "player/PlayerManager.h"
 #include "worldmap/EnemyMapObject.h"
 #include "worldmap/MapChest.h"
@@ -671,6 +672,7 @@ void MapItemGen::Start() {
     StartRoutine(ReloadRoutine());
     StartRoutine(TrySpawnMapObject());
     StartRoutine(MapLoadingCountdown());
+    StartRoutine(ShowMapLoading());
     StartRoutine(DestroyFarPlanesRoutine());
     StartRoutine(PlaceSpawnedRoutine());
 }
@@ -727,6 +729,22 @@ Engine::Routine MapItemGen::DestroyFarPlanesRoutine() {
             glm::dvec2 at = MapAreaUtil::ToWorld(here->latitude, here->longitude);
             MapAreaUtil::DestroyFarPlanes(at.x, at.y);
         }
+    }
+}
+
+void MapItemGen::SetDebugText(Engine::Ui::Label* label) {
+    debugText_ = Engine::Handle<Engine::Ui::Label>(label);
+    if (label) label->SetText(MapLoadingText(isMapLoading_));
+}
+
+std::string MapItemGen::MapLoadingText(bool loading) {
+    return fmt::format("MapLoading: {}", loading ? "True" : "False");
+}
+
+Engine::Routine MapItemGen::ShowMapLoading() {
+    for (;;) {
+        if (Engine::Ui::Label* label = debugText_.Get()) label->SetText(MapLoadingText(isMapLoading_));
+        co_await Engine::Seconds{0.5};
     }
 }
 

@@ -12,11 +12,16 @@
 #include "app/config/G.h"
 #include "platform/app/PositionOverride.h"
 #include "platform/core/Component.h"
+#include "platform/core/Handle.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 #include "worldmap/areas/AreaType.h"
 #include "worldmap/enemies/EnemyParam.h"
 #include "worldmap/seeds/SeedInfo.h"
+
+namespace Engine::Ui {
+class Label;
+}
 
 // The world map's generator, on the scene object "Manager". Every 10 seconds it lays a grid of 20 x 20 cells around
 // the player, derives a seed for each cell from each server seed and the cell's coordinates, and rolls once per cell
@@ -134,6 +139,9 @@ class MapItemGen : public Engine::Component {
     bool IsMapLoading() const { return isMapLoading_; }
     // A tile or a feature of the map has arrived: loading goes on for three more seconds.
     void MapLoadNotify();
+    // A label that shows "MapLoading: True" or "False" while the map lives, refreshed every half second.
+    void SetDebugText(Engine::Ui::Label* label);
+    static std::string MapLoadingText(bool loading);
 
     EnemyParam& Enemies() { return enemyParam_; }
 
@@ -146,6 +154,7 @@ class MapItemGen : public Engine::Component {
     Engine::Routine DeleteExpiredRoutine();
     Engine::Routine ReloadRoutine();
     Engine::Routine MapLoadingCountdown();
+    Engine::Routine ShowMapLoading();
     Engine::Routine PlaceSpawnedRoutine();
     Engine::Routine DestroyFarPlanesRoutine();
     Engine::Object* Create(G::MapObjectType kind, float lat, float lon, const std::string& json, std::int32_t seed,
@@ -164,4 +173,5 @@ class MapItemGen : public Engine::Component {
     EnemyParam enemyParam_;
     bool isMapLoading_ = true;
     float mapLoadCheckCount_ = 3.0f;
+    Engine::Handle<Engine::Ui::Label> debugText_;
 };

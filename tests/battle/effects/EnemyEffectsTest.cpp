@@ -258,14 +258,14 @@ TEST_F(EnemyEffectsTest, AStunInThePlayerTurnBringsAFlightDownAndCostsOneMove) {
     ASSERT_NE(Object().GetComponent<EnemyFlyEffect>(), nullptr);
     Round([&] {
         Object().AddComponent<EnemyStunEffect>().Init(100, true);
-        battle->Notifier().NotifyStunEnemy(*enemy);
+        battle->MyBattleEventNotifier().NotifyStunEnemy(*enemy);
     });
     EXPECT_EQ(Object().GetComponent<EnemyFlyEffect>(), nullptr);
     EXPECT_EQ(moves, 1) << "the stunned turn has no move";
     EXPECT_EQ(Object().GetComponent<EnemyStunEffect>(), nullptr) << "the stun ends with the turn it cost";
     Round();
     EXPECT_EQ(moves, 2);
-    EXPECT_EQ(battle->Notifier().OnStunEnemy.Count(), 0u) << "the flight no longer listens";
+    EXPECT_EQ(battle->MyBattleEventNotifier().OnStunEnemy.Count(), 0u) << "the flight no longer listens";
 }
 
 TEST_F(EnemyEffectsTest, TheIceWorldRunsItsActionsAndTellsOfItsEndWhateverEndsIt) {

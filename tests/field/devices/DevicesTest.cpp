@@ -94,6 +94,21 @@ TEST_F(DevicesTest, AStorageHoldingAnythingStaysAndGoesOnlyOnceItsItemIsTaken) {
     EXPECT_EQ(Storage::CountItemByName("ice_barrel", "inventory"), 1);
 }
 
+TEST_F(DevicesTest, TheBarrelsFrostGoesOutTenSecondsAfterTheMenuThatLitIt) {
+    auto& barrel = Make<FieldIceBarrel>(Type::storage);
+    Engine::Object* lamp = barrel.Owner().Find("spotLight");
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_FALSE(lamp->ActiveSelf());
+    barrel.GetInteractTypeList();
+    Run(5.0);
+    EXPECT_TRUE(lamp->ActiveSelf());
+    barrel.GetInteractTypeList();
+    Run(5.2);
+    EXPECT_FALSE(lamp->ActiveSelf()) << "the first run ends on its own time";
+    barrel.GetInteractTypeList();
+    EXPECT_TRUE(lamp->ActiveSelf()) << "and a new ask lights it again";
+}
+
 TEST_F(DevicesTest, EnergyIsTakenFromTheNearestProvidersFirstAndNeverPassesTheCapacity) {
     // Two providers in scene order, at distances from the player, holding energy; what each keeps after the cost.
     struct Case {

@@ -70,11 +70,11 @@ TEST_F(WatcherTest, TreeGuardsBeatenWithin200CostAHundredUntilTheWatcherGoes) {
                           {G::EnemyType::tree_guard, 200.5f, 0, "farther does not"},
                           {G::EnemyType::slime, 3.0f, 0, "nor another kind near by"}}) {
         const int was = player->VirtureValue();
-        battle->Notifier().NotifyDefeatEnemy(Beaten(c.type, {c.x, 0, 0}));
+        battle->MyBattleEventNotifier().NotifyDefeatEnemy(Beaten(c.type, {c.x, 0, 0}));
         EXPECT_EQ(was - player->VirtureValue(), c.cost) << c.why;
     }
     Object::DestroyImmediate(watcher);
-    battle->Notifier().NotifyDefeatEnemy(Beaten(G::EnemyType::tree_guard, {1, 0, 0}));
+    battle->MyBattleEventNotifier().NotifyDefeatEnemy(Beaten(G::EnemyType::tree_guard, {1, 0, 0}));
     EXPECT_EQ(player->VirtureValue(), before - 100) << "gone, it watches nothing";
 }
 

@@ -33,14 +33,15 @@ TEST_F(PlayerAttributeResistanceTest, TheStrongestAttributeAfterResistanceSetsTh
     Res::IsFirstGetTotalCall = false;
     struct Case {
         const char* name;
-        Map attack;
+        AttributeValues attack;
         float coeff;
         Attr attribute;
     };
     const Case cases[] = {
         {"fire 100 against 50", {{Attr::fire, 100}}, 0.5f, Attr::fire},
         {"slash beats a resisted fire", {{Attr::fire, 100}, {Attr::slash, 80}}, 0.8f, Attr::slash},
-        {"a tie keeps the first", {{Attr::ice, 60}, {Attr::water, 60}}, 0.6f, Attr::water},
+        {"a tie keeps the first written", {{Attr::ice, 60}, {Attr::water, 60}}, 0.6f, Attr::ice},
+        {"whatever the attributes' own order", {{Attr::water, 60}, {Attr::ice, 60}}, 0.6f, Attr::water},
         {"resisted beyond the attack: nothing, never negative", {{Attr::fire, 30}}, 0.0f, Attr::fire},
         {"an empty attack", {}, 0.0f, Attr::normal},
     };

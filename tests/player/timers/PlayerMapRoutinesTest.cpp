@@ -12,6 +12,7 @@
 #include "worldmap/WalkingLoggerComp.h"
 #include "worldmap/areas/MapAreaQueryService.h"
 #include "worldmap/light/AbstractLightManager.h"
+#include "worldmap/objects/MapSeed.h"
 
 using Quarn::WorldMap::Areas::AreaType;
 using Quarn::WorldMap::Areas::MapAreaQueryService;
@@ -129,6 +130,32 @@ TEST_F(PlayerMapRoutinesTest, TheFirstAreaPlaysItsMusicQuietlyAndLaterAreasAreLo
     Run(1.0);
     EXPECT_EQ(speaker.areas.size(), 2u) << "the battle keeps its music";
     EXPECT_EQ(NewLogLines(), 2);
+}
+
+TEST_F(PlayerMapRoutinesTest, ObjectsAroundAreCountedByTagAndByTheKindsTheyCarry) {
+    auto place = [](const char* name, const glm::vec3& at, bool tagged, bool seed) {
+        Engine::Object& object = Engine::Object::Create(name);
+        object.SetPosition(at);
+        if (tagged) object.SetTag("MapObj");
+        if (seed) object.AddComponent<MapSeed>();
+        // The collider hangs on a child, as a model's does.
+        Engine::Object& body = Engine::Object::Create("Body", &object);
+        if (tagged) body.SetTag("MapObj");
+        body.AddComponent<Engine::SphereCollider>(glm::vec3(0.0f), 1.0f);
+    };
+    place("Seed", {50, 0, 0}, true, true);
+    place("Chest", {0, 0, 3}, true, false);
+    place("Untagged seed", {0, 0, -20}, false, true);
+    place("Far seed", {0, 0, 120}, true, true);
+    static constexpr const char* kSeed[] = {"MapSeed"};
+    static constexpr const char* kSeedTwice[] = {"MapSeed", "MapSeed"};
+    static constexpr const char* kUnknown[] = {"NoSuchKind"};
+    EXPECT_EQ(map->CountAroundObjects("MapObj", 90), 2);
+    EXPECT_EQ(map->CountAroundObjects("MapObj", 5), 1);
+    EXPECT_EQ(map->CountAroundObjectsWithComponent("MapObj", 90, kSeed), 1);
+    EXPECT_EQ(map->CountAroundObjectsWithComponent("MapObj", 90, kSeedTwice), 2) << "one for each name it carries";
+    EXPECT_EQ(map->CountAroundObjectsWithComponent("MapObj", 90, kUnknown), 0);
+    EXPECT_EQ(map->CountAroundObjectsWithComponent("MapObj", 40, kSeed), 0);
 }
 
 TEST_F(PlayerMapRoutinesTest, ANoticingEnemyCloseEnoughHoldsThePlayerUp) {

@@ -254,7 +254,7 @@ blocks:
     Engine::Handle<Object> chart(started);
     Run(0.5);
     started->GetComponent<Engine::Dialogue::Flowchart>()->StopAllBlocks();
-    battle.Notifier().OnStartBattleNotify.Notify();
+    battle.MyBattleEventNotifier().OnStartBattleNotify.Notify();
     Run(0.1);
     EXPECT_FALSE(Exists(chart)) << "no stopped talk is left to block the taps";
     EXPECT_FALSE(PlayerActivityState::IsMiniEvent());

@@ -117,7 +117,7 @@ TEST_F(NotebookTest, AQuestsPageTellsItsProgressAndOffersWhatItAllows) {
     ui.OnDetailButton(row("walk"));
     const std::string description = TextOf(ui.detailPanel->FindDeep("DescriptionText"));
     EXPECT_NE(description.find("Do it.\n\n"), std::string::npos) << description;
-    EXPECT_NE(description.find(" 680 m"), std::string::npos) << description;
+    EXPECT_NE(description.find(" 680 \tm"), std::string::npos) << description;
     EXPECT_TRUE(ui.questCancelButton->ActiveSelf()) << "a merchant's quest may be given up";
     EXPECT_FALSE(ui.itemSubmitButton->ActiveSelf());
     ui.OnDetailCheckButton();

@@ -88,14 +88,14 @@ TEST_F(CameraCoverTest, ABattleShowsWhatWasHiddenAndTheEndHidesItAgain) {
     Object& tree = Thing("Tree", {0.0f, 1.0f, -10.0f}, kTransparent);
     Frame();
     ASSERT_FALSE(Shown(tree));
-    battle.Notifier().NotifyStartBattle();
+    battle.MyBattleEventNotifier().NotifyStartBattle();
     Frame();
     EXPECT_TRUE(cover_->InBattle());
     EXPECT_TRUE(Shown(tree));
     tree.GetComponent<Engine::MeshRenderer>()->SetEnabled(false);
     Frame();
     EXPECT_TRUE(Shown(tree)) << "shown again on every frame of the battle";
-    battle.Notifier().NotifyEndBattle();
+    battle.MyBattleEventNotifier().NotifyEndBattle();
     Frame();
     EXPECT_FALSE(Shown(tree));
 }

@@ -41,7 +41,7 @@ void MadPharmacistEvent::Run() {
                 // The last gift could not be handed over: the pharmacist waits to give it again.
                 return;
             }
-            Apply(progress_, chart->GetBooleanVariable("red_potion"));
+            Apply(progress_, *chart);
         }
         Flag::UpdateOrInsertValue(EvnetProgressFlag(), next);
     });
@@ -54,7 +54,15 @@ bool MadPharmacistEvent::GiveFinalPotion() {
     return loot && loot->GetSpecificItem(ItemGen::GenItemDictByName(name), Quarn::Item::Loot::HowGot::quest_reward);
 }
 
-void MadPharmacistEvent::Apply(int progress, bool redPotion) {
+void MadPharmacistEvent::GetFeature(Engine::Dialogue::Flowchart& flowchart) {
+    const std::string_view feature = flowchart.GetBooleanVariable("red_potion")
+                                         ? Quarn::Feature::ExtendedPerceptionFeatureEffect::Name
+                                         : Quarn::Feature::SpaceAffinityFeatureEffect::Name;
+    Quarn::Feature::FeatureUtil::SetFeature2DB(feature, 1, false);
+    Quarn::Feature::FeatureUtil::ReLoadFeatures();
+}
+
+void MadPharmacistEvent::Apply(int progress, Engine::Dialogue::Flowchart& flowchart) {
     switch (progress) {
         case 0:
         case 2: {
@@ -82,13 +90,9 @@ void MadPharmacistEvent::Apply(int progress, bool redPotion) {
                     Quarn::PlayerEffect::WarpPotionEffect::DefaultTimeLimit);
             return;
         }
-        case 4: {
-            const std::string_view feature = redPotion ? Quarn::Feature::ExtendedPerceptionFeatureEffect::Name
-                                                       : Quarn::Feature::SpaceAffinityFeatureEffect::Name;
-            Quarn::Feature::FeatureUtil::SetFeature2DB(feature, 1, false);
-            Quarn::Feature::FeatureUtil::ReLoadFeatures();
+        case 4:
+            GetFeature(flowchart);
             return;
-        }
         default:
             return;
     }

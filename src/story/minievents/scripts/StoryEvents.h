@@ -4,6 +4,10 @@
 
 #include "story/minievents/IRunable.h"
 
+namespace Engine::Dialogue {
+class Flowchart;
+}
+
 // The scripts of events that other parts of the game start or that carry a story across events.
 namespace MiniEvent {
 
@@ -18,9 +22,11 @@ class MadPharmacistEvent final : public RunableBase {
   public:
     static std::string EvnetProgressFlag();
     void Run() override;
+    // The lasting gift of the fourth step: the red potion's feature, or the other one.
+    static void GetFeature(Engine::Dialogue::Flowchart& flowchart);
 
   private:
-    void Apply(int progress, bool redPotion);
+    void Apply(int progress, Engine::Dialogue::Flowchart& flowchart);
     bool GiveFinalPotion();
     int progress_ = 0;
 };
