@@ -221,6 +221,9 @@ void MapAreaUtil::AddShoalWater(Engine::Object& ground) {
 }
 
 void MapAreaUtil::TryCreateAreaPlane(const MapArea& mapArea) {
+    // Until the map has its origin, a world position would be one of a frame around (0, 0) and the plane would lie
+    // far from its area: the area is laid at the next ask instead.
+    if (!Converter() && !Engine::MapOrigin::IsSet()) return;
     auto& planes = Planes();
     // A plane that went with its scene (laid on the title, before the map loaded) is laid again.
     if (auto known = planes.find(mapArea.MapAreaKey()); known != planes.end() && known->second.Get()) return;
