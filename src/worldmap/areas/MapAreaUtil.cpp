@@ -253,6 +253,16 @@ AreaType MapAreaUtil::GetAreaTypeAndTryCreateAreaPlane(double lat, double lon) {
     return service.GetAreaType(lat, lon);
 }
 
+AreaType MapAreaUtil::LayPlanesAround(double lat, double lon) {
+    const AreaType own = GetAreaTypeAndTryCreateAreaPlane(lat, lon);
+    for (int north = -1; north <= 1; ++north)
+        for (int east = -1; east <= 1; ++east)
+            if (north != 0 || east != 0)
+                TryCreateAreaPlane(
+                    MapAreaQueryService::Instance().GetMapArea(lat + north * kAreaDegrees, lon + east * kAreaDegrees));
+    return own;
+}
+
 void MapAreaUtil::DestroyFarPlanes(double x, double z) {
     auto& planes = Planes();
     for (auto it = planes.begin(); it != planes.end();) {
