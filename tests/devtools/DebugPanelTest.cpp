@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/util/Utility.h"
 #include "devtools/DebugSpawnGrid.h"
 #include "devtools/DebugUI.h"
 #include "items/Storage.h"
@@ -56,7 +57,8 @@ TEST_F(DebugPanelTest, AFailingButtonToastsItsErrorAndTheGameGoesOn) {
     ASSERT_NE(button, nullptr);
     EXPECT_NO_THROW(button->GetComponent<Engine::Ui::Button>()->Clicked());
     ASSERT_FALSE(toast_->texts.empty());
-    EXPECT_EQ(toast_->texts.back(), "武器を装備していない");
+    EXPECT_EQ(toast_->texts.back(), Utility::Translate("etc/cannot_battle_without_weapon"))
+        << "in the player's language";
     EXPECT_EQ(Storage::CountItemByName("gem_specific_killer", Storage::DefaultStoragePlace), 3);
 }
 

@@ -11,6 +11,7 @@
 #include "items/ItemCatalog.h"
 #include "items/ItemDictExtractService.h"
 #include "items/ItemFixture.h"
+#include "items/ItemNodeTextColor.h"
 #include "items/ItemResourcePath.h"
 #include "items/LoadErrorDummyItemCreator.h"
 #include "platform/core/Object.h"
@@ -206,7 +207,7 @@ TEST_F(ItemTest, NamesWithoutATranslationShowAsTheyStand) {
     ItemDictExtractService weapon(ItemDict::parse(WeaponJson("Wind Cutter", 5)));
     EXPECT_EQ(weapon.GenItemNodeText(), "Wind Cutter<color=white> ATK 20   <sprite name=slash>40");
     EXPECT_EQ(weapon.GetRarity(), 5);
-    EXPECT_EQ(weapon.GetItemTextColor(), glm::vec4(1, 0, 1, 1));
+    EXPECT_EQ(weapon.GetItemTextColor(), ItemNodeTextColor::Magenta);
     EXPECT_EQ(weapon.GetItemSpritePath(), "Icons/sword");
     EXPECT_EQ(ItemDictExtractService(ItemDict::parse(R"({"name":"x","rarity":"0"})")).GetItemSprite(), std::nullopt);
 }
