@@ -56,10 +56,11 @@ void Adventurer::ReadStatus(const Screen& s) {
         level_ = std::max(level_, *lv);
     }
     if (auto next = s.Number("EXPText", "NEXT ")) nextExp_ = next;
-    // The health figure stands at the top right beside its gauge, the will figure below it.
+    // The health figure stands at the top right beside its gauge (y about 54), the will figure below it (about 78);
+    // the map's figures row lies lower still.
     for (const Widget& w : s.widgets) {
-        if (w.name != "Value" || w.x < 400 || w.y > 125) continue;
-        if (w.y > 85) {
+        if (w.name != "Value" || w.x < 400 || w.y > 100) continue;
+        if (w.y > 66) {
             wp_ = std::atoi(w.text.c_str());
             continue;
         }
