@@ -57,7 +57,8 @@ TEST_F(DebugPanelTest, AFailingButtonToastsItsErrorAndTheGameGoesOn) {
     ASSERT_NE(button, nullptr);
     EXPECT_NO_THROW(button->GetComponent<Engine::Ui::Button>()->Clicked());
     ASSERT_FALSE(toast_->texts.empty());
-    EXPECT_EQ(toast_->texts.back(), Utility::Translate("etc/cannot_battle_without_weapon"));
+    EXPECT_EQ(toast_->texts.back(), Utility::Translate("etc/cannot_battle_without_weapon"))
+        << "in the player's language";
     EXPECT_EQ(Storage::CountItemByName("gem_specific_killer", Storage::DefaultStoragePlace), 3);
 }
 

@@ -73,7 +73,7 @@ void FieldLockableDoor::TriggerTrap() {
 }
 
 std::string FieldLockableDoor::GetName() const {
-    return "LV." + std::to_string(param.level);
+    return Utility::Translate("Field/locked_door", true) + " LV." + std::to_string(param.level);
 }
 
 // ---- the field object ----

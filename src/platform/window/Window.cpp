@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
 #if defined(__SANITIZE_ADDRESS__)
 #include <dlfcn.h>
 #include <link.h>
@@ -39,7 +41,16 @@ void KeepGlDriverLoaded() {
 void KeepGlDriverLoaded() {}
 #endif
 
+// Room left above the window for the title bar that a window manager adds.
+constexpr int kTitleBarAllowance = 40;
+
 }  // namespace
+
+glm::ivec2 Window::FitInside(glm::ivec2 size, glm::ivec2 bounds) {
+    if (bounds.x <= 0 || bounds.y <= 0 || (size.x <= bounds.x && size.y <= bounds.y)) return size;
+    const double scale = std::min(static_cast<double>(bounds.x) / size.x, static_cast<double>(bounds.y) / size.y);
+    return {std::max(1, static_cast<int>(size.x * scale)), std::max(1, static_cast<int>(size.y * scale))};
+}
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string& error) {
     if (HasGraphicsDevice()) {
@@ -62,8 +73,12 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options, std::string
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
     if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
-    window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                       options.width, options.height, flags);
+    glm::ivec2 size(options.width, options.height);
+    // A phone-tall window on a laptop's screen: smaller, so that the top and the bottom of the game both show.
+    if (SDL_Rect usable; !options.hidden && SDL_GetDisplayUsableBounds(0, &usable) == 0)
+        size = FitInside(size, {usable.w, usable.h - kTitleBarAllowance});
+    window->window_ =
+        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (!window->window_) {
         error = fmt::format("no graphics device: cannot open a window ({})", SDL_GetError());
         return nullptr;

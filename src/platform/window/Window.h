@@ -27,8 +27,12 @@ struct WindowOptions {
 // and draws with software GL. One per process.
 class Window {
   public:
-    // Nothing when no GL context can be made; `error` then holds one line the caller can print.
+    // Nothing when no GL context can be made; `error` then holds one line the caller can print. A shown window that
+    // would not fit the display's usable area is made smaller, in the same proportions.
     static std::unique_ptr<Window> Create(const WindowOptions& options, std::string& error);
+    // The size, scaled down in its own proportions to fit inside the bounds; as it is when it fits or no bounds are
+    // known (zero or less).
+    static glm::ivec2 FitInside(glm::ivec2 size, glm::ivec2 bounds);
     ~Window();
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;

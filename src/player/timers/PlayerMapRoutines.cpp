@@ -116,8 +116,7 @@ void PlayerMapRoutines::AreaStep() {
     if (auto* location = Engine::LocationManager::Find())
         if (location->HasLocation()) position = location->CurrentLocation().Position();
     if (!position) return;
-    currentArea =
-        Quarn::WorldMap::Areas::MapAreaUtil::GetAreaTypeAndTryCreateAreaPlane(position->latitude, position->longitude);
+    currentArea = Quarn::WorldMap::Areas::MapAreaUtil::LayPlanesAround(position->latitude, position->longitude);
     if (currentArea != lastArea) {
         OnAreaChanged(currentArea);
         lastArea = currentArea;

@@ -221,6 +221,9 @@ void MapAreaUtil::AddShoalWater(Engine::Object& ground) {
 }
 
 void MapAreaUtil::TryCreateAreaPlane(const MapArea& mapArea) {
+    // Until the map has its origin, a world position would be one of a frame around (0, 0) and the plane would lie
+    // far from its area: the area is laid at the next ask instead.
+    if (!Converter() && !Engine::MapOrigin::IsSet()) return;
     auto& planes = Planes();
     // A plane that went with its scene (laid on the title, before the map loaded) is laid again.
     if (auto known = planes.find(mapArea.MapAreaKey()); known != planes.end() && known->second.Get()) return;
@@ -248,6 +251,16 @@ AreaType MapAreaUtil::GetAreaTypeAndTryCreateAreaPlane(double lat, double lon) {
     TryCreateAreaPlane(service.GetMapArea(lat, lon));
     // Asked again, through the service in use: the area is cached by now.
     return service.GetAreaType(lat, lon);
+}
+
+AreaType MapAreaUtil::LayPlanesAround(double lat, double lon) {
+    const AreaType own = GetAreaTypeAndTryCreateAreaPlane(lat, lon);
+    for (int north = -1; north <= 1; ++north)
+        for (int east = -1; east <= 1; ++east)
+            if (north != 0 || east != 0)
+                TryCreateAreaPlane(
+                    MapAreaQueryService::Instance().GetMapArea(lat + north * kAreaDegrees, lon + east * kAreaDegrees));
+    return own;
 }
 
 void MapAreaUtil::DestroyFarPlanes(double x, double z) {

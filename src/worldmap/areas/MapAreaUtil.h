@@ -43,6 +43,9 @@ class MapAreaUtil {
     // Lays the area's ground plane when it has none yet, and a shoal's water over it.
     static void TryCreateAreaPlane(const MapArea& mapArea);
     static AreaType GetAreaTypeAndTryCreateAreaPlane(double lat, double lon);
+    // The same for the area of the point, then for the eight areas around it, so that the ground beyond a nearby
+    // edge of the player's area shows too; the type is that of the point's own area.
+    static AreaType LayPlanesAround(double lat, double lon);
     // Removes the planes 1500 units or more from (x, z).
     static void DestroyFarPlanes(double x, double z);
     static void ClearAllAreaPlane();

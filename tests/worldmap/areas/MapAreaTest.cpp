@@ -188,6 +188,63 @@ TEST(MapAreaUtil, APlaneGoneWithItsSceneIsLaidAgain) {
     Engine::World::Get().Reset();
 }
 
+// The player's own area is asked for as the map scene wakes, before the map has set its origin: its plane waits for
+// the origin, and then lies in its area, under the player.
+TEST(MapAreaUtil, APlaneWaitsForTheMapsOriginAndThenLiesInItsArea) {
+    Engine::World::Get().Reset();
+    for (const char* path :
+         {"Prefabs/Area/Village", "Prefabs/Area/Forest", "Prefabs/Area/Mountain", "Prefabs/Area/Swamp",
+          "Prefabs/Area/AncientRuin", "Prefabs/Area/Snowfield", "Prefabs/Area/Shoal", "Prefabs/Area/Plane"})
+        Engine::Templates::Register(path, [](Engine::Object&) {});
+    MapAreaUtil::SetWorldConverter({});
+    MapAreaUtil::ClearAllAreaPlane();
+    Engine::MapOrigin::Reset();
+    MapAreaQueryService service(std::make_unique<DummyAreaOverwritterRepository>());
+    MapAreaQueryService::SetInstance(&service);
+
+    const double lat = 37.7655, lon = -122.4745;
+    MapAreaUtil::GetAreaTypeAndTryCreateAreaPlane(lat, lon);
+    EXPECT_EQ(MapAreaUtil::PlaneCount(), 0u) << "no origin yet";
+    Engine::MapOrigin::Set({lat, lon});
+    MapAreaUtil::GetAreaTypeAndTryCreateAreaPlane(lat, lon);
+    ASSERT_EQ(MapAreaUtil::PlaneCount(), 1u);
+    Engine::Object* grounds = Engine::World::Get().Find("AreaGrounds");
+    ASSERT_NE(grounds, nullptr);
+    ASSERT_EQ(grounds->ChildCount(), 1u);
+    const glm::vec3 at = grounds->Children().front()->Position();
+    EXPECT_LT(std::hypot(at.x, at.z), 1000.0f) << "the area's middle lies within its own square of the origin";
+
+    MapAreaUtil::ClearAllAreaPlane();
+    MapAreaQueryService::SetInstance(nullptr);
+    Engine::MapOrigin::Reset();
+    Engine::World::Get().Reset();
+}
+
+// The ground beyond a near edge of the player's area shows: the player's area and the eight around it are laid.
+TEST(MapAreaUtil, ThePlayersAreaAndTheEightAroundItAreLaid) {
+    Engine::World::Get().Reset();
+    for (const char* path :
+         {"Prefabs/Area/Village", "Prefabs/Area/Forest", "Prefabs/Area/Mountain", "Prefabs/Area/Swamp",
+          "Prefabs/Area/AncientRuin", "Prefabs/Area/Snowfield", "Prefabs/Area/Shoal", "Prefabs/Area/Plane"})
+        Engine::Templates::Register(path, [](Engine::Object&) {});
+    MapAreaUtil::SetWorldConverter([](double lat, double lon) { return glm::dvec2(lon * 1e5, lat * 1e5); });
+    MapAreaUtil::ClearAllAreaPlane();
+    MapAreaQueryService service(std::make_unique<DummyAreaOverwritterRepository>());
+    MapAreaQueryService::SetInstance(&service);
+
+    EXPECT_EQ(MapAreaUtil::LayPlanesAround(0.0155, 0.0105), service.GetAreaType(0.0155, 0.0105));
+    EXPECT_EQ(MapAreaUtil::PlaneCount(), 9u);
+    MapAreaUtil::LayPlanesAround(0.0195, 0.0105);
+    EXPECT_EQ(MapAreaUtil::PlaneCount(), 9u) << "the same area: nothing more";
+    MapAreaUtil::LayPlanesAround(0.0255, 0.0105);
+    EXPECT_EQ(MapAreaUtil::PlaneCount(), 12u) << "one area north: one more row of three";
+
+    MapAreaUtil::ClearAllAreaPlane();
+    MapAreaQueryService::SetInstance(nullptr);
+    MapAreaUtil::SetWorldConverter({});
+    Engine::World::Get().Reset();
+}
+
 TEST(MapAreaUtil, AShoalLiesUnderShallowWaterThatRisesIntoPlace) {
     Engine::World::Get().Reset();
     for (const char* path :
