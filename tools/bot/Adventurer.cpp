@@ -569,8 +569,9 @@ std::optional<double> Adventurer::Cost(const Known& k) const {
     if (k.name == "level_boss") return summoned_ ? std::optional<double>(length - 1e6) : std::nullopt;
     if (k.name == "drop") return length / 4.0;
     const int toNext = nextExp_.value_or(1);
-    // Unread from afar: worth a closer look, at a fair guess.
-    if (k.level == 0) return toNext <= 0 ? length * 2.0 : length / 2.0;
+    // Unread from afar: below the top worth a walk at a fair guess; at the top, where only a few will do, the walk
+    // goes on into new streets, whose enemies stand at the player's level, reading the labels as they come near.
+    if (k.level == 0) return toNext <= 0 ? std::nullopt : std::optional<double>(length / 2.0);
     if (WorthFleeing(level_, toNext, k.level, k.crowned)) return std::nullopt;
     if (toNext <= 0) return length / 4.0;
     // Below the top, a crowned enemy fights harder for little more.

@@ -71,8 +71,8 @@ std::string EnemyParam::GenerateBoss(G::UniqBoss uniqboss) {
             enemyLevel_ = 5;
             enemyType_ = ET::tree_guard;
             modelPrefabPath_ = ModelPath(enemyType_);
-            // Half again an ordinary guard of its level: a player at the top of level 4 with the starting sword,
-            // who guards its gathered blows and drinks the starting potions, can beat it, as it must to go on.
+            // Half again an ordinary guard's health: a player at the top of level 4 with the starting sword, who
+            // guards its gathered blows and drinks the starting potions, can beat it, as it must to go on.
             factor = 1.5f;
             break;
         case G::UniqBoss::boss_small_dragon:
