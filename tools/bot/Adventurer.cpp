@@ -260,7 +260,9 @@ bool Adventurer::Battle(const Screen& s) {
         }
     }
     // Then a potion, when the bag still has one; it takes the turn too.
-    if (maxHp_ > 0 && hp_ * 100 < maxHp_ * kLowHealth && (fightingBoss_ || potionsThisBattle_ < kPotionsPerBattle)) {
+    // Against an ordinary enemy only at the last, to keep them for the boss.
+    const int drinkBelow = fightingBoss_ ? kLowHealth : kLowHealth / 2;
+    if (maxHp_ > 0 && hp_ * 100 < maxHp_ * drinkBelow && (fightingBoss_ || potionsThisBattle_ < kPotionsPerBattle)) {
         ++potionsThisBattle_;
         if (const Widget* item = s.Named("ItemButton")) {
             player_.Tap(*item);
@@ -323,6 +325,8 @@ bool Adventurer::AfterBattle(const Screen& s) {
 }
 
 bool Adventurer::Recover(const Screen& s) {
+    // A summoned boss is met again only at full health, after a sleep.
+    if (summoned_ && hp_ < maxHp_) wantsSleep_ = true;
     const bool weak = s.Saying("too weak") != nullptr || Weak() || hp_ <= 0;
     if (!weak && !wantsSleep_) return false;
     // The heal skill first, from the skill list, while the will lasts.
@@ -343,13 +347,11 @@ bool Adventurer::Recover(const Screen& s) {
         }
         if (const Widget* close = player_.Look().Named("CloseButton")) player_.Tap(*close);
     }
-    // Then a night in the house, which the player plants where it stands; the bed is free every five minutes.
-    if (wantsSleep_ || player_.Seconds() >= nextSleep_ || !potionsLeft_) {
-        wantsSleep_ = true;
-        if (houseBuilt_ && EnterHouse(s)) return true;
-        return PlantHouse(s);
-    }
-    return DrinkPotion(s);
+    // Then a night in the house, which the player plants where it stands; the bed is free every five minutes, and
+    // the house is waited in till then. The potions are kept for the gate's boss.
+    wantsSleep_ = true;
+    if (houseBuilt_ && EnterHouse(s)) return true;
+    return PlantHouse(s);
 }
 
 bool Adventurer::PlantHouse(const Screen& s) {
@@ -434,34 +436,6 @@ void Adventurer::House(const Screen& s) {
         return;
     }
     player_.Wait(0.5);
-}
-
-bool Adventurer::DrinkPotion(const Screen& s) {
-    const Widget* bag = s.Named("InventoryButton");
-    if (!bag) return false;
-    player_.Tap(*bag);
-    player_.Wait(1);
-    const Screen inventory = player_.Look();
-    potionsLeft_ = false;
-    for (const Widget& w : inventory.widgets) {
-        if (!w.tappable || w.name != "IVItemNode" || !w.text.starts_with(kPotion)) continue;
-        potionsLeft_ = true;
-        player_.Tap(w);
-        player_.Wait(0.5);
-        if (const Widget* use = player_.Look().Showing("Use")) {
-            player_.Tap(*use);
-            player_.Wait(1);
-            // Drunk one at a time: the count asked for is the one offered.
-            const Screen asked = player_.Look();
-            if (const Widget* ok = asked.Showing("OK")) player_.Tap(*ok);
-            if (const Widget* yes = asked.Named("YesButton")) player_.Tap(*yes);
-            hp_ += std::max(1, maxHp_ / 4);
-        }
-        break;
-    }
-    if (!potionsLeft_) Milestone("no healing potions are left");
-    if (const Widget* close = player_.Look().Named("IVCloseButton")) player_.Tap(*close);
-    return true;
 }
 
 bool Adventurer::Notebook(const Screen& s) {

@@ -34,12 +34,11 @@ class Adventurer {
     bool Start(const Screen& s);
     bool Battle(const Screen& s);
     bool AfterBattle(const Screen& s);
-    // Out of a fight and low on health: the heal skill, a sleep in the house, else a healing potion from the bag.
+    // Out of a fight and low on health: the heal skill, else a sleep in the house; the potions wait for the boss.
     bool Recover(const Screen& s);
     bool PlantHouse(const Screen& s);
     bool EnterHouse(const Screen& s);
     void House(const Screen& s);
-    bool DrinkPotion(const Screen& s);
     bool Notebook(const Screen& s);
     bool Hunt(const Screen& s);
     // Turns the view once round, a sixteenth at a time, noting what stands about.
@@ -72,7 +71,6 @@ class Adventurer {
     bool summoned_ = false;
     bool tilted_ = false;
     bool fleeing_ = false;
-    bool potionsLeft_ = true;
     bool houseBuilt_ = false;
     bool wantsSleep_ = false;
     bool slept_ = false;

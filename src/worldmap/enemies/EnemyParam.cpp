@@ -71,9 +71,10 @@ std::string EnemyParam::GenerateBoss(G::UniqBoss uniqboss) {
             enemyLevel_ = 5;
             enemyType_ = ET::tree_guard;
             modelPrefabPath_ = ModelPath(enemyType_);
-            // Half again an ordinary guard's health: a player at the top of level 4 with the starting sword, who
-            // guards its gathered blows and drinks the starting potions, can beat it, as it must to go on.
-            factor = 1.5f;
+            // An ordinary guard's health, with the boss's gathered blows and drains: a player at the top of level 4
+            // with the starting sword, who guards those blows and drinks the starting potions, can beat it, as it
+            // must to go on.
+            factor = 1.0f;
             break;
         case G::UniqBoss::boss_small_dragon:
             enemyLevel_ = 10;
