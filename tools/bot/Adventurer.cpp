@@ -228,6 +228,8 @@ bool Adventurer::Battle(const Screen& s) {
             const auto at = w.text.rfind("LV.");
             const int enemyLevel = at == std::string::npos ? 0 : std::atoi(w.text.c_str() + at + 3);
             const bool crowned = w.text.find("crown") != std::string::npos;
+            // A boss wears a skull by its name, and may come at the player before it is tapped.
+            if (w.text.find("skelton") != std::string::npos) fightingBoss_ = true;
             if (fightingBoss_) boss_ = w.text.substr(0, w.text.find(" LV."));
             fleeing_ = !fightingBoss_ && WorthFleeing(level_, nextExp_.value_or(1), enemyLevel, crowned);
             std::fprintf(stderr, "bot: level %d, %d to the next, meets%s%s\n", level_, nextExp_.value_or(-1),
