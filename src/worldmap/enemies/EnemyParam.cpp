@@ -65,40 +65,37 @@ std::string EnemyParam::Generate(int playerLevel, std::int32_t seed, G::EnemyTyp
 }
 
 std::string EnemyParam::GenerateBoss(G::UniqBoss uniqboss) {
-    float factor = 0.0f;
+    int factor = 0;
     switch (uniqboss) {
         case G::UniqBoss::boss_tree_guard:
             enemyLevel_ = 5;
             enemyType_ = ET::tree_guard;
             modelPrefabPath_ = ModelPath(enemyType_);
-            // An ordinary guard's health, with the boss's gathered blows and drains: a player at the top of level 4
-            // with the starting sword, who guards those blows and drinks the starting potions, can beat it, as it
-            // must to go on.
-            factor = 1.0f;
+            factor = 2;
             break;
         case G::UniqBoss::boss_small_dragon:
             enemyLevel_ = 10;
             enemyType_ = ET::small_dragon;
             modelPrefabPath_ = ModelPath(enemyType_);
-            factor = 2.0f;
+            factor = 2;
             break;
         case G::UniqBoss::boss_giant_slime:
             enemyLevel_ = 15;
             enemyType_ = ET::slime;
             modelPrefabPath_ = "Prefabs/Enemy/GiantSlime";
-            factor = 4.0f;
+            factor = 4;
             break;
         case G::UniqBoss::boss_tri_fish:
             enemyLevel_ = 15;
             enemyType_ = ET::tri_fish;
             modelPrefabPath_ = "Prefabs/Enemy/UniqBossTriFish";
-            factor = 4.0f;
+            factor = 4;
             break;
         case G::UniqBoss::boss_ancient_blue_dragon:
             enemyLevel_ = 20;
             enemyType_ = ET::ancient_blue_dragon;
             modelPrefabPath_ = "Prefabs/Enemy/AncientBlueDragon";
-            factor = 4.0f;
+            factor = 4;
             break;
         default:
             throw std::logic_error("ボスが実装されていません");
@@ -106,7 +103,7 @@ std::string EnemyParam::GenerateBoss(G::UniqBoss uniqboss) {
     rarity_ = UniqBossEnemyRarity;
     name_ = std::string(Engine::EnumName(uniqboss));
     attack_ = 2 * enemyLevel_;
-    maxHP_ = static_cast<int>(static_cast<float>(CalcMaxHP(enemyLevel_, rarity_, enemyType_)) * factor);
+    maxHP_ = CalcMaxHP(enemyLevel_, rarity_, enemyType_) * factor;
     ChooseAttribute();
     return WriteJson();
 }

@@ -80,7 +80,7 @@ TEST(EnemyParam, UniqueBosses) {
         const char* model;
     };
     for (const Case& c :
-         {Case{G::UniqBoss::boss_tree_guard, 5, 125, "Prefabs/Enemy/TreeGuard"},
+         {Case{G::UniqBoss::boss_tree_guard, 5, 250, "Prefabs/Enemy/TreeGuard"},
           Case{G::UniqBoss::boss_small_dragon, 10, 500, "Prefabs/Enemy/SmallDragon"},
           Case{G::UniqBoss::boss_giant_slime, 15, 15 * 70 * 4, "Prefabs/Enemy/GiantSlime"},
           Case{G::UniqBoss::boss_tri_fish, 15, 15 * 70 * 4, "Prefabs/Enemy/UniqBossTriFish"},
