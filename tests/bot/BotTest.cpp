@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/bot/Screen.h"
+#include "tools/bot/Sight.h"
 #include "tools/bot/Tactics.h"
 
 namespace {
@@ -58,6 +59,30 @@ TEST(BotTactics, FleesWhatCannotBeWonOrGivesNothing) {
         EXPECT_EQ(Bot::WorthFleeing(c.level, c.toNext, c.enemyLevel, c.crowned), c.flee)
             << "level " << c.level << ", " << c.toNext << " to go, enemy " << c.enemyLevel
             << (c.crowned ? " crowned" : "");
+}
+
+// Points of the picture and distances as the map showed them, and where the walk found each thing: a monster far
+// ahead with the view tilted up to the horizon and facing north, and a gate boss seen with the view turned east.
+TEST(BotSight, PlacesWhatTheMapShowsOnTheGround) {
+    struct Case {
+        Bot::Thing thing;
+        Bot::View view;
+        double north, east;
+    };
+    for (const Case& c : {
+             Case{{"enemy", "MapObj", 309, 311, 507.5}, {8.0, 0.0}, 462.7, 14.9},
+             Case{{"level_boss", "MapObj", 255, 365, 119.2}, {8.0, 90.0}, 1.35, 74.5},
+             Case{{"Avatar", "Player", 270, 480, 45.0}, {8.0, 45.0}, 0.0, 0.0},
+         }) {
+        const Bot::Spot at = Bot::SeenAt(c.thing, c.view);
+        EXPECT_NEAR(at.north, c.north, 0.5) << c.thing.name;
+        EXPECT_NEAR(at.east, c.east, 0.5) << c.thing.name;
+    }
+    // The tilt is read back from a thing on the ground; the figure, which the camera circles, tells none.
+    const auto pitch = Bot::PitchOf({"enemy", "MapObj", 309, 311, 507.5});
+    ASSERT_TRUE(pitch);
+    EXPECT_NEAR(*pitch, 8.0, 0.2);
+    EXPECT_FALSE(Bot::PitchOf({"Avatar", "Player", 270, 480, 45.0}));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <string_view>
 
 #include "tools/bot/Tactics.h"
@@ -10,24 +11,57 @@
 namespace Bot {
 namespace {
 
-// Where the player's figure stands on the picture, and how far the map's camera is from it.
+// Where the player's figure stands on the picture.
 constexpr int kFigureX = 270;
-constexpr double kCameraDistance = 45.0;
-// An enemy this near the camera can be tapped into a fight; further ones are walked to first.
-constexpr double kReach = 52.0;
-// The longest walk between two looks, in metres.
-constexpr double kStride = 12.0;
+// Where the labels of things out of view wait.
+constexpr int kLabelsAside = 456;
+// Tilted this far up, the view reaches down the streets to the horizon; a sixteenth of a turn is a drag of 75 dots.
+constexpr double kLowPitch = 8.0;
+constexpr int kTurnSteps = 16;
+constexpr int kTurnDrag = 75;
+// A thing this near the figure can be tapped; one seen again this near where it was noted is the same thing.
+constexpr double kReach = 4.0;
+constexpr double kSame = 8.0;
+// The longest walk between two looks, in metres, and the leg of a walk into streets not yet seen.
+constexpr double kStride = 40.0;
+constexpr double kExploreLeg = 600.0;
 constexpr const char* kSword = "Apprentice's sword";
 constexpr const char* kPotion = "Healing Potion";
+constexpr const char* kHouseSeed = "House seed";
 // A fight that three potions do not turn is fought out with the sword; a gate boss is worth every potion.
 constexpr int kPotionsPerBattle = 3;
+// Below this share of its health, in hundredths, a fighter heals before it strikes again.
+constexpr int kLowHealth = 45;
 // What the first heal costs in will.
 constexpr int kHealWill = 3;
-// Taps on the map that start neither a fight nor a pick-up before the bot gives up on what it taps.
-constexpr int kIdleTaps = 8;
+// The bed takes this long between two sleeps.
+constexpr double kSleepEvery = 300.0;
 
 bool Near(const Widget& a, const Widget& b) {
     return std::abs(a.y - b.y) < 30;
+}
+
+// What is worth walking to: enemies, the summoned gate boss, what a fight dropped, and the house to rest in.
+bool Wanted(const std::string& name) {
+    return name == "enemy" || name == "level_boss" || name == "drop" || name == "house";
+}
+
+// The label that stands just above a thing on the map. Labels of things out of view wait just above the figure,
+// where they cannot be told from the label of a thing at its feet: those are read from further off.
+const Widget* LabelOver(const Screen& s, const Thing& t) {
+    const Widget* best = nullptr;
+    for (const Widget& w : s.widgets) {
+        if (w.name != "HUDText" || (w.x == kFigureX && w.y == kLabelsAside)) continue;
+        if (std::abs(w.x - t.x) > 20 || t.y - w.y < 5 || t.y - w.y > 90) continue;
+        if (!best || std::abs(t.y - w.y - 30) < std::abs(t.y - best->y - 30)) best = &w;
+    }
+    return best;
+}
+
+std::optional<int> LevelIn(const std::string& text) {
+    const auto at = text.rfind("LV.");
+    if (at == std::string::npos) return std::nullopt;
+    return std::atoi(text.c_str() + at + 3);
 }
 
 }  // namespace
@@ -38,7 +72,7 @@ void Adventurer::Milestone(const std::string& what) {
 }
 
 bool Adventurer::Play(double maxSeconds) {
-    while (player_.Seconds() < maxSeconds) {
+    while (player_.Seconds() < maxSeconds && !player_.Failed()) {
         const Screen s = player_.Look();
         ReadStatus(s);
         if (level_ >= targetLevel_) {
@@ -47,7 +81,8 @@ bool Adventurer::Play(double maxSeconds) {
         }
         Step(s);
     }
-    Milestone("stopped at level " + std::to_string(level_) + " when the time ran out");
+    Milestone("stopped at level " + std::to_string(level_) +
+              (player_.Failed() ? " when an input failed" : " when the time ran out"));
     return false;
 }
 
@@ -73,6 +108,12 @@ void Adventurer::ReadStatus(const Screen& s) {
 }
 
 void Adventurer::Step(const Screen& s) {
+    if (s.scene != scene_) {
+        // A scene begun afresh: the map's view stands as it was made.
+        scene_ = s.scene;
+        tilted_ = false;
+        view_ = View{};
+    }
     if (s.scene == "Start") {
         if (!Start(s)) player_.Wait(0.5);
         return;
@@ -93,6 +134,7 @@ void Adventurer::Step(const Screen& s) {
         std::fprintf(stderr, "bot: answers no to%s\n", asked.c_str());
         return player_.Tap(*no);
     }
+    if (s.scene == "House") return House(s);
     if (s.scene != "Main") return player_.Wait(0.5);
     if (!onMap_) {
         onMap_ = true;
@@ -107,7 +149,10 @@ void Adventurer::Step(const Screen& s) {
         }
         for (const Widget& w : s.widgets)
             if (w.tappable && w.name == "IVItemNode" && w.text.starts_with(kSword)) return player_.Tap(w);
-        if (const Widget* bag = s.Named("InventoryButton")) {
+        // A bag open without the sword in it: the sword is in the hand already.
+        if (s.Named("IVCloseButton")) {
+            equipped_ = true;
+        } else if (const Widget* bag = s.Named("InventoryButton")) {
             player_.Tap(*bag);
             return player_.Wait(1);
         }
@@ -116,24 +161,21 @@ void Adventurer::Step(const Screen& s) {
     if (const Widget* close = s.Named("IVCloseButton")) return player_.Tap(*close);
     if (const Widget* close = s.Named("CloseButton")) return player_.Tap(*close);
     if (!tilted_) {
-        // Tilted up towards the horizon, the view reaches down the streets ahead, where enemies wait.
+        // Tilted up towards the horizon, the view reaches down the streets around, where enemies wait.
         tilted_ = true;
-        return player_.Drag(kFigureX, 600, kFigureX, 400);
-    }
-    if (Recover(s) || Notebook(s)) return;
-    if (player_.Seconds() < huntAgain_ || !Hunt(s)) {
-        // A long walk with nothing found: what the screen offers, for whoever reads the trace.
-        if (++wanderedSinceTap_ % 100 == 0) {
-            std::string offered;
-            for (const Widget& w : s.widgets)
-                if (w.tappable) offered += " " + w.name;
-            std::fprintf(stderr, "bot: walked %d times with nothing to do; the screen offers%s\n", wanderedSinceTap_,
-                         offered.c_str());
-        }
-        Wander();
+        player_.Drag(kFigureX, 600, kFigureX, 400);
+        view_.pitch = kLowPitch;
         return;
     }
-    wanderedSinceTap_ = 0;
+    Sight(s);
+    if (Recover(s) || Notebook(s)) return;
+    // A look round every hundred metres, and at once for a boss just summoned.
+    const bool bossSeen =
+        std::any_of(known_.begin(), known_.end(), [](const Known& k) { return k.name == "level_boss"; });
+    if (Between(here_, lookedAroundAt_) > 100.0 || (summoned_ && !bossSeen && Between(here_, lookedAroundAt_) > 30.0))
+        return LookAround();
+    if (Hunt(s)) return;
+    Explore();
 }
 
 bool Adventurer::Start(const Screen& s) {
@@ -161,6 +203,7 @@ bool Adventurer::Battle(const Screen& s) {
     if (const Widget* giveUp = s.Showing("Give up")) {
         Milestone("lost a fight and gave up");
         inBattle_ = false;
+        fightingBoss_ = false;
         player_.Tap(*giveUp);
         player_.Wait(2);
         return true;
@@ -182,7 +225,6 @@ bool Adventurer::Battle(const Screen& s) {
     }
     if (!inBattle_) {
         inBattle_ = true;
-        idleTaps_ = 0;
         potionsThisBattle_ = 0;
         fleeing_ = false;
         for (const Widget& w : s.widgets) {
@@ -190,13 +232,26 @@ bool Adventurer::Battle(const Screen& s) {
             const auto at = w.text.rfind("LV.");
             const int enemyLevel = at == std::string::npos ? 0 : std::atoi(w.text.c_str() + at + 3);
             const bool crowned = w.text.find("crown") != std::string::npos;
+            // A boss wears a skull by its name, and may come at the player before it is tapped.
+            if (w.text.find("skelton") != std::string::npos) fightingBoss_ = true;
+            if (fightingBoss_) boss_ = w.text.substr(0, w.text.find(" LV."));
             fleeing_ = !fightingBoss_ && WorthFleeing(level_, nextExp_.value_or(1), enemyLevel, crowned);
             std::fprintf(stderr, "bot: level %d, %d to the next, meets%s%s\n", level_, nextExp_.value_or(-1),
                          w.text.c_str(), fleeing_ ? ", and flees" : "");
         }
     }
+    // An enemy that gathered its strength strikes three times as hard next: that blow is guarded against.
+    if (const Widget* move = s.Saying("Gathering Strength"); move && !fleeing_) {
+        if (const Widget* guard = s.Named("GuardButton")) {
+            player_.Tap(*guard);
+            player_.Wait(1.5);
+            // The words stay up while the enemy's turn begins: the next look must not guard again.
+            player_.Wait(1.5);
+            return true;
+        }
+    }
     // Low on health: the heal skill while the will lasts; it takes the turn.
-    if (maxHp_ > 0 && hp_ * 100 < maxHp_ * 40 && wp_ >= kHealWill) {
+    if (maxHp_ > 0 && hp_ * 100 < maxHp_ * kLowHealth && wp_ >= kHealWill) {
         if (const Widget* skills = s.Named("SkillButton")) {
             player_.Tap(*skills);
             player_.Wait(0.5);
@@ -211,7 +266,9 @@ bool Adventurer::Battle(const Screen& s) {
         }
     }
     // Then a potion, when the bag still has one; it takes the turn too.
-    if (maxHp_ > 0 && hp_ * 100 < maxHp_ * 40 && (fightingBoss_ || potionsThisBattle_ < kPotionsPerBattle)) {
+    // Against an ordinary enemy only at the last, to keep them for the boss.
+    const int drinkBelow = fightingBoss_ ? kLowHealth : kLowHealth / 2;
+    if (maxHp_ > 0 && hp_ * 100 < maxHp_ * drinkBelow && (fightingBoss_ || potionsThisBattle_ < kPotionsPerBattle)) {
         ++potionsThisBattle_;
         if (const Widget* item = s.Named("ItemButton")) {
             player_.Tap(*item);
@@ -232,8 +289,9 @@ bool Adventurer::Battle(const Screen& s) {
     }
     if (fleeing_) {
         if (const Widget* escape = s.Named("EscapeButton")) {
-            // Out of it, the player walks on before picking another fight, away from this one.
-            huntAgain_ = player_.Seconds() + 40;
+            // Out of it, the player leaves that enemy be for a good while.
+            for (Known& k : known_)
+                if (k.id == targetId_) k.leftUntil = player_.Seconds() + 900;
             player_.Tap(*escape);
             player_.Wait(1.5);
             return true;
@@ -253,17 +311,19 @@ bool Adventurer::AfterBattle(const Screen& s) {
     }
     if (inBattle_ && !s.Named("AttackButton")) {
         inBattle_ = false;
-        tilted_ = false;
-        ++wins_;
-        if (wins_ == 1) Milestone("first win");
+        std::fprintf(stderr, "bot: the fight is over at %d of %d health, %d will\n", hp_, maxHp_, wp_);
+        if (!fleeing_) {
+            Forget(targetId_);
+            ++wins_;
+            if (wins_ == 1) Milestone("first win");
+        }
         if (fightingBoss_) {
-            Milestone("gate boss beaten");
+            Milestone("gate boss beaten: " + boss_);
             fightingBoss_ = false;
             summoned_ = false;
         }
     }
     if (const Widget* take = s.Showing("Take")) {
-        idleTaps_ = 0;
         player_.Tap(*take);
         return true;
     }
@@ -271,10 +331,12 @@ bool Adventurer::AfterBattle(const Screen& s) {
 }
 
 bool Adventurer::Recover(const Screen& s) {
-    const bool weak = s.Saying("too weak") != nullptr || (maxHp_ > 0 && hp_ * 2 < maxHp_);
-    if (!weak) return false;
+    // A summoned boss is met again only at full health, after a sleep.
+    if (summoned_ && hp_ < maxHp_) wantsSleep_ = true;
+    const bool weak = s.Saying("too weak") != nullptr || Weak() || hp_ <= 0;
+    if (!weak && !wantsSleep_) return false;
     // The heal skill first, from the skill list, while the will lasts.
-    if (const Widget* skills = s.Named("SkillButton"); skills && wp_ >= kHealWill) {
+    if (const Widget* skills = s.Named("SkillButton"); skills && wp_ >= kHealWill && !wantsSleep_) {
         player_.Tap(*skills);
         player_.Wait(1);
         Screen list = player_.Look();
@@ -287,41 +349,99 @@ bool Adventurer::Recover(const Screen& s) {
             player_.Tap(w);
             player_.Wait(1);
             wp_ -= kHealWill;
-            hp_ += 1;  // read afresh from the status bar on the next look
             return true;
         }
         if (const Widget* close = player_.Look().Named("CloseButton")) player_.Tap(*close);
     }
+    // Then a night in the house, which the player plants where it stands; the bed is free every five minutes, and
+    // the house is waited in till then. The potions are kept for the gate's boss.
+    wantsSleep_ = true;
+    if (houseBuilt_ && EnterHouse(s)) return true;
+    return PlantHouse(s);
+}
+
+bool Adventurer::PlantHouse(const Screen& s) {
     const Widget* bag = s.Named("InventoryButton");
-    if (!potionsLeft_ || !bag) {
-        // Nothing to heal with: no fights for a while; walking on brings the will back.
-        huntAgain_ = player_.Seconds() + 120;
-        return false;
-    }
+    if (!bag) return false;
     player_.Tap(*bag);
     player_.Wait(1);
-    const Screen inventory = player_.Look();
-    potionsLeft_ = false;
+    Screen inventory = player_.Look();
     for (const Widget& w : inventory.widgets) {
-        if (!w.tappable || w.name != "IVItemNode" || !w.text.starts_with(kPotion)) continue;
-        potionsLeft_ = true;
+        if (!w.tappable || w.name != "IVItemNode" || !w.text.starts_with(kHouseSeed)) continue;
         player_.Tap(w);
         player_.Wait(0.5);
-        if (const Widget* use = player_.Look().Showing("Use")) {
-            player_.Tap(*use);
-            player_.Wait(1);
-            // Drunk one at a time: the count asked for is the one offered.
-            const Screen asked = player_.Look();
-            if (const Widget* ok = asked.Showing("OK")) player_.Tap(*ok);
-            if (const Widget* yes = asked.Named("YesButton")) player_.Tap(*yes);
-            hp_ += std::max(1, maxHp_ / 4);
-            Milestone("drank a healing potion");
+        if (const Widget* plant = player_.Look().Showing("Plant")) {
+            player_.Tap(*plant);
+            // The house grows from its seed in ten seconds.
+            player_.Wait(12);
+            houseBuilt_ = true;
+            houseAt_ = player_.Seconds();
+            if (plantTries_++ == 0) Milestone("planted the house seed and the house grew");
         }
         break;
     }
-    if (!potionsLeft_) Milestone("no healing potions are left");
     if (const Widget* close = player_.Look().Named("IVCloseButton")) player_.Tap(*close);
+    if (!houseBuilt_) {
+        // No room here to plant: a few steps on.
+        Walk(0, 10);
+        return true;
+    }
+    const Screen after = player_.Look();
+    Sight(after);
+    if (!EnterHouse(after)) {
+        // Refused, with something too near: planted again a little way off once the seed may be used again.
+        houseBuilt_ = false;
+        Walk(12, 0);
+        player_.Wait(20);
+    }
     return true;
+}
+
+bool Adventurer::EnterHouse(const Screen& s) {
+    for (const Thing& t : s.things) {
+        if (t.name != "house" || t.x < 0 || t.x > 539 || t.y < 0 || t.y > 959) continue;
+        if (Between(SeenAt(t, view_), {}) > kReach * 2) continue;
+        if (++houseTaps_ > 3) {
+            // The door stays shut while an enemy that has noticed the player stands near: away from it first.
+            houseTaps_ = 0;
+            houseBuilt_ = false;
+            Walk(-kStride, 0);
+            Walk(-kStride, 0);
+            return true;
+        }
+        player_.Tap(t);
+        player_.Wait(2);
+        return true;
+    }
+    // Not at hand: planted anew where the player stands, which moves the house here.
+    return false;
+}
+
+void Adventurer::House(const Screen& s) {
+    houseTaps_ = 0;
+    if (wantsSleep_) {
+        if (const Widget* sleep = s.Showing("Sleep")) {
+            player_.Tap(*sleep);
+            player_.Wait(5);
+            wantsSleep_ = false;
+            nextSleep_ = player_.Seconds() + kSleepEvery;
+            if (!slept_) Milestone("slept in the house");
+            slept_ = true;
+            return;
+        }
+        // The bed is taken still: its button counts down the seconds.
+        if (const Widget* bed = s.Named("SleepButton")) {
+            const int left = std::atoi(bed->text.c_str());
+            player_.Wait(std::clamp(left, 1, 30));
+            return;
+        }
+    }
+    if (const Widget* back = s.Showing("Back to the world map")) {
+        player_.Tap(*back);
+        player_.Wait(2);
+        return;
+    }
+    player_.Wait(0.5);
 }
 
 bool Adventurer::Notebook(const Screen& s) {
@@ -352,12 +472,19 @@ bool Adventurer::Notebook(const Screen& s) {
     if (!summoned_) {
         for (const Widget& row : book.widgets) {
             if (!row.tappable || !row.text.starts_with("Defeat the ")) continue;
+            // A gate boss is met rested, at full health.
+            if (hp_ < maxHp_) {
+                wantsSleep_ = true;
+                break;
+            }
             player_.Tap(row);
             player_.Wait(1);
             if (const Widget* summon = player_.Look().Showing("Summon")) {
                 player_.Tap(*summon);
                 player_.Wait(1);
                 summoned_ = true;
+                // It stands somewhere near: a look round finds it.
+                lookedAroundAt_ = {1e9, 1e9};
                 Milestone("summoned the gate boss: " + row.text);
                 return true;
             }
@@ -368,61 +495,137 @@ bool Adventurer::Notebook(const Screen& s) {
 }
 
 bool Adventurer::Hunt(const Screen& s) {
-    const Thing* target = nullptr;
-    for (const Thing& t : s.things) {
-        const bool wanted = t.name == "enemy" || (t.name == "level_boss" && summoned_) || t.name == "drop";
-        if (!wanted || t.x < 0 || t.x > 540 || t.y < 0 || t.y > 960) continue;
-        // The boss first, once it stands on the map.
-        if (target && !(t.name == "level_boss" && target->name != "level_boss") && t.distance >= target->distance)
-            continue;
-        target = &t;
-    }
+    Known* target = Target();
     if (!target) return false;
-    if (target->distance <= kReach && tapsOnTarget_ < 2) {
-        ++tapsOnTarget_;
-        // Taps that start nothing, again and again: whatever stands there is left behind for a while.
-        if (++idleTaps_ > kIdleTaps) {
-            idleTaps_ = 0;
-            huntAgain_ = player_.Seconds() + 60;
+    if (target->id != targetId_) {
+        targetId_ = target->id;
+        tapsOnTarget_ = 0;
+    }
+    if (Between(here_, target->at) > kReach) {
+        Walk(target->at.north - here_.north, target->at.east - here_.east);
+        return true;
+    }
+    // At hand: tapped where the screen shows it.
+    for (const Thing& t : s.things) {
+        if (t.name != target->name || t.x < 0 || t.x > 539 || t.y < 0 || t.y > 959) continue;
+        const Spot at = SeenAt(t, view_);
+        if (Between({here_.north + at.north, here_.east + at.east}, target->at) > kSame) continue;
+        if (++tapsOnTarget_ > 3) {
+            // Taps that start nothing: whatever stands there is left behind for a while.
             std::fprintf(stderr, "bot: the %s there answers no tap; walking on\n", target->name.c_str());
-            return false;
+            target->leftUntil = player_.Seconds() + 600;
+            return true;
         }
         if (target->name == "level_boss") fightingBoss_ = true;
-        player_.Tap(*target);
+        if (target->name == "house") wantsSleep_ = wantsSleep_ || Weak();
+        player_.Tap(t);
         player_.Wait(1);
         return true;
     }
-    tapsOnTarget_ = 0;
-    WalkTowards(*target);
+    // Gone from where it stood.
+    Forget(target->id);
     return true;
 }
 
-void Adventurer::WalkTowards(const Thing& t) {
-    // The camera looks north over the figure, low over the streets: what stands further from it lies to the north,
-    // and the picture's sides are east and west, wider the further off.
-    double north = t.distance - kCameraDistance;
-    double east = (t.x - kFigureX) / 270.0 * std::max(t.distance, 10.0) * 0.33;
+Adventurer::Known* Adventurer::Target() {
+    Known* best = nullptr;
+    double bestCost = 0.0;
+    for (Known& k : known_) {
+        if (k.leftUntil > player_.Seconds()) continue;
+        const std::optional<double> cost = Cost(k);
+        if (!cost) continue;
+        if (!best || *cost < bestCost) {
+            best = &k;
+            bestCost = *cost;
+        }
+    }
+    return best;
+}
+
+std::optional<double> Adventurer::Cost(const Known& k) const {
+    const double length = Between(here_, k.at);
+    // The house only to rest in; the boss, once summoned, before anything else.
+    if (k.name == "house") return std::nullopt;
+    if (k.name == "level_boss") return summoned_ ? std::optional<double>(length - 1e6) : std::nullopt;
+    if (k.name == "drop") return length / 4.0;
+    const int toNext = nextExp_.value_or(1);
+    // Unread from afar: below the top worth a walk at a fair guess; at the top, where only a few will do, the walk
+    // goes on into new streets, whose enemies stand at the player's level, reading the labels as they come near.
+    if (k.level == 0) return toNext <= 0 ? std::nullopt : std::optional<double>(length / 2.0);
+    if (WorthFleeing(level_, toNext, k.level, k.crowned)) return std::nullopt;
+    if (toNext <= 0) return length / 4.0;
+    // Below the top, a crowned enemy fights harder for little more.
+    if (k.crowned) return std::nullopt;
+    return length / ExperienceFor(level_, k.level);
+}
+
+void Adventurer::Forget(int id) {
+    std::erase_if(known_, [id](const Known& k) { return k.id == id; });
+}
+
+void Adventurer::Sight(const Screen& s) {
+    // The view's tilt, from what stands on the ground afar: a drag that a closing window took leaves it as it was.
+    std::vector<double> pitches;
+    for (const Thing& t : s.things)
+        if (t.kind == "MapObj" && t.distance > 80.0)
+            if (auto pitch = PitchOf(t)) pitches.push_back(*pitch);
+    if (!pitches.empty()) {
+        std::nth_element(pitches.begin(), pitches.begin() + static_cast<long>(pitches.size() / 2), pitches.end());
+        view_.pitch = pitches[pitches.size() / 2];
+    }
+    for (const Thing& t : s.things) {
+        if (!Wanted(t.name) || t.x < 0 || t.x > 539 || t.y < 0 || t.y > 959) continue;
+        const Spot rel = SeenAt(t, view_);
+        const Spot at{here_.north + rel.north, here_.east + rel.east};
+        auto same = std::find_if(known_.begin(), known_.end(),
+                                 [&](const Known& k) { return k.name == t.name && Between(k.at, at) < kSame; });
+        if (same == known_.end()) {
+            known_.push_back({nextId_++, t.name, at});
+            same = known_.end() - 1;
+        }
+        same->at = at;
+        if (t.name != "enemy") continue;
+        // The label over an enemy names its level, with a crown for a crowned one.
+        if (const Widget* label = LabelOver(s, t)) {
+            if (auto lv = LevelIn(label->text)) same->level = *lv;
+            same->crowned = label->text.find("crown") != std::string::npos;
+        }
+    }
+}
+
+void Adventurer::LookAround() {
+    lookedAroundAt_ = here_;
+    for (int i = 0; i < kTurnSteps; ++i) {
+        // Low on the screen, below the figure, where the drag turns the view and taps nothing on the map.
+        player_.Drag(200, 760, 200 + kTurnDrag, 760);
+        view_.yaw = std::fmod(view_.yaw + 360.0 / kTurnSteps, 360.0);
+        const Screen s = player_.Look();
+        if (s.scene != "Main" || s.Named("AttackButton") || !s.Named("InventoryButton")) return;
+        Sight(s);
+    }
+}
+
+void Adventurer::Explore() {
+    // Nothing worth a walk in sight: straight on into streets not yet seen, where new enemies stand at the player's
+    // own level, turning a quarter every few hundred metres so as never to walk back over what was seen.
+    static constexpr double kDirections[4][2] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+    if (Between(here_, exploreTo_) < 1.0) {
+        const int leg = exploreLeg_++;
+        const double length = kExploreLeg * (1 + leg);
+        exploreTo_ = {here_.north + kDirections[leg % 4][0] * length, here_.east + kDirections[leg % 4][1] * length};
+    }
+    Walk(exploreTo_.north - here_.north, exploreTo_.east - here_.east);
+}
+
+void Adventurer::Walk(double north, double east) {
     const double length = std::hypot(north, east);
-    if (length < 2.0) {
-        north += 3.0;
-    } else if (length > kStride) {
+    if (length > kStride) {
         north *= kStride / length;
         east *= kStride / length;
     }
     player_.Walk(north, east);
-}
-
-void Adventurer::Wander() {
-    // The map's camera sees only the street around the figure: a square spiral out from the start, a few metres
-    // between looks, its legs longer each second turn up to a few hundred metres and then from the start again.
-    static constexpr double kDirections[4][2] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
-    constexpr double kStep = 6.0;
-    constexpr double kLeg = 30.0;
-    const int leg = wanderLeg_ / 1000;
-    const int stepsInLeg = static_cast<int>((1 + leg / 2 % 10) * kLeg / kStep);
-    const int step = wanderLeg_ % 1000;
-    player_.Walk(kDirections[leg % 4][0] * kStep, kDirections[leg % 4][1] * kStep);
-    wanderLeg_ = step + 1 >= stepsInLeg ? (leg + 1) * 1000 : wanderLeg_ + 1;
+    here_.north += north;
+    here_.east += east;
 }
 
 }  // namespace Bot

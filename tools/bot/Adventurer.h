@@ -2,13 +2,16 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tools/bot/Player.h"
+#include "tools/bot/Sight.h"
 
 namespace Bot {
 
 // A new player's way through the game, decided afresh from each look at the screen: the start and its help
-// pages, the starting weapon, enemies fought on the map, drops taken, the notebook's quests and the gate bosses.
+// pages, the starting weapon, enemies fought on the map, drops taken, the notebook's quests, a night's rest in the
+// house it plants where it stands, and the gate bosses.
 class Adventurer {
   public:
     Adventurer(Player& player, int targetLevel) : player_(player), targetLevel_(targetLevel) {}
@@ -17,18 +20,40 @@ class Adventurer {
     bool Play(double maxSeconds);
 
   private:
+    // Something seen on the map and where it stands, kept while the player walks about.
+    struct Known {
+        int id = 0;
+        std::string name;
+        Spot at;
+        double leftUntil = 0.0;  // passed by until then: fled from, or answering no tap
+        int level = 0;           // an enemy's, read from the label over it; 0 while unread
+        bool crowned = false;
+    };
+
     void Step(const Screen& s);
     bool Start(const Screen& s);
     bool Battle(const Screen& s);
     bool AfterBattle(const Screen& s);
-    // Out of a fight and low on health: the heal skill, else a healing potion from the bag.
+    // Out of a fight and low on health: the heal skill, else a sleep in the house; the potions wait for the boss.
     bool Recover(const Screen& s);
+    bool PlantHouse(const Screen& s);
+    bool EnterHouse(const Screen& s);
+    void House(const Screen& s);
     bool Notebook(const Screen& s);
     bool Hunt(const Screen& s);
-    void WalkTowards(const Thing& t);
-    void Wander();
+    // Turns the view once round, a sixteenth at a time, noting what stands about.
+    void LookAround();
+    void Explore();
+    void Sight(const Screen& s);
+    Known* Target();
+    // How much a walk to that thing is worth: its length, shortened by what beating it would give; nothing for what
+    // is not worth a fight.
+    std::optional<double> Cost(const Known& k) const;
+    void Forget(int id);
+    void Walk(double north, double east);
     void ReadStatus(const Screen& s);
     void Milestone(const std::string& what);
+    bool Weak() const { return maxHp_ > 0 && hp_ * 2 < maxHp_; }
 
     Player& player_;
     int targetLevel_;
@@ -37,6 +62,8 @@ class Adventurer {
     int maxHp_ = 0;
     int wp_ = 0;
     std::optional<int> nextExp_;
+    std::string scene_;
+    std::string boss_;
     bool onMap_ = false;
     bool equipped_ = false;
     bool inBattle_ = false;
@@ -44,15 +71,25 @@ class Adventurer {
     bool summoned_ = false;
     bool tilted_ = false;
     bool fleeing_ = false;
-    bool potionsLeft_ = true;
+    bool houseBuilt_ = false;
+    bool wantsSleep_ = false;
+    bool slept_ = false;
     int wins_ = 0;
     int potionsThisBattle_ = 0;
-    int wanderLeg_ = 0;
     int tapsOnTarget_ = 0;
-    int idleTaps_ = 0;
-    int wanderedSinceTap_ = 0;
+    int targetId_ = 0;
+    int nextId_ = 1;
+    int exploreLeg_ = 0;
+    int plantTries_ = 0;
+    int houseTaps_ = 0;
+    View view_;
+    Spot here_;
+    Spot lookedAroundAt_{1e9, 1e9};
+    Spot exploreTo_;
+    std::vector<Known> known_;
     double nextNotebookLook_ = 0.0;
-    double huntAgain_ = 0.0;
+    double nextSleep_ = 0.0;
+    double houseAt_ = 0.0;
 };
 
 }  // namespace Bot

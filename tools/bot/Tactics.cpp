@@ -10,4 +10,9 @@ bool WorthFleeing(int level, int toNext, int enemyLevel, bool crowned) {
     return enemyLevel > level + 1 || (crowned && enemyLevel > level);
 }
 
+int ExperienceFor(int level, int enemyLevel) {
+    const int d = enemyLevel - level;
+    return d <= -3 ? 1 : d <= -1 ? 2 : d == 0 ? 3 : d <= 2 ? 4 : 5;
+}
+
 }  // namespace Bot

@@ -9,4 +9,7 @@ namespace Bot {
 // a player with a starting sword.
 bool WorthFleeing(int level, int toNext, int enemyLevel, bool crowned);
 
+// The experience that beating an ordinary enemy of `enemyLevel` gives a player of `level`.
+int ExperienceFor(int level, int enemyLevel);
+
 }  // namespace Bot

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
     double maxHours = 6;
     bool trace = false;
     std::vector<const char*> driverArgs{argv[0]};
+    bool dataDirGiven = false;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
@@ -32,8 +34,21 @@ int main(int argc, char** argv) {
                 "hollowmere-bot [--to-level N] [--seed N] [--hours H] [--trace] [--data-dir DIR] [--set KEY=VALUE]...");
             return 0;
         } else {
+            dataDirGiven = dataDirGiven || arg == "--data-dir" || arg.starts_with("--data-dir=");
             driverArgs.push_back(argv[i]);
         }
+    }
+    // A new player every time: without a data folder of its own, the bot plays in a fresh one and never in the
+    // player's saved game.
+    std::string freshDir = (std::filesystem::temp_directory_path() / "hollowmere-bot-XXXXXX").string();
+    if (!dataDirGiven) {
+        if (!mkdtemp(freshDir.data())) {
+            std::perror("hollowmere-bot: a fresh data folder");
+            return 1;
+        }
+        std::printf("data folder %s\n", freshDir.c_str());
+        driverArgs.push_back("--data-dir");
+        driverArgs.push_back(freshDir.c_str());
     }
     Engine::CommandLineResult cli =
         Engine::ParseCommandLine(static_cast<int>(driverArgs.size()), driverArgs.data(), false);
@@ -47,8 +62,8 @@ int main(int argc, char** argv) {
     Driver::ScriptRunner runner(cli.options, Hollowmere::MakeGame());
     Bot::Player player(runner);
     player.SetTrace(trace);
-    // New Year's Day 2026 at noon, an hour later for each seed; the middle of the sample map.
-    player.SetClock(1767268800 + seed * 3600);
+    // New Year's Day 2026 at 12:35, an hour later for each seed; the middle of the sample map.
+    player.SetClock(1767268800 + 35 * 60 + seed * 3600);
     player.SetPosition(37.7664, -122.4481);
     Bot::Adventurer adventurer(player, targetLevel);
     const bool reached = adventurer.Play(maxHours * 3600.0);
