@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "app/db/DBHelper.h"
@@ -128,7 +130,77 @@ void Park(const std::string& file, sqlite3* db, bool logged) {
     if (closed) sqlite3_close_v2(closed);
 }
 
-// Write-ahead logging, with the log flushed to the disk only when it is folded back into the database. A commit
+// Folding a log back into its database waits for the disk twice, so it is done here, on a thread of its own with a
+// connection of its own, once a log has grown past kFoldPages pages; the game's thread goes on writing to the log
+// meanwhile. A fold that fails (a full disk) leaves the log as it is, to be folded after a later commit.
+constexpr int kFoldPages = 1000;
+// The fold and the game's connections rarely need the same lock at once; then one waits for the other.
+constexpr int kBusyMs = 2000;
+
+class LogFolder {
+  public:
+    ~LogFolder() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    void Ask(std::string file) {
+        {
+            std::lock_guard lock(mutex_);
+            if (stopping_ || std::find(waiting_.begin(), waiting_.end(), file) != waiting_.end()) return;
+            if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+            waiting_.push_back(std::move(file));
+        }
+        wake_.notify_all();
+    }
+
+  private:
+    void Run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+            if (stopping_) return;  // a log left unfolded is read back whole by the next open
+            std::string file = std::move(waiting_.front());
+            waiting_.erase(waiting_.begin());
+            lock.unlock();
+            sqlite3* db = nullptr;
+            // No CREATE: a file removed meanwhile is not made again.
+            if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+                // Closing it never folds nor removes the log: that would lock the game's connections out.
+                sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+                sqlite3_busy_timeout(db, kBusyMs);
+                sqlite3_exec(db, "pragma synchronous = normal", nullptr, nullptr, nullptr);
+                sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            }
+            sqlite3_close_v2(db);
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::vector<std::string> waiting_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+LogFolder& Folder() {
+    static LogFolder folder;
+    return folder;
+}
+
+int AfterCommit(void*, sqlite3* db, const char* schema, int pages) {
+    if (pages >= kFoldPages)
+        if (const char* file = sqlite3_db_filename(db, schema); file && *file) Folder().Ask(file);
+    return SQLITE_OK;
+}
+
+// Write-ahead logging, with the log flushed to the disk only when it is folded back into the database (by LogFolder,
+// or by the last connection of a file as it closes). A commit
 // then waits for no disk: it is written to the log file, which the operating system holds for the process, so a
 // killed process loses nothing it committed and the next open replays the log. Only a power cut can lose the last
 // commits before a fold, and never damages the file. Where the log cannot be set up (a disk that is full at the first
@@ -143,7 +215,10 @@ void Configure(sqlite3* db) {
             return 0;
         },
         &mode, nullptr);
-    if (mode == "wal") sqlite3_exec(db, "pragma synchronous = normal", nullptr, nullptr, nullptr);
+    if (mode != "wal") return;
+    sqlite3_exec(db, "pragma synchronous = normal", nullptr, nullptr, nullptr);
+    // In place of the fold that SQLite would make inside a commit.
+    sqlite3_wal_hook(db, AfterCommit, nullptr);
 }
 
 std::mutex diskFullMutex;
@@ -204,6 +279,7 @@ DBConnection::DBConnection(const std::string& connectionText) : file_(DBHelper::
         db_ = nullptr;
         throw DBError(fmt::format("database {}: cannot open it ({})", file_, message));
     }
+    sqlite3_busy_timeout(db_, kBusyMs);
 }
 
 DBConnection::~DBConnection() {
