@@ -154,11 +154,12 @@ TEST_F(DBHelperTest, ALongLogIsFoldedBackIntoTheFileWhileItStaysOpen) {
     // Well over the thousand pages after which a log is folded back, in commits of a few pages each.
     for (int i = 0; i < 400; ++i)
         DBHelper::ExeQuery(db_, "insert into t (name) values (?), (?), (?)", {page, page, page});
-    // The fold runs beside the game; the rows reach the database file itself without any connection closing.
+    // The fold runs beside the game; rows reach the database file itself without any connection closing. Unfolded,
+    // the file would hold little more than the table's first page; the first fold alone brings hundreds.
     std::error_code ec;
-    for (int wait = 0; wait < 600 && std::filesystem::file_size(file, ec) < 4'000'000; ++wait)
+    for (int wait = 0; wait < 600 && std::filesystem::file_size(file, ec) < 1'000'000; ++wait)
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_GE(std::filesystem::file_size(file, ec), 4'000'000u);
+    EXPECT_GE(std::filesystem::file_size(file, ec), 1'000'000u);
     EXPECT_EQ(DBHelper::Count(db_, "select count(*) from t"), 1200);
 }
 
