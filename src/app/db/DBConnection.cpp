@@ -81,7 +81,7 @@ bool Identify(const std::string& file, dev_t& device, ino_t& inode) {
 
 // The idle connection of the file, when the file at that path is still the one it has open; one whose file was
 // removed or replaced behind its back is closed first, before anything opens the new file.
-sqlite3* TakeIdle(const std::string& file, bool& logged) {
+sqlite3* TakeIdle(const std::string& file, bool& logged, dev_t& device, ino_t& inode) {
     sqlite3* stale = nullptr;
     sqlite3* found = nullptr;
     {
@@ -89,8 +89,6 @@ sqlite3* TakeIdle(const std::string& file, bool& logged) {
         auto& list = Idle().list;
         auto it = std::find_if(list.begin(), list.end(), [&](const IdleConnection& c) { return c.file == file; });
         if (it == list.end()) return nullptr;
-        dev_t device = 0;
-        ino_t inode = 0;
         if (Identify(file, device, inode) && device == it->device && inode == it->inode) {
             found = it->db;
             logged = it->logged;
@@ -109,12 +107,14 @@ sqlite3* TakeIdle(const std::string& file, bool& logged) {
     return found;
 }
 
-// Keeps a connection for the next call, or closes it when it cannot be kept.
-void Park(const std::string& file, sqlite3* db, bool logged) {
-    IdleConnection idle{file, db};
-    idle.logged = logged;
+// Keeps a connection for the next call, or closes it when it cannot be kept: in a transaction, or opened on a file
+// that is no longer the one at its path.
+void Park(const std::string& file, sqlite3* db, bool logged, dev_t device, ino_t inode) {
+    IdleConnection idle{file, db, device, inode, logged};
     sqlite3* closed = db;
-    if (sqlite3_get_autocommit(db) && Identify(file, idle.device, idle.inode)) {
+    dev_t nowDevice = 0;
+    ino_t nowInode = 0;
+    if (sqlite3_get_autocommit(db) && Identify(file, nowDevice, nowInode) && nowDevice == device && nowInode == inode) {
         std::lock_guard lock(idleMutex);
         auto& list = Idle().list;
         auto it = std::find_if(list.begin(), list.end(), [&](const IdleConnection& c) { return c.file == file; });
@@ -270,7 +270,13 @@ std::int64_t DBRow::Integer(int column) const {
 }
 
 DBConnection::DBConnection(const std::string& connectionText) : file_(DBHelper::GetDBFilePath(connectionText)) {
-    if ((db_ = TakeIdle(file_, logged_))) return;
+    dev_t device = 0;
+    ino_t inode = 0;
+    if ((db_ = TakeIdle(file_, logged_, device, inode))) {
+        device_ = device;
+        inode_ = inode;
+        return;
+    }
     // A plain path, not a URI: a '?' or '#' in the data folder's path is part of a folder name.
     int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
@@ -280,16 +286,22 @@ DBConnection::DBConnection(const std::string& connectionText) : file_(DBHelper::
         throw DBError(fmt::format("database {}: cannot open it ({})", file_, message));
     }
     sqlite3_busy_timeout(db_, kBusyMs);
+    if (Identify(file_, device, inode)) {
+        device_ = device;
+        inode_ = inode;
+    }
 }
 
 DBConnection::~DBConnection() {
     Rollback();
-    Park(file_, db_, logged_);
+    Park(file_, db_, logged_, static_cast<dev_t>(device_), static_cast<ino_t>(inode_));
 }
 
 void DBConnection::Release(const std::filesystem::path& file) {
     bool logged = false;
-    sqlite3* db = TakeIdle(file.string(), logged);
+    dev_t device = 0;
+    ino_t inode = 0;
+    sqlite3* db = TakeIdle(file.string(), logged, device, inode);
     if (db) sqlite3_close_v2(db);
 }
 
