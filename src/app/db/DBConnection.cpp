@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <filesystem>
 #include <memory>
 #include <mutex>
+#include <thread>
 #include <vector>
 
 #include "app/db/DBHelper.h"
@@ -79,7 +81,7 @@ bool Identify(const std::string& file, dev_t& device, ino_t& inode) {
 
 // The idle connection of the file, when the file at that path is still the one it has open; one whose file was
 // removed or replaced behind its back is closed first, before anything opens the new file.
-sqlite3* TakeIdle(const std::string& file, bool& logged) {
+sqlite3* TakeIdle(const std::string& file, bool& logged, dev_t& device, ino_t& inode) {
     sqlite3* stale = nullptr;
     sqlite3* found = nullptr;
     {
@@ -87,8 +89,6 @@ sqlite3* TakeIdle(const std::string& file, bool& logged) {
         auto& list = Idle().list;
         auto it = std::find_if(list.begin(), list.end(), [&](const IdleConnection& c) { return c.file == file; });
         if (it == list.end()) return nullptr;
-        dev_t device = 0;
-        ino_t inode = 0;
         if (Identify(file, device, inode) && device == it->device && inode == it->inode) {
             found = it->db;
             logged = it->logged;
@@ -107,12 +107,14 @@ sqlite3* TakeIdle(const std::string& file, bool& logged) {
     return found;
 }
 
-// Keeps a connection for the next call, or closes it when it cannot be kept.
-void Park(const std::string& file, sqlite3* db, bool logged) {
-    IdleConnection idle{file, db};
-    idle.logged = logged;
+// Keeps a connection for the next call, or closes it when it cannot be kept: in a transaction, or opened on a file
+// that is no longer the one at its path.
+void Park(const std::string& file, sqlite3* db, bool logged, dev_t device, ino_t inode) {
+    IdleConnection idle{file, db, device, inode, logged};
     sqlite3* closed = db;
-    if (sqlite3_get_autocommit(db) && Identify(file, idle.device, idle.inode)) {
+    dev_t nowDevice = 0;
+    ino_t nowInode = 0;
+    if (sqlite3_get_autocommit(db) && Identify(file, nowDevice, nowInode) && nowDevice == device && nowInode == inode) {
         std::lock_guard lock(idleMutex);
         auto& list = Idle().list;
         auto it = std::find_if(list.begin(), list.end(), [&](const IdleConnection& c) { return c.file == file; });
@@ -128,7 +130,77 @@ void Park(const std::string& file, sqlite3* db, bool logged) {
     if (closed) sqlite3_close_v2(closed);
 }
 
-// Write-ahead logging, with the log flushed to the disk only when it is folded back into the database. A commit
+// Folding a log back into its database waits for the disk twice, so it is done here, on a thread of its own with a
+// connection of its own, once a log has grown past kFoldPages pages; the game's thread goes on writing to the log
+// meanwhile. A fold that fails (a full disk) leaves the log as it is, to be folded after a later commit.
+constexpr int kFoldPages = 1000;
+// The fold and the game's connections rarely need the same lock at once; then one waits for the other.
+constexpr int kBusyMs = 2000;
+
+class LogFolder {
+  public:
+    ~LogFolder() {
+        {
+            std::lock_guard lock(mutex_);
+            stopping_ = true;
+        }
+        wake_.notify_all();
+        if (thread_.joinable()) thread_.join();
+    }
+
+    void Ask(std::string file) {
+        {
+            std::lock_guard lock(mutex_);
+            if (stopping_ || std::find(waiting_.begin(), waiting_.end(), file) != waiting_.end()) return;
+            if (!thread_.joinable()) thread_ = std::thread([this] { Run(); });
+            waiting_.push_back(std::move(file));
+        }
+        wake_.notify_all();
+    }
+
+  private:
+    void Run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return stopping_ || !waiting_.empty(); });
+            if (stopping_) return;  // a log left unfolded is read back whole by the next open
+            std::string file = std::move(waiting_.front());
+            waiting_.erase(waiting_.begin());
+            lock.unlock();
+            sqlite3* db = nullptr;
+            // No CREATE: a file removed meanwhile is not made again.
+            if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
+                // Closing it never folds nor removes the log: that would lock the game's connections out.
+                sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+                sqlite3_busy_timeout(db, kBusyMs);
+                sqlite3_exec(db, "pragma synchronous = normal", nullptr, nullptr, nullptr);
+                sqlite3_wal_checkpoint_v2(db, nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+            }
+            sqlite3_close_v2(db);
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::vector<std::string> waiting_;
+    bool stopping_ = false;
+    std::thread thread_;
+};
+
+LogFolder& Folder() {
+    static LogFolder folder;
+    return folder;
+}
+
+int AfterCommit(void*, sqlite3* db, const char* schema, int pages) {
+    if (pages >= kFoldPages)
+        if (const char* file = sqlite3_db_filename(db, schema); file && *file) Folder().Ask(file);
+    return SQLITE_OK;
+}
+
+// Write-ahead logging, with the log flushed to the disk only when it is folded back into the database (by LogFolder,
+// or by the last connection of a file as it closes). A commit
 // then waits for no disk: it is written to the log file, which the operating system holds for the process, so a
 // killed process loses nothing it committed and the next open replays the log. Only a power cut can lose the last
 // commits before a fold, and never damages the file. Where the log cannot be set up (a disk that is full at the first
@@ -143,7 +215,10 @@ void Configure(sqlite3* db) {
             return 0;
         },
         &mode, nullptr);
-    if (mode == "wal") sqlite3_exec(db, "pragma synchronous = normal", nullptr, nullptr, nullptr);
+    if (mode != "wal") return;
+    sqlite3_exec(db, "pragma synchronous = normal", nullptr, nullptr, nullptr);
+    // In place of the fold that SQLite would make inside a commit.
+    sqlite3_wal_hook(db, AfterCommit, nullptr);
 }
 
 std::mutex diskFullMutex;
@@ -195,7 +270,13 @@ std::int64_t DBRow::Integer(int column) const {
 }
 
 DBConnection::DBConnection(const std::string& connectionText) : file_(DBHelper::GetDBFilePath(connectionText)) {
-    if ((db_ = TakeIdle(file_, logged_))) return;
+    dev_t device = 0;
+    ino_t inode = 0;
+    if ((db_ = TakeIdle(file_, logged_, device, inode))) {
+        device_ = device;
+        inode_ = inode;
+        return;
+    }
     // A plain path, not a URI: a '?' or '#' in the data folder's path is part of a folder name.
     int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) {
@@ -204,16 +285,23 @@ DBConnection::DBConnection(const std::string& connectionText) : file_(DBHelper::
         db_ = nullptr;
         throw DBError(fmt::format("database {}: cannot open it ({})", file_, message));
     }
+    sqlite3_busy_timeout(db_, kBusyMs);
+    if (Identify(file_, device, inode)) {
+        device_ = device;
+        inode_ = inode;
+    }
 }
 
 DBConnection::~DBConnection() {
     Rollback();
-    Park(file_, db_, logged_);
+    Park(file_, db_, logged_, static_cast<dev_t>(device_), static_cast<ino_t>(inode_));
 }
 
 void DBConnection::Release(const std::filesystem::path& file) {
     bool logged = false;
-    sqlite3* db = TakeIdle(file.string(), logged);
+    dev_t device = 0;
+    ino_t inode = 0;
+    sqlite3* db = TakeIdle(file.string(), logged, device, inode);
     if (db) sqlite3_close_v2(db);
 }
 

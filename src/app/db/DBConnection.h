@@ -73,4 +73,8 @@ class DBConnection {
     sqlite3* db_ = nullptr;
     bool inTransaction_ = false;
     bool logged_ = false;
+    // The file it opened, as the file system names it (device, inode): an idle connection is only handed out again
+    // while the file at its path is still this one.
+    std::uint64_t device_ = 0;
+    std::uint64_t inode_ = 0;
 };

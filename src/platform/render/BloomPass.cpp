@@ -41,7 +41,9 @@ void main() {
 }
 )";
 
-// Nine taps of a Gaussian, by linear sampling between texels.
+// Seventeen texels of a Gaussian (sigma 2.4 texels) in nine taps, by linear sampling between pairs of texels. It is
+// the nine-texel Gaussian (sigma 1.7) applied twice, in one pass: every pass of the glow waits for the one before it
+// to be drawn whole, which in software GL costs more than the taps.
 constexpr const char* kBlurFragment = R"(
 precision mediump float;
 in vec2 vUv;
@@ -49,11 +51,15 @@ uniform sampler2D uSource;
 uniform vec2 uStep;
 out vec4 outColor;
 void main() {
-    vec3 c = texture(uSource, vUv).rgb * 0.2270270;
-    c += texture(uSource, vUv + uStep * 1.3846154).rgb * 0.3162162;
-    c += texture(uSource, vUv - uStep * 1.3846154).rgb * 0.3162162;
-    c += texture(uSource, vUv + uStep * 3.2307692).rgb * 0.0702703;
-    c += texture(uSource, vUv - uStep * 3.2307692).rgb * 0.0702703;
+    vec3 c = texture(uSource, vUv).rgb * 0.1632286;
+    c += texture(uSource, vUv + uStep * 1.4394780).rgb * 0.2686633;
+    c += texture(uSource, vUv - uStep * 1.4394780).rgb * 0.2686633;
+    c += texture(uSource, vUv + uStep * 3.3558404).rgb * 0.1213806;
+    c += texture(uSource, vUv - uStep * 3.3558404).rgb * 0.1213806;
+    c += texture(uSource, vUv + uStep * 5.2608213).rgb * 0.0263258;
+    c += texture(uSource, vUv - uStep * 5.2608213).rgb * 0.0263258;
+    c += texture(uSource, vUv + uStep * 7.1304348).rgb * 0.0020161;
+    c += texture(uSource, vUv - uStep * 7.1304348).rgb * 0.0020161;
     outColor = vec4(c, 1.0);
 }
 )";
@@ -136,17 +142,15 @@ void BloomPass::Apply(RenderTarget& target, float threshold, float intensity) {
     glUseProgram(blur_.Id());
     glUniform1i(glGetUniformLocation(blur_.Id(), "uSource"), 0);
     const GLint step = glGetUniformLocation(blur_.Id(), "uStep");
-    // Twice across and down: the second round widens the glow without more taps.
-    for (int round = 0; round < 2; ++round) {
-        b.Bind();
-        glUniform2f(step, 1.0f / static_cast<float>(a.Width()), 0.0f);
-        glBindTexture(GL_TEXTURE_2D, TextureOf(a));
-        DrawQuad();
-        a.Bind();
-        glUniform2f(step, 0.0f, 1.0f / static_cast<float>(a.Height()));
-        glBindTexture(GL_TEXTURE_2D, TextureOf(b));
-        DrawQuad();
-    }
+    // Across, then down.
+    b.Bind();
+    glUniform2f(step, 1.0f / static_cast<float>(a.Width()), 0.0f);
+    glBindTexture(GL_TEXTURE_2D, TextureOf(a));
+    DrawQuad();
+    a.Bind();
+    glUniform2f(step, 0.0f, 1.0f / static_cast<float>(a.Height()));
+    glBindTexture(GL_TEXTURE_2D, TextureOf(b));
+    DrawQuad();
 
     target.Bind();
     glEnable(GL_BLEND);

@@ -103,6 +103,8 @@ void GlPainter::Begin(int width, int height) {
     turns_.clear();
     vertices_.clear();
     drawCalls_ = 0;
+    screen_ = {0.0f, 0.0f, static_cast<float>(width), static_cast<float>(height)};
+    visible_ = screen_;
     drawing_ = Ready();
     if (!drawing_) return;
     if (auto* white = dynamic_cast<GlTexture*>(WhiteTexture().get())) white_ = white->Id();
@@ -138,7 +140,8 @@ void GlPainter::StrokeRect(const Rect& rect, const glm::vec4& color, float width
 }
 
 void GlPainter::Shape(const Rect& rect, const glm::vec4& color, float radius, float stroke) {
-    if (!drawing_ || rect.w <= 0.0f || rect.h <= 0.0f) return;
+    // Nothing to see costs no pixels: a clear colour is not drawn.
+    if (!drawing_ || rect.w <= 0.0f || rect.h <= 0.0f || color.a <= 0.0f) return;
     UseTexture(white_);
     const Rect shape = transform_.ToPixel(rect);
     // One pixel more all round, so that the soft edge has room.
@@ -148,7 +151,7 @@ void GlPainter::Shape(const Rect& rect, const glm::vec4& color, float radius, fl
 }
 
 void GlPainter::DrawSprite(const Sprite& sprite, const Rect& rect, const glm::vec4& tint, bool sliced) {
-    if (!drawing_ || rect.w <= 0.0f || rect.h <= 0.0f) return;
+    if (!drawing_ || rect.w <= 0.0f || rect.h <= 0.0f || tint.a <= 0.0f) return;
     auto* texture = dynamic_cast<const GlTexture*>(sprite.texture.get());
     if (!texture) texture = dynamic_cast<const GlTexture*>(PlaceholderTexture().get());
     if (!texture) return;
@@ -178,6 +181,11 @@ void GlPainter::DrawSprite(const Sprite& sprite, const Rect& rect, const glm::ve
 
 void GlPainter::Quad(const Rect& p, const glm::vec4& uv, const glm::vec4& color, const Rect& shapePixels, float radius,
                      float stroke) {
+    // A quad wholly outside the screen or the clip (the rows of a list scrolled away) is left out; a turned one is
+    // drawn, as its corners move.
+    if (turns_.empty() && (p.x >= visible_.x + visible_.w || p.x + p.w <= visible_.x ||
+                           p.y >= visible_.y + visible_.h || p.y + p.h <= visible_.y))
+        return;
     if (vertices_.size() / 4 >= kMaxQuads) Flush();
     const glm::vec2 center = shapePixels.Center();
     const glm::vec2 half{shapePixels.w * 0.5f, shapePixels.h * 0.5f};
@@ -230,6 +238,7 @@ void GlPainter::PopClip() {
 void GlPainter::ApplyClip() {
     if (clips_.Empty()) {
         glDisable(GL_SCISSOR_TEST);
+        visible_ = screen_;
         return;
     }
     const Rect p = transform_.ToPixel(clips_.Current());
@@ -238,6 +247,8 @@ void GlPainter::ApplyClip() {
     const auto y1 = static_cast<GLint>(std::floor(p.y + p.h + 0.5f));
     glEnable(GL_SCISSOR_TEST);
     glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+    visible_ = {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(std::max(0, x1 - x0)),
+                static_cast<float>(std::max(0, y1 - y0))};
 }
 
 void GlPainter::Flush() {

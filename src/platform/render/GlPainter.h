@@ -55,6 +55,9 @@ class GlPainter final : public Painter {
     GLint viewportLocation_ = -1;
     CanvasTransform transform_;
     ClipStack clips_;
+    // In pixels: the picture, and the part of it that the clips leave.
+    Rect screen_;
+    Rect visible_;
     // Each turn pushed so far, composed: pixels to pixels.
     std::vector<glm::mat3> turns_;
     std::vector<PainterVertex> vertices_;

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <chrono>
 #include <locale>
+#include <thread>
 
 #include "app/db/DBConnection.h"
 #include "app/db/DBHelper.h"
@@ -144,6 +146,21 @@ TEST_F(DBHelperTest, AWrittenFileKeepsALogThatAnyOtherConnectionReads) {
     EXPECT_THAT(DBHelper::Read("URI=file:" + shipped.string(), "select id from c"), ElementsAre("1"));
     EXPECT_EQ(Engine::Files::Read(shipped), bytes);
     EXPECT_EQ(HeaderMode(shipped), 1);
+}
+
+TEST_F(DBHelperTest, ALongLogIsFoldedBackIntoTheFileWhileItStaysOpen) {
+    const std::string file = DBHelper::GetDBFilePath(db_);
+    const std::string page(4000, 'x');
+    // Well over the thousand pages after which a log is folded back, in commits of a few pages each.
+    for (int i = 0; i < 400; ++i)
+        DBHelper::ExeQuery(db_, "insert into t (name) values (?), (?), (?)", {page, page, page});
+    // The fold runs beside the game; rows reach the database file itself without any connection closing. Unfolded,
+    // the file would hold little more than the table's first page; the first fold alone brings hundreds.
+    std::error_code ec;
+    for (int wait = 0; wait < 600 && std::filesystem::file_size(file, ec) < 1'000'000; ++wait)
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_GE(std::filesystem::file_size(file, ec), 1'000'000u);
+    EXPECT_EQ(DBHelper::Count(db_, "select count(*) from t"), 1200);
 }
 
 TEST_F(DBHelperTest, AFileReplacedOrRemovedIsNeverReadThroughItsOldLog) {
