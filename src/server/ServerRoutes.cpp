@@ -21,9 +21,9 @@ const char* TypeOf(const std::filesystem::path& path) {
     return path.extension() == ".html" ? kHtml : kText;
 }
 
-void Answer(Response& response, int status, std::string body, const char* type = kText) {
+void Answer(Response& response, int status, const std::string& body, const char* type = kText) {
     response.status = status;
-    response.set_content(std::move(body), type);
+    response.set_content(body, type);
 }
 
 // A data file that is broken is the server's fault, never the player's: it is logged, and the game hears a 500.

@@ -219,8 +219,9 @@ Rect LabelRect(int index, int count) {
     const int columns = 5;
     const int rows = (count + columns - 1) / columns;
     const float w = 190.0f, h = 52.0f;
-    const float x = 30.0f + static_cast<float>(index % columns) * 210.0f;
-    const float y = 1920.0f - 160.0f - static_cast<float>(index / columns) * (1600.0f / static_cast<float>(rows));
+    const int column = index % columns, line = index / columns;
+    const float x = 30.0f + static_cast<float>(column) * 210.0f;
+    const float y = 1920.0f - 160.0f - static_cast<float>(line) * (1600.0f / static_cast<float>(rows));
     return {x, y, w, h};
 }
 

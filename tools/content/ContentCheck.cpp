@@ -15,8 +15,7 @@ void Report::Problem(const Place& where, std::string_view message) {
     lines_.push_back(fmt::format("{}: {}", where.Text(), message));
 }
 
-Entry::Entry(Report& report, Place where, YAML::Node node)
-    : report_(report), where_(std::move(where)), node_(std::move(node)) {}
+Entry::Entry(Report& report, Place where, YAML::Node node) : report_(report), where_(std::move(where)), node_(node) {}
 
 bool Entry::Has(std::string_view field) const {
     return node_[std::string(field)].IsDefined();

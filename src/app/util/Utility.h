@@ -16,15 +16,13 @@ namespace Engine::Ui {
 class EventSystem;
 }
 
-// Small functions nearly every part of the game calls: messages and terms, the scene and its objects, durations,
-// enumerations and sharing. The random functions live in app/random/RandomFunctions.h, the cipher and the device
-// files in app/cipher/.
+// Small functions nearly every part of the game calls: messages and terms, the scene and its objects, durations and
+// enumerations. Sharing a screenshot lives in app/util/Share.h. The random functions live in
+// app/random/RandomFunctions.h, the cipher and the device files in app/cipher/.
 namespace Utility {
 
 // The scene that every launch starts in. It is not one of the scenes the game changes to.
 inline constexpr const char* kStartSceneName = "Start";
-// The screenshot that sharing writes into the data folder.
-inline constexpr const char* kShareImageName = "image.png";
 
 // ---- messages and text ----
 
@@ -77,10 +75,6 @@ bool IsPointerOnUI(const Engine::Ui::EventSystem& eventSystem, const std::vector
                    const std::vector<std::string>& ignoreGUIObjectNames = {});
 // The game runs as in its editor: the setting "developer".
 bool IsRunOnEditor();
-
-// Takes a screenshot into the data folder and shares it with the text: on the desktop the text goes to the
-// clipboard and the log names the picture. A failed capture ends the routine and is logged.
-Engine::Routine ShareSNS(std::string msg, std::string url);
 
 // ---- enumerations ----
 

@@ -9,7 +9,7 @@
 namespace Quarn::Item::Gems {
 
 std::shared_ptr<const SimpleGemModel> SimpleGemModel::Create(Gem::EffectType effectType) {
-    if (effectType == Gem::EffectType::specific_killer || !Engine::EnumName(effectType).size())
+    if (effectType == Gem::EffectType::specific_killer || Engine::EnumName(effectType).empty())
         throw std::out_of_range("effectType: a simple gem cannot hold " + std::to_string(static_cast<int>(effectType)));
     return std::shared_ptr<const SimpleGemModel>(new SimpleGemModel(effectType));
 }

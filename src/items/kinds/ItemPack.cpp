@@ -55,7 +55,7 @@ std::pair<std::string, int> ItemPack::GetPackedIteminfoFromItemInfo(const Item::
 }
 
 std::string ItemPack::GetPackedItemNameFromitemInfo(const Item::ItemInfo& itemInfo, bool localize) {
-    const std::string packed = GetPackedIteminfoFromItemInfo(itemInfo).first;
+    std::string packed = GetPackedIteminfoFromItemInfo(itemInfo).first;
     if (!localize) return packed;
     return Replace0(Utility::Translate("Item/pack_of_x", true), Utility::Translate("Item/" + packed, true));
 }

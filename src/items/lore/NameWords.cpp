@@ -60,7 +60,7 @@ std::string Spaced(std::initializer_list<const std::string*> words) {
 }  // namespace
 
 std::string NameWords::Join(const std::string& kind, bool japanese) const {
-    const std::string name = japanese ? rank + element + kind : Spaced({&rank, &element, &kind});
+    std::string name = japanese ? rank + element + kind : Spaced({&rank, &element, &kind});
     if (extra1.empty()) return name;
     return japanese ? name + " " + extra1 + extra2 : name + "\n<" + Spaced({&extra1, &extra2}) + ">";
 }

@@ -66,7 +66,7 @@ std::string StoryMaker::ReplaceRandomWords(std::string story) {
 
 std::string StoryMaker::ReplaceWord(std::string story, std::string_view tag) {
     if (story.find(tag) == std::string::npos) return story;
-    const auto* entry = &kTags[0];
+    const auto* entry = kTags.data();
     for (const auto& t : kTags)
         if (t.first == tag) entry = &t;
     std::string word = RandomStringArrChoice(Lore().*(entry->second));

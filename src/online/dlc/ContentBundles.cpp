@@ -184,7 +184,7 @@ Engine::Routine ContentBundles::Download(std::vector<std::string> labelsOrKeys, 
     Engine::Net::HttpRequest catalogueRequest = Engine::Net::Http::Get(CatalogueUrl());
     co_await catalogueRequest;
     std::vector<ContentBundle> missing;
-    std::string catalogueText = catalogueRequest.Body();
+    const std::string& catalogueText = catalogueRequest.Body();
     try {
         if (catalogueRequest.Status() != 200) throw std::invalid_argument("the content catalogue was not fetched");
         auto catalogue = ParseCatalogue(catalogueText);

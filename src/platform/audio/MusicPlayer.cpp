@@ -3,6 +3,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/MusicTrack.h"
@@ -14,7 +15,7 @@ namespace {
 MusicPlayer* gOwner = nullptr;  // the player whose track is on the mixer's music stream
 
 int Millis(float seconds) {
-    return static_cast<int>(std::max(0.0f, seconds) * 1000.0f + 0.5f);
+    return static_cast<int>(std::lround(std::max(0.0f, seconds) * 1000.0f));
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 #include <string_view>
 #include <vector>
 
-typedef struct _Mix_Music Mix_Music;
+// SDL_mixer's own declaration, so that this header need not include the library's.
+typedef struct _Mix_Music Mix_Music;  // NOLINT(bugprone-reserved-identifier, modernize-use-using)
 
 namespace Engine {
 

@@ -14,7 +14,6 @@ class AudioClip;
 class AudioSource;
 namespace Ui {
 class Label;
-class Image;
 }  // namespace Ui
 }  // namespace Engine
 

@@ -152,9 +152,12 @@ const Container::Picture* Container::FindPicture(const char* src) {
             picture.path = *path;
             if (IsSvg(*path)) {
                 picture.width = picture.height = kSvgSize;
-            } else if ((picture.texture = LoadTexture(path->string()))) {
-                picture.width = picture.texture->Width();
-                picture.height = picture.texture->Height();
+            } else {
+                picture.texture = LoadTexture(path->string());
+                if (picture.texture) {
+                    picture.width = picture.texture->Width();
+                    picture.height = picture.texture->Height();
+                }
             }
         }
     }

@@ -8,6 +8,7 @@
 #include <limits>
 #include <regex>
 #include <sstream>
+#include <vector>
 
 #include "platform/core/Paths.h"
 #include "platform/crypto/Sha256.h"

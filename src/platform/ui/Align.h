@@ -11,8 +11,9 @@ ENGINE_ENUM(Align, int, TopLeft, Top, TopRight, Left, Center, Right, BottomLeft,
 
 // The alignment as fractions of the free room, x from the left and y from the bottom.
 constexpr glm::vec2 AlignFraction(Align a) {
-    int i = static_cast<int>(a);
-    return {static_cast<float>(i % 3) * 0.5f, 1.0f - static_cast<float>(i / 3) * 0.5f};
+    const int i = static_cast<int>(a);
+    const int column = i % 3, row = i / 3;
+    return {static_cast<float>(column) * 0.5f, 1.0f - static_cast<float>(row) * 0.5f};
 }
 
 }  // namespace Engine::Ui

@@ -127,7 +127,8 @@ void Grid::Arrange(const Rect& rect, std::vector<Item>& items) const {
     float left = inner.x + (inner.w - blockW) * align.x;
     float top = inner.y + inner.h - (inner.h - blockH) * (1.0f - align.y);
     for (int i = 0; i < n; ++i) {
-        float col = static_cast<float>(i % columns), row = static_cast<float>(i / columns);
+        const int column = i % columns, line = i / columns;
+        float col = static_cast<float>(column), row = static_cast<float>(line);
         items[static_cast<std::size_t>(i)].rect = {left + col * (cellSize_.x + cellSpacing_.x),
                                                    top - (row + 1) * cellSize_.y - row * cellSpacing_.y, cellSize_.x,
                                                    cellSize_.y};

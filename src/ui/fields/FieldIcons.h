@@ -18,7 +18,7 @@ inline Engine::Build::GroupNode<Engine::Ui::Row> CenteredIcon(std::string name, 
     return Engine::Build::Row(name + "Row")
         .Align(Engine::Ui::Align::Center)
         .Fit(false, true)
-        .Child(Engine::Build::Image(std::move(name))
+        .Child(Engine::Build::Image(name)
                    .Sprite(FieldIcon(icon, pixels))
                    .Preferred(static_cast<float>(pixels), static_cast<float>(pixels)));
 }

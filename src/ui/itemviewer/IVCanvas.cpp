@@ -9,6 +9,7 @@
 #include "app/registry/Locator.h"
 #include "app/sound/ISpeaker.h"
 #include "app/sound/SpeakerPaths.h"
+#include "app/util/Share.h"
 #include "app/util/Utility.h"
 #include "field/FieldItem.h"
 #include "field/FieldManager.h"

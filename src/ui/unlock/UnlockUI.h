@@ -15,7 +15,6 @@ class MapChest;
 
 namespace Engine::Ui {
 class Label;
-class Image;
 }  // namespace Engine::Ui
 
 // The lock-picking window of a scene. A lock hands itself in with Init and the window is shown: the player confirms,

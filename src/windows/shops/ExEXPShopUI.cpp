@@ -171,7 +171,7 @@ Build::Node Trade(std::string name, const std::string& icon, const std::string& 
         .Spacing(8)
         .StretchChildren()
         .Children({
-            Build::SecondaryButton(std::move(name), "")
+            Build::SecondaryButton(name, "")
                 .Term(term)
                 .Icon(Engine::LoadIconSprite(icon, 72))
                 .OnClick(action)

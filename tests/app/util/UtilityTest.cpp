@@ -2,6 +2,7 @@
 
 #include "app/registry/IToast.h"
 #include "app/registry/Locator.h"
+#include "app/util/Share.h"
 #include "app/util/Utility.h"
 #include "platform/app/App.h"
 #include "platform/core/Clock.h"
