@@ -339,7 +339,7 @@ Engine::Object* DebugUI::StartMiniEvent(const std::string& scenarioName) {
     if (!scenarioName.empty()) {
         std::optional<Scenario> scenario = Engine::ParseEnum<Scenario>(scenarioName);
         if (!scenario) {
-            Utility::Toast("wrong minievent id");
+            Utility::TransToast("debug/wrong_minievent_id");
             return nullptr;
         }
         eventID = MiniEventManager::GenEvent(now, *scenario, now + kMiniEventLifeSec);

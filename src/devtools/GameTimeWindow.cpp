@@ -49,6 +49,9 @@ void GameTimeWindow::RegisterTemplate() {
             .After([](Object& window) {
                 if (Object* title = window.FindDeep("Title"))
                     title->GetComponent<Engine::Ui::Label>()->SetTerm("debug/game_clock");
+                // Filled as it opens: the clock's routine first runs a frame later, and the window would open blank.
+                if (Object* text = window.FindDeep("ClockText"))
+                    text->GetComponent<Engine::Ui::Label>()->SetText(ClockText());
                 window.AddComponent<GameTimeWindow>();
             })(root);
     });

@@ -63,7 +63,7 @@ std::string FieldNameHelper::GenFieldName(FieldType fieldType, std::string_view 
 std::string FieldNameHelper::GenReadableName(FieldType fieldType) {
     const std::string lang = Utility::GetCurrentLanguage();
     std::string prefix = fieldType == FieldType::forest_dungeon ? Utility::Translate("Field/unstable", true) : "";
-    if (!NoWordSpace(lang)) prefix += " ";
+    if (!prefix.empty() && !NoWordSpace(lang)) prefix += " ";
     switch (fieldType) {
         case FieldType::dungeon:
             return std::string(kFirstDungeonName);

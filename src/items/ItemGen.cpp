@@ -440,7 +440,7 @@ ItemDict ItemGen::GenRareStone(int amount) {
     item["rarity"] = "5";
     item["type"] = Name(G::ItemType::rare_stone);
     item["model"] = "ItemModels/rare_stone";
-    item["name"] = Text(amount) + "  " + Utility::Translate("Item/rare_stone", true);
+    item["name"] = Text(amount) + " " + Utility::Translate("Item/rare_stone", true);
     item["amount"] = Text(amount);
     item["description"] = Utility::Translate("ItemDesc/rare_stone");
     return item;

@@ -141,6 +141,15 @@ bool Post::HasUnreadMail() {
     return false;
 }
 
+std::string Post::TextInLanguage(const std::string& stored, std::string_view language) {
+    if (!stored.starts_with('{')) return stored;
+    const Json texts = Json::parse(stored, nullptr, false);
+    if (!texts.is_object()) return stored;
+    for (const char* code : {language == "Japanese" ? "ja" : "en", "en"})
+        if (auto found = texts.find(code); found != texts.end() && found->is_string()) return found->get<std::string>();
+    return stored;
+}
+
 int Post::ParsePostJSON(std::string_view text) {
     Json root = Json::parse(text, nullptr, false);
     if (!root.is_object() || !root.contains("datalist") || !root["datalist"].is_array()) {

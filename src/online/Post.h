@@ -46,6 +46,11 @@ class Post final : public Engine::Component {
     // mail list at all.
     static int ParsePostJSON(std::string_view text);
 
+    // A mail's title or message in the player's language. A text written in several holds a JSON object of
+    // language code ("en", "ja") to text: the entry of `language` ("Japanese" or "English"), else the English one.
+    // Any other text is one language only and is shown as it stands.
+    static std::string TextInLanguage(const std::string& stored, std::string_view language);
+
     // What taking a stored mail's attachments came to.
     enum class Receive {
         Received,         // handed to the loot service and marked as taken

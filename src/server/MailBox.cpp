@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "server/ServerData.h"
 
@@ -22,10 +23,24 @@ Mail ParseMail(const std::string& name, const std::string& text) {
     for (auto& [key, value] : root.items())
         if (key != "title" && key != "message" && key != "items")
             throw DataError(fmt::format("mail/{}: unknown key \"{}\"", name, key));
-    if (!root.contains("title") || !root["title"].is_string() || !root.contains("message") ||
-        !root["message"].is_string())
-        throw DataError(fmt::format("mail/{}: needs a \"title\" and a \"message\" text", name));
-    Mail mail{name, root["title"].get<std::string>(), root["message"].get<std::string>(), {}};
+    // A text, or an object of language code to text for a mail written in several; the game shows the player's.
+    auto textAt = [&](const char* key) -> std::optional<std::string> {
+        if (!root.contains(key)) return std::nullopt;
+        const auto& value = root[key];
+        if (value.is_string()) return value.get<std::string>();
+        if (!value.is_object() || value.empty() || !value.contains("en")) return std::nullopt;
+        for (const auto& [language, words] : value.items())
+            if (!words.is_string()) return std::nullopt;
+        return value.dump();
+    };
+    auto title = textAt("title");
+    auto message = textAt("message");
+    if (!title || !message)
+        throw DataError(fmt::format(
+            "mail/{}: needs a \"title\" and a \"message\", each a text or an object of language to text with "
+            "\"en\"",
+            name));
+    Mail mail{name, *title, *message, {}};
     if (root.contains("items")) {
         if (!root["items"].is_array()) throw DataError(fmt::format("mail/{}: \"items\" is no list", name));
         for (const auto& item : root["items"]) {

@@ -408,8 +408,9 @@ std::string EnemyMapObject::GenEnemyHUDText(const std::string& name, int rarity,
         if (rarity == 2 || rarity == 100) text += "<color=purple>";
     }
     if (rarity == 100) text += "<" + Utility::Translate("NPC/dungeon_master", true) + ">\n";
-    text += Engine::FormatText("{0} {1} LV.{2}", abilityNamePrefix, Utility::Translate("NPC/" + name, true),
-                               std::to_string(level));
+    // An enemy without an ability has no prefix, and then no gap before its name either.
+    if (!abilityNamePrefix.empty()) text += abilityNamePrefix + " ";
+    text += Engine::FormatText("{0} LV.{1}", Utility::Translate("NPC/" + name, true), std::to_string(level));
     if (useSprite) {
         if (rarity == 0 || rarity == 100) text += "<sprite name=skelton>";
         if (rarity == 2) text += "<sprite name=crown>";

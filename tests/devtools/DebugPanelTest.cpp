@@ -11,6 +11,7 @@
 #include "items/Storage.h"
 #include "platform/core/Random.h"
 #include "platform/core/Templates.h"
+#include "platform/text/Localization.h"
 #include "platform/ui/Button.h"
 #include "story/minievents/MiniEventDB.h"
 #include "story/quests/QuestTestFixture.h"
@@ -40,6 +41,10 @@ TEST_F(DebugPanelTest, AMiniEventNameThatNamesNoScenarioToastsAndMakesNothing) {
         EXPECT_EQ(toast_->texts.back(), "wrong minievent id") << name;
     }
     EXPECT_TRUE(MiniEventDB::LoadAll().empty());
+    Engine::Localization::SetCurrent(Engine::Language::Japanese);
+    DebugUI::StartMiniEvent("no_such_event");
+    EXPECT_EQ(toast_->texts.back(), "そのミニイベントIDはありません") << "in the player's language";
+    Engine::Localization::SetCurrent(Engine::Language::English);
 }
 
 TEST_F(DebugPanelTest, KillerGemsAreStoredEvenWithoutAWeapon) {

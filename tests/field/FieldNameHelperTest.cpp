@@ -25,8 +25,12 @@ TEST(FieldNameHelper, NamesAreThreeWordsInTheLanguage) {
     std::string name = FieldNameHelper::GenReadableName(FieldType::castle_dungeon);
     Engine::Random::Global().InitState(3);
     EXPECT_EQ(FieldNameHelper::GenReadableName(FieldType::castle_dungeon), name) << "the same seed, the same name";
-    EXPECT_EQ(name.front(), ' ');
-    EXPECT_GE(std::count(name.begin(), name.end(), ' '), 3) << name;
+    EXPECT_NE(name.front(), ' ') << "no gap where a castle has no prefix";
+    EXPECT_EQ(std::count(name.begin(), name.end(), ' '), 2) << name;
+    Engine::Localization::Set(Engine::Language::English, "Field/unstable", "Unstable");
+    const std::string unstable = FieldNameHelper::GenReadableName(FieldType::forest_dungeon);
+    EXPECT_EQ(unstable.rfind("Unstable ", 0), 0u) << unstable;
+    EXPECT_EQ(std::count(unstable.begin(), unstable.end(), ' '), 3) << unstable;
 
     Engine::Localization::SetCurrent(Engine::Language::Japanese);
     Engine::Localization::Set(Engine::Language::Japanese, "Field/unstable", "不安定な");

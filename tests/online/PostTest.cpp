@@ -73,6 +73,24 @@ TEST_F(PostTest, StoresEachEntryWithItsItemsAndNoneTaken) {
     EXPECT_EQ(StoredMail().size(), 4u);
 }
 
+TEST(PostTexts, AMailWrittenInSeveralLanguagesShowsThePlayersOnly) {
+    const std::string both = R"({"en":"Welcome!","ja":"ようこそ！"})";
+    struct Case {
+        std::string stored;
+        std::string_view language;
+        std::string shown;
+    };
+    for (const auto& c : {
+             Case{both, "English", "Welcome!"},
+             Case{both, "Japanese", "ようこそ！"},
+             Case{R"({"en":"Only English"})", "Japanese", "Only English"},
+             Case{"Welcome! / ようこそ！", "Japanese", "Welcome! / ようこそ！"},
+             Case{"{not json", "English", "{not json"},
+             Case{R"({"fr":"Bonjour"})", "English", R"({"fr":"Bonjour"})"},
+         })
+        EXPECT_EQ(Post::TextInLanguage(c.stored, c.language), c.shown) << c.stored << " in " << c.language;
+}
+
 TEST_F(PostTest, HasNoUnreadMailInAnEmptyTable) {
     Post::InitMailTable();
     EXPECT_FALSE(Post::HasUnreadMail());

@@ -140,7 +140,7 @@ TEST_F(BuiltInServerTest, EveryAddressAnswersInItsFormat) {
     // The shipped letters, in the order of their file names: the welcome letter first.
     ASSERT_EQ(list.size(), 3u);
     auto data = list[0].at("data");
-    EXPECT_TRUE(data.at("title").get<std::string>().starts_with("Welcome"));
+    EXPECT_EQ(nlohmann::json::parse(data.at("title").get<std::string>()).at("en"), "Welcome to Hollowmere!");
     EXPECT_EQ(data.at("sec"), std::to_string(kJuly2026));
     EXPECT_EQ(data.at("item_list").size(), 3u);
     for (auto& item : data.at("item_list"))
@@ -178,6 +178,14 @@ TEST_F(BuiltInServerTest, MailGoesToEachPlayerOnceAcrossRuns) {
     auto news = nlohmann::json::parse(TextCipher(kKeySource).Decode(PostMail(MailRequest(kRandomId)).Body()));
     EXPECT_EQ(news["datalist"][0]["data"]["title"], "News");
     EXPECT_EQ(news["datalist"][0]["data"]["item_list"], nlohmann::json::array());
+    // A mail written in both languages goes out whole; the game shows the player's.
+    Engine::Files::Replace(folder_ / "data" / "mail" / "news2.json",
+                           R"({"title": {"en": "Fair", "ja": "祭り"}, "message": {"en": "Come", "ja": "来てね"}})");
+    auto fair = nlohmann::json::parse(TextCipher(kKeySource).Decode(PostMail(MailRequest(kRandomId)).Body()));
+    EXPECT_EQ(nlohmann::json::parse(fair["datalist"][0]["data"]["title"].get<std::string>())["ja"], "祭り");
+    EXPECT_EQ(nlohmann::json::parse(fair["datalist"][0]["data"]["message"].get<std::string>())["en"], "Come");
+    Engine::Files::Replace(folder_ / "data" / "mail" / "news3.json", R"({"title": {"ja": "祭り"}, "message": "Hi"})");
+    EXPECT_EQ(PostMail(MailRequest(kRandomId)).Status(), 500) << "a mail without its English text is refused";
 
     for (std::string bad :
          {std::string("not base64!"), TextCipher(kKeySource).Encode("{\"id\": \"x\"}"), std::string()})

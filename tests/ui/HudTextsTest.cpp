@@ -4,7 +4,11 @@
 #include <tuple>
 
 #include "items/ItemNodeTextColor.h"
+#include "platform/core/Templates.h"
+#include "platform/core/World.h"
 #include "platform/text/Localization.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Widget.h"
 #include "ui/EntityHUD.h"
 #include "ui/UIManager.h"
 #include "ui/hud/MapCanvas.h"
@@ -102,6 +106,18 @@ TEST(EntityLabels, StandAboveTheEntityOrOutOfSightBehindTheCamera) {
     EXPECT_EQ(EntityHUD::LabelPosition({100, 200, -1}), glm::vec3(-1000, -1000, 0));
     EXPECT_FLOAT_EQ(EntityHUD::NextHue(0.5f), 0.51f);
     EXPECT_FLOAT_EQ(EntityHUD::NextHue(0.995f), 0.0f) << "past 1 the cycle starts again";
+}
+
+// A label is made as soon as its text is set, which may be frames before its entity is first placed on screen.
+TEST(EntityLabels, ANewLabelStaysOutOfSightUntilItIsPlaced) {
+    Engine::World::Get().Reset();
+    Engine::Templates::Register(EntityHUD::kTextPath, [](Engine::Object& o) { o.AddComponent<Engine::Ui::Label>(); });
+    auto& hud = Engine::Object::Create("Enemy").AddComponent<EntityHUD>();
+    hud.SetText("Mouse Soldier LV.2");
+    ASSERT_NE(hud.TextObject(), nullptr);
+    EXPECT_EQ(Engine::Ui::Widget::Of(*hud.TextObject()).AnchoredPosition(), glm::vec2(-1000, -1000));
+    Engine::World::Get().Reset();
+    Engine::Templates::Clear();
 }
 
 TEST(ItemNamePopUp, CountAndRarityColour) {

@@ -7,6 +7,7 @@
 #include "items/loot/LootTest.h"
 #include "items/weapons/usecase/WeaponSlotAccess.h"
 #include "platform/core/Templates.h"
+#include "platform/text/Localization.h"
 #include "platform/ui/Label.h"
 #include "ui/UIManager.h"
 #include "ui/itemlist/GeneralItemListUI.h"
@@ -85,7 +86,7 @@ TEST_F(StorageTransferTest, PushingStopsAtTheFirstStackThatDoesNotFit) {
     const int torch = static_cast<int>(Storage::AddItem2Inventory("torch", "", 1));
     const int pick = static_cast<int>(Storage::AddItem2Inventory("lockpick", "", 1));
     Open(*house_, true);
-    EXPECT_EQ(Info(), "4/100 >>> 47/50") << "the bag gives";
+    EXPECT_EQ(Info(), "Bag 4/100 → Storage 47/50") << "the bag gives";
     Choose(*house_, herbs, 2, true);
     Choose(*house_, torch, 1, true);
     Choose(*house_, pick, 1, true);
@@ -96,10 +97,31 @@ TEST_F(StorageTransferTest, PushingStopsAtTheFirstStackThatDoesNotFit) {
     EXPECT_EQ(toast_->texts, std::vector<std::string>{Utility::Translate("etc/no_house_storage_space")});
     EXPECT_EQ(Count(SpeakerPaths::ngSE1), 1);
     EXPECT_EQ(Count(SpeakerPaths::throwAwaySE), 1) << "one put-away sound for what did move";
-    EXPECT_EQ(Info(), "1/100 >>> 50/50");
+    EXPECT_EQ(Info(), "Bag 1/100 → Storage 50/50");
     EXPECT_EQ(Row(*house_, herbs), nullptr) << "a whole stack leaves the list";
     ASSERT_NE(Row(*house_, pick), nullptr);
     EXPECT_TRUE(Row(*house_, pick)->Selected()) << "the refused row is left as it was";
+}
+
+TEST_F(StorageTransferTest, TheCountLineNamesBothSidesGiverFirstInEitherLanguage) {
+    Storage::AddItem("ration", "", 3, false, HouseStorageUI::placeName);
+    Storage::AddItem2Inventory("torch", "", 1);
+    struct Case {
+        Engine::Language language;
+        bool push;
+        std::string expected;
+    };
+    for (const auto& c : {
+             Case{Engine::Language::English, true, "Bag 1/100 → Storage 3/50"},
+             Case{Engine::Language::English, false, "Storage 3/50 → Bag 1/100"},
+             Case{Engine::Language::Japanese, true, "バッグ 1/100 → 倉庫 3/50"},
+             Case{Engine::Language::Japanese, false, "倉庫 3/50 → バッグ 1/100"},
+         }) {
+        Engine::Localization::SetCurrent(c.language);
+        Open(*house_, c.push);
+        EXPECT_EQ(Info(), c.expected);
+    }
+    Engine::Localization::SetCurrent(Engine::Language::English);
 }
 
 TEST_F(StorageTransferTest, PartOfAStackMovesAndItsRowShowsWhatIsLeft) {

@@ -20,11 +20,12 @@ Build::GroupNode<Ui::Row> Row(std::string name) {
         .With([](Object& o) { o.AddComponent<Ui::Button>(); })
         .Children({
             Build::Image("ItemIcon").Size(80, 80).PassPointers(),
-            // A long name shrinks to fit its row, as in the inventory.
+            // Every row keeps the list's font size: a long line, a weapon's with its attack and attributes, wraps
+            // and what its row cannot hold ends in an ellipsis.
             Build::Label("Text")
                 .Rich(true)
                 .Align(Ui::Align::Left)
-                .Overflow(Ui::Overflow::Shrink)
+                .Overflow(Ui::Overflow::Ellipsis)
                 .Flexible(1, 0)
                 .PreferredWidth(0),
         });

@@ -56,7 +56,14 @@ void EntityHUD::GenTextObj() {
     if (textObj_) return;
     UIManager* ui = UIManager::Instance();
     Object* canvas = ui ? ui->EntityHUDCanvas() : nullptr;
-    if (Object* label = Engine::Templates::Instantiate(kTextPath, canvas)) textObj_ = Engine::Handle<Object>(*label);
+    Object* label = Engine::Templates::Instantiate(kTextPath, canvas);
+    if (!label) return;
+    textObj_ = Engine::Handle<Object>(*label);
+    // Out of sight until the first placing over the entity: a label made before it would stand in the middle of the
+    // screen, over every other new one.
+    auto& w = Engine::Ui::Widget::Of(*label);
+    w.SetAnchors({0, 0}, {0, 0});
+    w.SetAnchoredPosition({outScreenPos.x, outScreenPos.y});
 }
 
 void EntityHUD::SetText(const std::string& text) {

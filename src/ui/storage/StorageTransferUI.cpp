@@ -20,11 +20,13 @@ using Engine::Object;
 using Quarn::Item::Item;
 
 std::string StorageTransferUI::PushInfo(int inventoryNum, int inventoryMax, int storageNum, int storageMax) {
-    return Engine::FormatText("{0}/{1} >>> {2}/{3}", inventoryNum, inventoryMax, storageNum, storageMax);
+    return Engine::FormatText(Utility::Translate("etc/push_storage_counts", true), inventoryNum, inventoryMax,
+                              storageNum, storageMax);
 }
 
 std::string StorageTransferUI::PullInfo(int inventoryNum, int inventoryMax, int storageNum, int storageMax) {
-    return Engine::FormatText("{2}/{3} >>> {0}/{1}", inventoryNum, inventoryMax, storageNum, storageMax);
+    return Engine::FormatText(Utility::Translate("etc/pull_storage_counts", true), inventoryNum, inventoryMax,
+                              storageNum, storageMax);
 }
 
 void StorageTransferUI::OnPushButton() {

@@ -345,8 +345,11 @@ void RegisterUnlockWindow() {
                     .StretchChildren()
                     .Fit(false, true)
                     .Children({
+                        // A row measures its text unwrapped, so the question's last wrapped line gets room of
+                        // its own above the buttons.
                         Build::Row("ConfirmRow")
                             .Spacing(24)
+                            .Padding(Ui::Padding{0, 0, 0, 48})
                             .Fit(false, true)
                             .Children({
                                 Build::Image("PadlockIcon").Sprite(IconOf("padlock", 160)).Preferred(140, 140),

@@ -169,13 +169,13 @@ void PostUI::OnClose() {
 void MailNode::Init(std::int64_t mailID, const std::string& title, const std::string& message,
                     const std::string& itemsJson, std::int64_t sec, bool got) {
     mailID_ = mailID;
-    title_ = title;
-    message_ = message;
+    title_ = Post::TextInLanguage(title, Utility::GetCurrentLanguage());
+    message_ = Post::TextInLanguage(message, Utility::GetCurrentLanguage());
     itemsJson_ = itemsJson;
     sec_ = sec;
     got_ = got;
     if (Object* label = Owner().FindDeep("Text"))
-        if (auto* text = label->GetComponent<Ui::Label>()) text->SetText(title);
+        if (auto* text = label->GetComponent<Ui::Label>()) text->SetText(title_);
 }
 
 void MailNode::OnTap() {

@@ -259,7 +259,10 @@ TEST_F(ItemGenTest, MoneyAndRareStones) {
     EXPECT_EQ(ItemGen::GenMoney(2'000'000'000, 4.0f)["amount"], std::to_string(INT32_MAX)) << "no overflow";
 
     Json stones = ItemGen::GenRareStone(7);
-    EXPECT_EQ(stones["name"], "7  " + Engine::Localization::Translate("Item/rare_stone"));
+    EXPECT_EQ(stones["name"], "7 Rare stones");
+    Engine::Localization::SetCurrent(Engine::Language::Japanese);
+    EXPECT_EQ(ItemGen::GenRareStone(7)["name"], "7 レアストーン");
+    Engine::Localization::SetCurrent(Engine::Language::English);
     EXPECT_EQ(stones["rarity"], "5");
 }
 

@@ -105,10 +105,10 @@ TEST_F(EnemyMapObjectTest, DropsByRarity) {
 TEST_F(EnemyMapObjectTest, TheLabelMarksRarityAndTheDungeonMaster) {
     EXPECT_EQ(EnemyMapObject::GenEnemyHUDText("slime", 2, 4, "Quick", true, true),
               "<color=purple>Quick NPC/slime LV.4<sprite name=crown>");
-    EXPECT_EQ(EnemyMapObject::GenEnemyHUDText("slime", 0, 9, "", false, true), " NPC/slime LV.9<sprite name=skelton>");
+    EXPECT_EQ(EnemyMapObject::GenEnemyHUDText("slime", 0, 9, "", false, true), "NPC/slime LV.9<sprite name=skelton>");
     EXPECT_EQ(EnemyMapObject::GenEnemyHUDText("slime", 100, 9, "", true, false),
-              "<color=purple><NPC/dungeon_master>\n NPC/slime LV.9");
-    EXPECT_EQ(EnemyMapObject::GenEnemyHUDText("slime", 5, 1, "", false, true), " NPC/slime LV.1<sprite name=light>");
+              "<color=purple><NPC/dungeon_master>\nNPC/slime LV.9");
+    EXPECT_EQ(EnemyMapObject::GenEnemyHUDText("slime", 5, 1, "", false, true), "NPC/slime LV.1<sprite name=light>");
 }
 
 TEST_F(EnemyMapObjectTest, InitRefusesAnIncompleteEnemy) {

@@ -43,10 +43,10 @@ TEST_F(EntranceTest, TheSameCellGivesTheSameDungeon) {
     EXPECT_EQ(j["difficulty"], "1");
     EXPECT_EQ(j["fieldType"], "cave_dungeon");
     EXPECT_EQ(j["isDeleted"], "False");
-    // English names: a space, then three words.
+    // English names: three words, with no gap before the first.
     std::string name = j["readableFieldName"];
-    EXPECT_EQ(name.front(), ' ');
-    EXPECT_EQ(std::count(name.begin(), name.end(), ' ') >= 3, true) << name;
+    EXPECT_NE(name.front(), ' ') << name;
+    EXPECT_EQ(std::count(name.begin(), name.end(), ' '), 2) << name;
     for (int seed = 0; seed < 50; ++seed) {
         auto snow = nlohmann::json::parse(
             MapLocalField::MakeJson4Create(seed, FS::share, FT::snow_dungeon, "Peak", -1, -1, -1, 0, false));
