@@ -28,6 +28,12 @@ constexpr double kExploreLeg = 600.0;
 constexpr const char* kSword = "Apprentice's sword";
 constexpr const char* kPotion = "Healing Potion";
 constexpr const char* kHouseSeed = "House seed";
+// The strike skill that skill points buy: two blows in one turn, for a few points of will.
+constexpr const char* kStrikeSkill = "Double Strike LV.";
+// What skill points buy, in this order: the strike, then more will to strike with.
+constexpr const char* kSkillsToLearn[] = {kStrikeSkill, "Strong Mind LV."};
+constexpr int kSkillClasses = 6;
+constexpr int kStrikeWill = 3;
 // A fight that three potions do not turn is fought out with the sword; a gate boss is worth every potion.
 constexpr int kPotionsPerBattle = 3;
 // Below this share of its health, in hundredths, a fighter heals before it strikes again.
@@ -160,6 +166,7 @@ void Adventurer::Step(const Screen& s) {
     // Whatever window is still open goes, so that the map can be played.
     if (const Widget* close = s.Named("IVCloseButton")) return player_.Tap(*close);
     if (const Widget* close = s.Named("CloseButton")) return player_.Tap(*close);
+    if (LearnSkills(s)) return;
     if (!tilted_) {
         // Tilted up towards the horizon, the view reaches down the streets around, where enemies wait.
         tilted_ = true;
@@ -250,8 +257,9 @@ bool Adventurer::Battle(const Screen& s) {
             return true;
         }
     }
-    // Low on health: the heal skill while the will lasts; it takes the turn.
-    if (maxHp_ > 0 && hp_ * 100 < maxHp_ * kLowHealth && wp_ >= kHealWill) {
+    // Low on health: the heal skill while the will lasts; it takes the turn. Against a boss the potions go first,
+    // and the will on double blows.
+    if (maxHp_ > 0 && hp_ * 100 < maxHp_ * kLowHealth && wp_ >= kHealWill && !(fightingBoss_ && potionsLeft_)) {
         if (const Widget* skills = s.Named("SkillButton")) {
             player_.Tap(*skills);
             player_.Wait(0.5);
@@ -265,6 +273,7 @@ bool Adventurer::Battle(const Screen& s) {
             player_.Back();
         }
     }
+    if (StrikeTwice(s)) return true;
     // Then a potion, when the bag still has one; it takes the turn too.
     // Against an ordinary enemy only at the last, to keep them for the boss.
     const int drinkBelow = fightingBoss_ ? kLowHealth : kLowHealth / 2;
@@ -284,6 +293,7 @@ bool Adventurer::Battle(const Screen& s) {
                     return true;
                 }
             }
+            potionsLeft_ = false;
             player_.Back();
         }
     }
@@ -299,6 +309,82 @@ bool Adventurer::Battle(const Screen& s) {
     }
     player_.Tap(*attack);
     player_.Wait(1.5);
+    return true;
+}
+
+bool Adventurer::StrikeTwice(const Screen& s) {
+    // Against ordinary enemies the sword does; the will is kept for the boss, whose drains outlast single blows.
+    if (!fightingBoss_ || fleeing_ || wp_ < kStrikeWill) return false;
+    if (maxHp_ > 0 && hp_ * 100 < maxHp_ * kLowHealth) return false;
+    const Widget* skills = s.Named("SkillButton");
+    if (!skills) return false;
+    player_.Tap(*skills);
+    player_.Wait(0.5);
+    for (const Widget& w : player_.Look().widgets) {
+        if (!w.tappable || !w.text.starts_with(kStrikeSkill)) continue;
+        player_.Tap(w);
+        player_.Wait(3);
+        wp_ -= kStrikeWill;
+        return true;
+    }
+    player_.Back();
+    return false;
+}
+
+bool Adventurer::LearnSkills(const Screen& s) {
+    // A level's points are spent once, on the map, with no other window open.
+    if (level_ <= learnedAtLevel_ || s.Named("IVCloseButton") || s.Named("CloseButton")) return false;
+    const Widget* skills = s.Named("SkillButton");
+    if (!skills) return false;
+    learnedAtLevel_ = level_;
+    player_.Tap(*skills);
+    player_.Wait(0.5);
+    Screen list = player_.Look();
+    // The first opening shows the page on skills.
+    if (const Widget* close = list.Showing("Close")) {
+        player_.Tap(*close);
+        player_.Wait(0.5);
+        list = player_.Look();
+    }
+    const Widget* learn = list.Showing("Learn skills");
+    if (!learn) return true;
+    player_.Tap(*learn);
+    player_.Wait(0.5);
+    // The window opens on one class: the others are turned to until the wanted skill's row shows. Learned to its
+    // highest level, a skill has no row, and the next one wanted is looked for.
+    for (const char* wanted : kSkillsToLearn) {
+        for (int turns = 0; turns < kSkillClasses;) {
+            const Screen window = player_.Look();
+            if (window.Number("RemainSkillPointText", "Skill points: ").value_or(0) <= 0) return true;
+            const Widget* row = nullptr;
+            for (const Widget& w : window.widgets)
+                if (w.tappable && w.text.starts_with(wanted)) row = &w;
+            if (!row) {
+                const Widget* next = window.Named("NextClassButton");
+                if (!next) return true;
+                player_.Tap(*next);
+                player_.Wait(0.5);
+                ++turns;
+                continue;
+            }
+            const std::string name = row->text.substr(0, row->text.find(" LV."));
+            const int level = std::atoi(row->text.c_str() + row->text.find(" LV.") + 4) + 1;
+            player_.Tap(*row);
+            player_.Wait(0.5);
+            const Widget* yes = player_.Look().Named("LearnButton");
+            if (!yes) break;
+            player_.Tap(*yes);
+            player_.Wait(0.5);
+            // Refused, for want of the class's level: the panel stays open, and the next skill is looked for.
+            if (const Widget* keep = player_.Look().Named("CloseDetailButton")) {
+                player_.Tap(*keep);
+                player_.Wait(0.5);
+                break;
+            }
+            Milestone("learned " + name + " LV." + std::to_string(level));
+        }
+    }
+    // The learning window, then the list: the map's own close buttons take them on the next looks.
     return true;
 }
 

@@ -36,6 +36,10 @@ class Adventurer {
     bool AfterBattle(const Screen& s);
     // Out of a fight and low on health: the heal skill, else a sleep in the house; the potions wait for the boss.
     bool Recover(const Screen& s);
+    // Skill points left over go on the strike skill in the learning window, a level at a time.
+    bool LearnSkills(const Screen& s);
+    // In a gate boss's fight, a double blow while the will lasts; true when it was struck.
+    bool StrikeTwice(const Screen& s);
     bool PlantHouse(const Screen& s);
     bool EnterHouse(const Screen& s);
     void House(const Screen& s);
@@ -74,7 +78,9 @@ class Adventurer {
     bool houseBuilt_ = false;
     bool wantsSleep_ = false;
     bool slept_ = false;
+    bool potionsLeft_ = true;
     int wins_ = 0;
+    int learnedAtLevel_ = 0;
     int potionsThisBattle_ = 0;
     int tapsOnTarget_ = 0;
     int targetId_ = 0;
