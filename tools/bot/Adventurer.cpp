@@ -28,12 +28,15 @@ constexpr double kExploreLeg = 600.0;
 constexpr const char* kSword = "Apprentice's sword";
 constexpr const char* kPotion = "Healing Potion";
 constexpr const char* kHouseSeed = "House seed";
+constexpr const char* kChest = "chest";
 // The strike skill that skill points buy: two blows in one turn, for a few points of will.
 constexpr const char* kStrikeSkill = "Double Strike LV.";
 // What skill points buy, in this order: the strike, then more will to strike with.
 constexpr const char* kSkillsToLearn[] = {kStrikeSkill, "Strong Mind LV."};
 constexpr int kSkillClasses = 6;
 constexpr int kStrikeWill = 3;
+// The will kept for a gate boss's double blows.
+constexpr int kBossWill = 3 * kStrikeWill;
 // A fight that three potions do not turn is fought out with the sword; a gate boss is worth every potion.
 constexpr int kPotionsPerBattle = 3;
 // Below this share of its health, in hundredths, a fighter heals before it strikes again.
@@ -47,9 +50,9 @@ bool Near(const Widget& a, const Widget& b) {
     return std::abs(a.y - b.y) < 30;
 }
 
-// What is worth walking to: enemies, the summoned gate boss, what a fight dropped, and the house to rest in.
+// What is worth walking to: enemies, the summoned gate boss, what a fight dropped, chests, and the house to rest in.
 bool Wanted(const std::string& name) {
-    return name == "enemy" || name == "level_boss" || name == "drop" || name == "house";
+    return name == "enemy" || name == "level_boss" || name == "drop" || name == kChest || name == "house";
 }
 
 // The label that stands just above a thing on the map. Labels of things out of view wait just above the figure,
@@ -73,7 +76,10 @@ std::optional<int> LevelIn(const std::string& text) {
 }  // namespace
 
 void Adventurer::Milestone(const std::string& what) {
-    std::printf("[%7.0f s] %s\n", player_.Seconds(), what.c_str());
+    // A legend's name takes two lines in the bag: one here.
+    std::string line = what;
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    std::printf("[%7.0f s] %s\n", player_.Seconds(), line.c_str());
     std::fflush(stdout);
 }
 
@@ -82,6 +88,7 @@ bool Adventurer::Play(double maxSeconds) {
         const Screen s = player_.Look();
         ReadStatus(s);
         if (level_ >= targetLevel_) {
+            if (fightingBoss_) Milestone("gate boss beaten: " + boss_);
             Milestone("reached level " + std::to_string(level_));
             return true;
         }
@@ -129,7 +136,7 @@ void Adventurer::Step(const Screen& s) {
             if (w.tappable && w.text == s.options.front()) return player_.Tap(w);
     }
     if (s.talking) return player_.Tap(kFigureX, 700);
-    if (Battle(s) || AfterBattle(s)) return;
+    if (Battle(s) || AfterBattle(s) || PickLock(s)) return;
     // A help page or a speech: read, and closed.
     if (const Widget* close = s.Showing("Close")) return player_.Tap(*close);
     // A question the bot did not ask for is answered no.
@@ -150,6 +157,7 @@ void Adventurer::Step(const Screen& s) {
         if (const Widget* equip = s.Showing("Equip")) {
             player_.Tap(*equip);
             equipped_ = true;
+            weapon_ = kSword;
             Milestone("equipped the apprentice's sword");
             return;
         }
@@ -158,6 +166,7 @@ void Adventurer::Step(const Screen& s) {
         // A bag open without the sword in it: the sword is in the hand already.
         if (s.Named("IVCloseButton")) {
             equipped_ = true;
+            weapon_ = kSword;
         } else if (const Widget* bag = s.Named("InventoryButton")) {
             player_.Tap(*bag);
             return player_.Wait(1);
@@ -166,7 +175,7 @@ void Adventurer::Step(const Screen& s) {
     // Whatever window is still open goes, so that the map can be played.
     if (const Widget* close = s.Named("IVCloseButton")) return player_.Tap(*close);
     if (const Widget* close = s.Named("CloseButton")) return player_.Tap(*close);
-    if (LearnSkills(s)) return;
+    if (LearnSkills(s) || EquipStrongest(s)) return;
     if (!tilted_) {
         // Tilted up towards the horizon, the view reaches down the streets around, where enemies wait.
         tilted_ = true;
@@ -258,8 +267,9 @@ bool Adventurer::Battle(const Screen& s) {
         }
     }
     // Low on health: the heal skill while the will lasts; it takes the turn. Against a boss the potions go first,
-    // and the will on double blows.
-    if (maxHp_ > 0 && hp_ * 100 < maxHp_ * kLowHealth && wp_ >= kHealWill && !(fightingBoss_ && potionsLeft_)) {
+    // and the will on double blows; against others, once the strike is learned, only what the boss will not need.
+    if (maxHp_ > 0 && hp_ * 100 < maxHp_ * kLowHealth && wp_ >= kHealWill &&
+        (fightingBoss_ ? !potionsLeft_ : SpareWill())) {
         if (const Widget* skills = s.Named("SkillButton")) {
             player_.Tap(*skills);
             player_.Wait(0.5);
@@ -310,6 +320,10 @@ bool Adventurer::Battle(const Screen& s) {
     player_.Tap(*attack);
     player_.Wait(1.5);
     return true;
+}
+
+bool Adventurer::SpareWill() const {
+    return wp_ >= kHealWill + (strikes_ ? kBossWill : 0);
 }
 
 bool Adventurer::StrikeTwice(const Screen& s) {
@@ -382,6 +396,7 @@ bool Adventurer::LearnSkills(const Screen& s) {
                 break;
             }
             Milestone("learned " + name + " LV." + std::to_string(level));
+            strikes_ = strikes_ || wanted == kStrikeSkill;
         }
     }
     // The learning window, then the list: the map's own close buttons take them on the next looks.
@@ -411,9 +426,100 @@ bool Adventurer::AfterBattle(const Screen& s) {
     }
     if (const Widget* take = s.Showing("Take")) {
         player_.Tap(*take);
+        lootTaken_ = true;
         return true;
     }
     return false;
+}
+
+bool Adventurer::PickLock(const Screen& s) {
+    const Widget* left = s.Shown("leftNumObj");
+    const Widget* op = s.Shown("operatorObj");
+    const Widget* right = s.Shown("rightNumObj");
+    if (left && op && right) {
+        // Enough sums are right: the chest opens at once, without trying for bonus pieces.
+        if (const Widget* open = s.Named("unlockButton")) {
+            player_.Tap(*open);
+            player_.Wait(1);
+            Milestone("picked a chest's lock");
+            return true;
+        }
+        const int a = std::atoi(left->text.c_str());
+        const int b = std::atoi(right->text.c_str());
+        const std::string answer = std::to_string(op->text == "-" ? a - b : a + b);
+        for (const Widget& w : s.widgets) {
+            if (!w.tappable || !w.name.starts_with("ansNumObj") || w.text != answer) continue;
+            player_.Tap(w);
+            player_.Wait(0.3);
+            return true;
+        }
+        return false;
+    }
+    const Widget* start = s.Showing("Try it");
+    if (!start) return false;
+    // Without a lockpick the lock is left, and the chest with it.
+    if (s.Number("lockPickText", "Lockpick: ").value_or(1) <= 0) {
+        for (Known& k : known_)
+            if (k.id == targetId_) k.leftUntil = player_.Seconds() + 3600;
+        if (const Widget* leave = s.Showing("Leave it")) player_.Tap(*leave);
+        return true;
+    }
+    player_.Tap(*start);
+    player_.Wait(0.5);
+    return true;
+}
+
+bool Adventurer::EquipStrongest(const Screen& s) {
+    if (!lootTaken_ || player_.Seconds() < nextBagLook_) return false;
+    const Widget* bag = s.Named("InventoryButton");
+    if (!bag) return false;
+    lootTaken_ = false;
+    nextBagLook_ = player_.Seconds() + 60;
+    player_.Tap(*bag);
+    player_.Wait(1);
+    // The weapons alone, the strongest first, in the list that the sort and filter panel leaves once closed.
+    Screen list = player_.Look();
+    if (const Widget* weapons = list.Showing("Weapons")) {
+        player_.Tap(*weapons);
+        player_.Wait(1);
+        Screen panel = player_.Look();
+        if (const Widget* sort = panel.Named("sortDropdown"); sort && sort->text != "Strongest first") {
+            player_.Tap(*sort);
+            player_.Wait(0.5);
+            if (const Widget* strongest = player_.Look().Showing("Strongest first")) player_.Tap(*strongest);
+            player_.Wait(0.5);
+            panel = player_.Look();
+        }
+        if (const Widget* close = panel.Named("CloseButton")) player_.Tap(*close);
+        player_.Wait(0.5);
+        list = player_.Look();
+    }
+    const Widget* best = nullptr;
+    int bestStrength = 0;
+    int inHand = 0;
+    for (const Widget& w : list.widgets) {
+        if (!w.tappable || w.name != "IVItemNode") continue;
+        const std::optional<WeaponRow> row = ReadWeaponRow(w.text);
+        if (!row) continue;
+        if (row->name == weapon_) inHand = std::max(inHand, row->strength);
+        if (row->strength > bestStrength) {
+            best = &w;
+            bestStrength = row->strength;
+        }
+    }
+    if (best && bestStrength > inHand) {
+        const std::string name = ReadWeaponRow(best->text)->name;
+        player_.Tap(*best);
+        player_.Wait(0.5);
+        if (const Widget* equip = player_.Look().Showing("Equip")) {
+            player_.Tap(*equip);
+            player_.Wait(0.5);
+            weapon_ = name;
+            Milestone("equipped " + name + ", strength " + std::to_string(bestStrength));
+        }
+    }
+    // The bag closes on the next look, with the map's own close button.
+    return true;
 }
 
 bool Adventurer::Recover(const Screen& s) {
@@ -422,7 +528,8 @@ bool Adventurer::Recover(const Screen& s) {
     const bool weak = s.Saying("too weak") != nullptr || Weak() || hp_ <= 0;
     if (!weak && !wantsSleep_) return false;
     // The heal skill first, from the skill list, while the will lasts.
-    if (const Widget* skills = s.Named("SkillButton"); skills && wp_ >= kHealWill && !wantsSleep_) {
+    // Once the strike is learned, enough will for a few double blows is kept for the boss.
+    if (const Widget* skills = s.Named("SkillButton"); skills && wp_ >= kHealWill && !wantsSleep_ && SpareWill()) {
         player_.Tap(*skills);
         player_.Wait(1);
         Screen list = player_.Look();
@@ -634,6 +741,7 @@ std::optional<double> Adventurer::Cost(const Known& k) const {
     if (k.name == "house") return std::nullopt;
     if (k.name == "level_boss") return summoned_ ? std::optional<double>(length - 1e6) : std::nullopt;
     if (k.name == "drop") return length / 4.0;
+    if (k.name == kChest) return length / 3.0;
     const int toNext = nextExp_.value_or(1);
     // Unread from afar: below the top worth a walk at a fair guess; at the top, where only a few will do, the walk
     // goes on into new streets, whose enemies stand at the player's level, reading the labels as they come near.

@@ -40,6 +40,12 @@ class Adventurer {
     bool LearnSkills(const Screen& s);
     // In a gate boss's fight, a double blow while the will lasts; true when it was struck.
     bool StrikeTwice(const Screen& s);
+    // Will enough for a heal, beyond what is kept for the boss.
+    bool SpareWill() const;
+    // A locked chest's sum game: the lockpick tried, each sum answered, the chest opened.
+    bool PickLock(const Screen& s);
+    // After loot, the bag's weapons are read and the strongest goes into the hand.
+    bool EquipStrongest(const Screen& s);
     bool PlantHouse(const Screen& s);
     bool EnterHouse(const Screen& s);
     void House(const Screen& s);
@@ -79,6 +85,9 @@ class Adventurer {
     bool wantsSleep_ = false;
     bool slept_ = false;
     bool potionsLeft_ = true;
+    bool strikes_ = false;  // the strike skill is learned
+    bool lootTaken_ = false;
+    std::string weapon_;  // the name of the weapon in the hand
     int wins_ = 0;
     int learnedAtLevel_ = 0;
     int potionsThisBattle_ = 0;
@@ -94,6 +103,7 @@ class Adventurer {
     Spot exploreTo_;
     std::vector<Known> known_;
     double nextNotebookLook_ = 0.0;
+    double nextBagLook_ = 0.0;
     double nextSleep_ = 0.0;
     double houseAt_ = 0.0;
 };
