@@ -693,6 +693,8 @@ bool Adventurer::Hunt(const Screen& s) {
     if (target->id != targetId_) {
         targetId_ = target->id;
         tapsOnTarget_ = 0;
+        std::fprintf(stderr, "bot: makes for the %s LV.%d %.0f m off\n", target->name.c_str(), target->level,
+                     Between(here_, target->at));
     }
     if (Between(here_, target->at) > kReach) {
         Walk(target->at.north - here_.north, target->at.east - here_.east);
@@ -807,6 +809,7 @@ void Adventurer::Explore() {
         const int leg = exploreLeg_++;
         const double length = kExploreLeg * (1 + leg);
         exploreTo_ = {here_.north + kDirections[leg % 4][0] * length, here_.east + kDirections[leg % 4][1] * length};
+        std::fprintf(stderr, "bot: nothing worth a walk in sight; %.0f m on into new streets\n", length);
     }
     Walk(exploreTo_.north - here_.north, exploreTo_.east - here_.east);
 }
