@@ -29,6 +29,7 @@ constexpr const char* kSword = "Apprentice's sword";
 constexpr const char* kPotion = "Healing Potion";
 constexpr const char* kHouseSeed = "House seed";
 constexpr const char* kChest = "chest";
+constexpr const char* kDrop = "drop";
 // The strike skill that skill points buy: two blows in one turn, for a few points of will.
 constexpr const char* kStrikeSkill = "Double Strike LV.";
 // What skill points buy, in this order: the strike, then more will to strike with.
@@ -45,6 +46,8 @@ constexpr int kLowHealth = 45;
 constexpr int kHealWill = 3;
 // The bed takes this long between two sleeps.
 constexpr double kSleepEvery = 300.0;
+// Taps on the same loot's "Take" before it is left.
+constexpr int kTakeTries = 5;
 
 bool Near(const Widget& a, const Widget& b) {
     return std::abs(a.y - b.y) < 30;
@@ -52,7 +55,7 @@ bool Near(const Widget& a, const Widget& b) {
 
 // What is worth walking to: enemies, the summoned gate boss, what a fight dropped, chests, and the house to rest in.
 bool Wanted(const std::string& name) {
-    return name == "enemy" || name == "level_boss" || name == "drop" || name == kChest || name == "house";
+    return name == "enemy" || name == "level_boss" || name == kDrop || name == kChest || name == "house";
 }
 
 // The label that stands just above a thing on the map. Labels of things out of view wait just above the figure,
@@ -188,7 +191,9 @@ void Adventurer::Step(const Screen& s) {
     // A look round every hundred metres, and at once for a boss just summoned.
     const bool bossSeen =
         std::any_of(known_.begin(), known_.end(), [](const Known& k) { return k.name == "level_boss"; });
-    if (Between(here_, lookedAroundAt_) > 100.0 || (summoned_ && !bossSeen && Between(here_, lookedAroundAt_) > 30.0))
+    // The view turns only on the bare map: under a window a drag turns nothing.
+    if (s.Named("InventoryButton") &&
+        (Between(here_, lookedAroundAt_) > 100.0 || (summoned_ && !bossSeen && Between(here_, lookedAroundAt_) > 30.0)))
         return LookAround();
     if (Hunt(s)) return;
     Explore();
@@ -425,10 +430,24 @@ bool Adventurer::AfterBattle(const Screen& s) {
         }
     }
     if (const Widget* take = s.Showing("Take")) {
+        // Loot that a few taps do not take, as into a full bag, is left where it lies.
+        // The item's window stands over the bag: its title is the last.
+        std::string item;
+        for (const Widget& w : s.widgets)
+            if (w.name == "Title") item = w.text;
+        takeTries_ = item == takeItem_ ? takeTries_ + 1 : 0;
+        takeItem_ = item;
+        if (const Widget* leave = s.Showing("Discard"); leave && takeTries_ >= kTakeTries) {
+            std::fprintf(stderr, "bot: %s will not go into the bag; left\n", item.c_str());
+            player_.Tap(*leave);
+            takeTries_ = 0;
+            return true;
+        }
         player_.Tap(*take);
         lootTaken_ = true;
         return true;
     }
+    takeTries_ = 0;
     return false;
 }
 
@@ -514,6 +533,11 @@ bool Adventurer::EquipStrongest(const Screen& s) {
         if (const Widget* equip = player_.Look().Showing("Equip")) {
             player_.Tap(*equip);
             player_.Wait(0.5);
+            // With more than one weapon slot, the new weapon takes the first, in the hand.
+            if (const Widget* slot = player_.Look().Named("Slot0")) {
+                player_.Tap(*slot);
+                player_.Wait(0.5);
+            }
             weapon_ = name;
             Milestone("equipped " + name + ", strength " + std::to_string(bestStrength));
         }
@@ -742,7 +766,7 @@ std::optional<double> Adventurer::Cost(const Known& k) const {
     // The house only to rest in; the boss, once summoned, before anything else.
     if (k.name == "house") return std::nullopt;
     if (k.name == "level_boss") return summoned_ ? std::optional<double>(length - 1e6) : std::nullopt;
-    if (k.name == "drop") return length / 4.0;
+    if (k.name == kDrop) return length / 4.0;
     if (k.name == kChest) return length / 3.0;
     const int toNext = nextExp_.value_or(1);
     // Unread from afar: below the top worth a walk at a fair guess; at the top, where only a few will do, the walk
@@ -796,7 +820,13 @@ void Adventurer::LookAround() {
         player_.Drag(200, 760, 200 + kTurnDrag, 760);
         view_.yaw = std::fmod(view_.yaw + 360.0 / kTurnSteps, 360.0);
         const Screen s = player_.Look();
-        if (s.scene != "Main" || s.Named("AttackButton") || !s.Named("InventoryButton")) return;
+        if (s.scene != "Main" || s.Named("AttackButton") || !s.Named("InventoryButton")) {
+            std::string shown;
+            for (const Widget& w : s.widgets)
+                if (w.tappable && !w.text.empty()) shown += " | " + w.name + " " + w.text;
+            std::fprintf(stderr, "bot: the look round stops at%s\n", shown.c_str());
+            return;
+        }
         Sight(s);
     }
 }

@@ -87,6 +87,8 @@ class Adventurer {
     bool potionsLeft_ = true;
     bool strikes_ = false;  // the strike skill is learned
     bool lootTaken_ = false;
+    std::string takeItem_;
+    int takeTries_ = 0;
     std::string weapon_;  // the name of the weapon in the hand
     int wins_ = 0;
     int learnedAtLevel_ = 0;
