@@ -61,6 +61,23 @@ TEST(BotTactics, FleesWhatCannotBeWonOrGivesNothing) {
             << (c.crowned ? " crowned" : "");
 }
 
+// Rows as the bag shows them: a weapon's strength is its attack times its best attribute, and a legend's name keeps
+// its second line.
+TEST(BotTactics, ReadsWeaponsFromTheirRows) {
+    const auto sword =
+        Bot::ReadWeaponRow("Apprentice's sword<br><color=white> ATK 9   <sprite name=slash>100   <sprite name=wind>60");
+    ASSERT_TRUE(sword);
+    EXPECT_EQ(sword->name, "Apprentice's sword");
+    EXPECT_EQ(sword->strength, 900);
+    const auto wand = Bot::ReadWeaponRow(
+        "Ancient Molten Wand\n<Wicked Genesis><br><color=white> ATK 12   <sprite name=fire>84   <sprite name=blow>45");
+    ASSERT_TRUE(wand);
+    EXPECT_EQ(wand->name, "Ancient Molten Wand\n<Wicked Genesis>");
+    EXPECT_EQ(wand->strength, 12 * 84);
+    EXPECT_FALSE(Bot::ReadWeaponRow("Healing Potion (10)"));
+    EXPECT_FALSE(Bot::ReadWeaponRow("Lockpick (4)"));
+}
+
 // Points of the picture and distances as the map showed them, and where the walk found each thing: a monster far
 // ahead with the view tilted up to the horizon and facing north, and a gate boss seen with the view turned east.
 TEST(BotSight, PlacesWhatTheMapShowsOnTheGround) {

@@ -28,6 +28,16 @@ constexpr double kExploreLeg = 600.0;
 constexpr const char* kSword = "Apprentice's sword";
 constexpr const char* kPotion = "Healing Potion";
 constexpr const char* kHouseSeed = "House seed";
+constexpr const char* kChest = "chest";
+constexpr const char* kDrop = "drop";
+// The strike skill that skill points buy: two blows in one turn, for a few points of will.
+constexpr const char* kStrikeSkill = "Double Strike LV.";
+// What skill points buy, in this order: the strike, then more will to strike with.
+constexpr const char* kSkillsToLearn[] = {kStrikeSkill, "Strong Mind LV."};
+constexpr int kSkillClasses = 6;
+constexpr int kStrikeWill = 3;
+// The will kept for a gate boss's double blows.
+constexpr int kBossWill = 3 * kStrikeWill;
 // A fight that three potions do not turn is fought out with the sword; a gate boss is worth every potion.
 constexpr int kPotionsPerBattle = 3;
 // Below this share of its health, in hundredths, a fighter heals before it strikes again.
@@ -36,14 +46,16 @@ constexpr int kLowHealth = 45;
 constexpr int kHealWill = 3;
 // The bed takes this long between two sleeps.
 constexpr double kSleepEvery = 300.0;
+// Taps on the same loot's "Take" before it is left.
+constexpr int kTakeTries = 5;
 
 bool Near(const Widget& a, const Widget& b) {
     return std::abs(a.y - b.y) < 30;
 }
 
-// What is worth walking to: enemies, the summoned gate boss, what a fight dropped, and the house to rest in.
+// What is worth walking to: enemies, the summoned gate boss, what a fight dropped, chests, and the house to rest in.
 bool Wanted(const std::string& name) {
-    return name == "enemy" || name == "level_boss" || name == "drop" || name == "house";
+    return name == "enemy" || name == "level_boss" || name == kDrop || name == kChest || name == "house";
 }
 
 // The label that stands just above a thing on the map. Labels of things out of view wait just above the figure,
@@ -67,7 +79,10 @@ std::optional<int> LevelIn(const std::string& text) {
 }  // namespace
 
 void Adventurer::Milestone(const std::string& what) {
-    std::printf("[%7.0f s] %s\n", player_.Seconds(), what.c_str());
+    // A legend's name takes two lines in the bag: one here.
+    std::string line = what;
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    std::printf("[%7.0f s] %s\n", player_.Seconds(), line.c_str());
     std::fflush(stdout);
 }
 
@@ -76,6 +91,7 @@ bool Adventurer::Play(double maxSeconds) {
         const Screen s = player_.Look();
         ReadStatus(s);
         if (level_ >= targetLevel_) {
+            if (fightingBoss_) Milestone("gate boss beaten: " + boss_);
             Milestone("reached level " + std::to_string(level_));
             return true;
         }
@@ -123,7 +139,7 @@ void Adventurer::Step(const Screen& s) {
             if (w.tappable && w.text == s.options.front()) return player_.Tap(w);
     }
     if (s.talking) return player_.Tap(kFigureX, 700);
-    if (Battle(s) || AfterBattle(s)) return;
+    if (Battle(s) || AfterBattle(s) || PickLock(s)) return;
     // A help page or a speech: read, and closed.
     if (const Widget* close = s.Showing("Close")) return player_.Tap(*close);
     // A question the bot did not ask for is answered no.
@@ -144,6 +160,7 @@ void Adventurer::Step(const Screen& s) {
         if (const Widget* equip = s.Showing("Equip")) {
             player_.Tap(*equip);
             equipped_ = true;
+            weapon_ = kSword;
             Milestone("equipped the apprentice's sword");
             return;
         }
@@ -152,6 +169,7 @@ void Adventurer::Step(const Screen& s) {
         // A bag open without the sword in it: the sword is in the hand already.
         if (s.Named("IVCloseButton")) {
             equipped_ = true;
+            weapon_ = kSword;
         } else if (const Widget* bag = s.Named("InventoryButton")) {
             player_.Tap(*bag);
             return player_.Wait(1);
@@ -160,6 +178,7 @@ void Adventurer::Step(const Screen& s) {
     // Whatever window is still open goes, so that the map can be played.
     if (const Widget* close = s.Named("IVCloseButton")) return player_.Tap(*close);
     if (const Widget* close = s.Named("CloseButton")) return player_.Tap(*close);
+    if (LearnSkills(s) || EquipStrongest(s)) return;
     if (!tilted_) {
         // Tilted up towards the horizon, the view reaches down the streets around, where enemies wait.
         tilted_ = true;
@@ -172,7 +191,9 @@ void Adventurer::Step(const Screen& s) {
     // A look round every hundred metres, and at once for a boss just summoned.
     const bool bossSeen =
         std::any_of(known_.begin(), known_.end(), [](const Known& k) { return k.name == "level_boss"; });
-    if (Between(here_, lookedAroundAt_) > 100.0 || (summoned_ && !bossSeen && Between(here_, lookedAroundAt_) > 30.0))
+    // The view turns only on the bare map: under a window a drag turns nothing.
+    if (s.Named("InventoryButton") &&
+        (Between(here_, lookedAroundAt_) > 100.0 || (summoned_ && !bossSeen && Between(here_, lookedAroundAt_) > 30.0)))
         return LookAround();
     if (Hunt(s)) return;
     Explore();
@@ -250,8 +271,10 @@ bool Adventurer::Battle(const Screen& s) {
             return true;
         }
     }
-    // Low on health: the heal skill while the will lasts; it takes the turn.
-    if (maxHp_ > 0 && hp_ * 100 < maxHp_ * kLowHealth && wp_ >= kHealWill) {
+    // Low on health: the heal skill while the will lasts; it takes the turn. Against a boss the potions go first,
+    // and the will on double blows; against others, once the strike is learned, only what the boss will not need.
+    if (maxHp_ > 0 && hp_ * 100 < maxHp_ * kLowHealth && wp_ >= kHealWill &&
+        (fightingBoss_ ? !potionsLeft_ : SpareWill())) {
         if (const Widget* skills = s.Named("SkillButton")) {
             player_.Tap(*skills);
             player_.Wait(0.5);
@@ -265,6 +288,7 @@ bool Adventurer::Battle(const Screen& s) {
             player_.Back();
         }
     }
+    if (StrikeTwice(s)) return true;
     // Then a potion, when the bag still has one; it takes the turn too.
     // Against an ordinary enemy only at the last, to keep them for the boss.
     const int drinkBelow = fightingBoss_ ? kLowHealth : kLowHealth / 2;
@@ -284,6 +308,7 @@ bool Adventurer::Battle(const Screen& s) {
                     return true;
                 }
             }
+            potionsLeft_ = false;
             player_.Back();
         }
     }
@@ -299,6 +324,87 @@ bool Adventurer::Battle(const Screen& s) {
     }
     player_.Tap(*attack);
     player_.Wait(1.5);
+    return true;
+}
+
+bool Adventurer::SpareWill() const {
+    return wp_ >= kHealWill + (strikes_ ? kBossWill : 0);
+}
+
+bool Adventurer::StrikeTwice(const Screen& s) {
+    // Against ordinary enemies the sword does; the will is kept for the boss, whose drains outlast single blows.
+    if (!fightingBoss_ || fleeing_ || wp_ < kStrikeWill) return false;
+    if (maxHp_ > 0 && hp_ * 100 < maxHp_ * kLowHealth) return false;
+    const Widget* skills = s.Named("SkillButton");
+    if (!skills) return false;
+    player_.Tap(*skills);
+    player_.Wait(0.5);
+    for (const Widget& w : player_.Look().widgets) {
+        if (!w.tappable || !w.text.starts_with(kStrikeSkill)) continue;
+        player_.Tap(w);
+        player_.Wait(3);
+        wp_ -= kStrikeWill;
+        return true;
+    }
+    player_.Back();
+    return false;
+}
+
+bool Adventurer::LearnSkills(const Screen& s) {
+    // A level's points are spent once, on the map, with no other window open.
+    if (level_ <= learnedAtLevel_ || s.Named("IVCloseButton") || s.Named("CloseButton")) return false;
+    const Widget* skills = s.Named("SkillButton");
+    if (!skills) return false;
+    learnedAtLevel_ = level_;
+    player_.Tap(*skills);
+    player_.Wait(0.5);
+    Screen list = player_.Look();
+    // The first opening shows the page on skills.
+    if (const Widget* close = list.Showing("Close")) {
+        player_.Tap(*close);
+        player_.Wait(0.5);
+        list = player_.Look();
+    }
+    const Widget* learn = list.Showing("Learn skills");
+    if (!learn) return true;
+    player_.Tap(*learn);
+    player_.Wait(0.5);
+    // The window opens on one class: the others are turned to until the wanted skill's row shows. Learned to its
+    // highest level, a skill has no row, and the next one wanted is looked for.
+    for (const char* wanted : kSkillsToLearn) {
+        for (int turns = 0; turns < kSkillClasses;) {
+            const Screen window = player_.Look();
+            if (window.Number("RemainSkillPointText", "Skill points: ").value_or(0) <= 0) return true;
+            const Widget* row = nullptr;
+            for (const Widget& w : window.widgets)
+                if (w.tappable && w.text.starts_with(wanted)) row = &w;
+            if (!row) {
+                const Widget* next = window.Named("NextClassButton");
+                if (!next) return true;
+                player_.Tap(*next);
+                player_.Wait(0.5);
+                ++turns;
+                continue;
+            }
+            const std::string name = row->text.substr(0, row->text.find(" LV."));
+            const int level = std::atoi(row->text.c_str() + row->text.find(" LV.") + 4) + 1;
+            player_.Tap(*row);
+            player_.Wait(0.5);
+            const Widget* yes = player_.Look().Named("LearnButton");
+            if (!yes) break;
+            player_.Tap(*yes);
+            player_.Wait(0.5);
+            // Refused, for want of the class's level: the panel stays open, and the next skill is looked for.
+            if (const Widget* keep = player_.Look().Named("CloseDetailButton")) {
+                player_.Tap(*keep);
+                player_.Wait(0.5);
+                break;
+            }
+            Milestone("learned " + name + " LV." + std::to_string(level));
+            strikes_ = strikes_ || wanted == kStrikeSkill;
+        }
+    }
+    // The learning window, then the list: the map's own close buttons take them on the next looks.
     return true;
 }
 
@@ -324,10 +430,120 @@ bool Adventurer::AfterBattle(const Screen& s) {
         }
     }
     if (const Widget* take = s.Showing("Take")) {
+        // Loot that a few taps do not take, as into a full bag, is left where it lies.
+        // The item's window stands over the bag: its title is the last.
+        std::string item;
+        for (const Widget& w : s.widgets)
+            if (w.name == "Title") item = w.text;
+        takeTries_ = item == takeItem_ ? takeTries_ + 1 : 0;
+        takeItem_ = item;
+        if (const Widget* leave = s.Showing("Discard"); leave && takeTries_ >= kTakeTries) {
+            std::fprintf(stderr, "bot: %s will not go into the bag; left\n", item.c_str());
+            player_.Tap(*leave);
+            takeTries_ = 0;
+            return true;
+        }
         player_.Tap(*take);
+        lootTaken_ = true;
         return true;
     }
+    takeTries_ = 0;
     return false;
+}
+
+bool Adventurer::PickLock(const Screen& s) {
+    const Widget* left = s.Shown("leftNumObj");
+    const Widget* op = s.Shown("operatorObj");
+    const Widget* right = s.Shown("rightNumObj");
+    if (left && op && right) {
+        // Enough sums are right: the chest opens at once, without trying for bonus pieces.
+        if (const Widget* open = s.Named("unlockButton")) {
+            player_.Tap(*open);
+            player_.Wait(1);
+            Milestone("picked a chest's lock");
+            return true;
+        }
+        const int a = std::atoi(left->text.c_str());
+        const int b = std::atoi(right->text.c_str());
+        const std::string answer = std::to_string(op->text == "-" ? a - b : a + b);
+        for (const Widget& w : s.widgets) {
+            if (!w.tappable || !w.name.starts_with("ansNumObj") || w.text != answer) continue;
+            player_.Tap(w);
+            player_.Wait(0.3);
+            return true;
+        }
+        return false;
+    }
+    const Widget* start = s.Showing("Try it");
+    if (!start) return false;
+    // Without a lockpick the lock is left, and the chest with it.
+    if (s.Number("lockPickText", "Lockpick: ").value_or(1) <= 0) {
+        for (Known& k : known_)
+            if (k.id == targetId_) k.leftUntil = player_.Seconds() + 3600;
+        if (const Widget* leave = s.Showing("Leave it")) player_.Tap(*leave);
+        return true;
+    }
+    player_.Tap(*start);
+    player_.Wait(0.5);
+    return true;
+}
+
+bool Adventurer::EquipStrongest(const Screen& s) {
+    if (!lootTaken_ || player_.Seconds() < nextBagLook_) return false;
+    const Widget* bag = s.Named("InventoryButton");
+    if (!bag) return false;
+    lootTaken_ = false;
+    nextBagLook_ = player_.Seconds() + 60;
+    player_.Tap(*bag);
+    player_.Wait(1);
+    // The weapons alone, the strongest first, in the list that the sort and filter panel leaves once closed.
+    Screen list = player_.Look();
+    if (const Widget* weapons = list.Showing("Weapons")) {
+        player_.Tap(*weapons);
+        player_.Wait(1);
+        Screen panel = player_.Look();
+        if (const Widget* sort = panel.Named("sortDropdown"); sort && sort->text != "Strongest first") {
+            player_.Tap(*sort);
+            player_.Wait(0.5);
+            if (const Widget* strongest = player_.Look().Showing("Strongest first")) player_.Tap(*strongest);
+            player_.Wait(0.5);
+            panel = player_.Look();
+        }
+        if (const Widget* close = panel.Named("CloseButton")) player_.Tap(*close);
+        player_.Wait(0.5);
+        list = player_.Look();
+    }
+    const Widget* best = nullptr;
+    int bestStrength = 0;
+    int inHand = 0;
+    for (const Widget& w : list.widgets) {
+        if (!w.tappable || w.name != "IVItemNode") continue;
+        const std::optional<WeaponRow> row = ReadWeaponRow(w.text);
+        if (!row) continue;
+        if (row->name == weapon_) inHand = std::max(inHand, row->strength);
+        if (row->strength > bestStrength) {
+            best = &w;
+            bestStrength = row->strength;
+        }
+    }
+    if (best && bestStrength > inHand) {
+        const std::string name = ReadWeaponRow(best->text)->name;
+        player_.Tap(*best);
+        player_.Wait(0.5);
+        if (const Widget* equip = player_.Look().Showing("Equip")) {
+            player_.Tap(*equip);
+            player_.Wait(0.5);
+            // With more than one weapon slot, the new weapon takes the first, in the hand.
+            if (const Widget* slot = player_.Look().Named("Slot0")) {
+                player_.Tap(*slot);
+                player_.Wait(0.5);
+            }
+            weapon_ = name;
+            Milestone("equipped " + name + ", strength " + std::to_string(bestStrength));
+        }
+    }
+    // The bag closes on the next look, with the map's own close button.
+    return true;
 }
 
 bool Adventurer::Recover(const Screen& s) {
@@ -336,7 +552,8 @@ bool Adventurer::Recover(const Screen& s) {
     const bool weak = s.Saying("too weak") != nullptr || Weak() || hp_ <= 0;
     if (!weak && !wantsSleep_) return false;
     // The heal skill first, from the skill list, while the will lasts.
-    if (const Widget* skills = s.Named("SkillButton"); skills && wp_ >= kHealWill && !wantsSleep_) {
+    // Once the strike is learned, enough will for a few double blows is kept for the boss.
+    if (const Widget* skills = s.Named("SkillButton"); skills && wp_ >= kHealWill && !wantsSleep_ && SpareWill()) {
         player_.Tap(*skills);
         player_.Wait(1);
         Screen list = player_.Look();
@@ -500,6 +717,8 @@ bool Adventurer::Hunt(const Screen& s) {
     if (target->id != targetId_) {
         targetId_ = target->id;
         tapsOnTarget_ = 0;
+        std::fprintf(stderr, "bot: makes for the %s LV.%d %.0f m off\n", target->name.c_str(), target->level,
+                     Between(here_, target->at));
     }
     if (Between(here_, target->at) > kReach) {
         Walk(target->at.north - here_.north, target->at.east - here_.east);
@@ -547,7 +766,8 @@ std::optional<double> Adventurer::Cost(const Known& k) const {
     // The house only to rest in; the boss, once summoned, before anything else.
     if (k.name == "house") return std::nullopt;
     if (k.name == "level_boss") return summoned_ ? std::optional<double>(length - 1e6) : std::nullopt;
-    if (k.name == "drop") return length / 4.0;
+    if (k.name == kDrop) return length / 4.0;
+    if (k.name == kChest) return length / 3.0;
     const int toNext = nextExp_.value_or(1);
     // Unread from afar: below the top worth a walk at a fair guess; at the top, where only a few will do, the walk
     // goes on into new streets, whose enemies stand at the player's level, reading the labels as they come near.
@@ -600,7 +820,13 @@ void Adventurer::LookAround() {
         player_.Drag(200, 760, 200 + kTurnDrag, 760);
         view_.yaw = std::fmod(view_.yaw + 360.0 / kTurnSteps, 360.0);
         const Screen s = player_.Look();
-        if (s.scene != "Main" || s.Named("AttackButton") || !s.Named("InventoryButton")) return;
+        if (s.scene != "Main" || s.Named("AttackButton") || !s.Named("InventoryButton")) {
+            std::string shown;
+            for (const Widget& w : s.widgets)
+                if (w.tappable && !w.text.empty()) shown += " | " + w.name + " " + w.text;
+            std::fprintf(stderr, "bot: the look round stops at%s\n", shown.c_str());
+            return;
+        }
         Sight(s);
     }
 }
@@ -613,6 +839,7 @@ void Adventurer::Explore() {
         const int leg = exploreLeg_++;
         const double length = kExploreLeg * (1 + leg);
         exploreTo_ = {here_.north + kDirections[leg % 4][0] * length, here_.east + kDirections[leg % 4][1] * length};
+        std::fprintf(stderr, "bot: nothing worth a walk in sight; %.0f m on into new streets\n", length);
     }
     Walk(exploreTo_.north - here_.north, exploreTo_.east - here_.east);
 }

@@ -36,6 +36,16 @@ class Adventurer {
     bool AfterBattle(const Screen& s);
     // Out of a fight and low on health: the heal skill, else a sleep in the house; the potions wait for the boss.
     bool Recover(const Screen& s);
+    // Skill points left over go on the strike skill in the learning window, a level at a time.
+    bool LearnSkills(const Screen& s);
+    // In a gate boss's fight, a double blow while the will lasts; true when it was struck.
+    bool StrikeTwice(const Screen& s);
+    // Will enough for a heal, beyond what is kept for the boss.
+    bool SpareWill() const;
+    // A locked chest's sum game: the lockpick tried, each sum answered, the chest opened.
+    bool PickLock(const Screen& s);
+    // After loot, the bag's weapons are read and the strongest goes into the hand.
+    bool EquipStrongest(const Screen& s);
     bool PlantHouse(const Screen& s);
     bool EnterHouse(const Screen& s);
     void House(const Screen& s);
@@ -74,7 +84,14 @@ class Adventurer {
     bool houseBuilt_ = false;
     bool wantsSleep_ = false;
     bool slept_ = false;
+    bool potionsLeft_ = true;
+    bool strikes_ = false;  // the strike skill is learned
+    bool lootTaken_ = false;
+    std::string takeItem_;
+    int takeTries_ = 0;
+    std::string weapon_;  // the name of the weapon in the hand
     int wins_ = 0;
+    int learnedAtLevel_ = 0;
     int potionsThisBattle_ = 0;
     int tapsOnTarget_ = 0;
     int targetId_ = 0;
@@ -88,6 +105,7 @@ class Adventurer {
     Spot exploreTo_;
     std::vector<Known> known_;
     double nextNotebookLook_ = 0.0;
+    double nextBagLook_ = 0.0;
     double nextSleep_ = 0.0;
     double houseAt_ = 0.0;
 };

@@ -43,6 +43,12 @@ const Widget* Screen::Saying(std::string_view words) const {
     return nullptr;
 }
 
+const Widget* Screen::Shown(std::string_view name) const {
+    for (const Widget& w : widgets)
+        if (w.name == name) return &w;
+    return nullptr;
+}
+
 std::optional<int> Screen::Number(std::string_view name, std::string_view prefix) const {
     for (const Widget& w : widgets) {
         if (w.name != name || !w.text.starts_with(prefix)) continue;

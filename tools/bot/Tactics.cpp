@@ -1,5 +1,9 @@
 #include "tools/bot/Tactics.h"
 
+#include <algorithm>
+#include <cctype>
+#include <cstdlib>
+
 namespace Bot {
 
 bool WorthFleeing(int level, int toNext, int enemyLevel, bool crowned) {
@@ -13,6 +17,21 @@ bool WorthFleeing(int level, int toNext, int enemyLevel, bool crowned) {
 int ExperienceFor(int level, int enemyLevel) {
     const int d = enemyLevel - level;
     return d <= -3 ? 1 : d <= -1 ? 2 : d == 0 ? 3 : d <= 2 ? 4 : 5;
+}
+
+std::optional<WeaponRow> ReadWeaponRow(const std::string& text) {
+    const auto stats = text.find("<color=white>");
+    const auto atk = text.find("ATK ", stats == std::string::npos ? 0 : stats);
+    if (stats == std::string::npos || atk == std::string::npos) return std::nullopt;
+    WeaponRow row;
+    row.name = text.substr(0, std::min(stats, text.find("<br>")));
+    const int attack = std::atoi(text.c_str() + atk + 4);
+    int best = 0;
+    for (auto at = text.find('>', atk); at != std::string::npos; at = text.find('>', at + 1))
+        if (std::isdigit(static_cast<unsigned char>(text[at + 1])))
+            best = std::max(best, std::atoi(text.c_str() + at + 1));
+    row.strength = attack * best;
+    return row;
 }
 
 }  // namespace Bot

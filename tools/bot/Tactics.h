@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 namespace Bot {
 
 // Whether a fight against that enemy is better run from, for a player of `level` who lacks `toNext` experience
@@ -11,5 +14,14 @@ bool WorthFleeing(int level, int toNext, int enemyLevel, bool crowned);
 
 // The experience that beating an ordinary enemy of `enemyLevel` gives a player of `level`.
 int ExperienceFor(int level, int enemyLevel);
+
+// A weapon as its row in the bag shows it: its name, then "ATK" and the attack, then each attribute's sign and value.
+struct WeaponRow {
+    std::string name;
+    int strength = 0;  // the attack times its best attribute's value, in hundredths
+};
+
+// Nothing for a row that is no weapon's.
+std::optional<WeaponRow> ReadWeaponRow(const std::string& text);
 
 }  // namespace Bot
