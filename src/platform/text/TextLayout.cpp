@@ -13,7 +13,7 @@ namespace {
 constexpr float kSlack = 0.01f;  // canvas units a line may exceed its box by, against rounding
 constexpr char32_t kEllipsis = U'…';
 // The room between an inline picture and the word after it, in ems: the blanks written after a picture fold into it.
-constexpr float kPictureGap = 0.12f;
+constexpr float kPictureGap = 0.25f;
 
 // One character or sprite with everything its run says, measured at the layout's scale.
 struct Item {
