@@ -58,7 +58,8 @@ void GameTimeWindow::RegisterTemplate() {
 }
 
 std::string GameTimeWindow::ClockText() {
-    return GameTime::GetTimeStr() + "\n" + std::string(Engine::EnumName(GameTime::GetTimePeriod()));
+    return GameTime::GetLocalTimeStr() + "\n" +
+           Utility::Translate("time/" + std::string(Engine::EnumName(GameTime::GetTimePeriod())), true);
 }
 
 void GameTimeWindow::Start() {

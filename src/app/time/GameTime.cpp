@@ -8,6 +8,7 @@
 
 #include "app/time/UnixTime.h"
 #include "platform/core/Clock.h"
+#include "platform/text/Localization.h"
 
 namespace {
 
@@ -96,10 +97,21 @@ GameTime::DateInfo GameTime::GetDateInfoIfOld(float sec) {
 }
 
 std::string GameTime::GetTimeStr() {
+    return TimeStr([](Season season) { return std::string(Engine::EnumName(season)); });
+}
+
+std::string GameTime::GetLocalTimeStr() {
+    return TimeStr([](Season season) {
+        return Engine::Localization::Translate("etc/" + std::string(Engine::EnumName(season)),
+                                               Engine::Localization::Fallback::Term);
+    });
+}
+
+std::string GameTime::TimeStr(const std::function<std::string(Season)>& seasonName) {
     std::int64_t s = GetDaySec();
     DateInfo date = GetDateInfo();
-    return fmt::format("({}){}/{:02}/{:02}\n{:02}:{:02}:{:02}", Engine::EnumName(date.seaon), date.year, date.month,
-                       date.day, Hour(s), Minute(s), Second(s));
+    return fmt::format("({}){}/{:02}/{:02}\n{:02}:{:02}:{:02}", seasonName(date.seaon), date.year, date.month, date.day,
+                       Hour(s), Minute(s), Second(s));
 }
 
 GameTime::TimePeriod GameTime::GetTimePeriod() {

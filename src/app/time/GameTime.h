@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -56,6 +57,8 @@ class GameTime {
     static DateInfo GetDateInfoIfOld(float sec);
     // "(spring)1/03/07\n05:30:24": season, year, month and day, then hour, minute and second.
     static std::string GetTimeStr();
+    // The same with the season named in the player's language, as the player reads it.
+    static std::string GetLocalTimeStr();
     static TimePeriod GetTimePeriod();
     static void AddOffsetSec(std::int64_t amount);
 
@@ -63,6 +66,7 @@ class GameTime {
     static std::optional<G::AttributeType> WeekAttribute(Week week);
 
   private:
+    static std::string TimeStr(const std::function<std::string(Season)>& seasonName);
     static std::int64_t OffsetNow();
     static DateInfo DateAt(std::int64_t totalDays, std::int64_t daySec);
 };

@@ -228,6 +228,9 @@ void TileMap::Place(TileLoader::Result result) {
                 auto& renderer = drawn.AddComponent<MeshRenderer>(pieces[i]);
                 renderer.Material().castsShadow = false;
                 renderer.Material().depthLayer = DepthLayer(group);
+                // A player stands where the position says, often beside or inside a building: the camera sees
+                // the player through it.
+                renderer.Material().cutAway = group == FeatureGroup::Buildings;
             }
             if (group != FeatureGroup::Water) continue;
             for (auto& shape : meshes.water) {

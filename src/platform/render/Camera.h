@@ -34,6 +34,13 @@ class Camera : public Component {
     int Depth() const { return depth_; }
     void SetDepth(int depth) { depth_ = depth; }
 
+    // A point that no cut-away mesh (Material::cutAway) hides: such a mesh is opened, round the point and `radius`
+    // metres wide at its distance, wherever it is nearer to the camera than the point.
+    void KeepInSight(const glm::vec3& point, float radius) { sight_ = glm::vec4(point, radius); }
+    void ClearSight() { sight_ = glm::vec4(0.0f); }
+    // xyz the point, w the radius; a radius of 0 for none.
+    const glm::vec4& Sight() const { return sight_; }
+
     glm::mat4 ViewMatrix() const;
     glm::mat4 ProjectionMatrix(float aspect) const;
 
@@ -58,6 +65,7 @@ class Camera : public Component {
     float far_ = 400.0f;
     std::uint32_t cullingMask_ = 0xffffffffu;
     int depth_ = 0;
+    glm::vec4 sight_{0.0f};
 };
 
 // Where a ray meets the horizontal plane y = height; false when it runs parallel or away from it.

@@ -24,6 +24,8 @@ struct Material {
     // Flat layers that lie on one another (ground, green land, water, roads): a higher layer wins the depth test
     // against a lower one however far away both are.
     int depthLayer = 0;
+    // Opened where it stands between the camera and what the camera keeps in sight (Camera::KeepInSight).
+    bool cutAway = false;
 };
 
 // Draws a mesh with the owner's world transform.

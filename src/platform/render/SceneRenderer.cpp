@@ -62,6 +62,7 @@ SceneView SceneView::FromCamera(const Camera& camera, float aspect) {
     v.up = camera.Owner().Up();
     v.forward = camera.Owner().Forward();
     v.cullingMask = camera.CullingMask();
+    v.sight = camera.Sight();
     return v;
 }
 
@@ -70,13 +71,16 @@ SceneRenderer::SceneRenderer() {
     const std::string texturedVertex = std::string("#define TEXTURED\n") + kMeshVertex;
     const std::string texturedFragment = std::string("#define TEXTURED\n") + kMeshFragment;
     const std::string outlineVertex = std::string("#define OUTLINE\n") + kMeshVertex;
+    const std::string cutFragment = std::string("#define CUTAWAY\n") + kMeshFragment;
     mesh_[0].program = Gl::BuildProgramOrLog("mesh", kMeshVertex, kMeshFragment);
     mesh_[1].program = Gl::BuildProgramOrLog("textured mesh", texturedVertex.c_str(), texturedFragment.c_str());
     mesh_[2].program = Gl::BuildProgramOrLog("outline", outlineVertex.c_str(), kMeshFragment);
+    mesh_[3].program = Gl::BuildProgramOrLog("cut-away mesh", kMeshVertex, cutFragment.c_str());
     sky_ = Gl::BuildProgramOrLog("sky", kSkyVertex, kSkyFragment);
     shadow_ = Gl::BuildProgramOrLog("shadow", kShadowVertex, kShadowFragment);
     particle_ = Gl::BuildProgramOrLog("particle", kParticleVertex, kParticleFragment);
-    if (!mesh_[0].program || !mesh_[1].program || !mesh_[2].program || !sky_ || !shadow_ || !particle_) {
+    if (!mesh_[0].program || !mesh_[1].program || !mesh_[2].program || !mesh_[3].program || !sky_ || !shadow_ ||
+        !particle_) {
         mesh_[0].program.Reset();
         return;
     }
@@ -94,6 +98,7 @@ SceneRenderer::SceneRenderer() {
         m.fog = glGetUniformLocation(p, "uFog");
         m.texture = glGetUniformLocation(p, "uTexture");
         m.screenDir = glGetUniformLocation(p, "uScreenDir");
+        m.sight = glGetUniformLocation(p, "uSight");
     }
 
     emptyVao_ = Gl::MakeVertexArray();
@@ -143,6 +148,7 @@ void SceneRenderer::Draw(const std::vector<MeshRenderer*>& renderers, const std:
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
     for (const MeshProgram& program : mesh_) SetMeshUniforms(program, view, options);
+    SetSight(view);
     DrawBatches(opaque_, false, false, 0);
     // The sky before the outlines: their rims write no depth and would vanish behind it.
     if (options.sky) DrawSky(view);
@@ -407,6 +413,23 @@ void SceneRenderer::SetMeshUniforms(const MeshProgram& program, const SceneView&
     glUniform1i(program.texture, 0);
 }
 
+void SceneRenderer::SetSight(const SceneView& view) {
+    // The point's place in the viewport's pixels, its depth in metres and the opening's radius in pixels there.
+    cutting_ = false;
+    if (view.sight.w <= 0.0f) return;
+    const glm::vec4 clip = view.projection * view.view * glm::vec4(glm::vec3(view.sight), 1.0f);
+    if (clip.w <= 0.0f) return;
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    const glm::vec2 ndc = glm::vec2(clip) / clip.w;
+    const float x = static_cast<float>(viewport[0]) + (ndc.x * 0.5f + 0.5f) * static_cast<float>(viewport[2]);
+    const float y = static_cast<float>(viewport[1]) + (ndc.y * 0.5f + 0.5f) * static_cast<float>(viewport[3]);
+    const float radius = view.sight.w * view.projection[1][1] * 0.5f * static_cast<float>(viewport[3]) / clip.w;
+    glUseProgram(mesh_[3].program.Id());
+    glUniform4f(mesh_[3].sight, x, y, radius, clip.w);
+    cutting_ = true;
+}
+
 void SceneRenderer::DrawBatches(const std::vector<Item>& items, bool outlinePass, bool oneByOne, std::uint32_t shift) {
     glActiveTexture(GL_TEXTURE0);
     const GpuMesh* boundMesh = nullptr;
@@ -416,9 +439,11 @@ void SceneRenderer::DrawBatches(const std::vector<Item>& items, bool outlinePass
     for (std::size_t i = 0; i < items.size();) {
         std::size_t j = i + 1;
         const int depthLayer = items[i].renderer->Material().depthLayer;
+        const bool cut = cutting_ && !outlinePass && items[i].renderer->Material().cutAway;
         if (!oneByOne)
             while (j < items.size() && items[j].mesh == items[i].mesh && items[j].texture == items[i].texture &&
-                   items[j].renderer->Material().depthLayer == depthLayer)
+                   items[j].renderer->Material().depthLayer == depthLayer &&
+                   (cutting_ && items[j].renderer->Material().cutAway) == cut)
                 ++j;
         const Item& first = items[i];
         if (depthLayer != boundDepthLayer) {
@@ -432,7 +457,7 @@ void SceneRenderer::DrawBatches(const std::vector<Item>& items, bool outlinePass
             boundDepthLayer = depthLayer;
         }
         const GLuint texture = outlinePass ? white_ : first.texture;
-        const MeshProgram* program = &mesh_[outlinePass ? 2 : texture != white_ ? 1 : 0];
+        const MeshProgram* program = &mesh_[outlinePass ? 2 : texture != white_ ? 1 : cut ? 3 : 0];
         if (program != boundProgram) {
             glUseProgram(program->program.Id());
             boundProgram = program;

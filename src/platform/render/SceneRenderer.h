@@ -26,6 +26,7 @@ struct SceneView {
     glm::vec3 up{0.0f, 1.0f, 0.0f};
     glm::vec3 forward{0.0f, 0.0f, 1.0f};
     std::uint32_t cullingMask = 0xffffffffu;
+    glm::vec4 sight{0.0f};  // the point kept in sight and its radius (Camera::KeepInSight); 0 radius for none
 
     static SceneView FromCamera(const Camera& camera, float aspect);
 };
@@ -67,7 +68,7 @@ class SceneRenderer {
         Gl::Program program;
         GLint viewProjection = -1, meshCenter = -1, sunDirection = -1, sunColor = -1, skyAmbient = -1,
               groundAmbient = -1, fillDirection = -1, fillColor = -1, fogColor = -1, fog = -1, texture = -1,
-              screenDir = -1;
+              screenDir = -1, sight = -1;
     };
 
     void Collect(const std::vector<MeshRenderer*>& renderers, const SceneView& view, const SceneOptions& options);
@@ -81,9 +82,10 @@ class SceneRenderer {
     void WriteRimInstance(const Item& item, float shift);
     void DrawRims();
     void SetMeshUniforms(const MeshProgram& program, const SceneView& view, const SceneOptions& options);
+    void SetSight(const SceneView& view);
 
     MeshCache meshes_;
-    MeshProgram mesh_[3];  // plain colours, textured, outline hulls
+    MeshProgram mesh_[4];  // plain colours, textured, outline hulls, plain colours cut away round the sight
     Gl::Program sky_;
     Gl::Program shadow_;
     Gl::Program particle_;
@@ -109,6 +111,7 @@ class SceneRenderer {
     std::size_t instanceCapacity_ = 0;
     RenderStats stats_;
     float time_ = 0.0f;
+    bool cutting_ = false;  // a sight is kept this frame
 };
 
 }  // namespace Engine

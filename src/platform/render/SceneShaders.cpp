@@ -7,7 +7,9 @@ namespace Engine::SceneShaders {
 // and the sun is directional, so light is the same all over a face and is worked out per vertex, in straight-line code
 // (software GL runs both sides of a branch). Fog goes by the depth of each fragment, since ground triangles are large.
 // The fragment applies the texture and the fog. Built as variants, plain, TEXTURED and OUTLINE: every value passed to
-// the fragments costs time in software GL, texture coordinates too.
+// the fragments costs time in software GL, texture coordinates too. CUTAWAY, for the fragments alone, drops what lies
+// nearer than the point kept in sight within its round opening on screen: it needs nothing but the fragment's own
+// window position and depth.
 const char* const kMeshVertex = R"(
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -72,18 +74,29 @@ in vec3 vAdd;
 uniform vec3 uFogColor;
 uniform vec2 uFog;  // start, 1 / (end - start); zero scale for none
 out vec4 fragColor;
+#ifdef CUTAWAY
+uniform vec4 uSight;  // xy the point kept in sight in window pixels, z the opening's radius in pixels, w its depth
+#endif
 #ifdef TEXTURED
 in vec2 vUv;
 uniform sampler2D uTexture;
 #endif
 void main() {
     // The depth in metres: w of a perspective projection, which the rasteriser hands over as 1 / w.
-    float fog = clamp((1.0 / gl_FragCoord.w - uFog.x) * uFog.y, 0.0, 1.0);
+    float depth = 1.0 / gl_FragCoord.w;
+    float fog = clamp((depth - uFog.x) * uFog.y, 0.0, 1.0);
 #ifdef TEXTURED
     vec4 texel = texture(uTexture, vUv);
     vec4 color = vec4(vScale.rgb * texel.rgb + vAdd, vScale.a * texel.a);
 #else
     vec4 color = vec4(vScale.rgb + vAdd, vScale.a);
+#endif
+#ifdef CUTAWAY
+    // The opening, and a darker band round it, so that it reads as a cut.
+    vec2 off = (gl_FragCoord.xy - uSight.xy) / uSight.z;
+    float reach = depth < uSight.w ? dot(off, off) : 2.0;
+    if (reach < 1.0) discard;
+    color.rgb *= reach < 1.12 ? 0.78 : 1.0;
 #endif
     fragColor = vec4(mix(color.rgb, uFogColor, fog), color.a);
 }

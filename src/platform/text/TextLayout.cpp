@@ -12,6 +12,8 @@ namespace {
 
 constexpr float kSlack = 0.01f;  // canvas units a line may exceed its box by, against rounding
 constexpr char32_t kEllipsis = U'…';
+// The room between an inline picture and the word after it, in ems: the blanks written after a picture fold into it.
+constexpr float kPictureGap = 0.25f;
 
 // One character or sprite with everything its run says, measured at the layout's scale.
 struct Item {
@@ -20,6 +22,7 @@ struct Item {
     float size = 0;
     float advance = 0;
     std::optional<Sprite> sprite;
+    bool glued = false;  // a blank after a picture: no line breaks there
 };
 
 struct Line {
@@ -66,6 +69,8 @@ std::vector<Paragraph> Paragraphs(const std::vector<TextRun>& runs, Font& font, 
     std::vector<Paragraph> out;
     if (runs.empty()) return out;
     out.emplace_back();
+    // Blanks since the last picture, while nothing else has come after it.
+    int afterPicture = -1;
     for (const TextRun& run : runs) {
         float size = SizeOf(run, o, scale);
         out.back().last = &run;
@@ -74,15 +79,24 @@ std::vector<Paragraph> Paragraphs(const std::vector<TextRun>& runs, Font& font, 
             if (!item.sprite) continue;
             item.advance = Measure(font, item);
             out.back().items.push_back(std::move(item));
+            afterPicture = 0;
             continue;
         }
         for (char32_t c : run.text) {
             if (c == U'\n') {
                 out.emplace_back().last = &run;
+                afterPicture = -1;
                 continue;
             }
             Item item{c, &run, size, 0, std::nullopt};
             item.advance = Measure(font, item);
+            if (afterPicture >= 0 && c == U' ') {
+                // A picture reads with the value or word written after it, however many blanks stand between.
+                item.glued = true;
+                item.advance = afterPicture++ == 0 ? size * kPictureGap : 0.0f;
+            } else {
+                afterPicture = -1;
+            }
             out.back().items.push_back(std::move(item));
         }
     }
@@ -90,7 +104,7 @@ std::vector<Paragraph> Paragraphs(const std::vector<TextRun>& runs, Font& font, 
 }
 
 char32_t BreakChar(const Item& item) {
-    return item.sprite ? U'A' : item.c;
+    return item.sprite || item.glued ? U'A' : item.c;
 }
 
 void Finish(Line& line, Font& font) {

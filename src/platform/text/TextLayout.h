@@ -60,7 +60,9 @@ struct TextLayout {
     bool overflowed = false;  // something lies outside the box (after Ellipsis: something was cut)
 };
 
-// A function of its inputs; the font rasterises the glyphs it places on first use.
+// A function of its inputs; the font rasterises the glyphs it places on first use. Blanks keep their width, but those
+// right after an inline picture: they fold into one narrow gap, and the picture stays on the line of the word after
+// it, so that an icon reads with its value.
 TextLayout LayoutText(const std::vector<TextRun>& runs, Font& font, const TextLayoutOptions& options);
 
 }  // namespace Engine

@@ -109,7 +109,9 @@ const Label::Cache& Label::Layout(float width, float height, std::shared_ptr<Cac
 }
 
 glm::vec2 Label::Measure(float width) const {
-    return Layout(wrap_ ? std::max(0.0f, width) : 0.0f, 0, measured_).layout.size;
+    const float bound = wrap_ ? std::max(0.0f, width) : 0.0f;
+    // A row asks for the one long line first and then for the lines at the width it gives: each has its own layout.
+    return Layout(bound, 0, bound > 0 ? measured_ : measuredLine_).layout.size;
 }
 
 float Label::CaretOffset(std::size_t index) const {
@@ -121,7 +123,7 @@ float Label::CaretOffset(std::size_t index) const {
         x += font ? font->Advance(codePoints[i], fontSize_, bold_) : fontSize_ * kFallbackAdvance;
     // The caret follows the text where the alignment put its line.
     float width = GetWidget().LayoutRect().w;
-    const auto& layout = Layout(0, 0, measured_).layout;
+    const auto& layout = Layout(0, 0, measuredLine_).layout;
     float lineWidth = layout.size.x;
     return x + (width - lineWidth) * AlignFraction(alignment_).x;
 }

@@ -84,8 +84,10 @@ class Label : public WidgetBehaviour, public ColorTweenTarget {
     std::string text_;
     std::string term_;
     Signal<>::Connection languageConnection_;
-    // One layout for measuring and one for drawing: they are asked at different widths every frame.
+    // Layouts for measuring, unbounded and at a width, and one for drawing: they are asked at different widths
+    // every frame.
     mutable std::shared_ptr<Cache> measured_;
+    mutable std::shared_ptr<Cache> measuredLine_;
     mutable std::shared_ptr<Cache> drawn_;
     float fontSize_ = 40.0f;
     float minFontSize_ = 24.0f;

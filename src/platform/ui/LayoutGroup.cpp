@@ -38,53 +38,76 @@ glm::vec2 LinearLayout::ContentSize(float width, const std::vector<Widget*>& ite
     const Padding& pad = GetPadding();
     float innerWidth = std::max(0.0f, width - pad.left - pad.right);
     float along = 0, across = 0;
-    for (Widget* w : items) {
-        glm::vec2 p = w->PreferredSize(vertical_ ? innerWidth : 0.0f);
-        along += vertical_ ? p.y : p.x;
-        across = std::max(across, vertical_ ? p.x : p.y);
+    std::vector<glm::vec2> preferred(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        preferred[i] = items[i]->PreferredSize(vertical_ ? innerWidth : 0.0f);
+        along += vertical_ ? preferred[i].y : preferred[i].x;
     }
     if (items.size() > 1) along += Spacing() * static_cast<float>(items.size() - 1);
+    // A row of known width is as high as its children at the widths they will get: a label that wraps there
+    // needs more lines than its one long line.
+    std::vector<float> lengths;
+    if (!vertical_ && width > 0) lengths = Lengths(innerWidth, items, preferred);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        float high = lengths.empty() ? preferred[i].y : items[i]->PreferredSize(lengths[i]).y;
+        across = std::max(across, vertical_ ? preferred[i].x : high);
+    }
     float h = pad.left + pad.right, v = pad.top + pad.bottom;
     return vertical_ ? glm::vec2{across + h, along + v} : glm::vec2{along + h, across + v};
 }
 
-void LinearLayout::Arrange(const Rect& rect, std::vector<Item>& items) const {
-    Rect inner = Inside(rect, GetPadding());
-    glm::vec2 align = AlignFraction(ChildAlignment());
+std::vector<float> LinearLayout::Lengths(float room, const std::vector<Widget*>& items,
+                                         const std::vector<glm::vec2>& preferred) const {
     std::size_t n = items.size();
-    std::vector<glm::vec2> preferred(n);
     std::vector<float> along(n), minimum(n), flexible(n);
     float total = n > 1 ? Spacing() * static_cast<float>(n - 1) : 0.0f, flexSum = 0;
     for (std::size_t i = 0; i < n; ++i) {
-        Widget* w = items[i].widget;
-        preferred[i] = w->PreferredSize(vertical_ ? inner.w : 0.0f);
+        const Widget* w = items[i];
         along[i] = vertical_ ? preferred[i].y : preferred[i].x;
         minimum[i] = vertical_ ? w->MinSize().y : w->MinSize().x;
         flexible[i] = vertical_ ? w->FlexibleSize().y : w->FlexibleSize().x;
         total += along[i];
         flexSum += flexible[i];
     }
-    float room = (vertical_ ? inner.h : inner.w) - total;
-    if (room > 0 && flexSum > 0) {
-        for (std::size_t i = 0; i < n; ++i) along[i] += room * flexible[i] / flexSum;
-        room = 0;
-    } else if (room < 0) {
+    float left = room - total;
+    if (left > 0 && flexSum > 0) {
+        for (std::size_t i = 0; i < n; ++i) along[i] += left * flexible[i] / flexSum;
+    } else if (left < 0) {
         // Flexible children give up room, down to their minimum, in proportion to what they can give.
         float give = 0;
         for (std::size_t i = 0; i < n; ++i)
             if (flexible[i] > 0) give += std::max(0.0f, along[i] - minimum[i]);
-        float taken = std::min(-room, give);
+        float taken = std::min(-left, give);
         if (give > 0)
             for (std::size_t i = 0; i < n; ++i)
                 if (flexible[i] > 0) along[i] -= taken * std::max(0.0f, along[i] - minimum[i]) / give;
-        room += taken;
     }
-    float free = std::max(0.0f, room);
+    return along;
+}
+
+void LinearLayout::Arrange(const Rect& rect, std::vector<Item>& items) const {
+    Rect inner = Inside(rect, GetPadding());
+    glm::vec2 align = AlignFraction(ChildAlignment());
+    std::size_t n = items.size();
+    std::vector<Widget*> widgets(n);
+    std::vector<glm::vec2> preferred(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        widgets[i] = items[i].widget;
+        preferred[i] = widgets[i]->PreferredSize(vertical_ ? inner.w : 0.0f);
+    }
+    const float room = vertical_ ? inner.h : inner.w;
+    std::vector<float> along = Lengths(room, widgets, preferred);
+    float used = n > 1 ? Spacing() * static_cast<float>(n - 1) : 0.0f;
+    for (float length : along) used += length;
+    float free = std::max(0.0f, room - used);
     // Columns run from the top, rows from the left; the free room goes where the alignment says.
     float cursor = vertical_ ? inner.y + inner.h - free * (1.0f - align.y) : inner.x + free * align.x;
     for (std::size_t i = 0; i < n; ++i) {
         float acrossRoom = vertical_ ? inner.w : inner.h;
-        float acrossSize = stretchAcross_ ? acrossRoom : (vertical_ ? preferred[i].x : preferred[i].y);
+        // In a row, a child's height is the one it needs at the width it got.
+        float acrossSize = stretchAcross_ ? acrossRoom
+                           : vertical_    ? preferred[i].x
+                                          : widgets[i]->PreferredSize(along[i]).y;
         float acrossAt = (acrossRoom - acrossSize) * (vertical_ ? align.x : align.y);
         if (vertical_) {
             cursor -= along[i];

@@ -61,6 +61,11 @@ class LinearLayout : public LayoutGroup {
     glm::vec2 ContentSize(float width, const std::vector<Widget*>& items) const override;
 
   private:
+    // The length along the axis that each child gets out of `room`, from their preferred lengths (`preferred`, one
+    // for each child), minimums and flexible shares.
+    std::vector<float> Lengths(float room, const std::vector<Widget*>& items,
+                               const std::vector<glm::vec2>& preferred) const;
+
     bool vertical_;
     bool stretchAcross_ = false;
 };

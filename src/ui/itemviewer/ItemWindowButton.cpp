@@ -463,7 +463,7 @@ void ItemWindowButton::UseFood() {
 
 void ItemWindowButton::UseWatch() {
     Utility::Toast(
-        fmt::format("{}    <{}>", GameTime::GetTimeStr(),
+        fmt::format("{}    <{}>", GameTime::GetLocalTimeStr(),
                     Utility::Translate("time/" + std::string(Engine::EnumName(GameTime::GetTimePeriod())), true)));
 }
 

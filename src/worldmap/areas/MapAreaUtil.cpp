@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <glm/gtc/quaternion.hpp>
+#include <map>
+#include <memory>
 
 #include "app/config/G.h"
 #include "platform/core/Log.h"
@@ -87,6 +89,31 @@ Engine::Object& Grounds() {
     made.SetLocalScale({1.0f, kGroundsHeightScale, 1.0f});
     grounds = Engine::Handle<Engine::Object>(made);
     return made;
+}
+
+// A ground is seen from above only, and pressed flat it must not show its undersides: the top and the underside of a
+// thin mark then lie a fraction of a millimetre apart, nearer than the depth test can tell at the camera's distance,
+// and the underside, lit by the light from the ground alone, won in dark brown patches that came and went with the
+// view. The parts keep the faces that look up or sideways; each mesh is pared once.
+Engine::SharedMesh WithoutUndersides(const Engine::SharedMesh& mesh) {
+    struct Pared {
+        std::weak_ptr<const Engine::MeshData> from;
+        Engine::SharedMesh mesh;
+    };
+    static std::map<const Engine::MeshData*, Pared> pared;
+    if (!mesh) return mesh;
+    if (auto known = pared.find(mesh.get()); known != pared.end() && known->second.from.lock() == mesh)
+        return known->second.mesh;
+    auto top = std::make_shared<Engine::MeshData>();
+    top->vertices = mesh->vertices;
+    for (std::size_t t = 0; t + 2 < mesh->indices.size(); t += 3) {
+        // Flat shading: a face's corners share its normal.
+        if (mesh->indices[t] < mesh->vertices.size() && mesh->vertices[mesh->indices[t]].normal.y < -0.5f) continue;
+        top->indices.insert(top->indices.end(), mesh->indices.begin() + static_cast<std::ptrdiff_t>(t),
+                            mesh->indices.begin() + static_cast<std::ptrdiff_t>(t + 3));
+    }
+    pared[mesh.get()] = {mesh, top};
+    return top;
 }
 
 // The planes by area key; kept across scenes and emptied when the map is left.
@@ -241,8 +268,10 @@ void MapAreaUtil::TryCreateAreaPlane(const MapArea& mapArea) {
                           static_cast<float>(std::abs(northEast.y - southWest.y))});
     plane->SetLocalPosition({static_cast<float>(centre.x), mapArea.ChooseAreaYPos(), static_cast<float>(centre.y)});
     if (mapArea.GetAreaType() == AreaType::shoal) AddShoalWater(*plane);
-    for (Engine::MeshRenderer* part : plane->GetComponentsInChildren<Engine::MeshRenderer>(true))
+    for (Engine::MeshRenderer* part : plane->GetComponentsInChildren<Engine::MeshRenderer>(true)) {
         part->Material().depthLayer = Engine::Map::kGroundCoverDepthLayer;
+        part->SetMesh(WithoutUndersides(part->Mesh()));
+    }
     planes[mapArea.MapAreaKey()] = Engine::Handle<Engine::Object>(plane);
 }
 

@@ -8,6 +8,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/World.h"
 #include "platform/physics/Collider.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 
 namespace {
@@ -52,6 +53,8 @@ void CameraCoverTransparent::ShowAgain(const std::vector<Engine::Handle<Engine::
 
 void CameraCoverTransparent::LateUpdate() {
     Subscribe();
+    auto* camera = Owner().GetComponent<Engine::Camera>();
+    if (camera) camera->ClearSight();
     if (inBattle_) {
         // Both frames' lists: what the last frame before the battle hid is in the newer one.
         ShowAgain(rendererHitsPrevs_);
@@ -62,6 +65,7 @@ void CameraCoverTransparent::LateUpdate() {
         subject_ = Engine::Handle<Engine::Object>(Engine::World::Get().Find(subjectName_));
     Engine::Object* subject = subject_.Get();
     if (!subject) return;
+    if (camera) camera->KeepInSight(subject->Position() + glm::vec3(0.0f, kSightHeight, 0.0f), kSightRadius);
     const glm::vec3 from = Owner().Position();
     const glm::vec3 to = subject->Position();
     const float distance = glm::distance(from, to);

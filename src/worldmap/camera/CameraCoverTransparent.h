@@ -14,13 +14,17 @@ class MeshRenderer;
 }
 
 // Keeps the player in sight: whatever on the covering layers stands between the camera it sits on and the subject
-// is hidden, and shown again in the first frame it no longer blocks the view. During a battle everything hidden is
+// is hidden, and shown again in the first frame it no longer blocks the view; the map's buildings, which are drawn in
+// large pieces, are opened round the subject instead (the camera's sight). During a battle everything hidden is
 // shown.
 class CameraCoverTransparent : public Engine::Component {
   public:
     static constexpr const char* kTransparentLayer = "CameraTransparent";
     static constexpr const char* kFieldObjectLayer = "CameraTransparentFieldObject";
     static constexpr std::size_t kMaxHits = 32;
+    // The point kept in sight stands this high over the subject's feet, and the opening round it is this wide, metres.
+    static constexpr float kSightHeight = 1.0f;
+    static constexpr float kSightRadius = 4.0f;
 
     void SetSubject(Engine::Object* subject) { subject_ = Engine::Handle<Engine::Object>(subject); }
     // Without a subject set, the scene object of this name is followed once it exists.

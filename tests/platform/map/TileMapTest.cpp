@@ -107,6 +107,11 @@ TEST_F(TileMapTest, SampleMapLoadsAroundItsMiddleOffTheMainLoop) {
     auto groups = ChildNames(*middle);
     for (const char* g : {"Ground", "Green", "Roads", "Buildings"})
         EXPECT_NE(std::find(groups.begin(), groups.end(), g), groups.end()) << g;
+    // A player may stand beside or inside a building: buildings, and nothing else of the map, open round what the
+    // camera keeps in sight.
+    for (const auto& group : middle->Children())
+        for (const MeshRenderer* piece : group->GetComponentsInChildren<MeshRenderer>(true))
+            EXPECT_EQ(piece->Material().cutAway, group->Name() == "Buildings") << group->Name();
 }
 
 TEST_F(TileMapTest, WaterFeaturesHaveCollidersUnderWater) {

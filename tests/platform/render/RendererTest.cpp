@@ -207,6 +207,44 @@ TEST_F(SceneTest, ObjectRenderedIntoATextureForAWidget) {
 
 namespace {
 
+TEST_F(SceneTest, ACutAwayMeshOpensRoundThePointKeptInSight) {
+    // A red square 2 m behind a grey wall; the camera is 5 m in front of the wall.
+    auto& subject = Add("subject", Square(4.0f), {0, 0, 2});
+    auto& wall = Add("wall", Square(6.0f), {0, 0, 0});
+    for (auto [r, color] :
+         {std::pair{&subject, glm::vec4(1, 0, 0, 1)}, std::pair{&wall, glm::vec4(0.5f, 0.5f, 0.5f, 1.0f)}}) {
+        r->Material().lit = false;
+        r->Material().tint = color;
+    }
+    const glm::ivec3 red{255, 0, 0}, grey{128, 128, 128};
+    // Half a metre at 7 m with a 40 degree view of 960 pixels: 94 pixels.
+    const int opening = static_cast<int>(0.5f / (7.0f * std::tan(glm::radians(20.0f))) * 480.0f);
+    struct Case {
+        const char* what;
+        bool cutAway;
+        glm::vec3 sight;
+        float radius;
+        glm::ivec3 middle, beside;
+    };
+    const Case cases[] = {
+        {"no sight kept", true, {0, 0, 2}, 0.0f, grey, grey},
+        {"the wall opens round the point behind it", true, {0, 0, 2}, 0.5f, red, grey},
+        {"a wall that is not cut away", false, {0, 0, 2}, 0.5f, grey, grey},
+        {"a point in front of the wall", true, {0, 0, -1}, 0.5f, grey, grey},
+    };
+    for (const Case& c : cases) {
+        wall.Material().cutAway = c.cutAway;
+        if (c.radius > 0)
+            camera_->KeepInSight(c.sight, c.radius);
+        else
+            camera_->ClearSight();
+        const Image shot = Frame();
+        EXPECT_TRUE(Near(PixelAt(shot, 270, 480), c.middle)) << c.what;
+        EXPECT_TRUE(Near(PixelAt(shot, 270 + opening + 10, 480), c.beside)) << c.what << ", beside the opening";
+        EXPECT_TRUE(Near(PixelAt(shot, 270 + opening - 10, 480), c.middle)) << c.what << ", inside its edge";
+    }
+}
+
 TEST_F(SceneTest, FogFadesByDepthTowardsItsColour) {
     Atmosphere& air = Atmosphere::Current();
     air.fog = true;

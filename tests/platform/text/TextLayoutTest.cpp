@@ -157,6 +157,18 @@ TEST(TextLayout, PlacesSpritesOnTheLine) {
     EXPECT_FLOAT_EQ(t.glyphs[2].rect.x, 30) << "an unknown sprite takes no room";
     Lay("<sprite name=nope>", Box(0));
     EXPECT_EQ(MissingCount(), missing + 1);
+
+    // The blanks written after a picture are one narrow gap (a quarter em), and the picture wraps with the value
+    // after it; blanks elsewhere keep their width.
+    TextLayout value = Lay("ab <sprite name=fire>     12 cd", Box(0));
+    ASSERT_EQ(value.sprites.size(), 1u);
+    EXPECT_FLOAT_EQ(value.sprites[0].rect.x, 15);
+    EXPECT_FLOAT_EQ(value.glyphs[2].rect.x, 37.5f) << "the picture's 20 and the gap of 2.5";
+    EXPECT_FLOAT_EQ(value.glyphs[4].rect.x, 52.5f) << "a blank after the value is a blank";
+    TextLayout wrapped = Lay("abc <sprite name=fire>     12", Box(40));
+    EXPECT_EQ(LineTexts(wrapped), (Lines{"abc", "12"}));
+    EXPECT_FLOAT_EQ(wrapped.sprites[0].rect.y, wrapped.lines[1].baseline - 2) << "on the value's line";
+    EXPECT_FLOAT_EQ(wrapped.sprites[0].rect.x, 0);
     SetInlineSpriteLookup(nullptr);
 }
 

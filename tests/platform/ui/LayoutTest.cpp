@@ -2,6 +2,7 @@
 
 #include "UiTestSupport.h"
 #include "platform/core/Object.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/LayoutElement.h"
 #include "platform/ui/LayoutGroup.h"
 #include "platform/ui/WidgetTree.h"
@@ -174,4 +175,31 @@ TEST_F(UiTest, GridFillsRowsAndGroupsFitTheirContent) {
     cells[3]->Owner().SetActive(false);
     UpdateLayout();
     EXPECT_FLOAT_EQ(w.CanvasRect().h, 90);
+}
+
+TEST_F(UiTest, ARowIsAsHighAsItsTextWrappedAtTheWidthItGets) {
+    // A list row: a 100-wide icon and a flexible label of a long line, in a row 400 wide that fits its height.
+    Object& root = Object::Create("Canvas");
+    root.AddComponent<Canvas>();
+    Object& holder = Object::Create("Row", &root);
+    auto& w = Widget::Of(holder);
+    w.SetAnchors({0, 1}, {0, 1});
+    w.SetPivot({0, 1});
+    w.SetSize({400, 0});
+    auto& row = holder.AddComponent<Row>();
+    row.SetFitHeight(true);
+    Child(holder, "Icon", {100, 40});
+    Object& text = Object::Create("Text", &holder);
+    Widget& textWidget = Widget::Of(text);
+    auto& label = text.AddComponent<Label>();
+    label.SetText("A prophesied whistling wand of the nocturne, ATK 8, fire 12, water 30");
+    label.SetAutoSize(true);
+    auto& element = text.AddComponent<LayoutElement>();
+    element.SetFlexibleWidth(1);
+    element.SetPreferredWidth(0);
+    UpdateLayout();
+    const glm::vec2 wrapped = label.Measure(300);
+    ASSERT_GT(wrapped.y, label.Measure(0).y) << "the line wraps at 300";
+    EXPECT_FLOAT_EQ(w.CanvasRect().h, wrapped.y) << "the row holds every line";
+    ExpectRect(textWidget.CanvasRect(), {100, 1920 - wrapped.y, 300, wrapped.y}, "the label");
 }

@@ -245,14 +245,31 @@ TEST(MapAreaUtil, ThePlayersAreaAndTheEightAroundItAreLaid) {
     Engine::World::Get().Reset();
 }
 
+// A thin flat part as the ground models have them: a face looking up, and one looking down 4 mm below it.
+Engine::SharedMesh Slab() {
+    auto mesh = std::make_shared<Engine::MeshData>();
+    for (float y : {0.002f, -0.002f}) {
+        const glm::vec3 normal(0.0f, y > 0 ? 1.0f : -1.0f, 0.0f);
+        const auto base = static_cast<std::uint32_t>(mesh->vertices.size());
+        for (glm::vec3 p : {glm::vec3(-1, y, -1), glm::vec3(1, y, -1), glm::vec3(0, y, 1)})
+            mesh->vertices.push_back({p, normal, glm::vec4(1.0f), glm::vec2(0.0f)});
+        mesh->indices.insert(mesh->indices.end(), {base, base + 1, base + 2});
+    }
+    return mesh;
+}
+
 TEST(MapAreaUtil, AShoalLiesUnderShallowWaterThatRisesIntoPlace) {
     Engine::World::Get().Reset();
     for (const char* path :
          {"Prefabs/Area/Village", "Prefabs/Area/Forest", "Prefabs/Area/Mountain", "Prefabs/Area/Swamp",
-          "Prefabs/Area/AncientRuin", "Prefabs/Area/Snowfield", "Prefabs/Area/Shoal", "Prefabs/Area/Plane"})
+          "Prefabs/Area/AncientRuin", "Prefabs/Area/Snowfield", "Prefabs/Area/Plane"})
         Engine::Templates::Register(path, [](Engine::Object& o) { o.AddComponent<Engine::MeshRenderer>(); });
-    Engine::Templates::Register(MapAreaUtil::kShoalWaterPath, [](Engine::Object& o) {
-        Engine::Object::Create("water", &o).AddComponent<Engine::MeshRenderer>();
+    const Engine::SharedMesh slab = Slab();
+    Engine::Templates::Register("Prefabs/Area/Shoal", [&](Engine::Object& o) {
+        Engine::Object::Create("mark", &o).AddComponent<Engine::MeshRenderer>(slab);
+    });
+    Engine::Templates::Register(MapAreaUtil::kShoalWaterPath, [&](Engine::Object& o) {
+        Engine::Object::Create("water", &o).AddComponent<Engine::MeshRenderer>(slab);
     });
     MapAreaUtil::SetWorldConverter([](double lat, double lon) { return glm::dvec2(lon * 1e5, lat * 1e5); });
     MapAreaUtil::ClearAllAreaPlane();
@@ -279,6 +296,14 @@ TEST(MapAreaUtil, AShoalLiesUnderShallowWaterThatRisesIntoPlace) {
     const float drift = waters.front()->YTexOffset();
     Engine::World::Get().Frame(1.0 / 30);
     EXPECT_GT(waters.front()->YTexOffset(), drift) << "its own renderer is the water's";
+    // The grounds are pressed flat: an underside would lie too near its top for the depth test, and show through.
+    for (Engine::Object* part : {water.Find("water"), water.Parent()->Find("mark")}) {
+        ASSERT_NE(part, nullptr);
+        const Engine::SharedMesh& mesh = part->GetComponent<Engine::MeshRenderer>()->Mesh();
+        ASSERT_EQ(mesh->TriangleCount(), 1u) << part->Name();
+        EXPECT_GT(mesh->vertices[mesh->indices[0]].normal.y, 0.0f) << part->Name() << " keeps its top";
+    }
+    EXPECT_EQ(slab->TriangleCount(), 2u) << "the model's own mesh is left as it is";
 
     MapAreaUtil::ClearAllAreaPlane();
     MapAreaUtil::SetWorldConverter({});
