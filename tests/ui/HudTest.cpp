@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Widget.h"
+#include "platform/ui/WidgetTree.h"
 #include "player/PlayerTest.h"
 #include "player/effects/AbstractPlayerEffect2.h"
 #include "ui/EntityHUD.h"
@@ -120,6 +121,19 @@ TEST_F(HudTest, PanelsShowThePlayerAndRedrawWhenThePlayerChanges) {
     EXPECT_EQ(gain->GetComponent<Engine::Ui::Label>()->GetText(), "EXP +3");
     Run(5.2);
     EXPECT_EQ(status_->FindDeep("GetEXPText"), nullptr) << "the label goes after 5 s";
+}
+
+TEST_F(HudTest, TheLevelBadgeKeepsTheLevelOnOneLine) {
+    auto* label = status_->FindDeep("StatusButton")->Find("Text")->GetComponent<Engine::Ui::Label>();
+    for (const char* level : {"LV.1", "LV.9", "LV.14", "LV.24"}) {
+        label->SetText(level);
+        Engine::Ui::UpdateLayout();
+        const Engine::Rect& r = Engine::Ui::Widget::Of(label->Owner()).LayoutRect();
+        const float oneLine = label->Measure(0).y;
+        EXPECT_LE(label->Measure(label->Wrap() ? r.w : 0).y, oneLine + 1) << level << " breaks into lines";
+        EXPECT_TRUE(label->Measure(0).x <= r.w + 1 || label->GetOverflow() == Engine::Ui::Overflow::Shrink)
+            << level << " runs out of the badge";
+    }
 }
 
 TEST_F(HudTest, DamageLabelShowsHealsInGreenAndTheAttributeIconWhereThereIsOne) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "dialogs/Dialogs.h"
 #include "items/Storage.h"
 #include "items/loot/LootTest.h"
 #include "items/weapons/usecase/WeaponSlotAccess.h"
 #include "platform/core/Templates.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Theme.h"
 #include "ui/UIManager.h"
 #include "ui/status/PlayerStatusEffectUI.h"
 
@@ -44,6 +48,25 @@ TEST_F(PlayerStatusEffectUITest, SwitchingPagesKeepsOnlyTheLastPage) {
     ui->OnFeatureBtn();
     ui->OnStatusBtn();
     EXPECT_EQ(ui->ContentCount(), 1u);
+}
+
+TEST_F(PlayerStatusEffectUITest, TheButtonOfThePageOnViewIsLit) {
+    Engine::Object* window = Engine::Templates::Instantiate(UI::PlayerStatusEffectUI::kTemplatePath);
+    auto* ui = window->GetComponent<UI::PlayerStatusEffectUI>();
+    auto fill = [window](const char* button) {
+        return window->FindDeep(button)->GetComponent<Engine::Ui::Image>()->Color();
+    };
+    const glm::vec4 lit = Engine::Ui::Theme::Get().Color("goldDark");
+    const std::array<void (UI::PlayerStatusEffectUI::*)(), 3> pages{&UI::PlayerStatusEffectUI::OnStatusBtn,
+                                                                    &UI::PlayerStatusEffectUI::OnStatusChangesBtn,
+                                                                    &UI::PlayerStatusEffectUI::OnFeatureBtn};
+    const std::array<const char*, 3> buttons{"StatusButton", "ChangesButton", "FeatureButton"};
+    EXPECT_EQ(ui->ShownPage(), 0) << "the basic page on opening";
+    for (int page : {1, 2, 0, 2}) {
+        (ui->*pages[page])();
+        EXPECT_EQ(ui->ShownPage(), page);
+        for (int b = 0; b < 3; ++b) EXPECT_EQ(fill(buttons[b]) == lit, b == page) << buttons[b] << " on page " << page;
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "items/kinds/Torch.h"
 #include "items/weapons/WeaponUtility.h"
 #include "platform/core/Enum.h"
+#include "platform/text/TextFormat.h"
 
 namespace Quarn::Item {
 
@@ -32,6 +33,11 @@ std::string Text(const ItemDict& info, const char* key) {
 
 int Number(const ItemDict& info, const std::string& key) {
     return std::stoi(info.at(key).get<std::string>());
+}
+
+// The first line of a ring's or a seed's details, in the player's language.
+std::string LevelLine(const ItemDict& info) {
+    return Engine::FormatText(Utility::Translate("etc/item_level", true), Text(info, "level")) + "\n";
 }
 
 }  // namespace
@@ -72,7 +78,7 @@ std::string ItemDetailGenerator::GenWeaponDetail(const ItemDict& info) {
 }
 
 std::string ItemDetailGenerator::GenRingDetail(const ItemDict& info) {
-    std::string text = "Level. " + Text(info, "level") + "\n";
+    std::string text = LevelLine(info);
     const std::string gap = Utility::IsJapaneseMode() ? "" : " ";
     for (const auto& attribute : info.at("attribute_list")) {
         const std::string name = attribute.get<std::string>();
@@ -84,7 +90,7 @@ std::string ItemDetailGenerator::GenRingDetail(const ItemDict& info) {
 }
 
 std::string ItemDetailGenerator::GenSeedDetail(const ItemDict& info) {
-    std::string text = "Level. " + Text(info, "level") + "\n";
+    std::string text = LevelLine(info);
     text += Utility::Translate("etc/growth_time", true) + " " +
             Utility::GenReadableSec(static_cast<std::int64_t>(Number(info, "grow-time"))) + "\n";
     if (Text(info, "seed-type") == "house") {

@@ -71,7 +71,10 @@ void RegisterPlayerStatus() {
                                 label->SetFontSize(52);
                                 label->SetBold(true);
                                 label->SetColor(Ui::Theme::Get().Color("goldLight"));
-                                label->SetWrap(true);
+                                // "LV.24" at most: one line, a little smaller where it is wide, never broken
+                                // between the digits.
+                                label->SetWrap(false);
+                                label->SetOverflow(Ui::Overflow::Shrink);
                                 label->SetAlignment(Ui::Align::Center);
                             }),
                         Build::Column("Figures").Spacing(4).StretchChildren().Flexible(1, 0).PreferredWidth(0).Children(

@@ -21,6 +21,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Theme.h"
 #include "player/PlayerManager.h"
 #include "player/effects/AbstractPlayerEffect2.h"
 #include "player/effects/IPlayerEffectHook.h"
@@ -77,7 +78,15 @@ void PlayerStatusEffectUI::RegisterTemplate() {
             .With([](Object& o) { o.AddComponent<PlayerEffectContent>(); })
             .Children({
                 Build::Image("effectIcon").Size(80, 80),
-                Build::Label("effectName").Rich(true).Bold().Align(Ui::Align::Left).Flexible(1, 0).PreferredWidth(0),
+                // One line beside the icon, a little smaller where a long name and its level would not fit.
+                Build::Label("effectName")
+                    .Rich(true)
+                    .Bold()
+                    .Wrap(false)
+                    .Overflow(Ui::Overflow::Shrink)
+                    .Align(Ui::Align::Left)
+                    .Flexible(1, 0)
+                    .PreferredWidth(0),
                 Build::Label("effectRemainTime")
                     .Rich(true)
                     .Color("goldLight")
@@ -173,18 +182,31 @@ void PlayerStatusEffectUI::GenEachStatusEffectContents(const EffectFilter& effec
         }
 }
 
+void PlayerStatusEffectUI::MarkPage(int page) {
+    shownPage_ = page;
+    const Ui::Theme& theme = Ui::Theme::Get();
+    constexpr std::array<const char*, 3> kButtons{"StatusButton", "ChangesButton", "FeatureButton"};
+    for (std::size_t i = 0; i < kButtons.size(); ++i)
+        if (Object* button = Owner().FindDeep(kButtons[i]))
+            if (auto* image = button->GetComponent<Ui::Image>())
+                image->SetColor(static_cast<int>(i) == page ? theme.Color("goldDark") : theme.secondaryButton.box.fill);
+}
+
 void PlayerStatusEffectUI::OnStatusBtn() {
     GenBasicStatusContent();
+    MarkPage(0);
     Quarn::Sound::SEPlayer::PlaySelect2();
 }
 
 void PlayerStatusEffectUI::OnStatusChangesBtn() {
     GenEachStatusEffectContents([](AbstractPlayerEffect2& e) { return !e.IsPermanent(); });
+    MarkPage(1);
     Quarn::Sound::SEPlayer::PlaySelect2();
 }
 
 void PlayerStatusEffectUI::OnFeatureBtn() {
     GenEachStatusEffectContents([](AbstractPlayerEffect2& e) { return e.HasTag(AbstractPlayerEffect2::Tag::feature); });
+    MarkPage(2);
     Quarn::Sound::SEPlayer::PlaySelect2();
 }
 

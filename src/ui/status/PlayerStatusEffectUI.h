@@ -49,16 +49,23 @@ class PlayerStatusEffectUI final : public Engine::Component {
     void OnFeatureBtn();
     void OnCloseButton();
     std::size_t ContentCount() const { return addedContents_.size(); }
+    // The page on view, 0 to 2 in the order of the page buttons; its button is lit, as the notebook's tabs are.
+    int ShownPage() const { return shownPage_; }
 
   protected:
-    void OnEnable() override { GenBasicStatusContent(); }
+    void OnEnable() override {
+        GenBasicStatusContent();
+        MarkPage(0);
+    }
     void OnDisable() override { Clear(); }
     void OnDestroy() override { Clear(); }
 
   private:
     void Clear();
+    void MarkPage(int page);
     Engine::Object* ScrollContent() const;
     std::vector<Engine::Handle<Engine::Object>> addedContents_;
+    int shownPage_ = 0;
 };
 
 }  // namespace UI

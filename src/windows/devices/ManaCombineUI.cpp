@@ -193,7 +193,8 @@ void ManaCombineUI::OnCombineSelectEquipButton() {
     GeneralItemListUI* list = GenGeneralItemList();
     if (!list) return;
     Engine::Handle<ManaCombineUI> self(*this);
-    list->Init(Places(), Utility::Translate("etc/push_storage", true), Utility::Translate("etc/push_storage", true),
+    const std::string title = Utility::Translate("combiner/list_weapon", true);
+    list->Init(Places(), title, title,
                [self](GeneralItemNode& node) {
                    if (self) self->OnNodeCombineEquip(node);
                },
@@ -220,7 +221,8 @@ void ManaCombineUI::OnCombineSelectManastoneButton() {
     GeneralItemListUI* list = GenGeneralItemList();
     if (!list) return;
     Engine::Handle<ManaCombineUI> self(*this);
-    list->Init(Places(), Utility::Translate("etc/push_storage", true), Utility::Translate("etc/push_storage", true),
+    const std::string title = Utility::Translate("combiner/list_stone", true);
+    list->Init(Places(), title, title,
                [self](GeneralItemNode& node) {
                    if (self) self->OnNodeCombineManastone(node);
                },
@@ -310,7 +312,7 @@ void ManaCombineUI::OnResolveSelectWeaponButton() {
     if (!list) return;
     Engine::Handle<ManaCombineUI> self(*this);
     list->Init(
-        Places(), Utility::Translate("etc/push_storage", true), Utility::Translate("etc/push_storage", true),
+        Places(), Utility::Translate("combiner/choose_weapons", true), Utility::Translate("combiner/do_resolve", true),
         [self](GeneralItemNode& node) {
             if (self) self->OnNodeResolveItem(node);
         },

@@ -32,6 +32,8 @@ class ManaCombineUI : public Engine::Component {
     void OnCombineClose();
     void OnClose();
     GeneralItemListUI* GenGeneralItemList();
+    // The list of weapons or stones open over the window, or nothing.
+    GeneralItemListUI* OpenList() const { return itemList_.Get(); }
 
     void OnCombineSelectEquipButton();
     void OnNodeCombineEquip(GeneralItemNode& node);

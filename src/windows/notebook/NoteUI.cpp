@@ -168,15 +168,24 @@ Build::LabelNode Heading(const char* name, const char* term) {
     return Build::Label(name).Term(term).Style(Ui::Theme::Get().caption).Color("goldLight").Align(Ui::Align::Center);
 }
 
+// The arrows of the paging buttons are drawn larger than words, so that they read at a glance.
+void EnlargeArrow(Object& button) {
+    if (Object* words = button.Find("Text"))
+        if (auto* label = words->GetComponent<Ui::Label>()) label->SetFontSize(64);
+}
+
 // Previous page, "n / m", next page.
 template <class T>
 Build::Node Paging(void (T::*back)(), void (T::*next)()) {
     return Build::Row("Paging")
         .Fit(false, true)
         .Children({
-            Build::SecondaryButton("PreviousButton", "\xE2\x97\x80").OnClick(back).Preferred(180, 104),
+            Build::SecondaryButton("PreviousButton", "\xE2\x97\x80")
+                .OnClick(back)
+                .Preferred(180, 104)
+                .After(EnlargeArrow),
             Build::Label("PageText", "1 / 1").Align(Ui::Align::Center).Wrap(false).Flexible(1, 0).PreferredWidth(0),
-            Build::SecondaryButton("NextButton", "\xE2\x96\xB6").OnClick(next).Preferred(180, 104),
+            Build::SecondaryButton("NextButton", "\xE2\x96\xB6").OnClick(next).Preferred(180, 104).After(EnlargeArrow),
         });
 }
 

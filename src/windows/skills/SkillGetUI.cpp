@@ -229,8 +229,16 @@ void SkillGetNode::OnSkillButton() {
 
 namespace {
 
+// The arrow is drawn larger than words, so that it reads at a glance.
 Build::ButtonNode PageButton(std::string name, const char* arrow, void (SkillGetUI::*method)()) {
-    return Build::SecondaryButton(std::move(name), arrow).OnClick(method).Size(112, 112).Preferred(112, 112);
+    return Build::SecondaryButton(std::move(name), arrow)
+        .OnClick(method)
+        .Size(112, 112)
+        .Preferred(112, 112)
+        .After([](Object& button) {
+            if (Object* words = button.Find("Text"))
+                if (auto* label = words->GetComponent<Ui::Label>()) label->SetFontSize(64);
+        });
 }
 
 }  // namespace

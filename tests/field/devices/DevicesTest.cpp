@@ -18,6 +18,7 @@
 #include "platform/core/Clock.h"
 #include "platform/core/World.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Label.h"
 #include "ui/itemlist/GeneralItemListUI.h"
 #include "windows/devices/AlchemyUI.h"
 #include "windows/devices/MMEProviderUI.h"
@@ -488,6 +489,26 @@ TEST_F(DevicesTest, TheCombinerActsOnlyOnWhatWasChosenAndStillThere) {
     EXPECT_TRUE(Toasted("etc/select_item"));
     EXPECT_EQ(Storage::CountItemByID(stone), 1);
     EXPECT_EQ(ui.CombineEquipID(), -1);
+}
+
+TEST_F(DevicesTest, TheCombinersListsSayWhatTheyChoose) {
+    GeneralItemListUI::RegisterTemplates();
+    Engine::Object::Create("Canvases");
+    auto& ui = Engine::Object::Create("ManaCombienrCanvas").AddComponent<ManaCombineUI>();
+    auto text = [](Engine::Object& o, std::string_view name) {
+        return o.FindDeep(name)->GetComponentInChildren<Engine::Ui::Label>(true)->GetText();
+    };
+    for (auto [open, title, ok] :
+         {std::tuple{&ManaCombineUI::OnCombineSelectEquipButton, "Choose a weapon", "Choose a weapon"},
+          {&ManaCombineUI::OnCombineSelectManastoneButton, "Choose a manastone", "Choose a manastone"},
+          {&ManaCombineUI::OnResolveSelectWeaponButton, "Choose weapons", "Break down"}}) {
+        (ui.*open)();
+        ASSERT_NE(ui.OpenList(), nullptr);
+        Engine::Object& list = ui.OpenList()->Owner();
+        EXPECT_EQ(text(list, "Title"), title);
+        EXPECT_EQ(text(*ui.OpenList()->OKButton(), "Text"), ok);
+        Engine::Object::DestroyImmediate(list);
+    }
 }
 
 TEST_F(DevicesTest, ACombinedWeaponGoesToTheHouseStorageOnlyOnceItIsUnlocked) {

@@ -11,6 +11,8 @@
 #include "items/loot/LootTest.h"
 #include "items/weapons/infra/InMemoryEquipSlotSetRepo.h"
 #include "items/weapons/usecase/WeaponSlotAccess.h"
+#include "platform/text/Localization.h"
+#include "platform/text/TextFormat.h"
 
 namespace {
 
@@ -89,8 +91,9 @@ TEST_F(ItemDetailGeneratorTest, SeedsMapsAndPacks) {
     Json seed = ItemGen::GenSeed(3, 2, G::AttributeType::normal, G::SeedType::house);
     seed["last-unixtime"] = std::to_string(Engine::Clock::UnixTime() - 10);
     const std::string waiting = ItemDetailGenerator::Generate(Item::GenItemInfoFromItemDict(seed));
-    EXPECT_THAT(waiting, StartsWith("Level. 3\n" + T("etc/growth_time") + " " + Utility::GenReadableSec(10) + "\n" +
-                                    T("etc/remain_time") + " : 20" + T("etc/sec") + "\n\n"));
+    EXPECT_THAT(waiting, StartsWith(Engine::FormatText(T("etc/item_level"), "3") + "\n" + T("etc/growth_time") + " " +
+                                    Utility::GenReadableSec(10) + "\n" + T("etc/remain_time") + " : 20" + T("etc/sec") +
+                                    "\n\n"));
     seed["last-unixtime"] = "0";
     EXPECT_THAT(ItemDetailGenerator::Generate(Item::GenItemInfoFromItemDict(seed)),
                 HasSubstr(T("etc/available") + "\n\n"));
@@ -117,6 +120,22 @@ TEST_F(ItemDetailGeneratorTest, SeedsMapsAndPacks) {
     EXPECT_THAT(ItemDetailGenerator::Generate(packInfo), EndsWith("\n\n" + T("etc/remain") + " 7"));
     EXPECT_EQ(ItemPack::GetPackedIteminfoFromItemInfo(packInfo), std::make_pair(std::string("ration"), 7));
     EXPECT_THAT(ItemPack::GetPackedItemNameFromitemInfo(packInfo), HasSubstr(T("Item/ration")));
+}
+
+// A ring's and a seed's details open with the level in the player's language, as the game's terms say it.
+TEST_F(ItemDetailGeneratorTest, RingsAndSeedsNameTheLevelInTheLanguage) {
+    Engine::Localization::Load(std::filesystem::path(HM_SOURCE_DIR) / "content" / "terms");
+    const Json ring = Json::parse(R"({"fire":"1","attribute_list":["fire"],"level":"4","rarity":"1","name":"Seal",
+        "type":"ring","model":"ItemModels/ring/ring5","icon":"Icons/Accessory_08","description":""})");
+    Json seed = ItemGen::GenCropSeed(7, 1, 100, Quarn::Field::CropTable::CropType::carrot);
+    for (auto [language, ringStart, seedStart] :
+         {std::tuple{Engine::Language::English, "Level. 4\nFire resistance  1\n", "Level. 7\nGrows in "},
+          {Engine::Language::Japanese, "レベル 4\n火耐性  1\n", "レベル 7\n成長時間 "}}) {
+        Engine::Localization::SetCurrent(language);
+        EXPECT_THAT(ItemDetailGenerator::Generate(Item::GenItemInfoFromItemDict(ring)), StartsWith(ringStart));
+        EXPECT_THAT(ItemDetailGenerator::Generate(Item::GenItemInfoFromItemDict(seed)), StartsWith(seedStart));
+    }
+    Engine::Localization::SetCurrent(Engine::Language::English);
 }
 
 TEST_F(ItemDetailGeneratorTest, AMagicMapLosesACharge) {
