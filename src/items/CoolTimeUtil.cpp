@@ -59,7 +59,13 @@ bool CoolTimeUtil::IsCoolTimeItem(std::string_view name) {
 std::string CoolTimeUtil::GenCoolTimeDetail(std::string_view name, Type type) {
     const int remain = GetRemainSec(name, type);
     if (remain <= 0) return {};
-    return "\n" + Utility::Translate("etc/for_recharge") + ": " + Utility::GenReadableSec(remain);
+    // Appended in turn rather than prefixed to a temporary: the same text, without the insert at the front that
+    // gcc's -O3 misreads as an overlapping copy.
+    std::string text = "\n";
+    text += Utility::Translate("etc/for_recharge");
+    text += ": ";
+    text += Utility::GenReadableSec(remain);
+    return text;
 }
 
 }  // namespace Quarn::Item

@@ -272,7 +272,8 @@ std::int64_t DBRow::Integer(int column) const {
 DBConnection::DBConnection(const std::string& connectionText) : file_(DBHelper::GetDBFilePath(connectionText)) {
     dev_t device = 0;
     ino_t inode = 0;
-    if ((db_ = TakeIdle(file_, logged_, device, inode))) {
+    db_ = TakeIdle(file_, logged_, device, inode);
+    if (db_) {
         device_ = device;
         inode_ = inode;
         return;

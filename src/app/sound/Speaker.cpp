@@ -170,16 +170,21 @@ std::optional<std::string> Speaker::GetAudioClipFromBGMPath(std::string_view pat
 }
 
 // An empty name asks for no music: the tune stops and nothing stands on the source.
-void Speaker::PlayBGM(std::string_view path, bool loop, bool ignoreSameBGM, float volume) {
+std::optional<std::string> Speaker::PrepareBGM(std::string_view path, float volume) {
     if (path.empty()) {
         Silence();
-        return;
+        return std::nullopt;
     }
-    if (IsMute()) return;
+    if (IsMute()) return std::nullopt;
     bgmSource_->SetVolume(GetCorrectedVolume(path, volume));
     std::optional<std::string> clip = GetAudioClipFromBGMPath(path);
+    if (clip && !bgmClip_.empty()) preBGM_ = bgmClip_;
+    return clip;
+}
+
+void Speaker::PlayBGM(std::string_view path, bool loop, bool ignoreSameBGM, float volume) {
+    std::optional<std::string> clip = PrepareBGM(path, volume);
     if (!clip) return;
-    if (!bgmClip_.empty()) preBGM_ = bgmClip_;
     if (ignoreSameBGM && preBGM_ == clip) {
         TryReleasePreBGM();
         return;
@@ -189,15 +194,8 @@ void Speaker::PlayBGM(std::string_view path, bool loop, bool ignoreSameBGM, floa
 }
 
 void Speaker::PlayBGM(std::string_view path, std::uint64_t delay, float volume) {
-    if (path.empty()) {
-        Silence();
-        return;
-    }
-    if (IsMute()) return;
-    bgmSource_->SetVolume(GetCorrectedVolume(path, volume));
-    std::optional<std::string> clip = GetAudioClipFromBGMPath(path);
+    std::optional<std::string> clip = PrepareBGM(path, volume);
     if (!clip) return;
-    if (!bgmClip_.empty()) preBGM_ = bgmClip_;
     SwitchBGM(*clip, Start::Delayed, static_cast<double>(delay));
     TryReleasePreBGM();
 }

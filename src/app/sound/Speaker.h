@@ -78,6 +78,9 @@ class Speaker final : public Engine::Component, public ISpeaker, public SpeakerP
     // Puts the tune on the music source and starts it: looped, once, or after a delay.
     enum class Start { Looped, Once, Delayed };
     void SwitchBGM(const std::string& clip, Start start, double delaySeconds = 0);
+    // What both ways of playing a tune do first: an empty path silences, a muted speaker plays nothing, and
+    // otherwise the volume is set and the tune looked up; the tune on the source is kept aside when one is found.
+    std::optional<std::string> PrepareBGM(std::string_view path, float volume);
     void CancelDelayedStart();
     void TryReleasePreBGM() { preBGM_.reset(); }
     void Silence();

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
-#include <glm/gtc/quaternion.hpp>
 #include <nlohmann/json.hpp>
 
-#include "app/config/ScreenLayers.h"
 #include "app/registry/Locator.h"
 #include "app/sound/ISpeaker.h"
 #include "app/sound/SpeakerPaths.h"
@@ -17,19 +15,9 @@
 #include "items/ItemDictExtractService.h"
 #include "items/Storage.h"
 #include "items/artifacts/ArtifactUtil.h"
-#include "items/artifacts/GoldGenerator.h"
-#include "items/artifacts/UsableArtifacts.h"
-#include "items/chests/TreasureChestItem.h"
 #include "items/detail/ItemDetailGenerator.h"
 #include "items/generation/RingUtility.h"
-#include "items/kinds/ConquestItemService.h"
-#include "items/kinds/DungeonEscapeItem.h"
-#include "items/kinds/GeneralItemUseService.h"
 #include "items/kinds/ItemPack.h"
-#include "items/kinds/MagickMap.h"
-#include "items/kinds/Potion.h"
-#include "items/kinds/SmokeScreen.h"
-#include "items/kinds/Torch.h"
 #include "items/loot/LootManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
@@ -37,31 +25,29 @@
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/render/RenderTarget.h"  // the model view holds one
-#include "platform/render/TextureLoader.h"
 #include "platform/text/Localization.h"
-#include "platform/ui/Builder.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ModelView.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/Theme.h"
+#include "platform/ui/Widget.h"
 #include "player/PlayerManager.h"
 #include "player/activity/PlayerActivityManager.h"
 #include "player/activity/PlayerActivityState.h"
 #include "ui/UIManager.h"
 #include "ui/inventory/ScrollInventory.h"
+#include "ui/itemviewer/InventoryFilterGrid.h"
 #include "ui/itemviewer/ItemPreview.h"
 #include "ui/itemviewer/ItemViewerLootPresenter.h"
-#include "ui/weaponslot/WeaponSlotSelectUI.h"
 #include "windows/put/PutItemUI.h"
 
-namespace Build = Engine::Build;
 namespace Ui = Engine::Ui;
 using Engine::Object;
-using Mode = G::ItemWindowButtonMode;
 using Quarn::Item::Item;
 using Quarn::UI::ScrollInventory;
+using namespace Quarn::UI::InventoryFilterGrid;
 
 namespace {
 
@@ -89,180 +75,6 @@ void ShowArtifactTier(Ui::Label& detail, const Item::ItemInfo& itemInfo) {
 
 Engine::Handle<IVCanvas> gInstance;
 
-// The filter grid under the list: six buttons a row, two rows, and a third in a dungeon for what was gathered there.
-constexpr int kFilterColumns = 6;
-constexpr float kFilterCellWidth = 160;
-constexpr float kFilterCellHeight = 132;
-constexpr float kFilterGap = 12;
-constexpr float kFilterBottom = 32;
-
-float FilterGridHeight(int rows) {
-    return static_cast<float>(rows) * kFilterCellHeight + static_cast<float>(rows - 1) * kFilterGap;
-}
-
-// One filter button under the list: its icon above a short caption.
-Build::Node FilterButton(const char* name, const char* icon, const char* term, void (ScrollInventory::*filter)()) {
-    const Ui::Theme& theme = Ui::Theme::Get();
-    return Build::SecondaryButton(name, "")
-        .Preferred(160, 132)
-        .After([](Object& o) {
-            // The caption sits under the icon instead of across the button.
-            Ui::Widget::Of(*o.Find("Text")).Stretch(4, 6, 4, 84);
-        })
-        .Child(Build::Image("Icon")
-                   .Sprite(Quarn::Item::ItemIconLoader(std::string("Icons/") + icon).Load().value_or(Engine::Sprite{}))
-                   .Size(64, 64)
-                   .Dock(Ui::Align::Top, 14)
-                   .PassPointers())
-        .After([term, filter, &theme](Object& o) {
-            auto* label = o.Find("Text")->GetComponent<Ui::Label>();
-            label->SetTerm(term);
-            label->SetFontSize(28);
-            label->SetColor(theme.Color("parchment"));
-            o.GetComponent<Ui::Button>()->Clicked.Add([filter] {
-                if (auto* canvas = IVCanvas::Instance())
-                    if (auto* list = canvas->List()) (list->*filter)();
-            });
-        });
-}
-
-void RegisterListScreen() {
-    const Ui::Theme& theme = Ui::Theme::Get();
-    Engine::Templates::Register(
-        IVCanvas::kTemplatePath,
-        Build::Empty("IVCanvas")
-            .With([](Object& o) {
-                auto& canvas = o.AddComponent<Ui::Canvas>();
-                canvas.SetSortOrder(Quarn::Layer::kInventoryList);
-                canvas.SetBlocksBelow(true);
-            })
-            .Children({
-                Build::Image("ivBackGround").Color("slateDark").Stretch(),
-                Build::Row("Header")
-                    .Box(theme.titleBar)
-                    .Padding(Ui::Padding{32, 12, 16, 12})
-                    .Fit(false, false)
-                    .Anchors({0, 1}, {1, 1})
-                    .Pivot({0.5f, 1})
-                    .Size(-48, 128)
-                    .Position(0, -24)
-                    .Children({
-                        Build::Image("BagIcon")
-                            .Sprite(Quarn::Item::ItemIconLoader("Icons/backpack").Load().value_or(Engine::Sprite{}))
-                            .Size(72, 72),
-                        Build::Label("Title")
-                            .Term("inventory/title")
-                            .Style(theme.title)
-                            .Flexible(1, 0)
-                            .PreferredWidth(0),
-                        Build::Label("InventoryCount")
-                            .Color("parchmentDim")
-                            .Align(Ui::Align::Right)
-                            .Wrap(false)
-                            .PreferredWidth(220),
-                        Build::CloseButton("IVCloseButton").OnClick(&IVCanvas::OnIVCloseButton),
-                    }),
-                Build::ScrollView("ivScrollView", Build::Empty("Rows"))
-                    .Stretch(24, kFilterBottom + FilterGridHeight(2) + 28, 24, 24 + 128 + 16),
-                Build::Grid("belowButtons")
-                    .Columns(kFilterColumns)
-                    .Cell(kFilterCellWidth, kFilterCellHeight)
-                    .Spacing(kFilterGap)
-                    .Anchors({0, 0}, {1, 0})
-                    .Pivot({0.5f, 0})
-                    .Size(-48, FilterGridHeight(2))
-                    .Position(0, kFilterBottom)
-                    .Children({
-                        FilterButton("AllButton", "filter_all", "inventory/all", &ScrollInventory::OnAllSelectButton),
-                        FilterButton("WeaponButton", "sword", "inventory/weapon",
-                                     &ScrollInventory::OnWeaponSelectButton),
-                        FilterButton("RingButton", "filter_ring", "inventory/ring",
-                                     &ScrollInventory::OnRingSelectButton),
-                        FilterButton("PotionButton", "potion", "inventory/potion", &ScrollInventory::OnPotionButton),
-                        FilterButton("FoodButton", "apple", "inventory/food", &ScrollInventory::OnFoodSelectButton),
-                        FilterButton("AgricultureButton", "seed", "inventory/agriculture",
-                                     &ScrollInventory::OnAgricultureButton),
-                        FilterButton("MaterialButton", "filter_material", "inventory/material",
-                                     &ScrollInventory::OnMaterialSelectButton),
-                        FilterButton("UpgradeButton", "filter_upgrade", "inventory/upgrade",
-                                     &ScrollInventory::OnWeaponUpgradeItemButton),
-                        FilterButton("ToolButton", "filter_tool", "inventory/tool", &ScrollInventory::OnToolButton),
-                        FilterButton("PuttableButton", "filter_puttable", "inventory/puttable",
-                                     &ScrollInventory::OnPuttableItemButton),
-                        FilterButton("EtcButton", "filter_etc", "inventory/etc", &ScrollInventory::OnEtcItemButton),
-                        FilterButton("ArtifactButton", "filter_artifact", "inventory/artifact",
-                                     &ScrollInventory::OnArtifactButton),
-                        // Only in a dungeon, where it lists what the dungeon's bag holds (placed by OnEnable).
-                        FilterButton("dungeonButton", "filter_dungeon", "inventory/dungeon",
-                                     &ScrollInventory::OnDungeonButton),
-                    }),
-            })
-            .After([](Object& o) {
-                o.Find("ivScrollView")->AddComponent<ScrollInventory>();
-                o.AddComponent<IVCanvas>();
-            }));
-}
-
-void RegisterItemWindow() {
-    const Ui::Theme& theme = Ui::Theme::Get();
-    Engine::Templates::Register(
-        IVCanvas::kItemWindowPath,
-        Build::Window("ItemWindowCanvas")
-            .SortOrder(Quarn::Layer::kItemWindow)
-            .PanelSize(960, 0)
-            .Title("")
-            .Closable([](Object&) {
-                if (auto* canvas = IVCanvas::Instance()) canvas->CloseItemWindow(true);
-            })
-            .Children({
-                Build::Image("PreviewFrame")
-                    .Box(Ui::BoxStyle{theme.Color("slate"), theme.Color("goldDark"), 4, theme.cornerRadius})
-                    .PreferredHeight(640)
-                    .Children({
-                        Build::Empty("item3DImage").Stretch(8, 8, 8, 8),
-                        Build::Image("item2DImage").Size(360, 360).Dock(Ui::Align::Center).PassPointers(),
-                        Build::Label("DragHint")
-                            .Term("inventory/drag_to_turn")
-                            .Style(theme.caption)
-                            .Align(Ui::Align::Right)
-                            .Dock(Ui::Align::BottomRight, 20)
-                            .Size(600, 40),
-                    }),
-                Build::ScrollView(
-                    "itemInfoWindow",
-                    Build::Column()
-                        .Padding(Ui::Padding{24, 24, 16, 16})
-                        .StretchChildren()
-                        .Child(Build::Label("itemDetailText").Rich(true).LineSpacing(1.2f).Align(Ui::Align::TopLeft)))
-                    .PreferredHeight(440),
-                Build::Row("Buttons")
-                    .Spacing(theme.spacing)
-                    .Fit(false, true)
-                    .Children({
-                        Build::SecondaryButton("TweetButton", "")
-                            .Term("ItemBtn/share")
-                            .Icon(Engine::LoadIconSprite("share", 64))
-                            .PreferredWidth(210),
-                        Build::Button("PutButton", "").Term("ItemBtn/put_here").Flexible(1, 0).PreferredWidth(0),
-                        Build::SecondaryButton("itemWindowButtonA", "").Flexible(1, 0).PreferredWidth(0),
-                        Build::Button("itemWindowButtonB", "").Flexible(1, 0).PreferredWidth(0),
-                    }),
-            })
-            .After([](Object& o) {
-                for (const char* name : {"itemWindowButtonA", "itemWindowButtonB"}) {
-                    Object* b = o.FindDeep(name);
-                    auto& button = b->AddComponent<ItemWindowButton>();
-                    b->GetComponent<Ui::Button>()->Clicked.Add([&button] { button.Click(); });
-                }
-                auto* title = o.FindDeep("Title")->GetComponent<Ui::Label>();
-                title->SetRichText(true);
-                title->SetWrap(true);
-                // A rare weapon's two-line name shrinks into the title bar.
-                title->SetOverflow(Ui::Overflow::Shrink);
-                o.SetActive(false);
-            }));
-}
-
 // The translated name as the window and the list show it.
 std::string DisplayName(const Item::ItemInfo& info) {
     if (info.type == "item_pack") return ItemPack::GetPackedItemNameFromitemInfo(info, true);
@@ -289,13 +101,6 @@ std::string DetailText(const Item::ItemInfo& info) {
 }
 
 }  // namespace
-
-void IVCanvas::RegisterTemplates() {
-    ScrollInventory::RegisterTemplates();
-    Quarn::UI::WeaponSlot::WeaponSlotSelectUI::RegisterTemplate();
-    RegisterListScreen();
-    RegisterItemWindow();
-}
 
 IVCanvas* IVCanvas::Instance() {
     if (gInstance) return gInstance.Get();
@@ -517,178 +322,6 @@ std::string IVCanvas::ShareText(const Item::ItemInfo& info) {
 
 void IVCanvas::TweetItemButton() {
     StartRoutine(Utility::ShareSNS(ShareText(shownItemInfo_), ""));
-}
-
-void IVCanvas::SetItemWindowButton(std::string_view btnName, bool isActive, std::int64_t id,
-                                   const std::optional<std::string>& label, G::ItemWindowButtonMode mode,
-                                   ItemWindowButton::OnClickoMode onClickMode) {
-    ItemWindowButton* button = Button(btnName);
-    if (!button) {
-        Engine::Log::Error("想定しないボタン名です:{}", btnName);
-        throw std::invalid_argument("想定しないボタン名です:" + std::string(btnName));
-    }
-    button->SetActiveWithItemID(isActive, id);
-    if (label) button->Owner().Find("Text")->GetComponent<Ui::Label>()->SetTerm(*label);
-    if (mode != Mode::none) button->SetItemWindowBtnMode(mode);
-    button->SetOnClickMode(onClickMode);
-}
-
-void IVCanvas::SetCallBack(std::string_view btnName, ItemWindowButton::ClickAction action) {
-    if (ItemWindowButton* button = Button(btnName)) button->SetClickCallBack(std::move(action));
-}
-
-void IVCanvas::SetItemButtonsAsDisposeUseCall(ItemWindowButton::ClickAction action, std::int64_t id) {
-    SetItemWindowButton("A", true, id, "ItemBtn/dispose", Mode::discard_stack, ItemWindowButton::OnClickoMode::none);
-    SetItemWindowButton("B", true, id, "ItemBtn/use", Mode::noget, ItemWindowButton::OnClickoMode::none);
-    SetCallBack("B", std::move(action));
-}
-
-void IVCanvas::InitItemWindowButton(const Quarn::Item::Item::ItemInfo& itemInfo, ItemViewerMode mode) {
-    SetCallBack("A", {});
-    SetCallBack("B", {});
-    const std::int64_t id = itemInfo.id;
-    using Close = ItemWindowButton::OnClickoMode;
-    switch (mode) {
-        case ItemViewerMode::look:
-            SetItemWindowButton("A", false, id, std::nullopt, Mode::none, Close::none);
-            SetItemWindowButton("B", false, id, std::nullopt, Mode::none, Close::none);
-            break;
-        case ItemViewerMode::pick:
-            // An artifact cannot be declined.
-            SetItemWindowButton("A", itemInfo.rarity != 100, id, "ItemBtn/dispose", Mode::noget, Close::none);
-            SetItemWindowButton("B", true, id, "ItemBtn/take", Mode::get, Close::none);
-            break;
-        case ItemViewerMode::use:
-            ConfigureUseButtons(itemInfo);
-            if (PlayerActivityState::IsBattle())
-                SetItemWindowButton("A", false, id, std::nullopt, Mode::none, Close::none);
-            break;
-    }
-}
-
-void IVCanvas::ConfigureUseButtons(const Quarn::Item::Item::ItemInfo& itemInfo) {
-    using T = G::ItemType;
-    using Close = ItemWindowButton::OnClickoMode;
-    const std::int64_t id = itemInfo.id;
-    const T type = Engine::ParseEnum<T>(itemInfo.type, true).value_or(T::none);
-    auto a = [&](Mode mode) { SetItemWindowButton("A", true, id, "ItemBtn/dispose", mode, Close::none); };
-    auto b = [&](bool shown, const char* label, Mode mode) {
-        SetItemWindowButton("B", shown, id, std::string(label), mode, Close::none);
-    };
-    auto hideB = [&] { SetItemWindowButton("B", false, id, std::nullopt, Mode::none, Close::none); };
-    // A kind whose use lives with the kind: button B runs it, then closes as asked.
-    auto UseWith = [&](Mode discardMode, void (*use)(std::int64_t), Close close) {
-        a(discardMode);
-        SetItemWindowButton("B", true, id, "ItemBtn/use", Mode::noget, close);
-        SetCallBack("B", use);
-    };
-    switch (type) {
-        case T::seed: {
-            a(Mode::discard);
-            auto seedType = Item::GetFieldFromItemInfoJson(itemInfo, "seed-type");
-            if (!seedType) throw std::runtime_error("seed-typeが設定されていません");
-            const bool onMap = Engine::World::Get().ActiveScene().Name() == G::MapSceneName;
-            auto* field = Locator::GetFieldManager();
-            const bool plantable = ((*seedType == "chest" || *seedType == "house") && onMap) ||
-                                   (*seedType == "crop" && field &&
-                                    field->CurrentFieldType() == Quarn::Field::FieldManager::FieldType::farm);
-            b(plantable, "ItemBtn/plant", Mode::seed);
-            break;
-        }
-        case T::hp_potion:
-            a(Mode::discard_stack), b(true, "ItemBtn/use", Mode::use_hp_potion);
-            break;
-        case T::food:
-            a(Mode::discard_stack), b(true, "ItemBtn/use", Mode::use_food);
-            break;
-        case T::lockpick:
-            a(Mode::discard_stack), hideB();
-            break;
-        case T::amnesia_potion:
-            a(Mode::discard), b(true, "ItemBtn/use", Mode::use_amnesia_potion);
-            break;
-        case T::perception_potion:
-            a(Mode::discard), b(true, "ItemBtn/use", Mode::use_perception_potion);
-            break;
-        case T::watch:
-            a(Mode::discard), b(true, "ItemBtn/use", Mode::use_watch);
-            break;
-        case T::fertilizer: {
-            a(Mode::discard);
-            auto* field = Locator::GetFieldManager();
-            b(field && field->CurrentFieldType() == Quarn::Field::FieldManager::FieldType::farm, "ItemBtn/use",
-              Mode::fertilize);
-            break;
-        }
-        case T::crop_checker:
-            a(Mode::discard_stack), b(true, "ItemBtn/use", Mode::crop_checker);
-            break;
-        case T::magick_device:
-        case T::storage:
-        case T::device:
-            a(Mode::discard), b(true, "ItemBtn/put", Mode::put_device);
-            break;
-        case T::ring: {
-            const auto worn = Storage::GetAllEquipedItemIDs();
-            if (std::ranges::count(worn, static_cast<int>(id)) > 0) {
-                SetItemWindowButton("A", false, id, std::nullopt, Mode::none, Close::none);
-                b(true, "ItemBtn/unequip", Mode::unequip);
-            } else {
-                a(Mode::discard), b(true, "ItemBtn/equip", Mode::equip);
-            }
-            break;
-        }
-        case T::weapon:
-            a(Mode::discard), b(true, "ItemBtn/equip", Mode::equip);
-            break;
-        case T::gold_generator:
-            UseWith(Mode::discard, Quarn::Item::Artifacts::GoldGenerator::Use, Close::none);
-            break;
-        case T::training_potion:
-            UseWith(Mode::discard_stack, TrainingPotion::Use, Close::none);
-            break;
-        case T::revive_potion:
-            UseWith(Mode::discard_stack, Quarn::Item::Artifacts::RevivePotion::Use, Close::none);
-            break;
-        case T::whetstone:
-            UseWith(Mode::discard_stack, Quarn::Item::Artifacts::Whetstone::Use, Close::none);
-            break;
-        case T::item_pack:
-            UseWith(Mode::discard_stack, ItemPack::Use, Close::only_close_itemwindow);
-            break;
-        case T::artifact_cube:
-            UseWith(Mode::discard_stack, Quarn::ArtifactUtil::UseArtifactCube, Close::none);
-            break;
-        case T::potion:
-            UseWith(Mode::discard_stack, Potion::Use, Close::none);
-            break;
-        case T::treasure_chest:
-            UseWith(Mode::discard_stack, Quarn::Item::TreasureChestItem::Use, Close::none);
-            break;
-        case T::conquest:
-            UseWith(Mode::discard_stack, Quarn::Item::ConquestItemService::Use, Close::none);
-            break;
-        case T::magick_map:
-            UseWith(Mode::discard, MagickMap::Use, Close::none);
-            break;
-        case T::light:
-            UseWith(Mode::discard_stack, Torch::Use, Close::none);
-            break;
-        case T::smoke:
-            UseWith(Mode::discard_stack, SmokeScreen::Use, Close::none);
-            break;
-        case T::dungeon_escape:
-            UseWith(Mode::discard_stack, DungeonEscapeItem::Use, Close::none);
-            break;
-        case T::general_usable:
-            // A service of its own for each use.
-            UseWith(
-                Mode::discard_stack, [](std::int64_t itemID) { UI::GeneralItemUseService().Use(itemID); }, Close::none);
-            break;
-        default:
-            a(Mode::discard), hideB();
-            break;
-    }
 }
 
 void IVCanvas::CloseItemWindow(bool withSound) {
