@@ -1,5 +1,7 @@
 #include "platform/render/BloomPass.h"
 
+#include <algorithm>
+
 #include "platform/render/GlTexture.h"
 #include "platform/render/RenderTarget.h"
 
@@ -7,6 +9,8 @@ namespace Engine {
 namespace {
 
 constexpr int kDownscale = 4;
+// The glow is added over cells of this many small texels a side, and only over those that have any glow.
+constexpr int kCell = 8;
 
 constexpr const char* kQuadVertex = R"(
 layout(location = 0) in vec2 aPosition;
@@ -93,6 +97,12 @@ BloomPass::BloomPass() {
     glBufferData(GL_ARRAY_BUFFER, sizeof(kCorners), kCorners, GL_STATIC_DRAW);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
+    cellVao_ = Gl::MakeVertexArray();
+    cellVertices_ = Gl::MakeBuffer();
+    glBindVertexArray(cellVao_.Id());
+    glBindBuffer(GL_ARRAY_BUFFER, cellVertices_.Id());
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, 0, nullptr);
     glBindVertexArray(0);
 }
 
@@ -116,6 +126,46 @@ void BloomPass::DrawQuad() const {
     glBindVertexArray(quad_.Id());
     glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
     glBindVertexArray(0);
+}
+
+bool BloomPass::GlowingCells(const RenderTarget& glow) {
+    // The blurred glow is small: read back, it tells which parts of the picture get any. A texel of zero adds
+    // nothing, so a cell whose texels and their neighbours (which its pixels' filtered samples reach) are all zero
+    // is left out, and the picture is the same as with the glow added over the whole.
+    const int w = glow.Width(), h = glow.Height();
+    texels_.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glReadPixels(0, 0, w, h, GL_RGBA, GL_UNSIGNED_BYTE, texels_.data());
+    const int columns = (w + kCell - 1) / kCell, rows = (h + kCell - 1) / kCell;
+    lit_.assign(static_cast<std::size_t>(columns) * static_cast<std::size_t>(rows), 0);
+    const std::uint8_t* texel = texels_.data();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x, texel += 4) {
+            if ((texel[0] | texel[1] | texel[2]) == 0) continue;
+            const int c0 = std::max(x - 1, 0) / kCell, c1 = std::min(x + 1, w - 1) / kCell;
+            const int r0 = std::max(y - 1, 0) / kCell, r1 = std::min(y + 1, h - 1) / kCell;
+            for (int r = r0; r <= r1; ++r)
+                for (int c = c0; c <= c1; ++c) lit_[static_cast<std::size_t>(r * columns + c)] = 1;
+        }
+    // Each row's runs of glowing cells as one quad, in the picture's clip space.
+    cellCorners_.clear();
+    auto clip = [](int cells, int size) {
+        return std::min(static_cast<float>(cells * kCell) / static_cast<float>(size), 1.0f) * 2.0f - 1.0f;
+    };
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < columns;) {
+            if (!lit_[static_cast<std::size_t>(r * columns + c)]) {
+                ++c;
+                continue;
+            }
+            int end = c + 1;
+            while (end < columns && lit_[static_cast<std::size_t>(r * columns + end)]) ++end;
+            const float x0 = clip(c, w), x1 = clip(end, w), y0 = clip(r, h), y1 = clip(r + 1, h);
+            const float corners[] = {x0, y0, x1, y0, x0, y1, x0, y1, x1, y0, x1, y1};
+            cellCorners_.insert(cellCorners_.end(), std::begin(corners), std::end(corners));
+            c = end;
+        }
+    return !cellCorners_.empty();
 }
 
 void BloomPass::Apply(RenderTarget& target, float threshold, float intensity) {
@@ -152,14 +202,22 @@ void BloomPass::Apply(RenderTarget& target, float threshold, float intensity) {
     glBindTexture(GL_TEXTURE_2D, TextureOf(b));
     DrawQuad();
 
+    const bool glowing = GlowingCells(a);
     target.Bind();
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE);
-    glUseProgram(add_.Id());
-    glUniform1i(glGetUniformLocation(add_.Id(), "uSource"), 0);
-    glUniform1f(glGetUniformLocation(add_.Id(), "uIntensity"), intensity);
-    glBindTexture(GL_TEXTURE_2D, TextureOf(a));
-    DrawQuad();
+    if (glowing) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_ONE, GL_ONE);
+        glUseProgram(add_.Id());
+        glUniform1i(glGetUniformLocation(add_.Id(), "uSource"), 0);
+        glUniform1f(glGetUniformLocation(add_.Id(), "uIntensity"), intensity);
+        glBindTexture(GL_TEXTURE_2D, TextureOf(a));
+        glBindVertexArray(cellVao_.Id());
+        glBindBuffer(GL_ARRAY_BUFFER, cellVertices_.Id());
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(cellCorners_.size() * sizeof(float)), cellCorners_.data(),
+                     GL_STREAM_DRAW);
+        glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(cellCorners_.size() / 2));
+        glBindVertexArray(0);
+    }
 
     glDisable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);

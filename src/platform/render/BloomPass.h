@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "platform/render/Gl.h"
 
@@ -9,8 +11,8 @@ namespace Engine {
 class RenderTarget;
 
 // The glow of Bloom, drawn over a finished picture: the bright part of the picture at a quarter of its size, blurred
-// across and then down, added back over the whole. Its small pictures are made for the size it is first given and
-// made again when the size changes.
+// across and then down, added back wherever there is any. Its small pictures are made for the size it is first given
+// and made again when the size changes.
 class BloomPass {
   public:
     BloomPass();
@@ -23,13 +25,20 @@ class BloomPass {
   private:
     void Resize(int width, int height);
     void DrawQuad() const;
+    // Works out the quads over the parts of the picture that `glow` reaches; false when nothing glows.
+    bool GlowingCells(const RenderTarget& glow);
 
     Gl::Program bright_;
     Gl::Program blur_;
     Gl::Program add_;
     Gl::VertexArray quad_;
     Gl::Buffer vertices_;
+    Gl::VertexArray cellVao_;
+    Gl::Buffer cellVertices_;
     std::unique_ptr<RenderTarget> half_[2];
+    std::vector<std::uint8_t> texels_;
+    std::vector<std::uint8_t> lit_;
+    std::vector<float> cellCorners_;
     int width_ = 0;
     int height_ = 0;
 };

@@ -13,21 +13,44 @@ namespace {
 
 constexpr std::size_t kMaxQuads = 16000;  // indices are 16 bits
 
-const char* const kVertex = R"(
+// Two programs share one vertex layout: sprites only sample their texture, and shapes (a corner radius of zero or
+// more) work out their coverage from the signed distance to a rounded rectangle, one pixel of soft edge, in plain
+// colour. Software GL runs both sides of a branch, so one program for both would pay for a texture sample and the
+// distance on every pixel of either.
+const char* const kSpriteVertex = R"(
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
+layout(location = 2) in vec4 aColor;
+uniform vec2 uViewport;
+out vec2 vUv;
+flat out vec4 vColor;
+void main() {
+    vUv = aUv;
+    vColor = aColor;
+    gl_Position = vec4(aPosition / uViewport * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kSpriteFragment = R"(
+in vec2 vUv;
+flat in vec4 vColor;
+uniform sampler2D uTexture;
+out vec4 fragColor;
+void main() { fragColor = vColor * texture(uTexture, vUv); }
+)";
+
+const char* const kShapeVertex = R"(
+layout(location = 0) in vec2 aPosition;
 layout(location = 2) in vec4 aColor;
 layout(location = 3) in vec2 aLocal;
 layout(location = 4) in vec2 aHalf;
 layout(location = 5) in vec2 aShape;
 uniform vec2 uViewport;
-out vec2 vUv;
 flat out vec4 vColor;
 out vec2 vLocal;
 flat out vec2 vHalf;
 flat out vec2 vShape;
 void main() {
-    vUv = aUv;
     vColor = aColor;
     vLocal = aLocal;
     vHalf = aHalf;
@@ -36,21 +59,13 @@ void main() {
 }
 )";
 
-// Shapes: coverage from the signed distance to a rounded rectangle, one pixel of soft edge, in plain colour.
-// Sprites (a negative radius) only sample.
-const char* const kFragment = R"(
-in vec2 vUv;
+const char* const kShapeFragment = R"(
 flat in vec4 vColor;
 in vec2 vLocal;
 flat in vec2 vHalf;
 flat in vec2 vShape;
-uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
-    if (vShape.x < 0.0) {
-        fragColor = vColor * texture(uTexture, vUv);  // a sprite: no shape to cut
-        return;
-    }
     float r = vShape.x;
     vec2 q = abs(vLocal) - vHalf + r;
     float d = length(max(q, 0.0)) + min(max(q.x, q.y), 0.0) - r;
@@ -63,11 +78,15 @@ void main() {
 }  // namespace
 
 GlPainter::GlPainter() {
-    program_ = Gl::BuildProgramOrLog("painter", kVertex, kFragment);
-    if (!program_) return;
-    viewportLocation_ = glGetUniformLocation(program_.Id(), "uViewport");
-    glUseProgram(program_.Id());
-    glUniform1i(glGetUniformLocation(program_.Id(), "uTexture"), 0);
+    programs_[kSprites] = Gl::BuildProgramOrLog("painter sprites", kSpriteVertex, kSpriteFragment);
+    programs_[kShapes] = Gl::BuildProgramOrLog("painter shapes", kShapeVertex, kShapeFragment);
+    if (!programs_[kSprites] || !programs_[kShapes]) {
+        programs_[kSprites].Reset();
+        return;
+    }
+    for (int i = 0; i < 2; ++i) viewportLocations_[i] = glGetUniformLocation(programs_[i].Id(), "uViewport");
+    glUseProgram(programs_[kSprites].Id());
+    glUniform1i(glGetUniformLocation(programs_[kSprites].Id(), "uTexture"), 0);
 
     std::vector<std::uint16_t> indices;
     indices.reserve(kMaxQuads * 6);
@@ -109,6 +128,7 @@ void GlPainter::Begin(int width, int height) {
     if (!drawing_) return;
     if (auto* white = dynamic_cast<GlTexture*>(WhiteTexture().get())) white_ = white->Id();
     texture_ = white_;
+    kind_ = kShapes;
     glViewport(0, 0, width, height);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -116,8 +136,10 @@ void GlPainter::Begin(int width, int height) {
     glDepthMask(GL_FALSE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    glUseProgram(program_.Id());
-    glUniform2f(viewportLocation_, static_cast<float>(width), static_cast<float>(height));
+    for (int i = 0; i < 2; ++i) {
+        glUseProgram(programs_[i].Id());
+        glUniform2f(viewportLocations_[i], static_cast<float>(width), static_cast<float>(height));
+    }
     glBindVertexArray(vao_.Id());
 }
 
@@ -142,12 +164,28 @@ void GlPainter::StrokeRect(const Rect& rect, const glm::vec4& color, float width
 void GlPainter::Shape(const Rect& rect, const glm::vec4& color, float radius, float stroke) {
     // Nothing to see costs no pixels: a clear colour is not drawn.
     if (!drawing_ || rect.w <= 0.0f || rect.h <= 0.0f || color.a <= 0.0f) return;
-    UseTexture(white_);
+    Use(kShapes, white_);
     const Rect shape = transform_.ToPixel(rect);
     // One pixel more all round, so that the soft edge has room.
     const Rect grown{shape.x - 1.0f, shape.y - 1.0f, shape.w + 2.0f, shape.h + 2.0f};
     const float r = std::clamp(radius * transform_.scale, 0.0f, std::min(shape.w, shape.h) * 0.5f);
-    Quad(grown, {0, 0, 1, 1}, color, shape, r, stroke > 0.0f ? std::max(stroke * transform_.scale, 0.5f) : 0.0f);
+    const float width = stroke > 0.0f ? std::max(stroke * transform_.scale, 0.5f) : 0.0f;
+    if (width > 0.0f) {
+        // A stroke covers nothing further inside than its width from the rim (and the corners' radius): that hole
+        // is left out, in whole pixels, and the band around it is drawn as four quads that meet without overlap.
+        const float inset = std::max(r, width + 0.5f) + 1.0f;
+        const float x0 = std::ceil(shape.x + inset), x1 = std::floor(shape.x + shape.w - inset);
+        const float y0 = std::ceil(shape.y + inset), y1 = std::floor(shape.y + shape.h - inset);
+        if (x1 - x0 >= 8.0f && y1 - y0 >= 8.0f) {
+            const float right = grown.x + grown.w, top = grown.y + grown.h;
+            Quad({grown.x, grown.y, grown.w, y0 - grown.y}, {0, 0, 1, 1}, color, shape, r, width);
+            Quad({grown.x, y1, grown.w, top - y1}, {0, 0, 1, 1}, color, shape, r, width);
+            Quad({grown.x, y0, x0 - grown.x, y1 - y0}, {0, 0, 1, 1}, color, shape, r, width);
+            Quad({x1, y0, right - x1, y1 - y0}, {0, 0, 1, 1}, color, shape, r, width);
+            return;
+        }
+    }
+    Quad(grown, {0, 0, 1, 1}, color, shape, r, width);
 }
 
 void GlPainter::DrawSprite(const Sprite& sprite, const Rect& rect, const glm::vec4& tint, bool sliced) {
@@ -155,7 +193,7 @@ void GlPainter::DrawSprite(const Sprite& sprite, const Rect& rect, const glm::ve
     auto* texture = dynamic_cast<const GlTexture*>(sprite.texture.get());
     if (!texture) texture = dynamic_cast<const GlTexture*>(PlaceholderTexture().get());
     if (!texture) return;
-    UseTexture(texture->Id());
+    Use(kSprites, texture->Id());
     const float tw = static_cast<float>(texture->Width()), th = static_cast<float>(texture->Height());
     Rect region = sprite.region;
     if (region.w <= 0.0f || region.h <= 0.0f) region = {0, 0, tw, th};
@@ -215,9 +253,11 @@ void GlPainter::PopRotation() {
     if (!turns_.empty()) turns_.pop_back();
 }
 
-void GlPainter::UseTexture(unsigned texture) {
-    if (texture == texture_) return;
+void GlPainter::Use(int kind, unsigned texture) {
+    // Shapes sample nothing: any texture serves them.
+    if (kind == kind_ && (kind == kShapes || texture == texture_)) return;
     Flush();
+    kind_ = kind;
     texture_ = texture;
 }
 
@@ -253,12 +293,15 @@ void GlPainter::ApplyClip() {
 
 void GlPainter::Flush() {
     if (vertices_.empty()) return;
-    // Bound here rather than when the texture changes: a glyph page or an image created or updated while painting
-    // binds its own texture, and the quads queued before it must still sample theirs.
-    glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, texture_);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glUseProgram(programs_[kind_].Id());
+    if (kind_ == kSprites) {
+        // Bound here rather than when the texture changes: a glyph page or an image created or updated while
+        // painting binds its own texture, and the quads queued before it must still sample theirs.
+        glActiveTexture(GL_TEXTURE0);
+        glBindTexture(GL_TEXTURE_2D, texture_);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_.Id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices_.size() * sizeof(PainterVertex)), vertices_.data(),
                  GL_STREAM_DRAW);

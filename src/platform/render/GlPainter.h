@@ -10,12 +10,13 @@
 namespace Engine {
 
 // Draws widgets on GL. Everything between Begin and End goes into one vertex stream; it is only sent when the
-// texture or the clip changes, so a screen of labels from one atlas costs a draw call or two. Rounded corners are
-// anti-aliased by a distance function in the shader rather than by geometry.
+// texture, the clip or the kind of quad (a sprite or a shape) changes, so a screen of labels from one atlas costs a
+// draw call or two. Rounded corners are anti-aliased by a distance function in the shapes' shader rather than by
+// geometry.
 class GlPainter final : public Painter {
   public:
     GlPainter();
-    bool Ready() const { return static_cast<bool>(program_); }
+    bool Ready() const { return static_cast<bool>(programs_[kSprites]); }
 
     // Draws onto the framebuffer that is bound, of that pixel size.
     void Begin(int width, int height);
@@ -44,15 +45,17 @@ class GlPainter final : public Painter {
     void Shape(const Rect& rect, const glm::vec4& color, float radius, float stroke);
     void Quad(const Rect& pixels, const glm::vec4& uv, const glm::vec4& color, const Rect& shapePixels, float radius,
               float stroke);
-    void UseTexture(unsigned texture);
+    void Use(int kind, unsigned texture);
     void ApplyClip();
     void Flush();
 
-    Gl::Program program_;
+    static constexpr int kSprites = 0;
+    static constexpr int kShapes = 1;
+    Gl::Program programs_[2];
+    GLint viewportLocations_[2] = {-1, -1};
     Gl::VertexArray vao_;
     Gl::Buffer vertexBuffer_;
     Gl::Buffer indexBuffer_;
-    GLint viewportLocation_ = -1;
     CanvasTransform transform_;
     ClipStack clips_;
     // In pixels: the picture, and the part of it that the clips leave.
@@ -62,6 +65,7 @@ class GlPainter final : public Painter {
     std::vector<glm::mat3> turns_;
     std::vector<PainterVertex> vertices_;
     unsigned texture_ = 0;
+    int kind_ = kShapes;
     unsigned white_ = 0;
     int drawCalls_ = 0;
     bool drawing_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/core/Clock.h"
 #include "platform/core/Object.h"
@@ -319,7 +320,19 @@ void SceneRenderer::Collect(const std::vector<MeshRenderer*>& renderers, const S
         if (a.distance != b.distance) return a.distance < b.distance;
         return a.order < b.order;
     };
-    std::sort(opaque_.begin(), opaque_.end(), byState);
+    // The opaque meshes go in order of depth layer first: the plain ones (standing things), then the flat layers from
+    // the highest down, so that the ground beneath a road or a lawn fails the depth test rather than being shaded
+    // and then covered. Layers are pulled apart by whole steps of depth, so no two of them tie and the picture is
+    // the same in any order of layers; within a layer the order is kept.
+    auto layerRank = [](const Item& item) {
+        const int layer = item.renderer->Material().depthLayer;
+        return layer == 0 ? std::numeric_limits<int>::min() : -layer;
+    };
+    std::sort(opaque_.begin(), opaque_.end(), [&](const Item& a, const Item& b) {
+        const int la = layerRank(a), lb = layerRank(b);
+        if (la != lb) return la < lb;
+        return byState(a, b);
+    });
     std::sort(outlined_.begin(), outlined_.end(), byState);
     std::sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) {
         if (a.distance != b.distance) return a.distance > b.distance;

@@ -186,6 +186,27 @@ TEST_F(SceneTest, PainterDrawsOnTopWithinItsClip) {
     EXPECT_TRUE(Near(PixelAt(shot, 201, 451), {255, 0, 0})) << "its rounded corner leaves the quad showing";
 }
 
+TEST_F(SceneTest, AStrokeColoursItsRimOnceAndLeavesTheInsideAsItWas) {
+    const glm::vec4 halfWhite{1, 1, 1, 0.5f};
+    const Image shot = Frame([&](Painter& p) {
+        p.FillRect({0, 0, 1080, 1920}, {0, 1, 0, 1});
+        // Pixels 50 to 490 across and rows 260 to 760 down, a rim 4 pixels wide with corners of 20.
+        p.StrokeRect({100, 400, 880, 1000}, halfWhite, 8.0f, 40.0f);
+        p.StrokeRect({700, 100, 40, 40}, halfWhite, 8.0f);  // too small to leave a hole out
+    });
+    const glm::ivec3 rim{128, 255, 128};  // half white over green, blended once
+    const glm::ivec3 green{0, 255, 0};
+    EXPECT_TRUE(Near(PixelAt(shot, 52, 500), rim)) << "the left rim";
+    EXPECT_TRUE(Near(PixelAt(shot, 52, 735), rim)) << "the left rim near the bottom";
+    EXPECT_TRUE(Near(PixelAt(shot, 270, 758), rim)) << "the bottom rim";
+    EXPECT_TRUE(Near(PixelAt(shot, 488, 400), rim)) << "the right rim";
+    EXPECT_TRUE(Near(PixelAt(shot, 270, 500), green)) << "the middle";
+    EXPECT_TRUE(Near(PixelAt(shot, 57, 500), green)) << "just inside the rim";
+    EXPECT_TRUE(Near(PixelAt(shot, 51, 261), green)) << "outside the rounded corner";
+    EXPECT_TRUE(Near(PixelAt(shot, 351, 900), rim)) << "the small stroke's rim";
+    EXPECT_TRUE(Near(PixelAt(shot, 360, 900), green)) << "the small stroke's middle";
+}
+
 TEST_F(SceneTest, ObjectRenderedIntoATextureForAWidget) {
     // The item lives away from the world camera's view, with a camera of its own.
     auto [item, itemCamera] = ItemWithItsOwnCamera({0, 1, 0, 1});
