@@ -6,6 +6,7 @@
 #include "platform/core/World.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/LayerMask.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "worldmap/camera/CameraCoverTransparent.h"
 
@@ -98,6 +99,24 @@ TEST_F(CameraCoverTest, ABattleShowsWhatWasHiddenAndTheEndHidesItAgain) {
     battle.MyBattleEventNotifier().NotifyEndBattle();
     Frame();
     EXPECT_FALSE(Shown(tree));
+}
+
+// The map's buildings open round the point the camera keeps in sight: the player's middle, and none in a battle.
+TEST_F(CameraCoverTest, TheCameraKeepsThePlayerInSightOutsideBattles) {
+    auto& camera = cover_->Owner().AddComponent<Engine::Camera>();
+    Object& manager = Object::Create("Manager");
+    auto& battle = manager.AddComponent<BattleManager>();
+    Locator::ProvideBattleManager(&battle);
+    player_->SetPosition({3.0f, 0.0f, 2.0f});
+    Frame();
+    EXPECT_EQ(camera.Sight(),
+              glm::vec4(3.0f, CameraCoverTransparent::kSightHeight, 2.0f, CameraCoverTransparent::kSightRadius));
+    battle.MyBattleEventNotifier().NotifyStartBattle();
+    Frame();
+    EXPECT_EQ(camera.Sight().w, 0.0f) << "nothing is opened during a battle";
+    battle.MyBattleEventNotifier().NotifyEndBattle();
+    Frame();
+    EXPECT_EQ(camera.Sight().w, CameraCoverTransparent::kSightRadius);
 }
 
 TEST_F(CameraCoverTest, WithoutItsLayersTheCoverStopsAtTheStart) {
