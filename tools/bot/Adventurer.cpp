@@ -255,7 +255,10 @@ bool Adventurer::Battle(const Screen& s) {
             const bool crowned = w.text.find("crown") != std::string::npos;
             // A boss wears a skull by its name, and may come at the player before it is tapped.
             if (w.text.find("skelton") != std::string::npos) fightingBoss_ = true;
-            if (fightingBoss_) boss_ = w.text.substr(0, w.text.find(" LV."));
+            if (fightingBoss_) {
+                boss_ = w.text.substr(0, w.text.find(" LV."));
+                boss_.erase(0, boss_.find_first_not_of(' '));
+            }
             fleeing_ = !fightingBoss_ && WorthFleeing(level_, nextExp_.value_or(1), enemyLevel, crowned);
             std::fprintf(stderr, "bot: level %d, %d to the next, meets%s%s\n", level_, nextExp_.value_or(-1),
                          w.text.c_str(), fleeing_ ? ", and flees" : "");
