@@ -108,6 +108,12 @@ void Adventurer::ReadStatus(const Screen& s) {
         level_ = std::max(level_, *lv);
     }
     if (auto next = s.Number("EXPText", "NEXT ")) nextExp_ = next;
+    // The bag's count over its room, as "34/100".
+    if (const Widget* count = s.Shown("InventoryCount")) {
+        const auto slash = count->text.find('/');
+        if (slash != std::string::npos)
+            bagFull_ = std::atoi(count->text.c_str()) >= std::atoi(count->text.c_str() + slash + 1);
+    }
     // The player's panel has a row a gauge, each row's figure after its name: health, then will.
     std::string_view row;
     for (const Widget& w : s.widgets) {
@@ -255,7 +261,10 @@ bool Adventurer::Battle(const Screen& s) {
             const bool crowned = w.text.find("crown") != std::string::npos;
             // A boss wears a skull by its name, and may come at the player before it is tapped.
             if (w.text.find("skelton") != std::string::npos) fightingBoss_ = true;
-            if (fightingBoss_) boss_ = w.text.substr(0, w.text.find(" LV."));
+            if (fightingBoss_) {
+                boss_ = w.text.substr(0, w.text.find(" LV."));
+                boss_.erase(0, boss_.find_first_not_of(' '));
+            }
             fleeing_ = !fightingBoss_ && WorthFleeing(level_, nextExp_.value_or(1), enemyLevel, crowned);
             std::fprintf(stderr, "bot: level %d, %d to the next, meets%s%s\n", level_, nextExp_.value_or(-1),
                          w.text.c_str(), fleeing_ ? ", and flees" : "");
@@ -766,6 +775,8 @@ std::optional<double> Adventurer::Cost(const Known& k) const {
     // The house only to rest in; the boss, once summoned, before anything else.
     if (k.name == "house") return std::nullopt;
     if (k.name == "level_boss") return summoned_ ? std::optional<double>(length - 1e6) : std::nullopt;
+    // Loot only while the bag has room for it.
+    if ((k.name == kDrop || k.name == kChest) && bagFull_) return std::nullopt;
     if (k.name == kDrop) return length / 4.0;
     if (k.name == kChest) return length / 3.0;
     const int toNext = nextExp_.value_or(1);

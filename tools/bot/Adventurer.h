@@ -87,6 +87,7 @@ class Adventurer {
     bool potionsLeft_ = true;
     bool strikes_ = false;  // the strike skill is learned
     bool lootTaken_ = false;
+    bool bagFull_ = false;
     std::string takeItem_;
     int takeTries_ = 0;
     std::string weapon_;  // the name of the weapon in the hand

@@ -52,7 +52,6 @@ void MapCamera::SendClick(Engine::Object& target) {
 }
 
 std::optional<glm::vec3> MapCamera::PlayerPoint() {
-    if (Engine::Object* point = Engine::World::Get().Find("PlayerPoint")) return point->Position();
     if (PlayerManager* player = Locator::GetPlayerManager())
         if (Engine::Object* avatar = player->AvatarTransform()) return avatar->Position();
     if (std::optional<Engine::GeoPosition> here = MapPosition::Current()) {

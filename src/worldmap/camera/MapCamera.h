@@ -36,7 +36,8 @@ class MapCamera : public Engine::Component {
     void Update() override;
 
   private:
-    // Where the player stands: the object "PlayerPoint" or the avatar, else the device's location.
+    // Where the player stands: the avatar, else the device's location. It is asked every frame, so it searches the
+    // world for nothing.
     static std::optional<glm::vec3> PlayerPoint();
 
     float cameraHeight_ = 20.0f;
