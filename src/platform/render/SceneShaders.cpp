@@ -33,7 +33,7 @@ uniform vec3 uFillColor[3];
 uniform vec2 uScreenDir;
 #endif
 out vec4 vScale;   // multiplies the texel
-out vec3 vAdd;     // added after
+flat out vec3 vAdd;  // added after: the same all over an instance
 #ifdef TEXTURED
 out vec2 vUv;
 #endif
@@ -70,7 +70,7 @@ void main() {
 
 const char* const kMeshFragment = R"(
 in vec4 vScale;
-in vec3 vAdd;
+flat in vec3 vAdd;
 uniform vec3 uFogColor;
 uniform vec2 uFog;  // start, 1 / (end - start); zero scale for none
 out vec4 fragColor;
