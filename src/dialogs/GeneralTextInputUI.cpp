@@ -38,6 +38,8 @@ GeneralTextInputUI* GeneralTextInputUI::Generate(const std::string& title, const
     if (!dialog) return nullptr;
     SetLabel(*canvas, "titleText", title);
     SetLabel(*canvas, "bodyText", body);
+    // Without a line to say, the field stands right under the title rather than below an empty gap.
+    if (Engine::Object* words = canvas->FindDeep("bodyText")) words->SetActive(!body.empty());
     if (callBack) dialog->NotifyInput.Add(std::move(callBack));
     if (onDestroy) dialog->NotifyDestroy.Add(std::move(onDestroy));
     if (Ui::InputField* field = dialog->InputField()) {

@@ -30,6 +30,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/text/Localization.h"
 #include "platform/text/TextFormat.h"
 #include "player/PlayerManager.h"
 #include "player/activity/PlayerActivityState.h"
@@ -114,6 +115,8 @@ void EnemyMapObject::Init(std::int64_t id, float lat, float lon, std::int32_t ro
     entityHUD_ = Engine::Handle<EntityHUD>(hud);
     hud.SetGeneralFieldMode(generalFieldMode);
     UpdateHUDInfo();
+    // The label follows a change of language made in the settings.
+    languageConnection_ = Engine::Localization::LanguageChanged().Connect([this] { UpdateHUDInfo(); });
     if (rarity == EnemyParam::TreasureEnemyRarity) hud.StartRoutine(hud.RainbowLoop());
 
     if (!generalFieldMode) StartRoutine(AutoExpire());

@@ -13,6 +13,7 @@
 #include "platform/core/Handle.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
+#include "platform/core/Signal.h"
 #include "worldmap/MapObject.h"
 
 class EnemyBattleLogic;
@@ -154,5 +155,6 @@ class EnemyMapObject : public MapObject {
 
     Engine::Handle<Engine::Object> enemyRing_;
     Engine::Handle<EntityHUD> entityHUD_;
+    Engine::Signal<>::Connection languageConnection_;
     bool dying_ = false;
 };

@@ -195,6 +195,7 @@ TEST_F(DialogsTest, TextInputHandsOverAcceptedTextThenTellsOfItsCloseOnce) {
     Object& canvas = dialog->Owner();
     EXPECT_EQ(LabelText(canvas, "titleText"), "Name the field");
     EXPECT_EQ(LabelText(canvas, "bodyText"), "Up to ten letters.");
+    EXPECT_TRUE(canvas.FindDeep("bodyText")->ActiveSelf());
     Engine::Ui::InputField* field = dialog->InputField();
     EXPECT_EQ(field->GetText(), "Old name");
     EXPECT_EQ(field->CharacterLimit(), 10);
@@ -217,6 +218,7 @@ TEST_F(DialogsTest, TextInputClosedOrLeftWithItsSceneTellsOfItOnce) {
     Engine::Handle<GeneralTextInputUI> dialog(GeneralTextInputUI::Generate(
         "Name the anchor", "", {}, [&] { ++closes; }, 12));
     Frame();
+    EXPECT_FALSE(dialog->Owner().FindDeep("bodyText")->ActiveSelf()) << "no empty line under the title";
     Run(1);  // no battle: the guard leaves it open
     ASSERT_TRUE(dialog);
     TapOn(dialog->Owner(), "CloseButton");

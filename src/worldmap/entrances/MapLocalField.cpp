@@ -16,6 +16,7 @@
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
 #include "platform/io/Files.h"
+#include "platform/text/Localization.h"
 #include "platform/text/TextFormat.h"
 #include "player/PlayerManager.h"
 #include "player/activity/PlayerActivityManager.h"
@@ -138,6 +139,13 @@ void MapLocalField::Init(std::int64_t id, float lat, float lon, std::int32_t see
         fieldState_ = record->state;
     }
 
+    UpdateLabel();
+    // The label follows a change of language made in the settings.
+    languageConnection_ = Engine::Localization::LanguageChanged().Connect([this] { UpdateLabel(); });
+    if (Engine::World::Get().ActiveScene().Name() == G::MapSceneName) StartRoutine(AutoExpire());
+}
+
+void MapLocalField::UpdateLabel() {
     std::string stateText;
     switch (fieldState_) {
         case FieldState::share:
@@ -156,7 +164,6 @@ void MapLocalField::Init(std::int64_t id, float lat, float lon, std::int32_t see
     EntityHUD* label = Owner().GetComponent<EntityHUD>();
     if (!label) label = &Owner().AddComponent<EntityHUD>();
     label->SetText(labelText_);
-    if (Engine::World::Get().ActiveScene().Name() == G::MapSceneName) StartRoutine(AutoExpire());
 }
 
 void MapLocalField::OnClick() {

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/core/Object.h"
+#include "platform/core/Signal.h"
 #include "worldmap/MapObject.h"
 #include "worldmap/areas/AreaType.h"
 #include "worldmap/entrances/FieldKinds.h"
@@ -52,6 +53,8 @@ class MapLocalField : public MapObject {
     const std::string& LabelText() const { return labelText_; }
 
   private:
+    void UpdateLabel();
+
     FieldType fieldType_ = FieldType::none;
     FieldState fieldState_ = FieldState::share;
     int level_ = 0;
@@ -61,4 +64,5 @@ class MapLocalField : public MapObject {
     std::string fieldName_;
     std::string readableFieldName_;
     std::string labelText_;
+    Engine::Signal<>::Connection languageConnection_;
 };

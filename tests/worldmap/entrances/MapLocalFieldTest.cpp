@@ -82,6 +82,14 @@ TEST_F(EntranceTest, TheFirstPlacementRegistersTheDungeon) {
     EXPECT_NE(again.LabelText().find("LV.9"), std::string::npos) << again.LabelText();
     EXPECT_EQ(FieldDB::Load("castle_dungeon17.5"), record);
     EXPECT_EQ(FieldDB::LoadAll().size(), 1u);
+    // A change of language in the settings reaches the label.
+    Engine::Localization::Set(Engine::Language::English, "Field/conquered", "Conquered");
+    Engine::Localization::Set(Engine::Language::Japanese, "Field/conquered", "攻略済み");
+    Engine::Localization::SetCurrent(Engine::Language::Japanese);
+    EXPECT_NE(again.LabelText().find("(攻略済み)"), std::string::npos) << again.LabelText();
+    EXPECT_EQ(again.Owner().GetComponent<EntityHUD>()->GetText(), again.LabelText());
+    Engine::Localization::SetCurrent(Engine::Language::English);
+    EXPECT_NE(again.LabelText().find("(Conquered)"), std::string::npos) << again.LabelText();
 
     // Expired or deleted entrances register nothing.
     auto& late = Engine::Object::Create("Entrance").AddComponent<MapLocalField>();
