@@ -13,6 +13,7 @@
 #include "field/tap/MultiTappedObjectSelecter.h"
 #include "items/loot/LootTest.h"
 #include "platform/app/WidgetInput.h"
+#include "platform/core/Templates.h"
 #include "platform/input/Input.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/navigation/NavFixture.h"
@@ -59,6 +60,8 @@ class FieldTapTest : public LootTest {
   protected:
     void SetUp() override {
         LootTest::SetUp();
+        // The menus come from this test's templates, not from ones an earlier test left registered.
+        Engine::Templates::Clear();
         UIManager::RegisterTemplates();
         MultiTappedObjectSelecter::ObjectsDict.clear();
         GameConfig::DungeonSpeedUP = false;
