@@ -9,11 +9,11 @@
 #include "field/FieldManager.h"
 #include "field/FieldPlayer.h"
 #include "field/layout/MovePoint.h"
+#include "field/scene/FieldKindRegistry.h"
 #include "field/tap/FieldTapHandler.h"
 #include "field/tap/MultiTappedObjectSelecter.h"
 #include "items/loot/LootTest.h"
 #include "platform/app/WidgetInput.h"
-#include "platform/core/Templates.h"
 #include "platform/input/Input.h"
 #include "platform/navigation/NavAgent.h"
 #include "platform/navigation/NavFixture.h"
@@ -60,8 +60,8 @@ class FieldTapTest : public LootTest {
   protected:
     void SetUp() override {
         LootTest::SetUp();
-        // The menus come from this test's templates, not from ones an earlier test left registered.
-        Engine::Templates::Clear();
+        // The tapped things are plain field objects: no kind that an earlier test registered takes them over.
+        Quarn::Field::Scene::FieldKindRegistry::Clear();
         UIManager::RegisterTemplates();
         MultiTappedObjectSelecter::ObjectsDict.clear();
         GameConfig::DungeonSpeedUP = false;
