@@ -63,3 +63,7 @@ void GameLog::SetLogUIYPos(float ypos, Engine::Ui::Widget* rectTrans) {
 const std::string& GameLog::Text() {
     return State().logBuilder;
 }
+
+void GameLog::Clear() {
+    State().logBuilder.clear();
+}

@@ -24,4 +24,6 @@ class GameLog {
     static void SetLogUIYPos(float ypos, Engine::Ui::Widget* rectTrans = nullptr);
     // The whole log, newest message first.
     static const std::string& Text();
+    // Empties the log, as a new run starts it.
+    static void Clear();
 };

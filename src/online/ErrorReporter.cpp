@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <fstream>
 
 #include "app/config/GameSettings.h"
@@ -131,8 +132,9 @@ std::string ErrorReporter::ReportInfo::GenReport() const {
     }
     report += "-------------------------------\n\n\n";
     report += "-------------------------------\n";
-    auto now = std::chrono::sys_seconds{std::chrono::seconds{Engine::Clock::UnixTime()}};
-    report += fmt::format("DATE TIME(UTC):{:%Y-%m-%d %H:%M:%S}\n", now);
+    // Broken down in UTC whatever the device's zone: a time point alone would be formatted in local time.
+    report += fmt::format("DATE TIME(UTC):{:%Y-%m-%d %H:%M:%S}\n",
+                          fmt::gmtime(static_cast<std::time_t>(Engine::Clock::UnixTime())));
     report += "App Version:" + AppVersion() + "\n";
     report += "OS Version:" + OS() + "\n";
     report += "Device Model:" + DeviceModel() + "\n";

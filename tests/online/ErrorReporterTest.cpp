@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
 #include "app/config/GameSettings.h"
 #include "app/db/TempDataFolder.h"
 #include "online/ErrorReporter.h"
@@ -80,6 +85,24 @@ TEST_F(ErrorReporterTest, ReportsSwitchedOnShowTheTitleToggleOnWithoutFiringIt) 
     Wake();
     EXPECT_TRUE(toggle.IsOn());
     EXPECT_EQ(fired, 0);
+}
+
+TEST_F(ErrorReporterTest, TheReportsTimeIsInUTCWhateverTheDevicesZone) {
+    const char* zone = std::getenv("TZ");
+    const std::optional<std::string> before = zone ? std::optional<std::string>(zone) : std::nullopt;
+    setenv("TZ", "JST-9", 1);
+    tzset();
+    ErrorReporter::SetConfig(true);
+    Wake();
+    Engine::Log::Exception("button OnClick", std::runtime_error("no such item"));
+    if (before)
+        setenv("TZ", before->c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
+    ASSERT_EQ(MailComposer::Recorded().size(), 1u);
+    const std::string body = Unescape(MailComposer::Recorded()[0]);
+    EXPECT_NE(body.find("DATE TIME(UTC):2023-11-14 22:13:20\n"), std::string::npos) << body;
 }
 
 TEST_F(ErrorReporterTest, EachLoggedExceptionPreparesOneMailEndingWithWhereItWasCaught) {

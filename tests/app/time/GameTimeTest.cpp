@@ -2,6 +2,8 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <optional>
+#include <string>
 
 #include "app/time/GameTime.h"
 #include "app/time/UnixTime.h"
@@ -115,6 +117,9 @@ TEST(UnixTimeTest, ConversionsCutTowardZeroAndFollowTheZone) {
     EXPECT_EQ(UnixTime::FromDateTimeMilSeconds(epoch + microseconds(1'900'500)), 1900.5);
     EXPECT_EQ(G::ToUnixTime(sys_days{2026y / 1 / 1} + hours(1)), 1767229200);
 
+    // The zone goes back as it was, for the tests that run after this one in the same process.
+    const char* zone = std::getenv("TZ");
+    const std::optional<std::string> before = zone ? std::optional<std::string>(zone) : std::nullopt;
     setenv("TZ", "JST-9", 1);
     tzset();
     Engine::LocalDateTime nineAm{1970, 1, 1, 9, 0, 0};
@@ -122,6 +127,11 @@ TEST(UnixTimeTest, ConversionsCutTowardZeroAndFollowTheZone) {
     Engine::LocalDateTime back = UnixTime::FromUnixTime(3600);
     EXPECT_EQ(back.hour, 10);
     EXPECT_EQ(back.day, 1);
+    if (before)
+        setenv("TZ", before->c_str(), 1);
+    else
+        unsetenv("TZ");
+    tzset();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "field/FieldManager.h"
 #include "field/FieldPlayer.h"
 #include "field/layout/MovePoint.h"
+#include "field/scene/FieldKindRegistry.h"
 #include "field/tap/FieldTapHandler.h"
 #include "field/tap/MultiTappedObjectSelecter.h"
 #include "items/loot/LootTest.h"
@@ -59,6 +60,8 @@ class FieldTapTest : public LootTest {
   protected:
     void SetUp() override {
         LootTest::SetUp();
+        // The tapped things are plain field objects: no kind that an earlier test registered takes them over.
+        Quarn::Field::Scene::FieldKindRegistry::Clear();
         UIManager::RegisterTemplates();
         MultiTappedObjectSelecter::ObjectsDict.clear();
         GameConfig::DungeonSpeedUP = false;

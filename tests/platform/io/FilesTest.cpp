@@ -69,16 +69,23 @@ TEST(Files, FullDiskKeepsTheOldFile) {
     auto path = dir / "status.json";
     Files::Replace(path, "old contents");
     // A file size limit makes write() fail as a full disk does, even for root.
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{4096, 4096};
+    // Both go back as they were afterwards, for what runs after this test in the same process.
+    auto* signalBefore = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit before{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &before), 0);
+    rlimit limit{4096, before.rlim_max};
     ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    bool refused = false;
     try {
         Files::Replace(path, std::string(100000, 'x'));
-        FAIL() << "a write past the limit was reported as done";
     } catch (const Files::FileError& e) {
+        refused = true;
         EXPECT_NE(std::string(e.what()).find(path.string()), std::string::npos) << e.what();
         EXPECT_EQ(e.Path(), path);
     }
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &before), 0);
+    std::signal(SIGXFSZ, signalBefore);
+    EXPECT_TRUE(refused) << "a write past the limit was reported as done";
     EXPECT_EQ(Files::Read(path), "old contents");
     EXPECT_EQ(CountEntries(dir.Path()), 1u);
 }

@@ -20,6 +20,8 @@ const std::filesystem::path kModels = std::filesystem::path(HM_SOURCE_DIR) / "co
 
 // The content check: every model in the game's content loads without a fault.
 TEST(ModelContent, EveryModelLoads) {
+    // Only the content's models, not those an earlier test in this process added.
+    ModelLibrary::Clear();
     auto errors = ModelLibrary::LoadFolder(kModels);
     for (const auto& e : errors) ADD_FAILURE() << e;
     EXPECT_GE(ModelLibrary::Names().size(), 5u);

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <filesystem>
 
 #include "RenderFixture.h"
@@ -301,6 +302,9 @@ TEST_F(SceneTest, ScrollingTextureMovesWithTime) {
 }
 
 TEST(WindowStart, WithoutGlTheFailureIsOneLine) {
+    // The driver goes back as it was, for the tests that open windows after this one in the same process.
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const std::string before = driver ? driver : "";
     setenv("SDL_VIDEODRIVER", "dummy", 1);  // a video driver without GL
     std::string error;
     auto window = Window::Create(WindowOptions{}, error);
@@ -309,6 +313,10 @@ TEST(WindowStart, WithoutGlTheFailureIsOneLine) {
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
     EXPECT_FALSE(HasGraphicsDevice());
     EXPECT_EQ(Renderer::Create(), nullptr);
+    if (driver)
+        setenv("SDL_VIDEODRIVER", before.c_str(), 1);
+    else
+        unsetenv("SDL_VIDEODRIVER");
 }
 
 }  // namespace

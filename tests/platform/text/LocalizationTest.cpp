@@ -13,6 +13,9 @@ namespace {
 class LocalizationTest : public testing::Test {
   protected:
     void SetUp() override {
+        // No terms and English, whatever an earlier test in this process left.
+        Localization::Clear();
+        Localization::SetCurrent(Language::English);
         std::string pattern = (std::filesystem::temp_directory_path() / "terms-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         folder_ = pattern;

@@ -49,6 +49,8 @@ TEST_F(TextDrawTest, GlyphsReachTheScreenInTheirColours) {
 }
 
 TEST_F(TextDrawTest, AGrownAtlasStillDrawsEarlierGlyphs) {
+    // A font opened afresh, with room to grow: earlier tests in this process may have filled the one they used.
+    Font::ResetDefault();
     Draw("●", {100, 1800}, 200);
     Font& font = *Font::Default();
     int height = font.Atlas().height;

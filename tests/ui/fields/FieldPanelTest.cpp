@@ -54,6 +54,8 @@ class FieldPanelTest : public LootTest {
   protected:
     void SetUp() override {
         LootTest::SetUp();
+        // No field is on its way in: an earlier test may have chosen one.
+        Quarn::Field::FieldManager::staticFieldParam = {};
         Engine::Clock::SetUnixTime(kNow);
         MapItemGen::InitMapObjectTable();
         FieldDB::CreateTable();
