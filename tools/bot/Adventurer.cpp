@@ -783,7 +783,17 @@ bool Adventurer::Hunt(const Screen& s) {
         std::fprintf(stderr, "bot: makes for the %s LV.%d %.0f m off\n", target->name.c_str(), target->level,
                      Between(here_, target->at));
     }
-    if (Between(here_, target->at) > kReach) {
+    if (const double off = Between(here_, target->at); off > kReach) {
+        // A thing that keeps its distance however far the player walks to it, as one seen wrongly from afar, is
+        // left behind for a good while.
+        if (target->firstOff < 0.0) target->firstOff = off;
+        target->walked += std::min(off, kStride);
+        if (target->walked > 4.0 * (target->firstOff + kStride)) {
+            std::fprintf(stderr, "bot: the %s keeps %.0f m off after %.0f m of walking; left\n", target->name.c_str(),
+                         off, target->walked);
+            target->leftUntil = player_.Seconds() + 900;
+            return true;
+        }
         Walk(target->at.north - here_.north, target->at.east - here_.east);
         return true;
     }

@@ -28,6 +28,8 @@ class Adventurer {
         double leftUntil = 0.0;  // passed by until then: fled from, or answering no tap
         int level = 0;           // an enemy's, read from the label over it; 0 while unread
         bool crowned = false;
+        double walked = 0.0;  // metres walked towards it, and how far off it was when the first walk began
+        double firstOff = -1.0;
     };
 
     void Step(const Screen& s);
