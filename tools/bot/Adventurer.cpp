@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
+#include <utility>
 
 #include "tools/bot/Tactics.h"
 
@@ -48,6 +49,11 @@ constexpr int kHealWill = 3;
 constexpr double kSleepEvery = 300.0;
 // Taps on the same loot's "Take" before it is left.
 constexpr int kTakeTries = 5;
+// With this little room left the bag is cleared of weak weapons, till it has this much room again; the strongest few
+// stay, for when a stronger one than the hand's is found among them.
+constexpr int kRoomLow = 5;
+constexpr int kRoomCleared = 20;
+constexpr int kWeaponsKept = 3;
 
 bool Near(const Widget& a, const Widget& b) {
     return std::abs(a.y - b.y) < 30;
@@ -111,8 +117,11 @@ void Adventurer::ReadStatus(const Screen& s) {
     // The bag's count over its room, as "34/100".
     if (const Widget* count = s.Shown("InventoryCount")) {
         const auto slash = count->text.find('/');
-        if (slash != std::string::npos)
-            bagFull_ = std::atoi(count->text.c_str()) >= std::atoi(count->text.c_str() + slash + 1);
+        if (slash != std::string::npos) {
+            bagCount_ = std::atoi(count->text.c_str());
+            bagRoom_ = std::atoi(count->text.c_str() + slash + 1);
+            bagFull_ = bagCount_ >= bagRoom_;
+        }
     }
     // The player's panel has a row a gauge, each row's figure after its name: health, then will.
     std::string_view row;
@@ -498,7 +507,8 @@ bool Adventurer::PickLock(const Screen& s) {
 }
 
 bool Adventurer::EquipStrongest(const Screen& s) {
-    if (!lootTaken_ || player_.Seconds() < nextBagLook_) return false;
+    const bool crowded = bagRoom_ > 0 && bagCount_ > bagRoom_ - kRoomLow;
+    if ((!lootTaken_ && !crowded) || player_.Seconds() < nextBagLook_) return false;
     const Widget* bag = s.Named("InventoryButton");
     if (!bag) return false;
     lootTaken_ = false;
@@ -551,8 +561,52 @@ bool Adventurer::EquipStrongest(const Screen& s) {
             Milestone("equipped " + name + ", strength " + std::to_string(bestStrength));
         }
     }
+    if (crowded) ThrowAwayWeakest();
     // The bag closes on the next look, with the map's own close button.
     return true;
+}
+
+void Adventurer::ThrowAwayWeakest() {
+    int thrown = 0;
+    for (int tries = 0; tries < kRoomCleared * 2; ++tries) {
+        Screen list = player_.Look();
+        ReadStatus(list);
+        if (bagCount_ <= bagRoom_ - kRoomCleared) break;
+        // The weapon's discard closes the item window and opens the bag anew on everything: the weapons again.
+        if (const Widget* weapons = list.Showing("Weapons")) {
+            player_.Tap(*weapons);
+            player_.Wait(1);
+            list = player_.Look();
+            if (const Widget* close = list.Named("CloseButton")) player_.Tap(*close);
+            player_.Wait(0.5);
+            list = player_.Look();
+        }
+        std::vector<std::pair<int, const Widget*>> rows;
+        for (const Widget& w : list.widgets) {
+            if (!w.tappable || w.name != "IVItemNode") continue;
+            if (const std::optional<WeaponRow> row = ReadWeaponRow(w.text)) rows.emplace_back(row->strength, &w);
+        }
+        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        // The weakest row in view, below the strongest few and weaker than the strongest, which is in the hand.
+        const Widget* weakest = nullptr;
+        for (std::size_t i = kWeaponsKept; i < rows.size(); ++i)
+            if (rows[i].first < rows.front().first && rows[i].second->y > 0 && rows[i].second->y < 900)
+                weakest = rows[i].second;
+        if (!weakest) break;
+        const std::string name = ReadWeaponRow(weakest->text)->name;
+        if (name == weapon_) break;
+        player_.Tap(*weakest);
+        player_.Wait(0.5);
+        const Widget* discard = player_.Look().Showing("Discard");
+        if (!discard) break;
+        player_.Tap(*discard);
+        player_.Wait(1);
+        ++thrown;
+    }
+    if (thrown == 0) return;
+    ReadStatus(player_.Look());
+    Milestone("threw away " + std::to_string(thrown) + " weak weapons; the bag holds " + std::to_string(bagCount_) +
+              " of " + std::to_string(bagRoom_));
 }
 
 bool Adventurer::Recover(const Screen& s) {
@@ -729,7 +783,17 @@ bool Adventurer::Hunt(const Screen& s) {
         std::fprintf(stderr, "bot: makes for the %s LV.%d %.0f m off\n", target->name.c_str(), target->level,
                      Between(here_, target->at));
     }
-    if (Between(here_, target->at) > kReach) {
+    if (const double off = Between(here_, target->at); off > kReach) {
+        // A thing that keeps its distance however far the player walks to it, as one seen wrongly from afar, is
+        // left behind for a good while.
+        if (target->firstOff < 0.0) target->firstOff = off;
+        target->walked += std::min(off, kStride);
+        if (target->walked > 4.0 * (target->firstOff + kStride)) {
+            std::fprintf(stderr, "bot: the %s keeps %.0f m off after %.0f m of walking; left\n", target->name.c_str(),
+                         off, target->walked);
+            target->leftUntil = player_.Seconds() + 900;
+            return true;
+        }
         Walk(target->at.north - here_.north, target->at.east - here_.east);
         return true;
     }

@@ -28,6 +28,8 @@ class Adventurer {
         double leftUntil = 0.0;  // passed by until then: fled from, or answering no tap
         int level = 0;           // an enemy's, read from the label over it; 0 while unread
         bool crowned = false;
+        double walked = 0.0;  // metres walked towards it, and how far off it was when the first walk began
+        double firstOff = -1.0;
     };
 
     void Step(const Screen& s);
@@ -46,6 +48,9 @@ class Adventurer {
     bool PickLock(const Screen& s);
     // After loot, the bag's weapons are read and the strongest goes into the hand.
     bool EquipStrongest(const Screen& s);
+    // A bag nearly full loses its weakest weapons, one by one from the item window, down to some room again; the
+    // one in the hand and the strongest few stay.
+    void ThrowAwayWeakest();
     bool PlantHouse(const Screen& s);
     bool EnterHouse(const Screen& s);
     void House(const Screen& s);
@@ -88,6 +93,8 @@ class Adventurer {
     bool strikes_ = false;  // the strike skill is learned
     bool lootTaken_ = false;
     bool bagFull_ = false;
+    int bagCount_ = 0;
+    int bagRoom_ = 0;
     std::string takeItem_;
     int takeTries_ = 0;
     std::string weapon_;  // the name of the weapon in the hand
