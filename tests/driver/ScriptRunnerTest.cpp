@@ -212,15 +212,16 @@ TEST(ScriptRunner, RestartStartsAgainOnTheSameDataFolder) {
 
 // The bell's scene with the bar's bag button, under a dialog that blocks it; the dialog closes through a button of
 // that name, or has none when `closeName` is empty.
-Engine::Game DialogOverTheBar(std::string closeName) {
-    return ButtonGame([closeName] {
+Engine::Game DialogOverTheBar(std::string closeName, std::string closeText = "Close") {
+    return ButtonGame([closeName, closeText] {
         Engine::Object& bar = Engine::Object::Create("Bar");
         bar.AddComponent<Engine::Ui::Canvas>();
         Engine::Build::Button("InventoryButton", "Bag").Dock(Engine::Ui::Align::TopLeft, 100).Make(&bar);
         auto dialog = std::make_shared<Engine::Object*>(nullptr);
         Engine::Build::WindowNode window = Engine::Build::Window("Dialog").Title("Wait");
         if (!closeName.empty())
-            window.Child(Engine::Build::Button(closeName, "Close").OnClick([dialog] { (*dialog)->SetActive(false); }));
+            window.Child(
+                Engine::Build::Button(closeName, closeText).OnClick([dialog] { (*dialog)->SetActive(false); }));
         *dialog = &window.Make();
     });
 }
@@ -236,6 +237,13 @@ TEST(ScriptRunner, LeaveTakesTheFixedWayOutToTheMainButtonsOrNamesWhatHoldsTheSc
     {
         Fixture f(DialogOverTheBar("OkButton"));
         EXPECT_EQ(f.Do("leave 3")["steps"], json::parse(R"(["\"Close\""])")) << "a button that says Close";
+    }
+    // A talk goes on with a tap on its area, and a talk's menu is left by its last answer; back does neither.
+    for (const char* way : {"ClickArea", "Option 2"}) {
+        Fixture f(DialogOverTheBar(way, "Not yet"));
+        json left = f.Do("leave 8");
+        EXPECT_EQ(left["ok"], true) << left.dump();
+        EXPECT_EQ(left["steps"].back(), std::string("@") + way) << left.dump();
     }
     {
         Fixture f(DialogOverTheBar(""));

@@ -372,12 +372,13 @@ bool ShowsMainButtons(const std::vector<Engine::Ui::VisibleWidget>& widgets) {
 
 std::string ScriptRunner::Leave(int tries) {
     // The fixed way out, one step a try: the first there is of a close button, a button that says "Close", back, and
-    // (for what is handed over with no way to close it, such as loot) a button that says "Take", and in a battle its
-    // escape, starting one further along each try, so that a way that does nothing here does not hold the others up.
+    // (for what is handed over with no way to close it, such as loot) a button that says "Take", in a battle its
+    // escape, in a talk a tap that goes on, and in a talk's menu its last answer (the one that declines), starting one
+    // further along each try, so that a way that does nothing here does not hold the others up.
     auto says = [](const Engine::Ui::VisibleWidget& w, std::string_view en, std::string_view ja) {
         return w.tappable && (w.text == en || w.text == ja);
     };
-    constexpr int kWays = 5;
+    constexpr int kWays = 7;
     std::vector<std::string> steps;
     for (int t = 0; t <= tries; ++t) {
         const auto widgets = Engine::Ui::VisibleWidgets();
@@ -393,8 +394,17 @@ std::string ScriptRunner::Leave(int tries) {
                 steps.emplace_back("back");
                 break;
             }
+            if (way == 6) {
+                auto last = std::find_if(widgets.rbegin(), widgets.rend(),
+                                         [](const auto& w) { return w.tappable && w.name.starts_with("Option "); });
+                if (last == widgets.rend()) continue;
+                Tap(CanvasToPicture(last->rect.Center()));
+                steps.emplace_back("@" + last->name);
+                break;
+            }
             auto it = std::find_if(widgets.begin(), widgets.end(), [&](const auto& w) {
                 if (way == 0) return w.tappable && w.name == "CloseButton";
+                if (way == 5) return w.tappable && w.name == "ClickArea";
                 if (way == 1) return says(w, "Close", "\xE9\x96\x89\xE3\x81\x98\xE3\x82\x8B");  // 閉じる
                 if (way == 4) return w.tappable && w.name == "EscapeButton";
                 return says(w, "Take", "\xE5\x8F\x97\xE3\x81\x91\xE5\x8F\x96\xE3\x82\x8B");  // 受け取る
@@ -404,6 +414,7 @@ std::string ScriptRunner::Leave(int tries) {
             steps.emplace_back(way == 0   ? "@CloseButton"
                                : way == 1 ? "\"Close\""
                                : way == 3 ? "\"Take\""
+                               : way == 5 ? "@ClickArea"
                                           : "@EscapeButton");
             break;
         }
