@@ -12,6 +12,7 @@
 #include "field/FieldObject.h"
 #include "field/FieldPlayer.h"
 #include "items/Storage.h"
+#include "platform/core/Handle.h"
 #include "platform/core/Log.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
@@ -19,6 +20,7 @@
 #include "platform/navigation/NavAgent.h"
 #include "platform/render/OrbitCamera.h"
 #include "platform/ui/Builder.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Toggle.h"
@@ -120,6 +122,12 @@ void PutItemUI::RegisterTemplate() {
                 if (Object* t = o.FindDeep("LockCameraToggle"))
                     ui.lockCameraToggle = Engine::Handle<Ui::Toggle>(*t->GetComponent<Ui::Toggle>());
                 ui.ApplyTabLabel();
+                // Back cancels, as on a phone: the object goes and nothing is placed.
+                Engine::Handle<PutItemUI> self(ui);
+                if (auto* canvas = o.GetComponent<Ui::Canvas>())
+                    canvas->SetBackAction([self] {
+                        if (auto* put = self.Get()) put->OnCancelButton();
+                    });
             })(root);
     });
 }

@@ -16,7 +16,9 @@
 #include "field/devices/Placeables.h"
 #include "items/ItemGen.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Templates.h"
 #include "platform/core/World.h"
+#include "platform/ui/EventSystem.h"
 #include "platform/ui/InputField.h"
 #include "platform/ui/Label.h"
 #include "ui/itemlist/GeneralItemListUI.h"
@@ -340,6 +342,29 @@ TEST_F(DevicesTest, PlacingStoresTheObjectOnceAndTakesOneItemWhileCancellingChan
     ASSERT_EQ(Rows().size(), 1u) << "a double tap stores one object";
     EXPECT_EQ(Rows()[0].pos, glm::vec3(1, 0, 2));
     EXPECT_EQ(Rows()[0].resourcePath, FieldIceBarrel::PrefabPath);
+    EXPECT_EQ(Storage::CountItemByName("ice_barrel", "inventory"), 1);
+}
+
+TEST_F(DevicesTest, BackCancelsAPlacingAsItsCancelButtonDoes) {
+    const std::int64_t item = Storage::AddItem2Inventory("ice_barrel", "", 1);
+    Quarn::UI::PutItemUI::RegisterTemplate();
+    auto& barrel = Make<FieldIceBarrel>(Type::storage, {1, 0, 2}, false);
+    Engine::Handle<Engine::Object> made(barrel.Owner());
+    Engine::Object* window =
+        Engine::Templates::Instantiate(Quarn::UI::PutItemUI::PrefabPath, Engine::World::Get().Find("Canvases"));
+    ASSERT_NE(window, nullptr);
+    window->GetComponent<Quarn::UI::PutItemUI>()->Init(barrel.Owner(), FieldIceBarrel::PrefabPath, item, std::nullopt,
+                                                       std::nullopt, {});
+    Engine::Handle<Engine::Object> open(*window);
+    Run(0.1);
+    Engine::Ui::InputEvent back;
+    back.type = Engine::Ui::InputEventType::KeyDown;
+    back.key = Engine::Ui::Key::Escape;
+    EXPECT_TRUE(Engine::Ui::EventSystem::Get().Handle(back));
+    Run(0.1);
+    EXPECT_EQ(open.Get(), nullptr) << "the window is gone";
+    EXPECT_EQ(made.Get(), nullptr) << "and the object with it";
+    EXPECT_TRUE(Rows().empty());
     EXPECT_EQ(Storage::CountItemByName("ice_barrel", "inventory"), 1);
 }
 
