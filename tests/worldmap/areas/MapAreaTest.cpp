@@ -125,18 +125,33 @@ TEST(MapAreaUtil, TablesFollowTheirBounds) {
 
 namespace {
 
-// Planes on a flat frame of 100,000 units a degree, from one registered template for every type.
-TEST(MapAreaUtil, PlanesAreLaidOncePerAreaAndLeaveWhenFar) {
-    Engine::World::Get().Reset();
-    for (const char* path :
-         {"Prefabs/Area/Village", "Prefabs/Area/Forest", "Prefabs/Area/Mountain", "Prefabs/Area/Swamp",
-          "Prefabs/Area/AncientRuin", "Prefabs/Area/Snowfield", "Prefabs/Area/Shoal", "Prefabs/Area/Plane"})
-        Engine::Templates::Register(path, [](Engine::Object&) {});
-    MapAreaUtil::SetWorldConverter([](double lat, double lon) { return glm::dvec2(lon * 1e5, lat * 1e5); });
-    MapAreaUtil::ClearAllAreaPlane();
-    MapAreaQueryService service(std::make_unique<DummyAreaOverwritterRepository>());
-    MapAreaQueryService::SetInstance(&service);
+// Every area type's plane from one empty template, on a flat frame of 100,000 units a degree, with the areas as the
+// query service gives them; each test leaves no plane, frame, origin or service behind.
+class AreaPlaneTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        Engine::World::Get().Reset();
+        Engine::MapOrigin::Reset();
+        for (const char* path :
+             {"Prefabs/Area/Village", "Prefabs/Area/Forest", "Prefabs/Area/Mountain", "Prefabs/Area/Swamp",
+              "Prefabs/Area/AncientRuin", "Prefabs/Area/Snowfield", "Prefabs/Area/Shoal", "Prefabs/Area/Plane"})
+            Engine::Templates::Register(path, [](Engine::Object&) {});
+        MapAreaUtil::SetWorldConverter([](double lat, double lon) { return glm::dvec2(lon * 1e5, lat * 1e5); });
+        MapAreaUtil::ClearAllAreaPlane();
+        MapAreaQueryService::SetInstance(&service_);
+    }
+    void TearDown() override {
+        MapAreaUtil::ClearAllAreaPlane();
+        MapAreaQueryService::SetInstance(nullptr);
+        MapAreaUtil::SetWorldConverter({});
+        Engine::MapOrigin::Reset();
+        Engine::World::Get().Reset();
+    }
 
+    MapAreaQueryService service_{std::make_unique<DummyAreaOverwritterRepository>()};
+};
+
+TEST_F(AreaPlaneTest, PlanesAreLaidOncePerAreaAndLeaveWhenFar) {
     MapAreaUtil::GetAreaTypeAndTryCreateAreaPlane(0.001, 0.001);
     MapAreaUtil::GetAreaTypeAndTryCreateAreaPlane(0.004, 0.008);
     EXPECT_EQ(MapAreaUtil::PlaneCount(), 1u);
@@ -149,25 +164,11 @@ TEST(MapAreaUtil, PlanesAreLaidOncePerAreaAndLeaveWhenFar) {
     EXPECT_EQ(MapAreaUtil::PlaneCount(), 1u) << "1500 away or more goes";
     MapAreaUtil::ClearAllAreaPlane();
     EXPECT_EQ(MapAreaUtil::PlaneCount(), 0u);
-
-    MapAreaQueryService::SetInstance(nullptr);
-    MapAreaUtil::SetWorldConverter({});
-    Engine::World::Get().Reset();
 }
 
 // A plane that went with its scene (the title's, before the map's) is laid again when its area is asked for: the
 // start cell has its ground without the player first walking into another.
-TEST(MapAreaUtil, APlaneGoneWithItsSceneIsLaidAgain) {
-    Engine::World::Get().Reset();
-    for (const char* path :
-         {"Prefabs/Area/Village", "Prefabs/Area/Forest", "Prefabs/Area/Mountain", "Prefabs/Area/Swamp",
-          "Prefabs/Area/AncientRuin", "Prefabs/Area/Snowfield", "Prefabs/Area/Shoal", "Prefabs/Area/Plane"})
-        Engine::Templates::Register(path, [](Engine::Object&) {});
-    MapAreaUtil::SetWorldConverter([](double lat, double lon) { return glm::dvec2(lon * 1e5, lat * 1e5); });
-    MapAreaUtil::ClearAllAreaPlane();
-    MapAreaQueryService service(std::make_unique<DummyAreaOverwritterRepository>());
-    MapAreaQueryService::SetInstance(&service);
-
+TEST_F(AreaPlaneTest, APlaneGoneWithItsSceneIsLaidAgain) {
     MapAreaUtil::GetAreaTypeAndTryCreateAreaPlane(0.001, 0.001);
     Engine::Object* grounds = Engine::World::Get().Find("AreaGrounds");
     ASSERT_NE(grounds, nullptr);
@@ -181,26 +182,12 @@ TEST(MapAreaUtil, APlaneGoneWithItsSceneIsLaidAgain) {
     ASSERT_NE(grounds, nullptr);
     EXPECT_EQ(grounds->ChildCount(), 1u) << "the same area's plane, laid again";
     EXPECT_EQ(MapAreaUtil::PlaneCount(), 1u);
-
-    MapAreaUtil::ClearAllAreaPlane();
-    MapAreaQueryService::SetInstance(nullptr);
-    MapAreaUtil::SetWorldConverter({});
-    Engine::World::Get().Reset();
 }
 
 // The player's own area is asked for as the map scene wakes, before the map has set its origin: its plane waits for
 // the origin, and then lies in its area, under the player.
-TEST(MapAreaUtil, APlaneWaitsForTheMapsOriginAndThenLiesInItsArea) {
-    Engine::World::Get().Reset();
-    for (const char* path :
-         {"Prefabs/Area/Village", "Prefabs/Area/Forest", "Prefabs/Area/Mountain", "Prefabs/Area/Swamp",
-          "Prefabs/Area/AncientRuin", "Prefabs/Area/Snowfield", "Prefabs/Area/Shoal", "Prefabs/Area/Plane"})
-        Engine::Templates::Register(path, [](Engine::Object&) {});
+TEST_F(AreaPlaneTest, APlaneWaitsForTheMapsOriginAndThenLiesInItsArea) {
     MapAreaUtil::SetWorldConverter({});
-    MapAreaUtil::ClearAllAreaPlane();
-    Engine::MapOrigin::Reset();
-    MapAreaQueryService service(std::make_unique<DummyAreaOverwritterRepository>());
-    MapAreaQueryService::SetInstance(&service);
 
     const double lat = 37.7655, lon = -122.4745;
     MapAreaUtil::GetAreaTypeAndTryCreateAreaPlane(lat, lon);
@@ -213,36 +200,16 @@ TEST(MapAreaUtil, APlaneWaitsForTheMapsOriginAndThenLiesInItsArea) {
     ASSERT_EQ(grounds->ChildCount(), 1u);
     const glm::vec3 at = grounds->Children().front()->Position();
     EXPECT_LT(std::hypot(at.x, at.z), 1000.0f) << "the area's middle lies within its own square of the origin";
-
-    MapAreaUtil::ClearAllAreaPlane();
-    MapAreaQueryService::SetInstance(nullptr);
-    Engine::MapOrigin::Reset();
-    Engine::World::Get().Reset();
 }
 
 // The ground beyond a near edge of the player's area shows: the player's area and the eight around it are laid.
-TEST(MapAreaUtil, ThePlayersAreaAndTheEightAroundItAreLaid) {
-    Engine::World::Get().Reset();
-    for (const char* path :
-         {"Prefabs/Area/Village", "Prefabs/Area/Forest", "Prefabs/Area/Mountain", "Prefabs/Area/Swamp",
-          "Prefabs/Area/AncientRuin", "Prefabs/Area/Snowfield", "Prefabs/Area/Shoal", "Prefabs/Area/Plane"})
-        Engine::Templates::Register(path, [](Engine::Object&) {});
-    MapAreaUtil::SetWorldConverter([](double lat, double lon) { return glm::dvec2(lon * 1e5, lat * 1e5); });
-    MapAreaUtil::ClearAllAreaPlane();
-    MapAreaQueryService service(std::make_unique<DummyAreaOverwritterRepository>());
-    MapAreaQueryService::SetInstance(&service);
-
-    EXPECT_EQ(MapAreaUtil::LayPlanesAround(0.0155, 0.0105), service.GetAreaType(0.0155, 0.0105));
+TEST_F(AreaPlaneTest, ThePlayersAreaAndTheEightAroundItAreLaid) {
+    EXPECT_EQ(MapAreaUtil::LayPlanesAround(0.0155, 0.0105), service_.GetAreaType(0.0155, 0.0105));
     EXPECT_EQ(MapAreaUtil::PlaneCount(), 9u);
     MapAreaUtil::LayPlanesAround(0.0195, 0.0105);
     EXPECT_EQ(MapAreaUtil::PlaneCount(), 9u) << "the same area: nothing more";
     MapAreaUtil::LayPlanesAround(0.0255, 0.0105);
     EXPECT_EQ(MapAreaUtil::PlaneCount(), 12u) << "one area north: one more row of three";
-
-    MapAreaUtil::ClearAllAreaPlane();
-    MapAreaQueryService::SetInstance(nullptr);
-    MapAreaUtil::SetWorldConverter({});
-    Engine::World::Get().Reset();
 }
 
 // A thin flat part as the ground models have them: a face looking up, and one looking down 4 mm below it.
