@@ -57,13 +57,13 @@ BattleTurn::Phase BattleManager::Phase() const {
 void BattleManager::RunPlayerMove(std::unique_ptr<Move::AbstractAttackMove> move) {
     playerMove_ = std::move(move);
     // Without a turn machine (a battle set up by hand) the move is only kept.
-    if (Turn() && playerMove_) StartRoutine(RunGuarded(*playerMove_));
+    if (Turn() && playerMove_) StartRoutine(RunGuarded(playerMove_));
 }
 
-Engine::Routine BattleManager::RunGuarded(Move::AbstractAttackMove& move) {
+Engine::Routine BattleManager::RunGuarded(std::shared_ptr<Move::AbstractAttackMove> move) {
     bool failed = false;
     try {
-        co_await move.Run();
+        co_await move->Run();
     } catch (const std::exception& e) {
         Engine::Log::Error("the player's move failed: {}", e.what());
         failed = true;

@@ -193,7 +193,7 @@ class BattleManager : public Engine::Component {
   private:
     void OnStartBattle(bool generalFieldMode);
     Engine::Routine Guard();
-    Engine::Routine RunGuarded(Quarn::Battle::Move::AbstractAttackMove& move);
+    Engine::Routine RunGuarded(std::shared_ptr<Quarn::Battle::Move::AbstractAttackMove> move);
     void NormalWin();
     void NormalLose();
     int DungeonCrystalCount() const;
@@ -210,7 +210,8 @@ class BattleManager : public Engine::Component {
     std::int32_t enemyExpireTimeBuff_ = -1;
     std::string bestAttributeTypeName_;
     std::optional<Quarn::Battle::PreBattlePlayerStatusHolder> preBattlePlayerStatusHolder_;
-    std::unique_ptr<Quarn::Battle::Move::AbstractAttackMove> playerMove_;
+    // Shared with the routine that runs it, so that a move replaced mid-run lives until its routine ends.
+    std::shared_ptr<Quarn::Battle::Move::AbstractAttackMove> playerMove_;
     std::unique_ptr<Quarn::Battle::AttackTargetController> targetController_;
     std::unique_ptr<Quarn::Battle::AbstractExtraBattleRule> extraBattleRule_;
     std::unique_ptr<Quarn::Battle::EnemyBattleMotionController> motion_;

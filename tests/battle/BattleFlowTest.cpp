@@ -163,6 +163,32 @@ TEST_F(BattleFlowTest, TwoHitsArePoppedUpFourTenthsOfASecondApart) {
     EXPECT_FALSE(battle->IsPlayerTurn()) << "the turn passes after the second hit";
 }
 
+// A two-hit move that notes whether it was let go before its own end.
+struct WatchedTwoHits final : Moves::AbstractAttackMove {
+    WatchedTwoHits(BattleManager& battle, bool& goneEarly) : AbstractAttackMove(battle), goneEarly_(goneEarly) {}
+    ~WatchedTwoHits() override {
+        if (!ended_) goneEarly_ = true;
+    }
+    int CalcAttackTimes() const override { return 2; }
+    void SetPhaseAsEnd() override {
+        ended_ = true;
+        AbstractAttackMove::SetPhaseAsEnd();
+    }
+    bool& goneEarly_;
+    bool ended_ = false;
+};
+
+TEST_F(BattleFlowTest, AMoveReplacedWhileItRunsLivesUntilItsOwnEnd) {
+    ASSERT_TRUE(Start(MakeEnemy(500)));
+    bool goneEarly = false;
+    battle->RunPlayerMove(std::make_unique<WatchedTwoHits>(*battle, goneEarly));
+    Run(0.2);  // between its two hits
+    battle->RunPlayerMove(std::make_unique<Moves::NormalAttack>(*battle));
+    EXPECT_FALSE(goneEarly) << "the first move's routine still runs on it";
+    Run(2.0);
+    EXPECT_FALSE(goneEarly);
+}
+
 TEST_F(BattleFlowTest, TheTenthHitStunsTheEnemyWhichThenLosesItsMove) {
     player->SetHP(100);
     EnemyMapObject& enemy = MakeEnemy();
