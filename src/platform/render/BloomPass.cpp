@@ -21,21 +21,17 @@ void main() {
 }
 )";
 
-// Four taps of the full picture per small texel, so that no thin bright line is skipped, then the part above the
-// threshold with a soft knee, so that the glow fades in rather than switching on.
+// The four middle texels of the full picture under each small texel, so that no thin bright line is skipped: the
+// small texel's centre lies on the corner they share, where one linearly filtered tap is their mean. Then the part
+// above the threshold with a soft knee, so that the glow fades in rather than switching on.
 constexpr const char* kBrightFragment = R"(
 precision mediump float;
 in vec2 vUv;
 uniform sampler2D uSource;
-uniform vec2 uTexel;
 uniform float uThreshold;
 out vec4 outColor;
 void main() {
-    vec3 c = texture(uSource, vUv + uTexel * vec2(-0.5, -0.5)).rgb;
-    c += texture(uSource, vUv + uTexel * vec2(0.5, -0.5)).rgb;
-    c += texture(uSource, vUv + uTexel * vec2(-0.5, 0.5)).rgb;
-    c += texture(uSource, vUv + uTexel * vec2(0.5, 0.5)).rgb;
-    c *= 0.25;
+    vec3 c = texture(uSource, vUv).rgb;
     float peak = max(c.r, max(c.g, c.b));
     float knee = 0.15;
     float soft = clamp(peak - uThreshold + knee, 0.0, 2.0 * knee);
@@ -183,8 +179,6 @@ void BloomPass::Apply(RenderTarget& target, float threshold, float intensity) {
     a.Bind();
     glUseProgram(bright_.Id());
     glUniform1i(glGetUniformLocation(bright_.Id(), "uSource"), 0);
-    glUniform2f(glGetUniformLocation(bright_.Id(), "uTexel"), 1.0f / static_cast<float>(target.Width()),
-                1.0f / static_cast<float>(target.Height()));
     glUniform1f(glGetUniformLocation(bright_.Id(), "uThreshold"), threshold);
     glBindTexture(GL_TEXTURE_2D, TextureOf(target));
     DrawQuad();

@@ -111,8 +111,19 @@ SceneRenderer::SceneRenderer() {
     glBindBuffer(GL_ARRAY_BUFFER, quad_.Id());
     glBufferData(GL_ARRAY_BUFFER, sizeof corners, corners, GL_STATIC_DRAW);
 
-    // Shadows: the blob (centre and radius) and its opacity per instance.
-    shadowVao_ = InstancedQuad(quad_.Id(), shadowInstances_.Id(), 4, 1);
+    // Shadows: the blob (centre and radius) and its opacity per instance, on an octagon round the blob's circle: the
+    // corners of a square would only cost pixels that the blob leaves as they are.
+    float octagon[16];
+    const float reach = 1.0f / std::cos(glm::radians(22.5f));
+    for (int k = 0; k < 8; ++k) {
+        const float angle = glm::radians(22.5f + 45.0f * static_cast<float>(k));
+        octagon[2 * k] = reach * std::cos(angle);
+        octagon[2 * k + 1] = reach * std::sin(angle);
+    }
+    octagon_ = Gl::MakeBuffer();
+    glBindBuffer(GL_ARRAY_BUFFER, octagon_.Id());
+    glBufferData(GL_ARRAY_BUFFER, sizeof octagon, octagon, GL_STATIC_DRAW);
+    shadowVao_ = InstancedQuad(octagon_.Id(), shadowInstances_.Id(), 4, 1);
     // Particles: centre and size, and colour per instance.
     particleVao_ = InstancedQuad(quad_.Id(), particleInstances_.Id(), 4, 4);
     glBindVertexArray(0);
@@ -333,6 +344,29 @@ void SceneRenderer::Collect(const std::vector<MeshRenderer*>& renderers, const S
         if (la != lb) return la < lb;
         return byState(a, b);
     });
+    // Then whole batches (a layer's run of one mesh and texture) from the nearest first, so that what stands in front
+    // is mostly drawn before what it hides, whose pixels then fail the depth test instead of being shaded.
+    runs_.clear();
+    for (std::size_t i = 0; i < opaque_.size();) {
+        std::size_t j = i + 1;
+        while (j < opaque_.size() && opaque_[j].mesh == opaque_[i].mesh && opaque_[j].texture == opaque_[i].texture &&
+               layerRank(opaque_[j]) == layerRank(opaque_[i]))
+            ++j;
+        runs_.push_back({i, j});
+        i = j;
+    }
+    std::sort(runs_.begin(), runs_.end(), [&](const Run& a, const Run& b) {
+        const Item &x = opaque_[a.first], &y = opaque_[b.first];
+        const int lx = layerRank(x), ly = layerRank(y);
+        if (lx != ly) return lx < ly;
+        if (x.distance != y.distance) return x.distance < y.distance;
+        return x.order < y.order;
+    });
+    batched_.clear();
+    for (const Run& run : runs_)
+        batched_.insert(batched_.end(), opaque_.begin() + static_cast<std::ptrdiff_t>(run.first),
+                        opaque_.begin() + static_cast<std::ptrdiff_t>(run.second));
+    opaque_.swap(batched_);
     std::sort(outlined_.begin(), outlined_.end(), byState);
     std::sort(transparent_.begin(), transparent_.end(), [](const Item& a, const Item& b) {
         if (a.distance != b.distance) return a.distance > b.distance;
@@ -538,7 +572,7 @@ void SceneRenderer::DrawShadows(const SceneView& view, const SceneOptions& optio
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shadowData_.size() * sizeof(float)), shadowData_.data(),
                  GL_STREAM_DRAW);
     glBindVertexArray(shadowVao_.Id());
-    glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(shadowData_.size() / 5));
+    glDrawArraysInstanced(GL_TRIANGLE_FAN, 0, 8, static_cast<GLsizei>(shadowData_.size() / 5));
     ++stats_.drawCalls;
 }
 

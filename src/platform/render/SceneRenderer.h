@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <glm/glm.hpp>
+#include <utility>
 #include <vector>
 
 #include "platform/render/Gl.h"
@@ -39,10 +40,10 @@ struct SceneOptions {
     bool shadows = true;
 };
 
-// The 3D passes: opaque meshes batched by shared mesh and texture and drawn instanced, outlines, the sky behind
-// them, soft blob shadows on the ground, then transparent meshes and particles from back to front, and last the rims
-// of Outline components. The working
-// lists are kept between frames, so that a steady scene allocates nothing.
+// The 3D passes: opaque meshes batched by shared mesh and texture and drawn instanced, the nearest batches first,
+// outlines, the sky behind them, soft blob shadows on the ground, then transparent meshes and particles from back to
+// front, and last the rims of Outline components. The working lists are kept between frames, so that a steady scene
+// allocates nothing.
 class SceneRenderer {
   public:
     SceneRenderer();
@@ -93,13 +94,17 @@ class SceneRenderer {
     Gl::VertexArray shadowVao_;
     Gl::VertexArray particleVao_;
     Gl::Buffer quad_;
+    Gl::Buffer octagon_;
     Gl::Buffer instances_;
     Gl::Buffer shadowInstances_;
     Gl::Buffer particleInstances_;
     GLuint white_ = 0;
 
     std::array<glm::vec4, 6> planes_{};
+    using Run = std::pair<std::size_t, std::size_t>;  // a batch's first item and the one after its last
     std::vector<Item> opaque_;
+    std::vector<Item> batched_;  // the opaque items again, batch by batch from the nearest
+    std::vector<Run> runs_;
     std::vector<Item> outlined_;
     std::vector<Item> transparent_;
     std::vector<Item> rimmed_;  // the meshes under outlines, those seen through others first

@@ -41,7 +41,8 @@ void ScrollView::SetOffset(glm::vec2 offset) {
     if (!horizontal_) offset.x = std::clamp(old.x, 0.0f, range.x);
     if (!vertical_) offset.y = std::clamp(old.y, 0.0f, range.y);
     content->SetAnchoredPosition({-offset.x, offset.y});
-    if (offset != old) Scrolled({HorizontalNormalizedPosition(), VerticalNormalizedPosition()});
+    // Each normalised position lays out every canvas afresh: they are worked out only for someone listening.
+    if (offset != old && !Scrolled.Empty()) Scrolled({HorizontalNormalizedPosition(), VerticalNormalizedPosition()});
 }
 
 float ScrollView::VerticalNormalizedPosition() const {
