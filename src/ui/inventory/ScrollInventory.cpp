@@ -206,7 +206,13 @@ void ScrollInventory::ShowRowsInView() {
     }
 }
 
+void ScrollInventory::ShowEmptyText(bool show) {
+    Engine::Object* screen = Owner().Parent();
+    if (Engine::Object* text = screen ? screen->Find("EmptyListText") : nullptr) text->SetActive(show);
+}
+
 void ScrollInventory::ClearRows() {
+    ShowEmptyText(false);
     for (auto& h : nodeObjList_)
         if (h) Engine::Object::DestroyImmediate(*h);
     nodeObjList_.clear();
@@ -281,6 +287,7 @@ Engine::Routine ScrollInventory::Build(G::ItemType incItemType, Predicate predic
         co_await Engine::NextFrame{};
     }
     building_ = false;
+    ShowEmptyText(nodeObjList_.empty());
 }
 
 void ScrollInventory::DetailFilter(G::ItemType itemType, Predicate predicate, SortFunc sortFunc) {
