@@ -464,6 +464,12 @@ TEST_F(ItemViewerTest, AFilterThatFindsNothingSaysSoUntilAFilterFindsRows) {
     for (int i = 0; i < 30 && List().IsBuilding(); ++i) Frame();
     EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Healing Potion (3)"}));
     EXPECT_FALSE(empty->ActiveInHierarchy());
+    // A weapon's second line starts where its name does.
+    Give("blade", 1, Weapon("blade").dump());
+    List().OnWeaponSelectButton();
+    for (int i = 0; i < 30 && List().IsBuilding(); ++i) Frame();
+    ASSERT_EQ(RowTexts().size(), 1u);
+    EXPECT_NE(RowTexts()[0].find("<br><color=white>ATK"), std::string::npos) << RowTexts()[0];
 }
 
 TEST_F(ItemViewerTest, TheGatheredFilterShowsOnlyInADungeonAndListsWhatItsBagHolds) {
