@@ -18,6 +18,7 @@
 #include "platform/core/Handle.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
+#include "platform/core/Signal.h"
 #include "worldmap/entrances/FieldKinds.h"
 
 namespace Quarn::Field {
@@ -218,6 +219,8 @@ class FieldManager : public Engine::Component {
     bool warpedIn_ = false;
     std::string storageDBOverride_;
     Engine::Handle<Engine::Object> loadCanvas_;
+    // The field's name follows a change of language made in the settings.
+    Engine::Signal<>::Connection languageConnection_;
 
     // Taps (field-tap).
     Engine::Handle<FieldTapHandler> tapHandler_;

@@ -24,6 +24,7 @@
 #include "platform/core/World.h"
 #include "platform/io/Files.h"
 #include "platform/navigation/NavSurface.h"
+#include "platform/text/Localization.h"
 #include "platform/ui/Label.h"
 #include "player/activity/PlayerActivityManager.h"
 #include "story/GameEvent.h"
@@ -60,6 +61,7 @@ void FieldManager::Start() {
     Quarn::Field::FieldEnemyBehaviour::UpdatePlayerDetectRange();
     StartRoutine(LoadFieldObjects(objectDB));
     ShowReadableName();
+    languageConnection_ = Engine::Localization::LanguageChanged().Connect([this] { ShowReadableName(); });
 }
 
 void FieldManager::PrepareDatabases() {

@@ -20,9 +20,13 @@ class FieldNameHelper {
     static std::string GenReadableName(FieldType fieldType);
     // The name that the first dungeon's record keeps in every language.
     static constexpr std::string_view kFirstDungeonName = "テストだんじょん";
-    // A field's name as the player reads it: the record's own, except the first dungeon's, which is read from the
-    // term of its field ("FieldName/TestDungeon") in the player's language.
+    // A field's name as the player reads it: the first dungeon's from the term of its field ("FieldName/TestDungeon")
+    // in the player's language; a drawn name made in another language in the player's, word for word; any other
+    // (a name the player gave) as the record keeps it.
     static std::string ShownName(std::string_view fieldName, std::string_view readableName);
+    // A name drawn from the word lists of either language, in the current language: the lists of both languages
+    // run in step, so each word has its counterpart. Nothing for a name that the lists do not make.
+    static std::optional<std::string> InCurrentLanguage(std::string_view readableName);
     // A word of each of the first two lists and one of the type's list, in this order.
     static std::string GenFieldName(FieldType fieldType, std::string_view lang);
     // The lists are read again at their next use.

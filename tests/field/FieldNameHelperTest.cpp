@@ -46,6 +46,7 @@ TEST(FieldNameHelper, NamesAreThreeWordsInTheLanguage) {
 
 // The first dungeon's record keeps one name; the player reads it in the language of the game, from the game's terms.
 TEST(FieldNameHelper, TheFirstDungeonIsShownInThePlayersLanguageAndOtherNamesAsKept) {
+    Engine::Paths::SetContentRoot(BuiltContent());
     Engine::Localization::Load(std::filesystem::path(HM_SOURCE_DIR) / "content" / "terms");
     const std::string stored = FieldNameHelper::GenReadableName(FieldType::dungeon);
     for (auto language : {Engine::Language::English, Engine::Language::Japanese}) {
@@ -57,6 +58,39 @@ TEST(FieldNameHelper, TheFirstDungeonIsShownInThePlayersLanguageAndOtherNamesAsK
         EXPECT_EQ(FieldNameHelper::ShownName("Castle_3", "Grey Owl Keep"), "Grey Owl Keep");
     }
     Engine::Localization::SetCurrent(Engine::Language::English);
+}
+
+// The same entrance draws the same words in either language, so a name made before a change of language reads in
+// the new one as if it had been drawn there; a name of the player's own stays as written.
+TEST(FieldNameHelper, ADrawnNameIsShownInThePlayersLanguageWordForWord) {
+    Engine::Paths::SetContentRoot(BuiltContent());
+    Engine::Localization::Load(std::filesystem::path(HM_SOURCE_DIR) / "content" / "terms");
+    auto drawn = [](Engine::Language language, FieldType type, std::int32_t seed) {
+        Engine::Localization::SetCurrent(language);
+        FieldNameHelper::UnloadFieldNameDataSets();
+        Engine::Random::Global().InitState(seed);
+        return FieldNameHelper::GenReadableName(type);
+    };
+    for (auto type :
+         {FieldType::castle_dungeon, FieldType::cave_dungeon, FieldType::snow_dungeon, FieldType::forest_dungeon})
+        for (std::int32_t seed : {3, 42, -7}) {
+            const std::string english = drawn(Engine::Language::English, type, seed);
+            const std::string japanese = drawn(Engine::Language::Japanese, type, seed);
+            ASSERT_NE(english, japanese);
+            Engine::Localization::SetCurrent(Engine::Language::Japanese);
+            EXPECT_EQ(FieldNameHelper::ShownName("castle_dungeon-1.3", english), japanese) << english;
+            EXPECT_EQ(FieldNameHelper::ShownName("castle_dungeon-1.3", japanese), japanese);
+            Engine::Localization::SetCurrent(Engine::Language::English);
+            EXPECT_EQ(FieldNameHelper::ShownName("castle_dungeon-1.3", japanese), english) << japanese;
+            EXPECT_EQ(FieldNameHelper::ShownName("castle_dungeon-1.3", english), english);
+        }
+    for (auto language : {Engine::Language::English, Engine::Language::Japanese}) {
+        Engine::Localization::SetCurrent(language);
+        EXPECT_EQ(FieldNameHelper::ShownName("castle_dungeon-1.3", "Mira's Keep"), "Mira's Keep");
+        EXPECT_EQ(FieldNameHelper::ShownName("castle_dungeon-1.3", ""), "");
+    }
+    Engine::Localization::SetCurrent(Engine::Language::English);
+    FieldNameHelper::UnloadFieldNameDataSets();
 }
 
 TEST(FieldNameHelper, OverManySeedsEveryNameIsAWordOfEachListInEitherLanguage) {

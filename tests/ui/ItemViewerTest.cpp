@@ -448,6 +448,30 @@ TEST_F(ItemViewerTest, TheListSkipsEmptyRowsAndANewFilterReplacesTheOldRows) {
     EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Healing Potion (3)"}));
 }
 
+TEST_F(ItemViewerTest, AFilterThatFindsNothingSaysSoUntilAFilterFindsRows) {
+    Give("hp_potion", 3);
+    OpenList();
+    Object* empty = Canvas().Owner().FindDeep("EmptyListText", true);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_FALSE(empty->ActiveInHierarchy());
+    // No ring in the bag.
+    List().OnRingSelectButton();
+    for (int i = 0; i < 30 && List().IsBuilding(); ++i) Frame();
+    EXPECT_TRUE(RowTexts().empty());
+    EXPECT_TRUE(empty->ActiveInHierarchy());
+    EXPECT_EQ(empty->GetComponent<Engine::Ui::Label>()->GetText(), "No items of this kind.");
+    List().OnPotionButton();
+    for (int i = 0; i < 30 && List().IsBuilding(); ++i) Frame();
+    EXPECT_EQ(RowTexts(), (std::vector<std::string>{"Healing Potion (3)"}));
+    EXPECT_FALSE(empty->ActiveInHierarchy());
+    // A weapon's second line starts where its name does.
+    Give("blade", 1, Weapon("blade").dump());
+    List().OnWeaponSelectButton();
+    for (int i = 0; i < 30 && List().IsBuilding(); ++i) Frame();
+    ASSERT_EQ(RowTexts().size(), 1u);
+    EXPECT_NE(RowTexts()[0].find("<br><color=white>ATK"), std::string::npos) << RowTexts()[0];
+}
+
 TEST_F(ItemViewerTest, TheGatheredFilterShowsOnlyInADungeonAndListsWhatItsBagHolds) {
     Give("hp_potion", 3);
     OpenList();

@@ -352,7 +352,7 @@ ParsedLine ParseCommand(std::string_view line) {
             r.error =
                 "open takes the NAME of a window: house_storage, field_storage, sell, gem_removal, dungeon_escape, "
                 "dungeon_exit, magic_map, field_menu, workbench, cooking, big_workbench, alchemy_recipes, "
-                "mana_combiner, loading or title_loading";
+                "mana_combiner, loading, title_loading, content_download or content_progress";
     } else if (name == "monkey") {
         c.kind = CommandKind::Monkey;
         ok = r.Count(2, "COUNT SEED") && r.Numbers(c, "COUNT SEED");

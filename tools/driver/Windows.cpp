@@ -1,13 +1,18 @@
 #include <fmt/format.h>
 
+#include "app/config/ScreenLayers.h"
 #include "app/db/DBHelper.h"
 #include "app/registry/SceneChangeService.h"
 #include "app/util/Utility.h"
 #include "items/Storage.h"
 #include "items/weapons/GemRemoveService.h"
+#include "online/dlc/DLProgressUI.h"
+#include "online/dlc/DLSizeUI.h"
 #include "platform/core/Object.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Widget.h"
 #include "tools/driver/Answer.h"
 #include "tools/driver/ScriptRunner.h"
 #include "ui/fields/DungeonEscapeUI.h"
@@ -22,6 +27,18 @@
 #include "windows/devices/ManaCombineUI.h"
 
 namespace Driver {
+namespace {
+
+// The content download's own canvas, as the download at the start makes it.
+Engine::Object& DownloadCanvas() {
+    if (Engine::Object* made = Engine::World::Get().Find("DLCCanvas")) return *made;
+    auto& made = Engine::Object::Create("DLCCanvas");
+    Engine::Ui::Widget::Of(made);
+    made.AddComponent<Engine::Ui::Canvas>().SetSortOrder(Quarn::Layer::kDownload);
+    return made;
+}
+
+}  // namespace
 
 // Windows opened straight away, as their callers open them: the house storage (also behind the house's button), and
 // those whose callers come with later parts of the game, the field devices and the merchants' talk.
@@ -77,6 +94,24 @@ std::string ScriptRunner::Open(const std::string& window) {
         Object* made = Engine::Templates::Instantiate(path, Engine::World::Get().Find("Canvases"));
         if (!made) return ErrorAnswer("the crafting windows are not registered");
         if (auto* general = made->GetComponent<GeneralCraftUI>()) general->Init({GeneralCraftUI::CraftType::big_craft});
+    } else if (window == "content_download" || window == "content_progress") {
+        // The start's content download with 12.5 MB to fetch: its question, and its progress at 42.5 %. The packaged
+        // content leaves nothing to fetch, so the start never shows them without a content address.
+        namespace DLC = Quarn::QuarnDLC;
+        const bool question = window == "content_download";
+        Object* made = Engine::Templates::Instantiate(
+            question ? DLC::DLSizeUI::kTemplatePath : DLC::DLProgressUI::kTemplatePath, &DownloadCanvas());
+        if (!made) return ErrorAnswer("the content download windows are not registered");
+        if (auto* dialog = made->GetComponent<DLC::DLSizeUI>()) {
+            dialog->DLConfirmText = Utility::Translate("DLC/dl_confirm", true);
+            dialog->SetDownloadBtnText(Utility::Translate("DLC/dl_btn", true));
+            dialog->SetQuitBtnText(Utility::Translate("DLC/no_dl_btn", true));
+            dialog->SetNotifyText(12'500'000);
+        }
+        if (auto* panel = made->GetComponent<DLC::DLProgressUI>()) {
+            panel->SetStatusText(Utility::Translate("DLC/downloading", true));
+            panel->UpdateProgress(0.425f);
+        }
     } else if (window == "loading") {
         // The loading screen as a scene change shows it, held: a change here is over within one command. It ends with
         // the scene.

@@ -136,11 +136,19 @@ LabelNode& LabelNode::Term(std::string term) {
 
 // ---- buttons ----
 
-ButtonNode::ButtonNode(std::string name, std::string text, ButtonKind kind) : Describe(std::move(name)) {
+namespace {
+
+const Ui::ButtonStyle& StyleOf(ButtonKind kind) {
     const Ui::Theme& theme = Ui::Theme::Get();
-    const Ui::ButtonStyle& style = kind == ButtonKind::Primary     ? theme.primaryButton
-                                   : kind == ButtonKind::Secondary ? theme.secondaryButton
-                                                                   : theme.closeButton;
+    return kind == ButtonKind::Primary     ? theme.primaryButton
+           : kind == ButtonKind::Secondary ? theme.secondaryButton
+                                           : theme.closeButton;
+}
+
+}  // namespace
+
+ButtonNode::ButtonNode(std::string name, std::string text, ButtonKind kind) : Describe(std::move(name)) {
+    const Ui::ButtonStyle& style = StyleOf(kind);
     Do([style](Object& o) {
         Ui::Widget::Of(o).SetSize(style.size);
         ApplyBox(o.AddComponent<Ui::Image>(), style.box);
@@ -152,6 +160,16 @@ ButtonNode::ButtonNode(std::string name, std::string text, ButtonKind kind) : De
         label.SetOverflow(Ui::Overflow::Shrink);
         label.SetWrap(false);
     }));
+}
+
+void SetButtonKind(Object& button, ButtonKind kind) {
+    const Ui::ButtonStyle& style = StyleOf(kind);
+    if (auto* image = button.GetComponent<Ui::Image>()) ApplyBox(*image, style.box);
+    if (Object* text = button.Find("Text"))
+        if (auto* label = text->GetComponent<Ui::Label>()) {
+            label->SetColor(style.text.color);
+            label->SetBold(style.text.bold);
+        }
 }
 
 void ButtonNode::Connect(Object& button, std::function<void()> action) {

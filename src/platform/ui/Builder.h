@@ -214,6 +214,9 @@ inline ButtonNode SecondaryButton(std::string name, std::string text) {
 inline ButtonNode CloseButton(std::string name = "CloseButton") {
     return ButtonNode(std::move(name), "\xC3\x97", ButtonKind::Close);  // a multiplication sign
 }
+// Gives a button made by the builder the look of another kind, for a window whose main action moves from one
+// button to another with its state.
+void SetButtonKind(Object& button, ButtonKind kind);
 
 template <class Group>
 class GroupNode : public Describe<GroupNode<Group>> {

@@ -82,8 +82,11 @@ glm::vec2 Widget::FlexibleSize() const {
 }
 
 std::string Widget::Text() const {
-    for (auto* part : Owner().GetComponents<WidgetBehaviour>())
+    // A part switched off shows nothing.
+    for (auto* part : Owner().GetComponents<WidgetBehaviour>()) {
+        if (!part->Enabled()) continue;
         if (auto t = part->ShownText()) return *t;
+    }
     return {};
 }
 

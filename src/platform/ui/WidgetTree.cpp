@@ -134,12 +134,18 @@ void Pick(Object& o, glm::vec2 p, Rect clip, Object*& found) {
     for (const auto& child : o.Children()) Pick(*child, p, clip, found);
 }
 
+// An object whose parts are all switched off draws nothing of its own, though its children may.
+bool PartsAllOff(const Object& o) {
+    const auto parts = o.GetComponents<WidgetBehaviour>();
+    return !parts.empty() && std::none_of(parts.begin(), parts.end(), [](const auto* p) { return p->Enabled(); });
+}
+
 void Collect(Object& o, Rect clip, float opacity, std::vector<VisibleWidget>& out) {
     if (!o.IsAlive() || !o.ActiveSelf()) return;
     if (auto* w = o.GetComponent<Widget>()) {
         opacity *= w->Opacity();
         Rect r = Intersect(w->CanvasRect(), clip);
-        if (opacity > 0 && r.w > 0 && r.h > 0) {
+        if (opacity > 0 && r.w > 0 && r.h > 0 && !PartsAllOff(o)) {
             VisibleWidget v;
             v.object = &o;
             v.name = o.Name();

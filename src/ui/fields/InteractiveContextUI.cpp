@@ -76,7 +76,10 @@ void InteractiveContextUI::RegisterTemplate() {
 }
 
 void InteractiveContextUI::SetTitle(const std::string& title) {
-    if (titleHeaderImage) titleHeaderImage->SetActive(!title.empty());
+    // An empty title hides the header's bar; its close button stays, so that an untitled menu (a gathering point's,
+    // a doorway's) closes as the others do.
+    if (titleHeaderImage)
+        if (auto* bar = titleHeaderImage->GetComponent<Ui::Image>()) bar->SetEnabled(!title.empty());
     if (titleText) titleText->SetText(title);
 }
 

@@ -206,7 +206,13 @@ void ScrollInventory::ShowRowsInView() {
     }
 }
 
+void ScrollInventory::ShowEmptyText(bool show) {
+    Engine::Object* screen = Owner().Parent();
+    if (Engine::Object* text = screen ? screen->Find("EmptyListText") : nullptr) text->SetActive(show);
+}
+
 void ScrollInventory::ClearRows() {
+    ShowEmptyText(false);
     for (auto& h : nodeObjList_)
         if (h) Engine::Object::DestroyImmediate(*h);
     nodeObjList_.clear();
@@ -257,8 +263,12 @@ Engine::Routine ScrollInventory::Build(G::ItemType incItemType, Predicate predic
         row->GetComponent<IVItemNode>()->ID = info.id;
         auto* label = row->Find("Text")->GetComponent<Ui::Label>();
         std::string text = RowLabel(info);
-        // A weapon's attack and attributes take a line of their own under the name.
-        if (auto stats = text.find("<color=white>"); stats != std::string::npos) text.insert(stats, "<br>");
+        // A weapon's attack and attributes take a line of their own under the name, starting where the name does.
+        if (auto stats = text.find("<color=white>"); stats != std::string::npos) {
+            text.insert(stats, "<br>");
+            const std::size_t after = stats + std::string_view("<br><color=white>").size();
+            if (after < text.size() && text[after] == ' ') text.erase(after, 1);
+        }
         label->SetText(std::move(text));
         label->SetColor(RarityTextColour(info.rarity));
         PlaceRow(*row, nodeObjList_.size());
@@ -281,6 +291,7 @@ Engine::Routine ScrollInventory::Build(G::ItemType incItemType, Predicate predic
         co_await Engine::NextFrame{};
     }
     building_ = false;
+    ShowEmptyText(nodeObjList_.empty());
 }
 
 void ScrollInventory::DetailFilter(G::ItemType itemType, Predicate predicate, SortFunc sortFunc) {

@@ -84,6 +84,8 @@ class ScrollInventory final : public Engine::Component {
     Engine::Routine Build(G::ItemType incItemType, Predicate predicate, GenItemNodeMode mode, SortFunc sortFunc);
     void Restart(G::ItemType type, Predicate predicate, GenItemNodeMode mode, SortFunc sortFunc, bool withSound);
     void ClearRows();
+    // The line that tells an empty list from one still to fill.
+    void ShowEmptyText(bool show);
     void PlaceRow(Engine::Object& row, std::size_t index);
     // Activates the rows in view and a few around, and rests the others.
     void ShowRowsInView();

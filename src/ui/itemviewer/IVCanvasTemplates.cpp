@@ -86,6 +86,14 @@ void RegisterListScreen() {
                     }),
                 Build::ScrollView("ivScrollView", Build::Empty("Rows"))
                     .Stretch(24, kFilterBottom + FilterGridHeight(2) + 28, 24, 24 + 128 + 16),
+                // Shown over the list when a filter leaves nothing in it.
+                Build::Label("EmptyListText")
+                    .Term("inventory/empty")
+                    .Color("parchmentDim")
+                    .Align(Ui::Align::Top)
+                    .Wrap(true)
+                    .Stretch(72, kFilterBottom + FilterGridHeight(2) + 28, 72, 24 + 128 + 16 + 64)
+                    .Active(false),
                 Build::Grid("belowButtons")
                     .Columns(kFilterColumns)
                     .Cell(kFilterCellWidth, kFilterCellHeight)

@@ -28,6 +28,7 @@
 #include "platform/ui/Toggle.h"
 #include "player/PlayerManager.h"
 #include "ui/UIManager.h"
+#include "windows/config/LanguageChoice.h"
 #include "windows/notebook/NicknameUI.h"
 #include "worldmap/avatar/PlayerHeading.h"
 
@@ -221,12 +222,14 @@ void RegisterConfigWindow() {
                 Switch("CompassToggle", "config/compass", &ConfigUI::SetCompassMode),
                 Switch("GlowToggle", "config/glow", &ConfigUI::SetCameraEffect, true),
                 Section("LanguageHeading", "config/language"),
+                // The language shown now stands out, as on the title's language panel.
                 Build::Row("Languages")
                     .Fit(false, true)
                     .Children({
                         LanguageButton("English", "language/english", "English"),
                         LanguageButton("Japanese", "language/japanese", "Japanese"),
-                    }),
+                    })
+                    .After([](Engine::Object& row) { Quarn::UI::MarkLanguageChoice(row); }),
                 Build::Row("Others")
                     .Fit(false, true)
                     .Children({

@@ -284,7 +284,7 @@ Build::Node QuestPanel() {
                     Build::Row("DetailButtons")
                         .Fit(false, true)
                         .Children({
-                            Action<QuestUI>("SubmitButton", "note/submit", &QuestUI::OnItemSubmitButton)
+                            Action<QuestUI>("SubmitButton", "note/submit", &QuestUI::OnItemSubmitButton, true)
                                 .Flexible(1, 0)
                                 .PreferredWidth(0),
                             Action<QuestUI>("CancelButton", "note/give_up", &QuestUI::OnQuestCancelButton)

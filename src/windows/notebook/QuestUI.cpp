@@ -16,6 +16,7 @@
 #include "platform/core/World.h"
 #include "platform/render/TextureLoader.h"
 #include "platform/text/TextFormat.h"
+#include "platform/ui/Builder.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "story/quests/MainQuestList.h"
@@ -188,6 +189,7 @@ void QuestUI::OnDetailButton(int frameIndex) {
                            Storage::HasItem(quest->ConditionDict().Get("item").value_or(""),
                                             Storage::DefaultStoragePlace, quest->ConditionDict().Number("num", 1));
     Show(itemSubmitButton.Get(), canSubmit);
+    bool checkActs = true;
     switch (quest->Status()) {
         case Status::clear:
             Show(clearText.Get(), true);
@@ -195,11 +197,17 @@ void QuestUI::OnDetailButton(int frameIndex) {
             break;
         case Status::start:
             Show(clearText.Get(), false);
-            SetTerm(checkButton.Get(), IsUniqueBossQuest(*quest) ? "note/summon" : "note/ok");
+            checkActs = IsUniqueBossQuest(*quest);
+            SetTerm(checkButton.Get(), checkActs ? "note/summon" : "note/ok");
             break;
         default:
             throw std::logic_error("定義されていないしょりです");
     }
+    // The gold button is the one that moves the quest on; "OK" only goes back to the list, as the notebook's other
+    // buttons go from page to page.
+    using Engine::Build::ButtonKind;
+    if (auto* check = checkButton.Get())
+        Engine::Build::SetButtonKind(*check, checkActs ? ButtonKind::Primary : ButtonKind::Secondary);
 }
 
 void QuestUI::SummonBoss(const Quest& quest) {

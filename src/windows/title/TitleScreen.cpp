@@ -12,6 +12,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Toggle.h"
+#include "windows/config/LanguageChoice.h"
 #include "windows/title/RandomTips.h"
 #include "windows/title/StartUI.h"
 #include "windows/title/TextMeshRotation.h"
@@ -21,12 +22,6 @@ namespace {
 using Engine::Object;
 namespace Build = Engine::Build;
 namespace Ui = Engine::Ui;
-
-// Holds the panel's subscription to language changes for as long as the panel exists.
-class LanguageMarker final : public Engine::Component {
-  public:
-    Engine::Signal<>::Connection connection;
-};
 
 Engine::Sprite Icon(std::string_view name, int pixels = 128) {
     return Engine::LoadIconSprite(name, pixels);
@@ -110,21 +105,6 @@ void OpenContentConfig() {
     Engine::Templates::Instantiate(Quarn::UI::StartSceneConfigUI::kTemplatePath);
 }
 
-// The language shown now stands out, in gold on dark gold; the other stays plain.
-void MarkLanguage(Object& panel) {
-    const Ui::Theme& theme = Ui::Theme::Get();
-    bool japanese = Engine::Localization::Current() == Engine::Language::Japanese;
-    for (auto [name, chosen] : {std::pair{"English", !japanese}, {"Japanese", japanese}}) {
-        Object* button = panel.FindDeep(name);
-        if (!button) continue;
-        Ui::BoxStyle box = theme.secondaryButton.box;
-        if (chosen) box = {theme.Color("goldDark"), theme.Color("goldLight"), 4, box.cornerRadius};
-        if (auto* image = button->GetComponent<Ui::Image>()) Build::ApplyBox(*image, box);
-        for (auto* label : button->GetComponentsInChildren<Ui::Label>(true))
-            label->SetColor(chosen ? theme.Color("goldLight") : theme.secondaryButton.text.color);
-    }
-}
-
 Build::Node LanguagePanel(const TitleActions& actions) {
     return Build::Window("LanguagePanel")
         .Title("")
@@ -150,13 +130,7 @@ Build::Node LanguagePanel(const TitleActions& actions) {
         })
         .After([](Object& root) {
             root.FindDeep("Title")->GetComponent<Ui::Label>()->SetTerm("title/choose_language");
-            MarkLanguage(root);
-            Engine::Handle<Object> panel(root);
-            // The panel lives as long as the start scene; the language's signal outlives it.
-            auto& marker = root.AddComponent<LanguageMarker>();
-            marker.connection = Engine::Localization::LanguageChanged().Connect([panel] {
-                if (panel) MarkLanguage(*panel.Get());
-            });
+            Quarn::UI::MarkLanguageChoice(root);
             root.SetActive(false);
         });
 }

@@ -10,12 +10,18 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/render/OrbitCamera.h"
 #include "platform/ui/EventSystem.h"
 #include "player/PlayerManager.h"
 #include "worldmap/MapObject.h"
 #include "worldmap/areas/MapAreaUtil.h"
 #include "worldmap/spawner/MapPosition.h"
+
+glm::vec2 MapCamera::FogAt(float viewDistance) {
+    const float start = std::max(kFogStart, viewDistance - kFogBeforePlayer);
+    return {start, start + kFogDepth};
+}
 
 void MapCamera::SetCameraHeight(float height) {
     cameraHeight_ = std::clamp(height, kMinHeight, kMaxHeight);
@@ -71,6 +77,12 @@ void MapCamera::Update() {
     if (auto* orbit = Owner().GetComponent<Engine::OrbitCamera>()) {
         // The orbit camera keeps its tilt and distance around the player.
         orbit->SetTarget(*point);
+        // The fog begins about the player however far the view is pulled back: zoomed out, more of the land shows
+        // rather than a wall of fog. At the starting distance it lies where the map's air puts it.
+        Engine::Atmosphere& air = Engine::Atmosphere::Current();
+        const glm::vec2 fog = FogAt(orbit->Distance());
+        air.fogStart = fog.x;
+        air.fogEnd = fog.y;
     } else {
         Owner().SetPosition({point->x, cameraHeight_, point->z});
         if (isRotate_) Owner().SetEulerAngles({90.0f, Owner().EulerAngles().y, 0.0f});

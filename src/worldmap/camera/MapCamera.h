@@ -14,6 +14,13 @@ class MapCamera : public Engine::Component {
   public:
     static constexpr float kMinHeight = 500.0f;
     static constexpr float kMaxHeight = 3000.0f;
+    // Metres from the camera: the fog never starts nearer than kFogStart, nor more than kFogBeforePlayer short of the
+    // player, and is whole kFogDepth further on.
+    static constexpr float kFogStart = 40.0f;
+    static constexpr float kFogBeforePlayer = 5.0f;
+    static constexpr float kFogDepth = 120.0f;
+    // Where the fog starts and where it is whole, for the view's distance from the player.
+    static glm::vec2 FogAt(float viewDistance);
 
     float CameraHeight() const { return cameraHeight_; }
     // Kept within 500 and 3000.

@@ -160,7 +160,9 @@ void MapLocalField::UpdateLabel() {
         default:
             break;
     }
-    labelText_ = Engine::FormatText("{0} LV.{1}\n({2})", readableFieldName_, std::to_string(level_), stateText);
+    labelText_ = Engine::FormatText("{0} LV.{1}\n({2})",
+                                    Quarn::Field::FieldNameHelper::ShownName(fieldName_, readableFieldName_),
+                                    std::to_string(level_), stateText);
     EntityHUD* label = Owner().GetComponent<EntityHUD>();
     if (!label) label = &Owner().AddComponent<EntityHUD>();
     label->SetText(labelText_);

@@ -139,8 +139,15 @@ TEST_F(UiTest, HiddenDisabledAndCoveredButtonsCannotBeTapped) {
     w.SetAnchoredPosition({800, 200});
     w.SetSize({300, 300});
     cover.AddComponent<Ui::Image>();
+    // A name label switched off while its monster is out of range: its object stays, and shows nothing.
+    Object& asleep = Object::Create("Asleep", &canvas);
+    Widget::Of(asleep).SetSize({300, 100});
+    auto& words = asleep.AddComponent<Ui::Label>();
+    words.SetText("Wolf LV.3");
+    words.SetEnabled(false);
 
     auto seen = VisibleWidgets();
+    EXPECT_EQ(Seen(seen, "Asleep"), nullptr);
     ASSERT_NE(Seen(seen, "Shown"), nullptr);
     EXPECT_TRUE(Seen(seen, "Shown")->tappable);
     EXPECT_EQ(Seen(seen, "Shown")->text, "Shown words");

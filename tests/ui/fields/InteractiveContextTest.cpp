@@ -83,14 +83,18 @@ TEST_F(InteractiveContextTest, ButtonsDrawTheMenusOwnIcons) {
     }
 }
 
-TEST_F(InteractiveContextTest, NoneHasNoIconAndAnEmptyTitleHidesTheHeader) {
+TEST_F(InteractiveContextTest, NoneHasNoIconAndAnEmptyTitleHidesTheHeaderButNotTheCloseButton) {
     EXPECT_THROW(menu_->GenButtons({IT::none}, false), std::out_of_range);
+    auto* bar = menu_->titleHeaderImage->GetComponent<Engine::Ui::Image>();
+    Object* close = menu_->Owner().FindDeep("CloseButton");
+    ASSERT_NE(close, nullptr);
     menu_->SetTitle("Old well");
-    EXPECT_TRUE(menu_->titleHeaderImage->ActiveSelf());
+    EXPECT_TRUE(bar->Enabled());
     EXPECT_EQ(menu_->titleText->GetText(), "Old well");
     menu_->SetTitle("");
-    EXPECT_FALSE(menu_->titleHeaderImage->ActiveSelf());
+    EXPECT_FALSE(bar->Enabled());
     EXPECT_EQ(menu_->titleText->GetText(), "");
+    EXPECT_TRUE(close->ActiveInHierarchy());
 }
 
 TEST_F(InteractiveContextTest, ClosingPlaysTheCancelSoundAndRemovesTheMenu) {

@@ -11,7 +11,9 @@
 #include "platform/io/Files.h"
 #include "platform/io/TempFolder.h"  // tests/platform/io
 #include "platform/text/Localization.h"
+#include "platform/ui/Image.h"
 #include "platform/ui/InputField.h"
+#include "platform/ui/Theme.h"
 #include "platform/ui/Toggle.h"
 #include "windows/config/ConfigUI.h"
 
@@ -102,10 +104,19 @@ TEST_F(ConfigWindowTest, SwitchesAreStoredAndShownByTheNextWindow) {
     EXPECT_FALSE(Switch(*next, "CompassToggle").IsOn()) << "the compass switch is not kept";
 }
 
-TEST_F(ConfigWindowTest, TheChosenLanguageIsKeptForTheNextStart) {
+TEST_F(ConfigWindowTest, TheChosenLanguageIsMarkedAndKeptForTheNextStart) {
     Engine::Handle<Engine::Object> window(Make(ConfigUI::kTemplatePath));
+    // The language shown now is the one marked in gold.
+    auto fill = [&window](const char* button) {
+        return window->FindDeep(button)->GetComponent<Engine::Ui::Image>()->Color();
+    };
+    const glm::vec4 marked = Engine::Ui::Theme::Get().Color("goldDark");
+    EXPECT_EQ(fill("English"), marked);
+    EXPECT_NE(fill("Japanese"), marked);
     TapOn(*window, "Japanese");
     EXPECT_EQ(Engine::Localization::Current(), Engine::Language::Japanese);
+    EXPECT_NE(fill("English"), marked);
+    EXPECT_EQ(fill("Japanese"), marked);
     Engine::Localization::SetCurrent(Engine::Language::English);
     KeptLanguage::Load();
     EXPECT_EQ(Engine::Localization::Current(), Engine::Language::Japanese);

@@ -8,6 +8,7 @@
 #include "platform/map/MapFeature.h"
 #include "platform/physics/SphereCollider.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Light.h"
 #include "platform/ui/Label.h"
 #include "worldmap/MapObject.h"
 #include "worldmap/camera/MapCamera.h"
@@ -52,6 +53,18 @@ TEST_F(MapCameraTest, TheHeightStaysWithinItsRange) {
     for (auto [asked, kept] : {std::pair{10000.0f, 3000.0f}, {100.0f, 500.0f}, {1000.0f, 1000.0f}}) {
         camera.SetCameraHeight(asked);
         EXPECT_EQ(camera.CameraHeight(), kept) << asked;
+    }
+}
+
+// Pulled back to its farthest, the view still shows the streets about the player; at the starting distance of 45 m
+// the fog lies where the map's air has it.
+TEST(MapCameraFog, TheLandAboutThePlayerStaysClearAtEveryZoom) {
+    const Engine::Atmosphere air;
+    EXPECT_EQ(MapCamera::FogAt(45.0f), glm::vec2(air.fogStart, air.fogEnd));
+    for (float distance : {10.0f, 45.0f, 120.0f, 200.0f}) {
+        const glm::vec2 fog = MapCamera::FogAt(distance);
+        EXPECT_GE(fog.x, distance - 5.0f) << distance;
+        EXPECT_GE(fog.y - distance, 100.0f) << distance;
     }
 }
 
