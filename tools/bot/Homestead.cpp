@@ -1,0 +1,230 @@
+#include "tools/bot/Homestead.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "tools/bot/Field.h"
+#include "tools/bot/Journal.h"
+
+namespace Bot {
+namespace {
+
+// The homestead is built up past the first gate: the way there is not held up by it.
+constexpr int kFirstLevel = 5;
+// The things in the farm that are gathered from: a tree to fell and a mushroom patch, beyond its east fence.
+constexpr const char* kGathered[] = {"Tree", "Mushroom"};
+// A visit is made at most this often, in seconds.
+constexpr double kBetweenVisits = 600.0;
+// Walks across the farm before a visit gives up looking for them.
+constexpr int kFarmWalks = 5;
+// The devices that the bag may hold, as its rows name them, to be set down in the farm.
+constexpr const char* kDevices[] = {"Campfire",     "Small Workbench", "Mana provider", "Alchemy Table",
+                                    "Magick Forge", "Ice Barrel",      "Weapon Rack",   "Warp Rune",
+                                    "Warp Anchor",  "Big Workbench",   "Singing Tree"};
+
+bool IsDevice(const std::string& row) {
+    return std::any_of(std::begin(kDevices), std::end(kDevices), [&](const char* d) { return row == d; });
+}
+
+}  // namespace
+
+bool Homestead::Step(const Screen& s, const Standing& me) {
+    if (me.level < kFirstLevel) return false;
+    if (dungeon_.Step(s, me)) return true;
+    if (s.scene == "House") return House(s, me);
+    if (s.scene == "NewFarm") return Farm(s, me);
+    return false;
+}
+
+bool Homestead::Due(const Standing& me) const {
+    return me.level >= kFirstLevel && player_.Seconds() >= nextVisit_ && (!everVisited_ || dungeon_.Wanted(me));
+}
+
+bool Homestead::House(const Screen& s, const Standing& me) {
+    if (!visiting_) {
+        visiting_ = true;
+        everVisited_ = true;
+        crafted_ = false;
+        farmed_ = false;
+        farmSteps_ = 0;
+        lookedForDevice_ = false;
+        lookedForSeed_ = false;
+    }
+    // Back from the dungeon hurt: a sleep, once the bed is free.
+    if (me.maxHp > 0 && me.hp < me.maxHp) {
+        if (const Widget* sleep = s.Showing("Sleep")) {
+            player_.Tap(*sleep);
+            player_.Wait(5);
+            return true;
+        }
+    }
+    if (!crafted_) {
+        crafted_ = true;
+        if (const Widget* bench = s.Showing("Workbench")) {
+            player_.Tap(*bench);
+            player_.Wait(1);
+            if (!crafter_.CraftFromList().empty()) crafted_ = false;  // perhaps something more
+            if (const Widget* close = player_.Look().Named("CloseButton")) player_.Tap(*close);
+            player_.Wait(0.5);
+            return true;
+        }
+    }
+    if (!farmed_ || dungeon_.Wanted(me)) {
+        if (const Widget* farm = s.Showing("To the farm")) {
+            farmed_ = farmed_ && !dungeon_.Wanted(me);
+            player_.Tap(*farm);
+            player_.Wait(3);
+            return true;
+        }
+    }
+    // The visit is over: the house's way out to the map.
+    visiting_ = false;
+    nextVisit_ = player_.Seconds() + kBetweenVisits;
+    return false;
+}
+
+bool Homestead::Farm(const Screen& s, const Standing& me) {
+    if (!visiting_) {
+        // Resumed on the farm, not on a visit: home, and out from there.
+        if (const Widget* back = s.Named("BackButton")) player_.Tap(*back);
+        player_.Wait(3);
+        return true;
+    }
+    if (!farmed_) {
+        if (PlaceDevice() || Harvest(s) || Plant(s) || Gather(s)) return true;
+        // Across the farm to its far side, where the gathering points stand, a few times; then back.
+        if (++farmSteps_ <= kFarmWalks) {
+            player_.Tap(510, 480);
+            player_.Tap(510, 480);
+            player_.Wait(4);
+            return true;
+        }
+        farmed_ = true;
+        farmSteps_ = 0;
+    }
+    if (dungeon_.Wanted(me)) {
+        if (const Thing* circle = Nearest(s, "WarpRune")) {
+            if (Choose(player_, *circle, "interact_warp", 5)) return true;
+        }
+        // The circle stands by the path near the house, back across the farm.
+        if (++farmSteps_ <= 2 * kFarmWalks) {
+            player_.Tap(30, 480);
+            player_.Tap(30, 480);
+            player_.Wait(4);
+            return true;
+        }
+    }
+    if (const Widget* back = s.Named("BackButton")) {
+        player_.Tap(*back);
+        player_.Wait(3);
+        return true;
+    }
+    return false;
+}
+
+bool Homestead::PlaceDevice() {
+    if (lookedForDevice_) return false;
+    lookedForDevice_ = true;
+    const Widget* bag = player_.Look().Named("InventoryButton");
+    if (!bag) return false;
+    player_.Tap(*bag);
+    player_.Wait(1.5);
+    const Screen list = player_.Look();
+    const Widget* row = nullptr;
+    for (const Widget& w : list.widgets)
+        if (w.tappable && w.name == "IVItemNode" && IsDevice(w.text)) row = &w;
+    if (row) {
+        const std::string name = row->text;
+        player_.Tap(*row);
+        player_.Wait(0.5);
+        // The first thing that could be set down shows how, the first time.
+        for (int i = 0; i < 3; ++i) {
+            const Screen item = player_.Look();
+            if (const Widget* close = item.Showing("Close")) {
+                player_.Tap(*close);
+                player_.Wait(0.5);
+                continue;
+            }
+            if (const Widget* here = item.Showing("Place here")) {
+                player_.Tap(*here);
+                player_.Wait(1);
+                if (!everPlaced_) Milestone(player_, "house device placed: " + name + ", in the farm");
+                everPlaced_ = true;
+                break;
+            }
+            if (const Widget* place = item.Showing("Place")) {
+                player_.Tap(*place);
+                player_.Wait(0.5);
+            }
+        }
+    }
+    if (const Widget* close = player_.Look().Named("IVCloseButton")) player_.Tap(*close);
+    player_.Wait(0.5);
+    return true;
+}
+
+bool Homestead::Harvest(const Screen& s) {
+    const Thing* ripe = NearestStarting(s, "Mature");
+    if (!ripe) return false;
+    const std::string crop = ripe->name.substr(6);
+    if (!Choose(player_, *ripe, "interact_harvest", 3)) return false;
+    // The crop and its seeds wait to be taken: the loot's own steps take them.
+    if (!everHarvested_) Milestone(player_, "harvested: " + crop);
+    everHarvested_ = true;
+    return true;
+}
+
+bool Homestead::Plant(const Screen& s) {
+    if (lookedForSeed_ || !hasSeed_) return false;
+    const Thing* mound = Nearest(s, "DirtMound");
+    if (!mound) return false;
+    lookedForSeed_ = true;
+    if (!Choose(player_, *mound, "interact_plant", 3)) return true;
+    // The mound lists the seeds the bag holds.
+    const Screen seeds = player_.Look();
+    const Widget* seed = nullptr;
+    for (const Widget& w : seeds.widgets)
+        if (w.tappable && w.text.ends_with(" seeds")) seed = &w;
+    if (!seed) {
+        hasSeed_ = false;
+        if (const Widget* close = seeds.Named("CloseButton")) player_.Tap(*close);
+        if (const Widget* close = seeds.Named("IVCloseButton")) player_.Tap(*close);
+        player_.Wait(0.5);
+        return true;
+    }
+    const std::string name = seed->text;
+    player_.Tap(*seed);
+    player_.Wait(0.5);
+    for (int i = 0; i < 3; ++i) {
+        const Screen item = player_.Look();
+        if (const Widget* close = item.Showing("Close")) {
+            player_.Tap(*close);
+            player_.Wait(0.5);
+            continue;
+        }
+        if (const Widget* plant = item.Showing("Plant")) {
+            player_.Tap(*plant);
+            player_.Wait(1);
+            if (!everPlanted_) Milestone(player_, "crop planted: " + name + ", in the farm");
+            everPlanted_ = true;
+            lookedForSeed_ = false;  // the next mound may take another
+        }
+        break;
+    }
+    return true;
+}
+
+bool Homestead::Gather(const Screen& s) {
+    for (const char* what : kGathered) {
+        const Thing* point = Nearest(s, what);
+        if (!point) continue;
+        if (!Choose(player_, *point, "interact_pickup_material", 4)) continue;
+        ++gathered_;
+        if (!everGathered_) Milestone(player_, std::string("gathered: the farm's ") + what);
+        everGathered_ = true;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace Bot
