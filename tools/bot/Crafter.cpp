@@ -1,6 +1,8 @@
 #include "tools/bot/Crafter.h"
 
+#include <algorithm>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include "tools/bot/Journal.h"
@@ -9,7 +11,7 @@ namespace Bot {
 namespace {
 
 // What is worth making, best first: the camp fire is a device to set down in the farm, the storage builds up the
-// house, a torch lights a dungeon's dark.
+// house, the checker tells a crop's growth and a torch lights a dungeon's dark. Then whatever else the bag allows.
 constexpr const char* kWanted[] = {"Campfire", "House storage", "Crop Checker", "Torch"};
 
 }  // namespace
@@ -42,7 +44,12 @@ void Crafter::ToList(const Screen& recipe) {
 }
 
 std::string Crafter::CraftFromList() {
-    for (const char* wanted : kWanted) {
+    // The wanted recipes first, then any other that the list shows, top to bottom.
+    std::vector<std::string> names(std::begin(kWanted), std::end(kWanted));
+    for (const Widget& w : player_.Look().widgets)
+        if (w.tappable && w.name == "CraftRecipeNode" && std::find(names.begin(), names.end(), w.text) == names.end())
+            names.push_back(w.text);
+    for (const std::string& wanted : names) {
         const Screen list = player_.Look();
         const Widget* row = nullptr;
         for (const Widget& w : list.widgets)
@@ -63,7 +70,7 @@ std::string Crafter::CraftFromList() {
             player_.Tap(*take);
             player_.Wait(1);
         }
-        Milestone(player_, std::string("item crafted: ") + wanted);
+        Milestone(player_, "item crafted: " + wanted);
         ToList(player_.Look());
         return wanted;
     }

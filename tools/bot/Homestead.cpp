@@ -31,6 +31,9 @@ bool IsDevice(const std::string& row) {
 bool Homestead::Step(const Screen& s, const Standing& me) {
     if (me.level < kFirstLevel) return false;
     if (dungeon_.Step(s, me)) return true;
+    // Home from a dungeon with what it gave: the workbench again.
+    if (s.scene == "House" && DungeonRunner::IsDungeon(lastScene_)) crafted_ = false;
+    lastScene_ = s.scene;
     if (s.scene == "House") return House(s, me);
     if (s.scene == "NewFarm") return Farm(s, me);
     return false;

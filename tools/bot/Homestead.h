@@ -36,6 +36,7 @@ class Homestead {
     Player& player_;
     Crafter crafter_;
     DungeonRunner dungeon_;
+    std::string lastScene_;
     bool visiting_ = false;
     bool everVisited_ = false;
     double nextVisit_ = 0.0;
