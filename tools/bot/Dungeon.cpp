@@ -16,6 +16,7 @@ constexpr int kBlindWalks = 12;
 // Looks after the master's fight that wait for the word of its fall, and tries at gathering once it has fallen.
 constexpr int kMasterWaits = 8;
 constexpr int kMostGathers = 4;
+constexpr int kMostChests = 4;
 // Steps of a run, walks and fights, before it is given up as lost.
 constexpr int kMostSteps = 150;
 // After a run broken off, the next waits this long.
@@ -47,6 +48,7 @@ bool DungeonRunner::Step(const Screen& s, const Standing& me) {
         walks_ = 0;
         steps_ = 0;
         gathers_ = 0;
+        chests_ = 0;
         if (!entered_) Milestone(player_, "dungeon entered: the first dungeon, through the farm's teleport circle");
         entered_ = true;
     }
@@ -68,6 +70,15 @@ bool DungeonRunner::Step(const Screen& s, const Standing& me) {
             if (!point || !Reachable(*point)) continue;
             ++gathers_;
             if (Choose(player_, *point, "interact_pickup_material", 4)) return true;
+        }
+    }
+    // And the chests about it are opened: a lock's sum game and the loot are the player's own steps.
+    if (conquered_ && !Hurt(me) && chests_ < kMostChests) {
+        for (const Thing& t : s.things) {
+            if (t.kind != "chest" || !Reachable(t)) continue;
+            ++chests_;
+            if (Choose(player_, t, "interact_open_chest", 4)) return true;
+            break;
         }
     }
     if (!leaving_ && (Hurt(me) || conquered_)) {

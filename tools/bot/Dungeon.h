@@ -45,6 +45,7 @@ class DungeonRunner {
     int walks_ = 0;
     int steps_ = 0;
     int gathers_ = 0;
+    int chests_ = 0;
     int waitedForMaster_ = 0;
     double nextTry_ = 0.0;
 };

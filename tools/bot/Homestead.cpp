@@ -222,9 +222,7 @@ bool Homestead::Gather(const Screen& s) {
         const Thing* point = Nearest(s, what);
         if (!point) continue;
         if (!Choose(player_, *point, "interact_pickup_material", 4)) continue;
-        ++gathered_;
-        if (!everGathered_) Milestone(player_, std::string("gathered: the farm's ") + what);
-        everGathered_ = true;
+        if (gathered_.insert(what).second) Milestone(player_, std::string("gathered: the farm's ") + what);
         return true;
     }
     return false;

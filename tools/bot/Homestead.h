@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "tools/bot/Crafter.h"
@@ -46,8 +47,7 @@ class Homestead {
     bool lookedForSeed_ = false;
     bool hasSeed_ = true;
     int farmSteps_ = 0;
-    int gathered_ = 0;
-    bool everGathered_ = false;
+    std::set<std::string> gathered_;  // the kinds of thing gathered from, each told once
     bool everPlanted_ = false;
     bool everHarvested_ = false;
     bool everPlaced_ = false;
