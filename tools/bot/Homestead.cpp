@@ -15,6 +15,8 @@ constexpr int kFirstLevel = 5;
 constexpr const char* kGathered[] = {"Tree", "Mushroom"};
 // A visit is made at most this often, in seconds.
 constexpr double kBetweenVisits = 600.0;
+// Trips from the house to the farm on one visit.
+constexpr int kFarmTrips = 2;
 // Walks across the farm before a visit gives up looking for them.
 constexpr int kFarmWalks = 5;
 // The devices that the bag may hold, as its rows name them, to be set down in the farm.
@@ -50,6 +52,7 @@ bool Homestead::House(const Screen& s, const Standing& me) {
         crafted_ = false;
         farmed_ = false;
         farmSteps_ = 0;
+        farmTrips_ = 0;
         lookedForDevice_ = false;
         lookedForSeed_ = false;
     }
@@ -72,9 +75,11 @@ bool Homestead::House(const Screen& s, const Standing& me) {
             return true;
         }
     }
-    if (!farmed_ || dungeon_.Wanted(me)) {
+    // To the farm for its round, and once more for the dungeon when home from it hurt and rested since.
+    if ((!farmed_ || dungeon_.Wanted(me)) && farmTrips_ < kFarmTrips) {
         if (const Widget* farm = s.Showing("To the farm")) {
-            farmed_ = farmed_ && !dungeon_.Wanted(me);
+            ++farmTrips_;
+            farmSteps_ = 0;
             player_.Tap(*farm);
             player_.Wait(3);
             return true;

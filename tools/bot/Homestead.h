@@ -47,6 +47,7 @@ class Homestead {
     bool lookedForSeed_ = false;
     bool hasSeed_ = true;
     int farmSteps_ = 0;
+    int farmTrips_ = 0;
     std::set<std::string> gathered_;  // the kinds of thing gathered from, each told once
     bool everPlanted_ = false;
     bool everHarvested_ = false;
