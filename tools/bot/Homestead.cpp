@@ -1,8 +1,5 @@
 #include "tools/bot/Homestead.h"
 
-#include <algorithm>
-#include <cstdio>
-
 #include "tools/bot/Field.h"
 #include "tools/bot/Journal.h"
 
@@ -17,16 +14,9 @@ constexpr const char* kGathered[] = {"Tree", "Mushroom"};
 constexpr double kBetweenVisits = 600.0;
 // Trips from the house to the farm on one visit.
 constexpr int kFarmTrips = 2;
-// Walks across the farm before a visit gives up looking for them.
+// Walks to the plots, whose mounds take seeds and whose crops ripen, and on across the farm to the gathering points.
+constexpr int kPlotWalks = 2;
 constexpr int kFarmWalks = 5;
-// The devices that the bag may hold, as its rows name them, to be set down in the farm.
-constexpr const char* kDevices[] = {"Campfire",     "Small Workbench", "Mana provider", "Alchemy Table",
-                                    "Magick Forge", "Ice Barrel",      "Weapon Rack",   "Warp Rune",
-                                    "Warp Anchor",  "Big Workbench",   "Singing Tree"};
-
-bool IsDevice(const std::string& row) {
-    return std::any_of(std::begin(kDevices), std::end(kDevices), [&](const char* d) { return row == d; });
-}
 
 }  // namespace
 
@@ -100,10 +90,13 @@ bool Homestead::Farm(const Screen& s, const Standing& me) {
     }
     if (!farmed_) {
         if (PlaceDevice() || Harvest(s) || Plant(s) || Gather(s)) return true;
-        // Across the farm to its far side, where the gathering points stand, a few times; then back.
-        if (++farmSteps_ <= kFarmWalks) {
-            player_.Tap(510, 480);
-            player_.Tap(510, 480);
+        // First to the plots beside the path, then across the farm to its far side, where the gathering points
+        // stand.
+        ++farmSteps_;
+        if (farmSteps_ <= kPlotWalks || farmSteps_ <= 2 * kPlotWalks + kFarmWalks) {
+            const int x = farmSteps_ <= kPlotWalks ? 30 : 510;
+            player_.Tap(x, 480);
+            player_.Tap(x, 480);
             player_.Wait(4);
             return true;
         }
@@ -115,7 +108,7 @@ bool Homestead::Farm(const Screen& s, const Standing& me) {
             if (Choose(player_, *circle, "interact_warp", 5)) return true;
         }
         // The circle stands by the path near the house, back across the farm.
-        if (++farmSteps_ <= 2 * kFarmWalks) {
+        if (++farmSteps_ <= 2 * (kPlotWalks + kFarmWalks)) {
             player_.Tap(30, 480);
             player_.Tap(30, 480);
             player_.Wait(4);
@@ -137,16 +130,23 @@ bool Homestead::PlaceDevice() {
     if (!bag) return false;
     player_.Tap(*bag);
     player_.Wait(1.5);
-    const Screen list = player_.Look();
+    // The bag's devices alone: whatever the list then shows can be set down.
+    Screen list = player_.Look();
+    const Widget* devices = list.Named("PuttableButton");
+    if (devices) {
+        player_.Tap(*devices);
+        player_.Wait(1);
+        list = player_.Look();
+    }
     const Widget* row = nullptr;
     for (const Widget& w : list.widgets)
-        if (w.tappable && w.name == "IVItemNode" && IsDevice(w.text)) row = &w;
+        if (devices && !row && w.tappable && w.name == "IVItemNode") row = &w;
     if (row) {
         const std::string name = row->text;
         player_.Tap(*row);
         player_.Wait(0.5);
         // The first thing that could be set down shows how, the first time.
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 4; ++i) {
             const Screen item = player_.Look();
             if (const Widget* close = item.Showing("Close")) {
                 player_.Tap(*close);
@@ -165,6 +165,11 @@ bool Homestead::PlaceDevice() {
                 player_.Wait(0.5);
             }
         }
+    }
+    // The bag is left showing everything again, as the other looks into it expect.
+    if (const Widget* all = player_.Look().Named("AllButton")) {
+        player_.Tap(*all);
+        player_.Wait(0.5);
     }
     if (const Widget* close = player_.Look().Named("IVCloseButton")) player_.Tap(*close);
     player_.Wait(0.5);
