@@ -188,7 +188,7 @@ bool Homestead::Harvest(const Screen& s) {
 }
 
 bool Homestead::Plant(const Screen& s) {
-    if (lookedForSeed_ || !hasSeed_) return false;
+    if (lookedForSeed_) return false;
     const Thing* mound = Nearest(s, "DirtMound");
     if (!mound) return false;
     lookedForSeed_ = true;
@@ -199,7 +199,6 @@ bool Homestead::Plant(const Screen& s) {
     for (const Widget& w : seeds.widgets)
         if (w.tappable && w.text.ends_with(" seeds")) seed = &w;
     if (!seed) {
-        hasSeed_ = false;
         if (const Widget* close = seeds.Named("CloseButton")) player_.Tap(*close);
         if (const Widget* close = seeds.Named("IVCloseButton")) player_.Tap(*close);
         player_.Wait(0.5);

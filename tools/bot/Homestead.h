@@ -45,7 +45,6 @@ class Homestead {
     bool farmed_ = false;
     bool lookedForDevice_ = false;
     bool lookedForSeed_ = false;
-    bool hasSeed_ = true;
     int farmSteps_ = 0;
     int farmTrips_ = 0;
     std::set<std::string> gathered_;  // the kinds of thing gathered from, each told once
