@@ -93,7 +93,7 @@ bool Homestead::Farm(const Screen& s, const Standing& me) {
         // First to the plots beside the path, then across the farm to its far side, where the gathering points
         // stand.
         ++farmSteps_;
-        if (farmSteps_ <= kPlotWalks || farmSteps_ <= 2 * kPlotWalks + kFarmWalks) {
+        if (farmSteps_ <= 2 * kPlotWalks + kFarmWalks) {
             const int x = farmSteps_ <= kPlotWalks ? 30 : 510;
             player_.Tap(x, 480);
             player_.Tap(x, 480);
