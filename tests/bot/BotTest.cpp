@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "tools/bot/Crafter.h"
+#include "tools/bot/Field.h"
 #include "tools/bot/Screen.h"
 #include "tools/bot/Sight.h"
 #include "tools/bot/Tactics.h"
@@ -100,6 +102,63 @@ TEST(BotSight, PlacesWhatTheMapShowsOnTheGround) {
     ASSERT_TRUE(pitch);
     EXPECT_NEAR(*pitch, 8.0, 0.2);
     EXPECT_FALSE(Bot::PitchOf({"Avatar", "Player", 270, 480, 45.0}));
+}
+
+// A recipe's needs as the workbench shows them, each material's count over what it takes; other figures with a
+// slash, such as the bag's count, are no need.
+TEST(BotCrafter, ReadsWhetherARecipesNeedsAreMet) {
+    const auto recipe = [](std::vector<std::string> texts) {
+        Bot::Screen s;
+        for (std::string& t : texts) s.widgets.push_back({"CountText", std::move(t), 0, 0, true});
+        return s;
+    };
+    struct Case {
+        std::vector<std::string> counts;
+        bool met;
+    };
+    for (const Case& c : {
+             Case{{"4/3"}, true},
+             Case{{"3/3"}, true},
+             Case{{"2/3"}, false},
+             Case{{"12/10", "10/10"}, true},
+             Case{{"12/10", "9/10"}, false},
+             Case{{"0/1", "5/4"}, false},
+             Case{{"Wood", "Needs"}, false},  // nothing to read: not to be crafted on a guess
+             Case{{"1/2/3", "/4", "5/"}, false},
+             Case{{"34/100 Bag", "2/2"}, true},
+         }) {
+        std::string shown;
+        for (const std::string& t : c.counts) shown += t + " ";
+        EXPECT_EQ(Bot::Crafter::NeedsMet(recipe(c.counts)), c.met) << shown;
+    }
+}
+
+// In a field a tap reaches only what shows between the status panel with its clock and the row of buttons; a thing
+// above or below is walked towards first.
+TEST(BotField, TellsWhatATapReaches) {
+    struct Case {
+        int x, y;
+        bool reached;
+    };
+    for (const Case c : {
+             Case{270, 480, true},
+             Case{500, 109, false},  // under the status panel, as a monster at the far end of a hall
+             Case{270, 200, false},  // under the clock
+             Case{270, 811, true},
+             Case{270, 850, false},  // under the buttons
+             Case{5, 480, false},
+             Case{535, 480, false},
+         })
+        EXPECT_EQ(Bot::Reachable({"FieldSlime", "npc", c.x, c.y, 20.0}), c.reached) << c.x << ", " << c.y;
+    Bot::Screen s;
+    s.things = {{"FieldSlime", "npc", 600, 400, 21.0},
+                {"FieldSlime", "npc", 300, 400, 22.0},
+                {"FieldSlimeKing", "npc", 200, 400, 23.0}};
+    // The nearest of that name that is on the picture at all.
+    ASSERT_NE(Bot::Nearest(s, "FieldSlime"), nullptr);
+    EXPECT_EQ(Bot::Nearest(s, "FieldSlime")->x, 300);
+    EXPECT_EQ(Bot::NearestStarting(s, "FieldSlimeK")->x, 200);
+    EXPECT_EQ(Bot::Nearest(s, "LockableDoor"), nullptr);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "tools/bot/Journal.h"
 #include "tools/bot/Tactics.h"
 
 namespace Bot {
@@ -85,11 +86,7 @@ std::optional<int> LevelIn(const std::string& text) {
 }  // namespace
 
 void Adventurer::Milestone(const std::string& what) {
-    // A legend's name takes two lines in the bag: one here.
-    std::string line = what;
-    std::replace(line.begin(), line.end(), '\n', ' ');
-    std::printf("[%7.0f s] %s\n", player_.Seconds(), line.c_str());
-    std::fflush(stdout);
+    Bot::Milestone(player_, what);
 }
 
 bool Adventurer::Play(double maxSeconds) {
@@ -166,7 +163,10 @@ void Adventurer::Step(const Screen& s) {
         return player_.Tap(*no);
     }
     if (s.scene == "House") return House(s);
-    if (s.scene != "Main") return player_.Wait(0.5);
+    if (s.scene != "Main") {
+        if (!homestead_.Step(s, Me())) player_.Wait(0.5);
+        return;
+    }
     if (!onMap_) {
         onMap_ = true;
         Milestone("the start and its help pages are done");
@@ -269,12 +269,13 @@ bool Adventurer::Battle(const Screen& s) {
             const int enemyLevel = at == std::string::npos ? 0 : std::atoi(w.text.c_str() + at + 3);
             const bool crowned = w.text.find("crown") != std::string::npos;
             // A boss wears a skull by its name, and may come at the player before it is tapped.
-            if (w.text.find("skelton") != std::string::npos) fightingBoss_ = true;
+            if (w.text.find("skelton") != std::string::npos && !homestead_.InDungeon()) fightingBoss_ = true;
             if (fightingBoss_) {
                 boss_ = w.text.substr(0, w.text.find(" LV."));
                 boss_.erase(0, boss_.find_first_not_of(' '));
             }
-            fleeing_ = !fightingBoss_ && WorthFleeing(level_, nextExp_.value_or(1), enemyLevel, crowned);
+            fleeing_ = !fightingBoss_ && !homestead_.InDungeon() &&
+                       WorthFleeing(level_, nextExp_.value_or(1), enemyLevel, crowned);
             std::fprintf(stderr, "bot: level %d, %d to the next, meets%s%s\n", level_, nextExp_.value_or(-1),
                          w.text.c_str(), fleeing_ ? ", and flees" : "");
         }
@@ -612,6 +613,8 @@ void Adventurer::ThrowAwayWeakest() {
 bool Adventurer::Recover(const Screen& s) {
     // A summoned boss is met again only at full health, after a sleep.
     if (summoned_ && hp_ < maxHp_) wantsSleep_ = true;
+    // The house and its farm call now and then: a night there, then the homestead's round.
+    if (!summoned_ && homestead_.Due(Me())) wantsSleep_ = true;
     const bool weak = s.Saying("too weak") != nullptr || Weak() || hp_ <= 0;
     if (!weak && !wantsSleep_) return false;
     // The heal skill first, from the skill list, while the will lasts.
@@ -716,6 +719,7 @@ void Adventurer::House(const Screen& s) {
             return;
         }
     }
+    if (homestead_.Step(s, Me())) return;
     if (const Widget* back = s.Showing("Back to the world map")) {
         player_.Tap(*back);
         player_.Wait(2);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/bot/Homestead.h"
 #include "tools/bot/Player.h"
 #include "tools/bot/Sight.h"
 
@@ -69,9 +70,11 @@ class Adventurer {
     void ReadStatus(const Screen& s);
     void Milestone(const std::string& what);
     bool Weak() const { return maxHp_ > 0 && hp_ * 2 < maxHp_; }
+    Standing Me() const { return {level_, hp_, maxHp_}; }
 
     Player& player_;
     int targetLevel_;
+    Homestead homestead_{player_};
     int level_ = 0;
     int hp_ = 0;
     int maxHp_ = 0;

@@ -1,0 +1,80 @@
+#include "tools/bot/Crafter.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <iterator>
+#include <vector>
+
+#include "tools/bot/Journal.h"
+
+namespace Bot {
+namespace {
+
+// What is worth making, best first: the camp fire is a device to set down in the farm, the storage builds up the
+// house, the checker tells a crop's growth and a torch lights a dungeon's dark. Then whatever else the bag allows.
+constexpr const char* kWanted[] = {"Campfire", "House storage", "Crop Checker", "Torch"};
+
+}  // namespace
+
+bool Crafter::NeedsMet(const Screen& recipe) {
+    int needs = 0;
+    for (const Widget& w : recipe.widgets) {
+        // A material's count shows as what the bag has over what the recipe needs: "12/10".
+        const auto slash = w.text.find('/');
+        if (slash == std::string::npos || slash == 0 || slash + 1 >= w.text.size()) continue;
+        char* end = nullptr;
+        const long have = std::strtol(w.text.c_str(), &end, 10);
+        if (end != w.text.c_str() + slash) continue;
+        const char* needText = w.text.c_str() + slash + 1;
+        const long need = std::strtol(needText, &end, 10);
+        if (end == needText || *end != '\0') continue;
+        ++needs;
+        if (have < need) return false;
+    }
+    return needs > 0;
+}
+
+void Crafter::ToList(const Screen& recipe) {
+    // The recipe's own back button, else the player's back.
+    if (const Widget* back = recipe.Showing("Back"))
+        player_.Tap(*back);
+    else
+        player_.Back();
+    player_.Wait(0.5);
+}
+
+std::string Crafter::CraftFromList() {
+    // The wanted recipes first, then any other that the list shows, top to bottom.
+    std::vector<std::string> names(std::begin(kWanted), std::end(kWanted));
+    for (const Widget& w : player_.Look().widgets)
+        if (w.tappable && w.name == "CraftRecipeNode" && std::find(names.begin(), names.end(), w.text) == names.end())
+            names.push_back(w.text);
+    for (const std::string& wanted : names) {
+        const Screen list = player_.Look();
+        const Widget* row = nullptr;
+        for (const Widget& w : list.widgets)
+            if (w.tappable && w.name == "CraftRecipeNode" && w.text == wanted) row = &w;
+        if (!row) continue;
+        player_.Tap(*row);
+        player_.Wait(0.5);
+        const Screen recipe = player_.Look();
+        const Widget* craft = recipe.Showing("Craft");
+        if (!craft || !NeedsMet(recipe)) {
+            ToList(recipe);
+            continue;
+        }
+        player_.Tap(*craft);
+        player_.Wait(2);
+        // What was made waits to be taken, unless it was the house's own.
+        if (const Widget* take = player_.Look().Showing("Take")) {
+            player_.Tap(*take);
+            player_.Wait(1);
+        }
+        Milestone(player_, "item crafted: " + wanted);
+        ToList(player_.Look());
+        return wanted;
+    }
+    return {};
+}
+
+}  // namespace Bot

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <set>
+#include <string>
+
+#include "tools/bot/Crafter.h"
+#include "tools/bot/Dungeon.h"
+#include "tools/bot/Player.h"
+#include "tools/bot/Screen.h"
+
+namespace Bot {
+
+// The house and its farm, on a visit after a night's sleep: what the bag's materials make at the workbench, a
+// device set down in the farm, the farm's tree and mushrooms gathered, seeds planted in the ready mounds and ripe
+// crops harvested; then, rested, a run through the first dungeon by the farm's teleport circle, which comes home.
+class Homestead {
+  public:
+    explicit Homestead(Player& player) : player_(player), crafter_(player), dungeon_(player) {}
+
+    // In the house, the farm or a dungeon: true while the visit took the step; false when the house's way out to the
+    // map is the player's next step.
+    bool Step(const Screen& s, const Standing& me);
+    // Whether the house is worth going home to now: the first time past the first gate, and for a dungeon run.
+    bool Due(const Standing& me) const;
+    bool InDungeon() const { return dungeon_.Inside(); }
+
+  private:
+    bool House(const Screen& s, const Standing& me);
+    bool Farm(const Screen& s, const Standing& me);
+    // The bag's first device, set down on the farm; true when one was.
+    bool PlaceDevice();
+    // A crop seed from the bag into the nearest ready mound; true when one went in.
+    bool Plant(const Screen& s);
+    bool Harvest(const Screen& s);
+    bool Gather(const Screen& s);
+
+    Player& player_;
+    Crafter crafter_;
+    DungeonRunner dungeon_;
+    std::string lastScene_;
+    bool visiting_ = false;
+    bool everVisited_ = false;
+    double nextVisit_ = 0.0;
+    bool crafted_ = false;
+    bool farmed_ = false;
+    bool lookedForDevice_ = false;
+    bool lookedForSeed_ = false;
+    int farmSteps_ = 0;
+    int farmTrips_ = 0;
+    std::set<std::string> gathered_;  // the kinds of thing gathered from, each told once
+    bool everPlanted_ = false;
+    bool everHarvested_ = false;
+    bool everPlaced_ = false;
+};
+
+}  // namespace Bot

@@ -1,0 +1,16 @@
+#include "tools/bot/Journal.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace Bot {
+
+void Milestone(const Player& player, const std::string& what) {
+    // A legend's name takes two lines in the bag: one here.
+    std::string line = what;
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    std::printf("[%7.0f s] %s\n", player.Seconds(), line.c_str());
+    std::fflush(stdout);
+}
+
+}  // namespace Bot

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+#include "tools/bot/Player.h"
+
+namespace Bot {
+
+// A milestone of the way, printed at once with the game time it was reached at: "[   5006 s] reached level 5".
+void Milestone(const Player& player, const std::string& what);
+
+}  // namespace Bot
