@@ -11,6 +11,7 @@ constexpr std::u32string_view kNoStart =
     U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
     U"ｧｨｩｪｫｬｭｮｯｰ｡｣､･"
     U",.!?;:)]}%";
+constexpr std::u32string_view kHanging = U"、。，．｡､";
 constexpr std::u32string_view kNoEnd = U"（［｛「『【〈《〔〘〖〝‘“｟«｢([{";
 
 }  // namespace
@@ -32,6 +33,10 @@ bool MayNotStartLine(char32_t c) {
 
 bool MayNotEndLine(char32_t c) {
     return kNoEnd.find(c) != std::u32string_view::npos;
+}
+
+bool MayHang(char32_t c) {
+    return kHanging.find(c) != std::u32string_view::npos;
 }
 
 bool MayBreakBetween(char32_t before, char32_t after) {

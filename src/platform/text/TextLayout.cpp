@@ -107,16 +107,24 @@ char32_t BreakChar(const Item& item) {
     return item.sprite || item.glued ? U'A' : item.c;
 }
 
-void Finish(Line& line, Font& font) {
+bool Hangs(const Item& item) {
+    return !item.sprite && LineBreaking::MayHang(item.c);
+}
+
+// Measures the line; in a wrapped box a closing comma or full stop past its end hangs outside the width.
+void Finish(Line& line, Font& font, float wrapWidth = 0) {
     float width = 0, hung = 0;
+    const Item* last = nullptr;
     for (const Item& item : line.items) {
         if (LineBreaking::IsBlank(item.c) && !item.sprite) {
             hung += item.advance;
         } else {
             width += hung + item.advance;
             hung = 0;
+            last = &item;
         }
     }
+    if (wrapWidth > 0 && width > wrapWidth + kSlack && last && Hangs(*last)) width -= last->advance;
     line.width = width;
     line.metrics = {};
     if (line.items.empty()) line.metrics = font.Metrics(line.emptySize);
@@ -129,7 +137,8 @@ void Finish(Line& line, Font& font) {
 }
 
 // Greedy filling: a line ends at its last break opportunity before the first letter that does not fit, or,
-// with none, before that letter itself (never leaving a line empty).
+// with none, before that letter itself (never leaving a line empty). A Japanese comma or full stop that would not
+// fit hangs past the end instead, so that it does not take the word before it along to a short line of its own.
 std::vector<Line> BreakLines(const std::vector<TextRun>& runs, Font& font, const TextLayoutOptions& o, float scale) {
     std::vector<Line> lines;
     bool wrap = o.wrap && o.width > 0;
@@ -147,7 +156,8 @@ std::vector<Line> BreakLines(const std::vector<TextRun>& runs, Font& font, const
                     if (j > start && LineBreaking::MayBreakBetween(BreakChar(items[j - 1]), BreakChar(items[j])))
                         opportunity = j;
                     bool blank = !items[j].sprite && LineBreaking::IsBlank(items[j].c);
-                    if (!blank && j > start && x + items[j].advance > o.width + kSlack) {
+                    bool hangs = Hangs(items[j]) && x <= o.width + kSlack;
+                    if (!blank && !hangs && j > start && x + items[j].advance > o.width + kSlack) {
                         end = opportunity > start ? opportunity : j;
                         // A forced break still keeps a closing mark with the letter before it.
                         if (opportunity == start && end - start > 1 &&
@@ -163,7 +173,7 @@ std::vector<Line> BreakLines(const std::vector<TextRun>& runs, Font& font, const
                               items.begin() + static_cast<std::ptrdiff_t>(end));
             line.emptySize = emptySize;
             line.align = line.items.empty() ? paragraphAlign : line.items.front().run->align;
-            Finish(line, font);
+            Finish(line, font, wrap ? o.width : 0.0f);
             lines.push_back(std::move(line));
             start = end;
         } while (start < items.size());
