@@ -12,6 +12,8 @@ constexpr std::u32string_view kNoStart =
     U"ｧｨｩｪｫｬｭｮｯｰ｡｣､･"
     U",.!?;:)]}%";
 constexpr std::u32string_view kHanging = U"、。，．｡､";
+constexpr std::u32string_view kHalfBlankAfter = U"、。，．）］｝」』】〉》〕";
+constexpr std::u32string_view kHalfBlankBefore = U"（［｛「『【〈《〔";
 constexpr std::u32string_view kNoEnd = U"（［｛「『【〈《〔〘〖〝‘“｟«｢([{";
 
 }  // namespace
@@ -37,6 +39,12 @@ bool MayNotEndLine(char32_t c) {
 
 bool MayHang(char32_t c) {
     return kHanging.find(c) != std::u32string_view::npos;
+}
+
+int HalfBlankSide(char32_t c) {
+    if (kHalfBlankAfter.find(c) != std::u32string_view::npos) return 1;
+    if (kHalfBlankBefore.find(c) != std::u32string_view::npos) return -1;
+    return 0;
 }
 
 bool MayBreakBetween(char32_t before, char32_t after) {
