@@ -178,7 +178,8 @@ void Finish(Line& line, Font& font, float wrapWidth = 0) {
 // Greedy filling: a line ends at its last break opportunity before the first letter that does not fit, or,
 // with none, before that letter itself (never leaving a line empty). A Japanese comma or full stop that would not
 // fit hangs past the end instead, so that it does not take the word before it along to a short line of its own,
-// and a letter may still join a line where the blank halves of its full-width marks can close up to make room.
+// and the paragraph's last letter may still join a line where the blank halves of its full-width marks can close up
+// to make room for it.
 std::vector<Line> BreakLines(const std::vector<TextRun>& runs, Font& font, const TextLayoutOptions& o, float scale) {
     std::vector<Line> lines;
     bool wrap = o.wrap && o.width > 0;
@@ -187,6 +188,11 @@ std::vector<Line> BreakLines(const std::vector<TextRun>& runs, Font& font, const
         std::optional<TextAlign> paragraphAlign = p.last ? p.last->align : std::nullopt;
         std::size_t start = 0;
         const auto& items = p.items;
+        // Where the paragraph's closing run of blanks and marks that may not begin a line starts.
+        std::size_t tail = items.size();
+        while (tail > 0 && !items[tail - 1].sprite &&
+               (LineBreaking::IsBlank(items[tail - 1].c) || LineBreaking::MayNotStartLine(items[tail - 1].c)))
+            --tail;
         do {
             std::size_t end = items.size();
             if (wrap) {
@@ -195,10 +201,13 @@ std::vector<Line> BreakLines(const std::vector<TextRun>& runs, Font& font, const
                 for (std::size_t j = start; j < items.size(); ++j) {
                     if (j > start && LineBreaking::MayBreakBetween(BreakChar(items[j - 1]), BreakChar(items[j])))
                         opportunity = j;
+                    // Marks close up only where the letter would otherwise start a last line of its own.
+                    float allowance = j + 1 >= tail ? room : 0.0f;
                     bool blank = !items[j].sprite && LineBreaking::IsBlank(items[j].c);
-                    bool hangs = Hangs(items[j]) && x <= o.width + room + kSlack;
+                    bool hangs = Hangs(items[j]) && x <= o.width + allowance + kSlack;
                     room += Squeezable(items[j]);
-                    if (!blank && !hangs && j > start && x + items[j].advance > o.width + room + kSlack) {
+                    if (j + 1 >= tail) allowance = room;
+                    if (!blank && !hangs && j > start && x + items[j].advance > o.width + allowance + kSlack) {
                         end = opportunity > start ? opportunity : j;
                         // A forced break still keeps a closing mark with the letter before it.
                         if (opportunity == start && end - start > 1 &&

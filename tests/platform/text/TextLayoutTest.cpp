@@ -90,14 +90,15 @@ TEST(TextLayout, WrapsJapaneseBetweenCharactersWithLineBreakingRules) {
     EXPECT_EQ(LineTexts(tip), (Lines{"持っておきましょう。"})) << "the full stop does not take う to a line of its own";
     EXPECT_FLOAT_EQ(tip.lines[0].width, 90) << "the hanging mark stands outside the width";
 
-    // A full line makes room for one more letter by closing up the blank halves of its brackets and marks.
+    // A full line makes room for the paragraph's last letter by closing up the blank halves of its brackets and
+    // marks, so that the letter does not start a short last line.
     TextLayout closed = Lay("「あいう」えお", Box(60));
     EXPECT_EQ(LineTexts(closed), (Lines{"「あいう」えお"}));
     EXPECT_FLOAT_EQ(closed.lines[0].width, 60);
     EXPECT_FLOAT_EQ(closed.glyphs[1].rect.x, 5) << "the bracket's blank half before it closed up";
     EXPECT_FLOAT_EQ(closed.glyphs.back().rect.x, 50);
     EXPECT_EQ(LineTexts(Lay("「あ」いうましょう。", Box(80))), (Lines{"「あ」いうましょう。"}));
-    EXPECT_EQ(LineTexts(Lay("「あいう」えおか", Box(60))), (Lines{"「あいう」えお", "か"})) << "only so far";
+    EXPECT_EQ(LineTexts(Lay("「あいう」えおか", Box(60))), (Lines{"「あいう」え", "おか"})) << "only for the last";
 
     TextLayout t = Lay("。。。。。。。", Box(30));
     for (const auto& line : LineTexts(t)) EXPECT_FALSE(line.empty()) << "a run of closing marks still moves on";
