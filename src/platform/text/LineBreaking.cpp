@@ -11,6 +11,9 @@ constexpr std::u32string_view kNoStart =
     U"ぁぃぅぇぉっゃゅょゎゕゖァィゥェォッャュョヮヵヶ"
     U"ｧｨｩｪｫｬｭｮｯｰ｡｣､･"
     U",.!?;:)]}%";
+constexpr std::u32string_view kHanging = U"、。，．｡､";
+constexpr std::u32string_view kHalfBlankAfter = U"、。，．）］｝」』】〉》〕";
+constexpr std::u32string_view kHalfBlankBefore = U"（［｛「『【〈《〔";
 constexpr std::u32string_view kNoEnd = U"（［｛「『【〈《〔〘〖〝‘“｟«｢([{";
 
 }  // namespace
@@ -32,6 +35,16 @@ bool MayNotStartLine(char32_t c) {
 
 bool MayNotEndLine(char32_t c) {
     return kNoEnd.find(c) != std::u32string_view::npos;
+}
+
+bool MayHang(char32_t c) {
+    return kHanging.find(c) != std::u32string_view::npos;
+}
+
+int HalfBlankSide(char32_t c) {
+    if (kHalfBlankAfter.find(c) != std::u32string_view::npos) return 1;
+    if (kHalfBlankBefore.find(c) != std::u32string_view::npos) return -1;
+    return 0;
 }
 
 bool MayBreakBetween(char32_t before, char32_t after) {

@@ -23,6 +23,7 @@ struct Item {
     float advance = 0;
     std::optional<Sprite> sprite;
     bool glued = false;  // a blank after a picture: no line breaks there
+    float shift = 0;     // how far the glyph is drawn left of the pen, where the blank before it closed up
 };
 
 struct Line {
@@ -107,16 +108,62 @@ char32_t BreakChar(const Item& item) {
     return item.sprite || item.glued ? U'A' : item.c;
 }
 
-void Finish(Line& line, Font& font) {
+bool Hangs(const Item& item) {
+    return !item.sprite && LineBreaking::MayHang(item.c);
+}
+
+// The most a full-width mark's blank half may close up by, to let a full line keep one more letter.
+float Squeezable(const Item& item) {
+    return !item.sprite && LineBreaking::HalfBlankSide(item.c) != 0 ? 0.5f * item.advance : 0.0f;
+}
+
+// Closes up the blank halves of the line's full-width marks, evenly, as far as it needs to fit the width; a mark
+// that hangs at the end keeps its box.
+void Squeeze(Line& line, float wrapWidth) {
+    float width = 0, hung = 0, room = 0;
+    std::size_t lastLetter = line.items.size();
+    for (std::size_t i = 0; i < line.items.size(); ++i) {
+        const Item& item = line.items[i];
+        if (LineBreaking::IsBlank(item.c) && !item.sprite) {
+            hung += item.advance;
+            continue;
+        }
+        width += hung + item.advance;
+        hung = 0;
+        lastLetter = i;
+        room += Squeezable(item);
+    }
+    std::size_t hanging = line.items.size();
+    if (lastLetter < line.items.size() && Hangs(line.items[lastLetter]) && width > wrapWidth + kSlack) {
+        hanging = lastLetter;
+        width -= line.items[lastLetter].advance;
+        room -= Squeezable(line.items[lastLetter]);
+    }
+    if (width <= wrapWidth + kSlack || room <= 0) return;
+    float part = std::min(1.0f, (width - wrapWidth) / room);
+    for (std::size_t i = 0; i < line.items.size(); ++i) {
+        if (i == hanging) continue;
+        Item& item = line.items[i];
+        float cut = Squeezable(item) * part;
+        item.advance -= cut;
+        if (LineBreaking::HalfBlankSide(item.c) < 0) item.shift = cut;
+    }
+}
+
+// Measures the line; in a wrapped box a closing comma or full stop past its end hangs outside the width.
+void Finish(Line& line, Font& font, float wrapWidth = 0) {
     float width = 0, hung = 0;
+    const Item* last = nullptr;
     for (const Item& item : line.items) {
         if (LineBreaking::IsBlank(item.c) && !item.sprite) {
             hung += item.advance;
         } else {
             width += hung + item.advance;
             hung = 0;
+            last = &item;
         }
     }
+    if (wrapWidth > 0 && width > wrapWidth + kSlack && last && Hangs(*last)) width -= last->advance;
     line.width = width;
     line.metrics = {};
     if (line.items.empty()) line.metrics = font.Metrics(line.emptySize);
@@ -129,7 +176,10 @@ void Finish(Line& line, Font& font) {
 }
 
 // Greedy filling: a line ends at its last break opportunity before the first letter that does not fit, or,
-// with none, before that letter itself (never leaving a line empty).
+// with none, before that letter itself (never leaving a line empty). A Japanese comma or full stop that would not
+// fit hangs past the end instead, so that it does not take the word before it along to a short line of its own,
+// and the paragraph's last letter may still join a line where the blank halves of its full-width marks can close up
+// to make room for it.
 std::vector<Line> BreakLines(const std::vector<TextRun>& runs, Font& font, const TextLayoutOptions& o, float scale) {
     std::vector<Line> lines;
     bool wrap = o.wrap && o.width > 0;
@@ -138,16 +188,26 @@ std::vector<Line> BreakLines(const std::vector<TextRun>& runs, Font& font, const
         std::optional<TextAlign> paragraphAlign = p.last ? p.last->align : std::nullopt;
         std::size_t start = 0;
         const auto& items = p.items;
+        // Where the paragraph's closing run of blanks and marks that may not begin a line starts.
+        std::size_t tail = items.size();
+        while (tail > 0 && !items[tail - 1].sprite &&
+               (LineBreaking::IsBlank(items[tail - 1].c) || LineBreaking::MayNotStartLine(items[tail - 1].c)))
+            --tail;
         do {
             std::size_t end = items.size();
             if (wrap) {
-                float x = 0;
+                float x = 0, room = 0;
                 std::size_t opportunity = start;
                 for (std::size_t j = start; j < items.size(); ++j) {
                     if (j > start && LineBreaking::MayBreakBetween(BreakChar(items[j - 1]), BreakChar(items[j])))
                         opportunity = j;
+                    // Marks close up only where the letter would otherwise start a last line of its own.
+                    float allowance = j + 1 >= tail ? room : 0.0f;
                     bool blank = !items[j].sprite && LineBreaking::IsBlank(items[j].c);
-                    if (!blank && j > start && x + items[j].advance > o.width + kSlack) {
+                    bool hangs = Hangs(items[j]) && x <= o.width + allowance + kSlack;
+                    room += Squeezable(items[j]);
+                    if (j + 1 >= tail) allowance = room;
+                    if (!blank && !hangs && j > start && x + items[j].advance > o.width + allowance + kSlack) {
                         end = opportunity > start ? opportunity : j;
                         // A forced break still keeps a closing mark with the letter before it.
                         if (opportunity == start && end - start > 1 &&
@@ -163,7 +223,8 @@ std::vector<Line> BreakLines(const std::vector<TextRun>& runs, Font& font, const
                               items.begin() + static_cast<std::ptrdiff_t>(end));
             line.emptySize = emptySize;
             line.align = line.items.empty() ? paragraphAlign : line.items.front().run->align;
-            Finish(line, font);
+            if (wrap) Squeeze(line, o.width);
+            Finish(line, font, wrap ? o.width : 0.0f);
             lines.push_back(std::move(line));
             start = end;
         } while (start < items.size());
@@ -195,6 +256,7 @@ void EndWithEllipsis(Line& line, Font& font, const TextLayoutOptions& o) {
     if (line.items.empty()) return;
     Item ellipsis = line.items.back();
     ellipsis.sprite.reset();
+    ellipsis.shift = 0;
     ellipsis.c = font.HasGlyph(kEllipsis) ? kEllipsis : U'.';
     ellipsis.advance = Measure(font, ellipsis);
     int copies = ellipsis.c == kEllipsis ? 1 : 3;
@@ -251,8 +313,9 @@ TextLayout Place(const std::vector<Line>& lines, Font& font, const TextLayoutOpt
             } else if (item.c > U' ' && !LineBreaking::IsBlank(item.c)) {
                 GlyphImage g = font.Glyph(item.c, item.size, item.run->bold);
                 if (g.region.w > 0 && g.region.h > 0)
-                    out.glyphs.push_back(
-                        {{pen + g.box.x, m.baseline + g.box.y, g.box.w, g.box.h}, g.region, item.run->color});
+                    out.glyphs.push_back({{pen + g.box.x - item.shift, m.baseline + g.box.y, g.box.w, g.box.h},
+                                          g.region,
+                                          item.run->color});
             }
             pen += item.advance;
         }

@@ -62,13 +62,43 @@ TEST(TextLayout, WrapsLatinAtBlanksAndBreaksLongWords) {
 TEST(TextLayout, WrapsJapaneseBetweenCharactersWithLineBreakingRules) {
     const std::pair<const char*, Lines> cases[] = {
         {"あいうえおかきく", {"あいうえお", "かきく"}},
-        {"あいうえお。かきくけこ", {"あいうえ", "お。かきく", "けこ"}},  // 。 never starts a line
+        {"あいうえお。かきくけこ", {"あいうえお。", "かきくけこ"}},      // 。 never starts a line: it hangs
+        {"あいうえお・かきくけこ", {"あいうえ", "お・かきく", "けこ"}},  // ・ never starts one and does not hang
+        {"あいうえお。」か", {"あいうえ", "お。」か"}},                  // nor does a mark with a bracket after it
         {"あいうえ「かき」", {"あいうえ", "「かき」"}},                  // 「 never ends one
         {"あいうえおっか", {"あいうえ", "おっか"}},                      // nor does a small kana
         {"HP回復", {"HP回復"}},
         {"回復Potions", {"回復", "Potions"}},
     };
     for (const auto& [text, lines] : cases) EXPECT_EQ(LineTexts(Lay(text, Box(50))), lines) << text;
+
+    // Every mark that may not begin a line stays with the letter before it; a comma or full stop hangs past the end.
+    for (char32_t mark :
+         std::u32string_view(U"、。，．・ー！？ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ）」』】〉》")) {
+        std::string m = Utf8::Encode(std::u32string(1, mark));
+        Lines hanging{"あいうえお" + m, "か"}, carried{"あいうえ", "お" + m + "か"};
+        TextLayout laid = Lay("あいうえお" + m + "か", Box(50));
+        EXPECT_EQ(LineTexts(laid), LineBreaking::MayHang(mark) ? hanging : carried) << m;
+        EXPECT_FALSE(laid.overflowed) << m;
+    }
+    // and every opening bracket goes down with the letter after it.
+    for (char32_t mark : std::u32string_view(U"（「『【〈《")) {
+        std::string m = Utf8::Encode(std::u32string(1, mark));
+        EXPECT_EQ(LineTexts(Lay("あいうえ" + m + "かき", Box(50))), (Lines{"あいうえ", m + "かき"})) << m;
+    }
+    TextLayout tip = Lay("持っておきましょう。", Box(90));
+    EXPECT_EQ(LineTexts(tip), (Lines{"持っておきましょう。"})) << "the full stop does not take う to a line of its own";
+    EXPECT_FLOAT_EQ(tip.lines[0].width, 90) << "the hanging mark stands outside the width";
+
+    // A full line makes room for the paragraph's last letter by closing up the blank halves of its brackets and
+    // marks, so that the letter does not start a short last line.
+    TextLayout closed = Lay("「あいう」えお", Box(60));
+    EXPECT_EQ(LineTexts(closed), (Lines{"「あいう」えお"}));
+    EXPECT_FLOAT_EQ(closed.lines[0].width, 60);
+    EXPECT_FLOAT_EQ(closed.glyphs[1].rect.x, 5) << "the bracket's blank half before it closed up";
+    EXPECT_FLOAT_EQ(closed.glyphs.back().rect.x, 50);
+    EXPECT_EQ(LineTexts(Lay("「あ」いうましょう。", Box(80))), (Lines{"「あ」いうましょう。"}));
+    EXPECT_EQ(LineTexts(Lay("「あいう」えおか", Box(60))), (Lines{"「あいう」え", "おか"})) << "only for the last";
 
     TextLayout t = Lay("。。。。。。。", Box(30));
     for (const auto& line : LineTexts(t)) EXPECT_FALSE(line.empty()) << "a run of closing marks still moves on";
