@@ -102,4 +102,29 @@ TEST(BotSight, PlacesWhatTheMapShowsOnTheGround) {
     EXPECT_FALSE(Bot::PitchOf({"Avatar", "Player", 270, 480, 45.0}));
 }
 
+// A drag taken by a line over the map (the hungry player's line of effects) turns nothing: the far things stand
+// where they stood, and the turn must not be counted. A sixteenth of a turn moves them off the picture.
+TEST(BotSight, TellsAViewThatDidNotTurn) {
+    Bot::Screen before;
+    before.things = {{"Avatar", "Player", 270, 480, 45.0},
+                     {"chest", "MapObj", 401, 319, 343.0},
+                     {"enemy", "MapObj", 481, 318, 362.0},
+                     {"enemy", "MapObj", 278, 313, 458.0},
+                     {"tree", "MapObj", 46, 309, 579.0}};
+    EXPECT_TRUE(Bot::SameView(before, before));
+    Bot::Screen turned;
+    turned.things = {{"Avatar", "Player", 270, 480, 45.0},
+                     {"enemy", "MapObj", 60, 318, 362.0},
+                     {"chest", "MapObj", 130, 320, 336.0},
+                     {"enemy", "MapObj", 309, 311, 508.0}};
+    EXPECT_FALSE(Bot::SameView(before, turned));
+    // One far thing that happens to stand where another stood is no proof.
+    turned.things.push_back({"tree", "MapObj", 46, 309, 579.0});
+    EXPECT_FALSE(Bot::SameView(before, turned));
+    // Near things alone, or the figure, tell nothing: counted as a turn.
+    Bot::Screen near;
+    near.things = {{"Avatar", "Player", 270, 480, 45.0}, {"drop", "MapObj", 300, 500, 50.0}};
+    EXPECT_FALSE(Bot::SameView(near, near));
+}
+
 }  // namespace
