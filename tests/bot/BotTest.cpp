@@ -41,6 +41,7 @@ TEST(BotTactics, FleesWhatCannotBeWonOrGivesNothing) {
     struct Case {
         int level, toNext, enemyLevel;
         bool crowned, flee;
+        int strength = 0;
     };
     for (const Case c : {
              Case{2, 5, 3, false, false},  // one level up is a fair fight
@@ -55,8 +56,15 @@ TEST(BotTactics, FleesWhatCannotBeWonOrGivesNothing) {
              Case{4, 0, 4, true, true},  // at a gate level only the gate's boss does
              Case{9, 0, 10, true, true},
              Case{5, 0, 5, true, false},
+             // A weapon that fells it in four blows takes on three levels up, at the top a crowned one too
+             Case{5, 5, 8, false, false, 5043},
+             Case{5, 5, 9, false, true, 5043},
+             Case{5, 0, 8, true, false, 5043},
+             Case{5, 5, 7, true, true, 5043},   // below the top a crowned one above the player still is not
+             Case{5, 5, 8, false, true, 4000},  // five blows are too many
+             Case{9, 0, 10, true, true, 9000},
          })
-        EXPECT_EQ(Bot::WorthFleeing(c.level, c.toNext, c.enemyLevel, c.crowned), c.flee)
+        EXPECT_EQ(Bot::WorthFleeing(c.level, c.toNext, c.enemyLevel, c.crowned, c.strength), c.flee)
             << "level " << c.level << ", " << c.toNext << " to go, enemy " << c.enemyLevel
             << (c.crowned ? " crowned" : "");
 }

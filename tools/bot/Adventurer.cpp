@@ -282,7 +282,7 @@ bool Adventurer::Battle(const Screen& s) {
                 boss_ = w.text.substr(0, w.text.find(" LV."));
                 boss_.erase(0, boss_.find_first_not_of(' '));
             }
-            fleeing_ = !fightingBoss_ && WorthFleeing(level_, nextExp_.value_or(1), enemyLevel, crowned);
+            fleeing_ = !fightingBoss_ && WorthFleeing(level_, nextExp_.value_or(1), enemyLevel, crowned, strength_);
             std::fprintf(stderr, "bot: level %d, %d to the next, meets%s%s\n", level_, nextExp_.value_or(-1),
                          w.text.c_str(), fleeing_ ? ", and flees" : "");
         }
@@ -566,6 +566,7 @@ bool Adventurer::EquipStrongest(const Screen& s) {
                 player_.Wait(0.5);
             }
             weapon_ = name;
+            strength_ = bestStrength;
             Milestone("equipped " + name + ", strength " + std::to_string(bestStrength));
         }
     }
@@ -964,7 +965,7 @@ std::optional<double> Adventurer::Cost(const Known& k) const {
     // Unread from afar: below the top worth a walk at a fair guess; at the top, where only a few will do, the walk
     // goes on into new streets, whose enemies stand at the player's level, reading the labels as they come near.
     if (k.level == 0) return toNext <= 0 ? std::nullopt : std::optional<double>(length / 2.0);
-    if (WorthFleeing(level_, toNext, k.level, k.crowned)) return std::nullopt;
+    if (WorthFleeing(level_, toNext, k.level, k.crowned, strength_)) return std::nullopt;
     if (toNext <= 0) return length / 4.0;
     // Below the top, a crowned enemy fights harder for little more.
     if (k.crowned) return std::nullopt;

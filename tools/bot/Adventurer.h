@@ -107,6 +107,7 @@ class Adventurer {
     std::string takeItem_;
     int takeTries_ = 0;
     std::string weapon_;  // the name of the weapon in the hand
+    int strength_ = 0;    // its strength, once read from its row
     int wins_ = 0;
     int learnedAtLevel_ = 0;
     int potionsThisBattle_ = 0;
