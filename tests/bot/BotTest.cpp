@@ -56,10 +56,11 @@ TEST(BotTactics, FleesWhatCannotBeWonOrGivesNothing) {
              Case{4, 0, 4, true, true},  // at a gate level only the gate's boss does
              Case{9, 0, 10, true, true},
              Case{5, 0, 5, true, false},
-             // A weapon that fells it in four blows takes on three levels up, at the top a crowned one too
+             // A weapon that fells it in four blows takes on three levels up, and at the top a crowned one in three
              Case{5, 5, 8, false, false, 5043},
              Case{5, 5, 9, false, true, 5043},
-             Case{5, 0, 8, true, false, 5043},
+             Case{5, 0, 8, true, false, 7089},
+             Case{6, 0, 8, true, true, 6681},   // a crowned one must fall in three
              Case{5, 5, 7, true, true, 5043},   // below the top a crowned one above the player still is not
              Case{5, 5, 8, false, true, 4000},  // five blows are too many
              Case{9, 0, 10, true, true, 9000},

@@ -16,8 +16,10 @@ int BlowsFor(int enemyLevel, int strength) {
 bool WorthFleeing(int level, int toNext, int enemyLevel, bool crowned, int strength) {
     constexpr int kFewBlows = 4;
     constexpr int kMostAbove = 3;
+    // A crowned one fights with a gift of its own (it heals, strikes first, burns): it must fall a blow sooner.
+    const int fewBlows = crowned ? kFewBlows - 1 : kFewBlows;
     const bool dared =
-        enemyLevel <= level + 1 || (enemyLevel <= level + kMostAbove && BlowsFor(enemyLevel, strength) <= kFewBlows);
+        enemyLevel <= level + 1 || (enemyLevel <= level + kMostAbove && BlowsFor(enemyLevel, strength) <= fewBlows);
     if (toNext <= 0) {
         const bool gate = (level + 1) % 5 == 0;
         return gate || !crowned || enemyLevel < level || !dared;
