@@ -31,6 +31,7 @@ constexpr const char* kSword = "Apprentice's sword";
 constexpr const char* kPotion = "Healing Potion";
 constexpr const char* kHouseSeed = "House seed";
 constexpr const char* kRation = "Ration";
+constexpr double kLookForFoodEvery = 600.0;
 constexpr const char* kChest = "chest";
 constexpr const char* kDrop = "drop";
 // The strike skill that skill points buy: two blows in one turn, for a few points of will.
@@ -655,6 +656,8 @@ bool Adventurer::Eat(const Screen& s) {
     if (player_.Seconds() > fedAt_ + 5.0)
         for (const Widget& w : s.widgets)
             if (w.name == "EffectName" && w.text == "Hunger") hungry_ = true;
+    // With none left, the bag is looked at again now and then, for rations that fights dropped.
+    if (hungry_ && !rationsLeft_ && player_.Seconds() > fedAt_ + kLookForFoodEvery) rationsLeft_ = true;
     if (!hungry_ || !rationsLeft_) return false;
     // The bag's food, and the rations' row in it.
     auto rations = [this]() -> std::optional<Widget> {
@@ -673,8 +676,11 @@ bool Adventurer::Eat(const Screen& s) {
     if (!s.Named("InventoryButton")) return false;
     const std::optional<Widget> row = rations();
     if (!row) {
+        // The house's shops sell them: a sleep there, and a look at its shops.
         rationsLeft_ = false;
         rations_ = 0;
+        fedAt_ = player_.Seconds();
+        wantsSleep_ = true;
         Milestone("hungry, with no rations left");
         return true;
     }
