@@ -43,6 +43,7 @@ TEST(BotTactics, FleesWhatCannotBeWonOrGivesNothing) {
     struct Case {
         int level, toNext, enemyLevel;
         bool crowned, flee;
+        int strength = 0;
     };
     for (const Case c : {
              Case{2, 5, 3, false, false},  // one level up is a fair fight
@@ -57,8 +58,16 @@ TEST(BotTactics, FleesWhatCannotBeWonOrGivesNothing) {
              Case{4, 0, 4, true, true},  // at a gate level only the gate's boss does
              Case{9, 0, 10, true, true},
              Case{5, 0, 5, true, false},
+             // A weapon that fells it in four blows takes on three levels up, and at the top a crowned one in three
+             Case{5, 5, 8, false, false, 5043},
+             Case{5, 5, 9, false, true, 5043},
+             Case{5, 0, 8, true, false, 7089},
+             Case{6, 0, 8, true, true, 6681},   // a crowned one must fall in three
+             Case{5, 5, 7, true, true, 5043},   // below the top a crowned one above the player still is not
+             Case{5, 5, 8, false, true, 4000},  // five blows are too many
+             Case{9, 0, 10, true, true, 9000},
          })
-        EXPECT_EQ(Bot::WorthFleeing(c.level, c.toNext, c.enemyLevel, c.crowned), c.flee)
+        EXPECT_EQ(Bot::WorthFleeing(c.level, c.toNext, c.enemyLevel, c.crowned, c.strength), c.flee)
             << "level " << c.level << ", " << c.toNext << " to go, enemy " << c.enemyLevel
             << (c.crowned ? " crowned" : "");
 }
@@ -159,6 +168,31 @@ TEST(BotField, TellsWhatATapReaches) {
     EXPECT_EQ(Bot::Nearest(s, "FieldSlime")->x, 300);
     EXPECT_EQ(Bot::NearestStarting(s, "FieldSlimeK")->x, 200);
     EXPECT_EQ(Bot::Nearest(s, "LockableDoor"), nullptr);
+}
+
+// A drag taken by a line over the map (the hungry player's line of effects) turns nothing: the far things stand
+// where they stood, and the turn must not be counted. A sixteenth of a turn moves them off the picture.
+TEST(BotSight, TellsAViewThatDidNotTurn) {
+    Bot::Screen before;
+    before.things = {{"Avatar", "Player", 270, 480, 45.0},
+                     {"chest", "MapObj", 401, 319, 343.0},
+                     {"enemy", "MapObj", 481, 318, 362.0},
+                     {"enemy", "MapObj", 278, 313, 458.0},
+                     {"tree", "MapObj", 46, 309, 579.0}};
+    EXPECT_TRUE(Bot::SameView(before, before));
+    Bot::Screen turned;
+    turned.things = {{"Avatar", "Player", 270, 480, 45.0},
+                     {"enemy", "MapObj", 60, 318, 362.0},
+                     {"chest", "MapObj", 130, 320, 336.0},
+                     {"enemy", "MapObj", 309, 311, 508.0}};
+    EXPECT_FALSE(Bot::SameView(before, turned));
+    // One far thing that happens to stand where another stood is no proof.
+    turned.things.push_back({"tree", "MapObj", 46, 309, 579.0});
+    EXPECT_FALSE(Bot::SameView(before, turned));
+    // Near things alone, or the figure, tell nothing: counted as a turn.
+    Bot::Screen near;
+    near.things = {{"Avatar", "Player", 270, 480, 45.0}, {"drop", "MapObj", 300, 500, 50.0}};
+    EXPECT_FALSE(Bot::SameView(near, near));
 }
 
 }  // namespace

@@ -21,6 +21,7 @@ constexpr int kLabelsAside = 456;
 constexpr double kLowPitch = 8.0;
 constexpr int kTurnSteps = 16;
 constexpr int kTurnDrag = 75;
+constexpr int kTurnRow = 680;
 // A thing this near the figure can be tapped; one seen again this near where it was noted is the same thing.
 constexpr double kReach = 4.0;
 constexpr double kSame = 8.0;
@@ -30,6 +31,8 @@ constexpr double kExploreLeg = 600.0;
 constexpr const char* kSword = "Apprentice's sword";
 constexpr const char* kPotion = "Healing Potion";
 constexpr const char* kHouseSeed = "House seed";
+constexpr const char* kRation = "Ration";
+constexpr double kLookForFoodEvery = 600.0;
 constexpr const char* kChest = "chest";
 constexpr const char* kDrop = "drop";
 // The strike skill that skill points buy: two blows in one turn, for a few points of will.
@@ -75,6 +78,12 @@ const Widget* LabelOver(const Screen& s, const Thing& t) {
         if (!best || std::abs(t.y - w.y - 30) < std::abs(t.y - best->y - 30)) best = &w;
     }
     return best;
+}
+
+// A stack's row shows its count in brackets after the name, as "Ration (10)"; a single one shows none.
+int RationsIn(const std::string& text) {
+    const auto open = text.find('(');
+    return open == std::string::npos ? 1 : std::atoi(text.c_str() + open + 1);
 }
 
 std::optional<int> LevelIn(const std::string& text) {
@@ -202,7 +211,7 @@ void Adventurer::Step(const Screen& s) {
         return;
     }
     Sight(s);
-    if (Recover(s) || Notebook(s)) return;
+    if (Eat(s) || Recover(s) || Notebook(s)) return;
     // A look round every hundred metres, and at once for a boss just summoned.
     const bool bossSeen =
         std::any_of(known_.begin(), known_.end(), [](const Known& k) { return k.name == "level_boss"; });
@@ -275,7 +284,7 @@ bool Adventurer::Battle(const Screen& s) {
                 boss_.erase(0, boss_.find_first_not_of(' '));
             }
             fleeing_ = !fightingBoss_ && !homestead_.InDungeon() &&
-                       WorthFleeing(level_, nextExp_.value_or(1), enemyLevel, crowned);
+                       WorthFleeing(level_, nextExp_.value_or(1), enemyLevel, crowned, strength_);
             std::fprintf(stderr, "bot: level %d, %d to the next, meets%s%s\n", level_, nextExp_.value_or(-1),
                          w.text.c_str(), fleeing_ ? ", and flees" : "");
         }
@@ -559,6 +568,7 @@ bool Adventurer::EquipStrongest(const Screen& s) {
                 player_.Wait(0.5);
             }
             weapon_ = name;
+            strength_ = bestStrength;
             Milestone("equipped " + name + ", strength " + std::to_string(bestStrength));
         }
     }
@@ -643,6 +653,57 @@ bool Adventurer::Recover(const Screen& s) {
     return PlantHouse(s);
 }
 
+bool Adventurer::Eat(const Screen& s) {
+    // The panel shows one effect at a time and changes it every two seconds: hunger is noted when it shows, though
+    // not just after a meal, while the line still shows what it showed before.
+    if (player_.Seconds() > fedAt_ + 5.0)
+        for (const Widget& w : s.widgets)
+            if (w.name == "EffectName" && w.text == "Hunger") hungry_ = true;
+    // With none left, the bag is looked at again now and then, for rations that fights dropped.
+    if (hungry_ && !rationsLeft_ && player_.Seconds() > fedAt_ + kLookForFoodEvery) rationsLeft_ = true;
+    if (!hungry_ || !rationsLeft_) return false;
+    // The bag's food, and the rations' row in it.
+    auto rations = [this]() -> std::optional<Widget> {
+        if (const Widget* bag = player_.Look().Named("InventoryButton")) {
+            player_.Tap(*bag);
+            player_.Wait(1);
+        }
+        if (const Widget* food = player_.Look().Named("FoodButton")) {
+            player_.Tap(*food);
+            player_.Wait(0.5);
+        }
+        for (const Widget& w : player_.Look().widgets)
+            if (w.tappable && w.name == "IVItemNode" && w.text.starts_with(kRation)) return w;
+        return std::nullopt;
+    };
+    if (!s.Named("InventoryButton")) return false;
+    const std::optional<Widget> row = rations();
+    if (!row) {
+        // The house's shops sell them: a sleep there, and a look at its shops.
+        rationsLeft_ = false;
+        rations_ = 0;
+        fedAt_ = player_.Seconds();
+        wantsSleep_ = true;
+        Milestone("hungry, with no rations left");
+        return true;
+    }
+    const int before = RationsIn(row->text);
+    player_.Tap(*row);
+    player_.Wait(0.5);
+    const Widget* use = player_.Look().Showing("Use");
+    if (!use) return true;
+    // Eaten, rations fill the stomach, as many as it takes; the bag closes.
+    player_.Tap(*use);
+    player_.Wait(1);
+    hungry_ = false;
+    fedAt_ = player_.Seconds();
+    const std::optional<Widget> left = rations();
+    rations_ = left ? RationsIn(left->text) : 0;
+    Milestone("hungry: ate " + std::to_string(before - rations_) + " rations, " + std::to_string(rations_) + " left");
+    // The bag closes on the next look, with the map's own close button.
+    return true;
+}
+
 bool Adventurer::PlantHouse(const Screen& s) {
     const Widget* bag = s.Named("InventoryButton");
     if (!bag) return false;
@@ -702,6 +763,7 @@ bool Adventurer::EnterHouse(const Screen& s) {
 
 void Adventurer::House(const Screen& s) {
     houseTaps_ = 0;
+    if (BuyRations(s)) return;
     if (wantsSleep_) {
         if (const Widget* sleep = s.Showing("Sleep")) {
             player_.Tap(*sleep);
@@ -721,11 +783,72 @@ void Adventurer::House(const Screen& s) {
     }
     if (homestead_.Step(s, Me())) return;
     if (const Widget* back = s.Showing("Back to the world map")) {
+        shopped_ = false;
         player_.Tap(*back);
         player_.Wait(2);
         return;
     }
     player_.Wait(0.5);
+}
+
+bool Adventurer::BuyRations(const Screen& s) {
+    // A meal from hungry takes about eight rations, which fill the stomach.
+    constexpr int kRationsWanted = 16;
+    constexpr int kHeartCoinsEach = 100;
+    if (shopped_ || rations_ >= kRationsWanted || wantsSleep_ || !s.Showing("Heart shop")) return false;
+    shopped_ = true;
+    const int before = rations_;
+    // The heart shop sells as many as its count says, for the coins that walking brings.
+    if (const Widget* open = s.Showing("Heart shop")) {
+        player_.Tap(*open);
+        player_.Wait(1);
+        const Screen window = player_.Look();
+        const Widget* coins = window.Shown("CoinAmount");
+        const int count =
+            std::min(coins ? std::atoi(coins->text.c_str()) / kHeartCoinsEach : 0, kRationsWanted - rations_);
+        if (const Widget* product = window.Showing("Ration 100HC"); product && count > 0) {
+            player_.Tap(*product);
+            player_.Wait(0.3);
+            for (int i = 1; i < count; ++i) {
+                const Widget* more = player_.Look().Showing("+");
+                if (!more) break;
+                player_.Tap(*more);
+            }
+            if (const Widget* buy = player_.Look().Showing("Buy")) {
+                player_.Tap(*buy);
+                player_.Wait(1);
+                rations_ += count;
+            }
+        }
+        if (const Widget* close = player_.Look().Named("CloseButton")) player_.Tap(*close);
+        player_.Wait(1);
+    }
+    // The stone shop sells one a purchase, for the rare stones that quests give; it says when they run short.
+    if (const Widget* open = player_.Look().Showing("Stone shop"); open && rations_ < kRationsWanted) {
+        player_.Tap(*open);
+        player_.Wait(1);
+        while (rations_ < kRationsWanted) {
+            const Screen window = player_.Look();
+            const Widget* product = window.Showing("Ration 10RS");
+            if (!product) break;
+            player_.Tap(*product);
+            player_.Wait(0.3);
+            const Screen chosen = player_.Look();
+            const Widget* buy = chosen.Showing("Buy these");
+            if (!buy || chosen.Saying("not enough") || chosen.Saying("Not enough")) break;
+            player_.Tap(*buy);
+            player_.Wait(1);
+            if (player_.Look().Saying("enough")) break;
+            ++rations_;
+        }
+        if (const Widget* close = player_.Look().Named("CloseButton")) player_.Tap(*close);
+        player_.Wait(1);
+    }
+    if (rations_ > before) {
+        rationsLeft_ = true;
+        Milestone("bought " + std::to_string(rations_ - before) + " rations in the house");
+    }
+    return true;
 }
 
 bool Adventurer::Notebook(const Screen& s) {
@@ -819,6 +942,7 @@ bool Adventurer::Hunt(const Screen& s) {
         return true;
     }
     // Gone from where it stood.
+    std::fprintf(stderr, "bot: the %s is gone from where it was seen\n", target->name.c_str());
     Forget(target->id);
     return true;
 }
@@ -851,7 +975,7 @@ std::optional<double> Adventurer::Cost(const Known& k) const {
     // Unread from afar: below the top worth a walk at a fair guess; at the top, where only a few will do, the walk
     // goes on into new streets, whose enemies stand at the player's level, reading the labels as they come near.
     if (k.level == 0) return toNext <= 0 ? std::nullopt : std::optional<double>(length / 2.0);
-    if (WorthFleeing(level_, toNext, k.level, k.crowned)) return std::nullopt;
+    if (WorthFleeing(level_, toNext, k.level, k.crowned, strength_)) return std::nullopt;
     if (toNext <= 0) return length / 4.0;
     // Below the top, a crowned enemy fights harder for little more.
     if (k.crowned) return std::nullopt;
@@ -894,9 +1018,11 @@ void Adventurer::Sight(const Screen& s) {
 
 void Adventurer::LookAround() {
     lookedAroundAt_ = here_;
+    Screen before = player_.Look();
     for (int i = 0; i < kTurnSteps; ++i) {
-        // Low on the screen, below the figure, where the drag turns the view and taps nothing on the map.
-        player_.Drag(200, 760, 200 + kTurnDrag, 760);
+        // Below the figure, where the drag turns the view and taps nothing on the map, and above the line of timed
+        // effects over the main buttons, which takes a drag begun on it.
+        player_.Drag(200, kTurnRow, 200 + kTurnDrag, kTurnRow);
         view_.yaw = std::fmod(view_.yaw + 360.0 / kTurnSteps, 360.0);
         const Screen s = player_.Look();
         if (s.scene != "Main" || s.Named("AttackButton") || !s.Named("InventoryButton")) {
@@ -906,7 +1032,19 @@ void Adventurer::LookAround() {
             std::fprintf(stderr, "bot: the look round stops at%s\n", shown.c_str());
             return;
         }
+        if (SameView(before, s)) {
+            // The drag turned nothing, taken by something on the screen: the view, and what is known of its turn,
+            // stay as they were. Counted as a turn, every place seen after would lie a sixteenth round from where
+            // it is, and the walks to them would find nothing.
+            std::string shown;
+            for (const Widget& w : s.widgets)
+                if (!w.text.empty() && std::abs(w.y - kTurnRow) < 60) shown += " | " + w.name + " " + w.text;
+            std::fprintf(stderr, "bot: the view did not turn under%s\n", shown.c_str());
+            view_.yaw = std::fmod(view_.yaw + 360.0 - 360.0 / kTurnSteps, 360.0);
+            return;
+        }
         Sight(s);
+        before = s;
     }
 }
 

@@ -39,6 +39,9 @@ class Adventurer {
     bool AfterBattle(const Screen& s);
     // Out of a fight and low on health: the heal skill, else a sleep in the house; the potions wait for the boss.
     bool Recover(const Screen& s);
+    // Hungry, as the panel's line of effects says, or before a gate's boss: the bag's rations, eaten. Hunger cuts
+    // every blow to a third.
+    bool Eat(const Screen& s);
     // Skill points left over go on the strike skill in the learning window, a level at a time.
     bool LearnSkills(const Screen& s);
     // In a gate boss's fight, a double blow while the will lasts; true when it was struck.
@@ -55,6 +58,8 @@ class Adventurer {
     bool PlantHouse(const Screen& s);
     bool EnterHouse(const Screen& s);
     void House(const Screen& s);
+    // In the house, with few rations left: as many as the heart coins and the rare stones buy, from the two shops.
+    bool BuyRations(const Screen& s);
     bool Notebook(const Screen& s);
     bool Hunt(const Screen& s);
     // Turns the view once round, a sixteenth at a time, noting what stands about.
@@ -93,6 +98,10 @@ class Adventurer {
     bool wantsSleep_ = false;
     bool slept_ = false;
     bool potionsLeft_ = true;
+    bool hungry_ = false;
+    bool rationsLeft_ = true;
+    int rations_ = 10;      // the first-start kit's
+    bool shopped_ = false;  // in the house this visit
     bool strikes_ = false;  // the strike skill is learned
     bool lootTaken_ = false;
     bool bagFull_ = false;
@@ -101,6 +110,7 @@ class Adventurer {
     std::string takeItem_;
     int takeTries_ = 0;
     std::string weapon_;  // the name of the weapon in the hand
+    int strength_ = 0;    // its strength, once read from its row
     int wins_ = 0;
     int learnedAtLevel_ = 0;
     int potionsThisBattle_ = 0;
@@ -119,6 +129,7 @@ class Adventurer {
     double nextBagLook_ = 0.0;
     double nextSleep_ = 0.0;
     double houseAt_ = 0.0;
+    double fedAt_ = -1e9;
 };
 
 }  // namespace Bot

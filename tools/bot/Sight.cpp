@@ -1,6 +1,7 @@
 #include "tools/bot/Sight.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 
 namespace Bot {
@@ -52,6 +53,24 @@ Spot SeenAt(const Thing& t, const View& view) {
     const double side = ahead * right;
     const double yaw = Radians(view.yaw);
     return {forward * std::cos(yaw) - side * std::sin(yaw), forward * std::sin(yaw) + side * std::cos(yaw)};
+}
+
+bool SameView(const Screen& before, const Screen& after) {
+    constexpr double kFar = 80.0;
+    constexpr int kFewest = 3;
+    int far = 0;
+    int same = 0;
+    for (const Thing& t : before.things) {
+        if (t.kind != "MapObj" || t.distance < kFar) continue;
+        ++far;
+        for (const Thing& u : after.things) {
+            if (u.name == t.name && std::abs(u.x - t.x) <= 2 && std::abs(u.y - t.y) <= 2) {
+                ++same;
+                break;
+            }
+        }
+    }
+    return far >= kFewest && same * 2 > far;
 }
 
 }  // namespace Bot

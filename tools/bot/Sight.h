@@ -29,4 +29,9 @@ Spot SeenAt(const Thing& t, const View& view);
 // camera's target to tell.
 std::optional<double> PitchOf(const Thing& t);
 
+// Whether a turn of the view left it as it stood: most of the things on the ground far off show at the same points
+// of both pictures (a turn of a sixteenth moves each by most of the picture's width). Too few far things tell
+// nothing, and count as a turn.
+bool SameView(const Screen& before, const Screen& after);
+
 }  // namespace Bot

@@ -6,12 +6,25 @@
 
 namespace Bot {
 
-bool WorthFleeing(int level, int toNext, int enemyLevel, bool crowned) {
+int BlowsFor(int enemyLevel, int strength) {
+    // An enemy's health: 25 a level up to level 10, 70 a level above.
+    const int health = enemyLevel <= 10 ? 25 * enemyLevel : 70 * enemyLevel;
+    const int blow = std::max(1, strength / 100);
+    return (health + blow - 1) / blow;
+}
+
+bool WorthFleeing(int level, int toNext, int enemyLevel, bool crowned, int strength) {
+    constexpr int kFewBlows = 4;
+    constexpr int kMostAbove = 3;
+    // A crowned one fights with a gift of its own (it heals, strikes first, burns): it must fall a blow sooner.
+    const int fewBlows = crowned ? kFewBlows - 1 : kFewBlows;
+    const bool dared =
+        enemyLevel <= level + 1 || (enemyLevel <= level + kMostAbove && BlowsFor(enemyLevel, strength) <= fewBlows);
     if (toNext <= 0) {
         const bool gate = (level + 1) % 5 == 0;
-        return gate || !crowned || enemyLevel < level || enemyLevel > level + 1;
+        return gate || !crowned || enemyLevel < level || !dared;
     }
-    return enemyLevel > level + 1 || (crowned && enemyLevel > level);
+    return !dared || (crowned && enemyLevel > level);
 }
 
 int ExperienceFor(int level, int enemyLevel) {

@@ -68,6 +68,7 @@ int main(int argc, char** argv) {
     Bot::Adventurer adventurer(player, targetLevel);
     const bool reached = adventurer.Play(maxHours * 3600.0);
     std::printf("game time %.0f s (%.1f h)\n", player.Seconds(), player.Seconds() / 3600.0);
+    std::printf("frames that waited on the machine: %lld\n", runner.WaitingFrames());
     runner.Finish();
     return reached && !player.Failed() && runner.ExitStatus() == 0 ? 0 : 1;
 }

@@ -144,11 +144,13 @@ void ScriptRunner::Advance(int frames) {
         auto begin = std::chrono::steady_clock::now();
         double seconds = app_->Frame();
         stats_.Add(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count());
-        if (seconds > 0.0)
+        if (seconds > 0.0) {
             ++passed;
-        else
+        } else {
             // Waiting on a request or a load: let it get on without spinning.
+            ++waitingFrames_;
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
     }
 }
 

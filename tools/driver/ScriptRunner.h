@@ -26,6 +26,9 @@ class ScriptRunner {
     int ExitStatus() const;
     // Reports of missing resources and terms since the runner was made, less those the script expected.
     int UnexpectedMissingCount() const;
+    // The frames run without game time while the game waited on an answer, a map tile or a path build longer than
+    // the driver waits for one; their number follows the machine's speed, not the script.
+    long long WaitingFrames() const { return waitingFrames_; }
     void Finish();
 
   private:
@@ -84,6 +87,7 @@ class ScriptRunner {
     bool drawEveryFrame_ = false;
     int failures_ = 0;
     FrameStats stats_;
+    long long waitingFrames_ = 0;
     // The map's rows as "world keep" saw them; it outlives a restart.
     std::optional<std::vector<std::vector<std::string>>> keptRows_;
     // The exceptions logged before the runner was, which are not the script's.
