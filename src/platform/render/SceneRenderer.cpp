@@ -25,7 +25,7 @@ constexpr GLsizei kInstanceStride = kInstanceFloats * sizeof(float);
 constexpr float kWideBlobRadius = 6.0f;
 constexpr std::size_t kWideBlobsAtMost = 8;
 // Their grid's cells are about this wide, and there are at most this many along a side.
-constexpr float kWideBlobCell = 1.0f;
+constexpr float kWideBlobCell = 2.0f;
 constexpr int kWideBlobCellsAtMost = 64;
 
 GLuint TextureId(const SharedTexture& texture) {
