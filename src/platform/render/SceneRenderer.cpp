@@ -21,6 +21,12 @@ namespace {
 constexpr int kInstanceFloats = 24;  // model rows 12, tint 4, emission 4, extra 4
 constexpr GLuint kInstanceAttributes = 6;
 constexpr GLsizei kInstanceStride = kInstanceFloats * sizeof(float);
+// Blobs of this radius and wider are drawn together in one pass, at most this many of them.
+constexpr float kWideBlobRadius = 6.0f;
+constexpr std::size_t kWideBlobsAtMost = 8;
+// Their grid's cells are about this wide, and there are at most this many along a side.
+constexpr float kWideBlobCell = 2.0f;
+constexpr int kWideBlobCellsAtMost = 64;
 
 GLuint TextureId(const SharedTexture& texture) {
     auto* gl = dynamic_cast<const GlTexture*>(texture.get());
@@ -79,9 +85,10 @@ SceneRenderer::SceneRenderer() {
     mesh_[3].program = Gl::BuildProgramOrLog("cut-away mesh", kMeshVertex, cutFragment.c_str());
     sky_ = Gl::BuildProgramOrLog("sky", kSkyVertex, kSkyFragment);
     shadow_ = Gl::BuildProgramOrLog("shadow", kShadowVertex, kShadowFragment);
+    shadowField_ = Gl::BuildProgramOrLog("shadow field", kShadowFieldVertex, kShadowFieldFragment);
     particle_ = Gl::BuildProgramOrLog("particle", kParticleVertex, kParticleFragment);
     if (!mesh_[0].program || !mesh_[1].program || !mesh_[2].program || !mesh_[3].program || !sky_ || !shadow_ ||
-        !particle_) {
+        !shadowField_ || !particle_) {
         mesh_[0].program.Reset();
         return;
     }
@@ -272,6 +279,7 @@ void SceneRenderer::Collect(const std::vector<MeshRenderer*>& renderers, const S
     outlined_.clear();
     transparent_.clear();
     shadowData_.clear();
+    wideBlobs_.clear();
     const Atmosphere& air = Atmosphere::Current();
     for (const MeshRenderer* r : renderers) {
         const Object& owner = r->Owner();
@@ -303,9 +311,12 @@ void SceneRenderer::Collect(const std::vector<MeshRenderer*>& renderers, const S
                 bool seen = true;
                 for (const auto& plane : planes_)
                     if (glm::dot(glm::vec3(plane), ground) + plane.w < -reach) seen = false;
-                if (seen && fade > 0.0f) {
-                    const float values[] = {ground.x, ground.y, ground.z, footprint * 1.5f,
-                                            air.shadowOpacity * alpha * fade};
+                const float blob = footprint * 1.5f;
+                const float opacity = air.shadowOpacity * alpha * fade;
+                if (seen && fade > 0.0f && blob >= kWideBlobRadius && wideBlobs_.size() < kWideBlobsAtMost) {
+                    wideBlobs_.emplace_back(ground.x, ground.z, blob, opacity);
+                } else if (seen && fade > 0.0f) {
+                    const float values[] = {ground.x, ground.y, ground.z, blob, opacity};
                     shadowData_.insert(shadowData_.end(), std::begin(values), std::end(values));
                 }
             }
@@ -559,15 +570,42 @@ void SceneRenderer::DrawSky(const SceneView& view) {
 }
 
 void SceneRenderer::DrawShadows(const SceneView& view, const SceneOptions& options) {
-    if (shadowData_.empty()) return;
     const Atmosphere& air = Atmosphere::Current();
+    const glm::mat4 viewProjection = view.projection * view.view;
+    const bool fog = options.fog && air.fog && air.fogEnd > air.fogStart;
+    const float fogScale = fog ? 1.0f / (air.fogEnd - air.fogStart) : 0.0f;
+    if (!wideBlobs_.empty()) {
+        // One grid on the ground round all the wide blobs.
+        glm::vec4 rect(std::numeric_limits<float>::max(), std::numeric_limits<float>::max(),
+                       std::numeric_limits<float>::lowest(), std::numeric_limits<float>::lowest());
+        for (const glm::vec4& blob : wideBlobs_) {
+            rect = glm::vec4(std::min(rect.x, blob.x - blob.z), std::min(rect.y, blob.y - blob.z),
+                             std::max(rect.z, blob.x + blob.z), std::max(rect.w, blob.y + blob.z));
+        }
+        const GLuint p = shadowField_.Id();
+        glUseProgram(p);
+        glUniformMatrix4fv(glGetUniformLocation(p, "uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
+        glUniform4fv(glGetUniformLocation(p, "uRect"), 1, &rect[0]);
+        glUniform1f(glGetUniformLocation(p, "uGround"), air.groundHeight + 0.015f);
+        glUniform4fv(glGetUniformLocation(p, "uBlobs"), static_cast<GLsizei>(wideBlobs_.size()), &wideBlobs_[0][0]);
+        glUniform1i(glGetUniformLocation(p, "uCount"), static_cast<GLint>(wideBlobs_.size()));
+        glUniform3fv(glGetUniformLocation(p, "uShadowColor"), 1, &air.shadowColor[0]);
+        glUniform2f(glGetUniformLocation(p, "uFog"), air.fogStart, fogScale);
+        auto cells = [](float length) {
+            return std::clamp(static_cast<int>(std::ceil(length / kWideBlobCell)), 1, kWideBlobCellsAtMost);
+        };
+        const int columns = cells(rect.z - rect.x), rows = cells(rect.w - rect.y);
+        glUniform2f(glGetUniformLocation(p, "uCells"), static_cast<float>(columns), static_cast<float>(rows));
+        glBindVertexArray(emptyVao_.Id());
+        glDrawArrays(GL_TRIANGLES, 0, columns * rows * 6);
+        ++stats_.drawCalls;
+    }
+    if (shadowData_.empty()) return;
     const GLuint p = shadow_.Id();
     glUseProgram(p);
-    const glm::mat4 viewProjection = view.projection * view.view;
     glUniformMatrix4fv(glGetUniformLocation(p, "uViewProjection"), 1, GL_FALSE, &viewProjection[0][0]);
     glUniform3fv(glGetUniformLocation(p, "uShadowColor"), 1, &air.shadowColor[0]);
-    const bool fog = options.fog && air.fog && air.fogEnd > air.fogStart;
-    glUniform2f(glGetUniformLocation(p, "uFog"), air.fogStart, fog ? 1.0f / (air.fogEnd - air.fogStart) : 0.0f);
+    glUniform2f(glGetUniformLocation(p, "uFog"), air.fogStart, fogScale);
     glBindBuffer(GL_ARRAY_BUFFER, shadowInstances_.Id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shadowData_.size() * sizeof(float)), shadowData_.data(),
                  GL_STREAM_DRAW);

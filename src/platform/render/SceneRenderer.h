@@ -89,6 +89,7 @@ class SceneRenderer {
     MeshProgram mesh_[4];  // plain colours, textured, outline hulls, plain colours cut away round the sight
     Gl::Program sky_;
     Gl::Program shadow_;
+    Gl::Program shadowField_;  // the wide blobs together
     Gl::Program particle_;
     Gl::VertexArray emptyVao_;
     Gl::VertexArray shadowVao_;
@@ -111,6 +112,7 @@ class SceneRenderer {
     std::size_t rimmedAll_ = 0;
     std::vector<float> instanceData_;
     std::vector<float> shadowData_;
+    std::vector<glm::vec4> wideBlobs_;  // x and z of the centre, the radius, the opacity
     std::vector<float> particleData_;
     std::vector<const ParticleSystem*> particleOrder_;
     std::size_t instanceCapacity_ = 0;

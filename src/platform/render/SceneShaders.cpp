@@ -165,6 +165,42 @@ void main() {
 }
 )";
 
+// The blobs too wide to be a contact shadow (a long wall's), all in one pass over a grid on the ground under them.
+// Sharing one colour, blobs blended one over another leave what one blend of their combined opacity leaves, in any
+// order; and as they fade over metres, their opacity is worked out at the grid's corners and carried between them.
+const char* const kShadowFieldVertex = R"(
+uniform mat4 uViewProjection;
+uniform vec4 uRect;  // x and z from, x and z to
+uniform float uGround;
+uniform vec2 uCells;
+uniform vec4 uBlobs[8];  // x and z of the centre, the radius, the opacity
+uniform int uCount;
+uniform vec2 uFog;
+out float vOpacity;
+const vec2 kCorners[6] = vec2[6](vec2(0, 0), vec2(1, 0), vec2(0, 1), vec2(0, 1), vec2(1, 0), vec2(1, 1));
+void main() {
+    int cell = gl_VertexID / 6;
+    int columns = int(uCells.x);
+    vec2 grid = vec2(float(cell % columns), float(cell / columns)) + kCorners[gl_VertexID % 6];
+    vec2 ground = mix(uRect.xy, uRect.zw, grid / uCells);
+    gl_Position = uViewProjection * vec4(ground.x, uGround, ground.y, 1.0);
+    float fog = clamp((gl_Position.w - uFog.x) * uFog.y, 0.0, 1.0);
+    float through = 1.0;
+    for (int i = 0; i < uCount; ++i) {
+        float r = length((ground - uBlobs[i].xy) / uBlobs[i].z);
+        through *= 1.0 - uBlobs[i].w * (1.0 - smoothstep(0.35, 1.0, r)) * (1.0 - fog);
+    }
+    vOpacity = 1.0 - through;
+}
+)";
+
+const char* const kShadowFieldFragment = R"(
+in float vOpacity;
+uniform vec3 uShadowColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(uShadowColor, vOpacity); }
+)";
+
 // Billboards: each instance is one particle, xyz its centre and w its size; the corners face the camera.
 const char* const kParticleVertex = R"(
 layout(location = 0) in vec2 aCorner;

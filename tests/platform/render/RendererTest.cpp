@@ -166,6 +166,31 @@ TEST_F(SceneTest, ShadowsDarkenTheGroundBeneathACaster) {
     EXPECT_LT(dark.g, bright.g - 20) << "the soft shadow reaches past the box's foot";
 }
 
+TEST_F(SceneTest, WideShadowsOfLongWallsDarkenTheGroundTogether) {
+    // A long wall's blob is far wider than a contact shadow; where two such blobs overlap, the ground keeps what
+    // passes through both, as if each had been laid over the other.
+    camera_->Owner().SetPosition({0, 6, -6});
+    camera_->Owner().LookAt({0, 0, 0});
+    auto& ground = Add("ground", Box({40, 0.01f, 40}, {0.6f, 0.8f, 0.4f, 1}), {0, -0.005f, 0});
+    ground.Material().lit = false;
+    const Atmosphere& air = Atmosphere::Current();
+    // The origin lies 6 m from each wall's middle, two thirds of the way out of its blob 9 m wide.
+    const float t = (6.0f / 9.0f - 0.35f) / 0.65f;
+    const float a = air.shadowOpacity * (1.0f - t * t * (3.0f - 2.0f * t));
+    auto expected = [&](float through) {
+        const glm::vec3 c = glm::vec3(0.6f, 0.8f, 0.4f) * through + air.shadowColor * (1.0f - through);
+        return glm::ivec3(glm::round(c * 255.0f));
+    };
+    const glm::vec3 at = camera_->WorldToScreen({0, 0, 0}, {540, 960});
+    const int x = static_cast<int>(at.x), y = 960 - static_cast<int>(at.y);
+    auto& north = Add("north wall", Box({12, 1, 0.3f}, {1, 1, 1, 1}), {0, 0.5f, 6});
+    north.Material().castsShadow = true;
+    EXPECT_TRUE(Near(PixelAt(Frame(), x, y), expected(1.0f - a), 3)) << "one wall";
+    auto& east = Add("east wall", Box({0.3f, 1, 12}, {1, 1, 1, 1}), {6, 0.5f, 0});
+    east.Material().castsShadow = true;
+    EXPECT_TRUE(Near(PixelAt(Frame(), x, y), expected((1.0f - a) * (1.0f - a)), 3)) << "two walls";
+}
+
 TEST_F(SceneTest, PainterDrawsOnTopWithinItsClip) {
     auto& quad = Add("quad", Square(2.0f), {0, 0, 0});
     quad.Material().lit = false;
