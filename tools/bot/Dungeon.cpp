@@ -101,11 +101,7 @@ bool DungeonRunner::Step(const Screen& s, const Standing& me) {
     }
     if (leaving_) return Leave(s);
     if (++steps_ > kMostSteps) {
-        leaving_ = true;
-        walks_ = 0;
-        nextTry_ = player_.Seconds() + kRetryAfter;
-        Milestone(player_, "found no way to the dungeon's master; going home");
-        return true;
+        return GiveUp("found no way to the dungeon's master; going home");
     }
     // The locked door on the way, before whatever shows beyond it: its lock is picked in the sum game that its menu
     // opens, and it is gone once open.
@@ -141,15 +137,19 @@ bool DungeonRunner::Step(const Screen& s, const Standing& me) {
     }
     // Nothing to do in view: on north, where the halls lead to the master.
     if (++walks_ > kBlindWalks) {
-        leaving_ = true;
-        walks_ = 0;
-        nextTry_ = player_.Seconds() + kRetryAfter;
-        Milestone(player_, "found nothing more ahead in the dungeon; going home");
-        return true;
+        return GiveUp("found nothing more ahead in the dungeon; going home");
     }
     player_.Tap(270, 300);
     player_.Tap(270, 300);
     player_.Wait(3);
+    return true;
+}
+
+bool DungeonRunner::GiveUp(const std::string& why) {
+    leaving_ = true;
+    walks_ = 0;
+    nextTry_ = player_.Seconds() + kRetryAfter;
+    Milestone(player_, why);
     return true;
 }
 

@@ -34,6 +34,8 @@ class DungeonRunner {
   private:
     // Out by the stairs, or through the dungeon's back button, and home.
     bool Leave(const Screen& s);
+    // Gives this try up, saying why: the bot goes home and comes back later.
+    bool GiveUp(const std::string& why);
 
     Player& player_;
     bool inside_ = false;

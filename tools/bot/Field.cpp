@@ -1,6 +1,7 @@
 #include "tools/bot/Field.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace Bot {
 namespace {
@@ -61,6 +62,27 @@ bool Choose(Player& player, const Thing& t, std::string_view choice, double wait
     }
     if (const Widget* close = menu.Named("CloseButton")) player.Tap(*close);
     player.Wait(0.5);
+    return false;
+}
+
+bool TapThrough(Player& player, std::initializer_list<std::string_view> buttons, int looks) {
+    for (int i = 0; i < looks; ++i) {
+        const Screen s = player.Look();
+        if (const Widget* close = s.Showing("Close")) {
+            player.Tap(*close);
+            player.Wait(0.5);
+            continue;
+        }
+        for (auto b = std::rbegin(buttons); b != std::rend(buttons); ++b) {
+            const Widget* button = s.Showing(*b);
+            if (!button) continue;
+            player.Tap(*button);
+            const bool last = b == std::rbegin(buttons);
+            player.Wait(last ? 1.0 : 0.5);
+            if (last) return true;
+            break;
+        }
+    }
     return false;
 }
 

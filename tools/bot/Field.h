@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string_view>
 
 #include "tools/bot/Player.h"
@@ -21,5 +22,9 @@ const Thing* NearestStarting(const Screen& s, std::string_view prefix);
 // Taps the thing and then the choice of its menu named so ("interact_warp"), and waits that long for it; false when
 // the menu did not offer it, and the menu is closed again.
 bool Choose(Player& player, const Thing& t, std::string_view choice, double wait);
+
+// Works an item window's buttons in turn ("Place", then "Place here"), a later one first where both show, tapping
+// away the help page that a first use shows; looks at most that often. True once the last button was tapped.
+bool TapThrough(Player& player, std::initializer_list<std::string_view> buttons, int looks);
 
 }  // namespace Bot

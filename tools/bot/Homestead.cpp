@@ -146,24 +146,9 @@ bool Homestead::PlaceDevice() {
         player_.Tap(*row);
         player_.Wait(0.5);
         // The first thing that could be set down shows how, the first time.
-        for (int i = 0; i < 4; ++i) {
-            const Screen item = player_.Look();
-            if (const Widget* close = item.Showing("Close")) {
-                player_.Tap(*close);
-                player_.Wait(0.5);
-                continue;
-            }
-            if (const Widget* here = item.Showing("Place here")) {
-                player_.Tap(*here);
-                player_.Wait(1);
-                if (!everPlaced_) Milestone(player_, "house device placed: " + name + ", in the farm");
-                everPlaced_ = true;
-                break;
-            }
-            if (const Widget* place = item.Showing("Place")) {
-                player_.Tap(*place);
-                player_.Wait(0.5);
-            }
+        if (TapThrough(player_, {"Place", "Place here"}, 4)) {
+            if (!everPlaced_) Milestone(player_, "house device placed: " + name + ", in the farm");
+            everPlaced_ = true;
         }
     }
     // The bag is left showing everything again, as the other looks into it expect.
@@ -207,21 +192,10 @@ bool Homestead::Plant(const Screen& s) {
     const std::string name = seed->text;
     player_.Tap(*seed);
     player_.Wait(0.5);
-    for (int i = 0; i < 3; ++i) {
-        const Screen item = player_.Look();
-        if (const Widget* close = item.Showing("Close")) {
-            player_.Tap(*close);
-            player_.Wait(0.5);
-            continue;
-        }
-        if (const Widget* plant = item.Showing("Plant")) {
-            player_.Tap(*plant);
-            player_.Wait(1);
-            if (!everPlanted_) Milestone(player_, "crop planted: " + name + ", in the farm");
-            everPlanted_ = true;
-            lookedForSeed_ = false;  // the next mound may take another
-        }
-        break;
+    if (TapThrough(player_, {"Plant"}, 3)) {
+        if (!everPlanted_) Milestone(player_, "crop planted: " + name + ", in the farm");
+        everPlanted_ = true;
+        lookedForSeed_ = false;  // the next mound may take another
     }
     return true;
 }

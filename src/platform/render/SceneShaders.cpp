@@ -102,6 +102,16 @@ void main() {
 }
 )";
 
+// The corner a vertex stands on in a grid of cells drawn without vertex data: six vertices, two triangles, a cell,
+// row by row.
+#define HM_GRID_CORNER                                                                                            \
+    "const vec2 kCorners[6] = vec2[6](vec2(0, 0), vec2(1, 0), vec2(0, 1), vec2(0, 1), vec2(1, 0), vec2(1, 1));\n" \
+    "vec2 GridCorner(vec2 cells) {\n"                                                                             \
+    "    int cell = gl_VertexID / 6;\n"                                                                           \
+    "    int columns = int(cells.x);\n"                                                                           \
+    "    return vec2(float(cell % columns), float(cell / columns)) + kCorners[gl_VertexID % 6];\n"                \
+    "}\n"
+
 // A grid over the whole screen at the far plane, so that only pixels nothing covers are shaded. The gradient is
 // worked out at the grid's corners: it is smooth enough that the fragments only have to fill in.
 const char* const kSkyVertex = R"(
@@ -113,11 +123,9 @@ uniform vec3 uFogColor;
 uniform vec3 uTint;  // the sky's tint; 0.5 grey leaves its colours as they are
 uniform vec2 uCells;
 out vec3 vColor;
-const vec2 kCorners[6] = vec2[6](vec2(0, 0), vec2(1, 0), vec2(0, 1), vec2(0, 1), vec2(1, 0), vec2(1, 1));
+)" HM_GRID_CORNER R"(
 void main() {
-    int cell = gl_VertexID / 6;
-    int columns = int(uCells.x);
-    vec2 grid = vec2(float(cell % columns), float(cell / columns)) + kCorners[gl_VertexID % 6];
+    vec2 grid = GridCorner(uCells);
     vec2 ndc = grid / uCells * 2.0 - 1.0;
     vec4 far = uInverseViewProjection * vec4(ndc, 1.0, 1.0);
     vec3 direction = normalize(far.xyz / far.w - uCamera);
@@ -177,11 +185,9 @@ uniform vec4 uBlobs[8];  // x and z of the centre, the radius, the opacity
 uniform int uCount;
 uniform vec2 uFog;
 out float vOpacity;
-const vec2 kCorners[6] = vec2[6](vec2(0, 0), vec2(1, 0), vec2(0, 1), vec2(0, 1), vec2(1, 0), vec2(1, 1));
+)" HM_GRID_CORNER R"(
 void main() {
-    int cell = gl_VertexID / 6;
-    int columns = int(uCells.x);
-    vec2 grid = vec2(float(cell % columns), float(cell / columns)) + kCorners[gl_VertexID % 6];
+    vec2 grid = GridCorner(uCells);
     vec2 ground = mix(uRect.xy, uRect.zw, grid / uCells);
     gl_Position = uViewProjection * vec4(ground.x, uGround, ground.y, 1.0);
     float fog = clamp((gl_Position.w - uFog.x) * uFog.y, 0.0, 1.0);
