@@ -376,11 +376,14 @@ std::string ScriptRunner::Leave(int tries) {
     // The fixed way out, one step a try: the first there is of a close button, a button that says "Close", back, and
     // (for what is handed over with no way to close it, such as loot) a button that says "Take", in a battle its
     // escape, in a talk a tap that goes on, and in a talk's menu its last answer (the one that declines), starting one
-    // further along each try, so that a way that does nothing here does not hold the others up.
+    // further along each try, so that a way that does nothing here does not hold the others up. Where monsters stand
+    // close, an escape can lead straight into the next one's battle: after a few escapes a battle is fought out too.
     auto says = [](const Engine::Ui::VisibleWidget& w, std::string_view en, std::string_view ja) {
         return w.tappable && (w.text == en || w.text == ja);
     };
-    constexpr int kWays = 7;
+    constexpr int kWays = 8;
+    constexpr int kEscapesBeforeFighting = 3;
+    int escapes = 0;
     std::vector<std::string> steps;
     for (int t = 0; t <= tries; ++t) {
         const auto widgets = Engine::Ui::VisibleWidgets();
@@ -404,7 +407,9 @@ std::string ScriptRunner::Leave(int tries) {
                 steps.emplace_back("@" + last->name);
                 break;
             }
+            if (way == 7 && escapes < kEscapesBeforeFighting) continue;
             auto it = std::find_if(widgets.begin(), widgets.end(), [&](const auto& w) {
+                if (way == 7) return w.tappable && w.name == "AttackButton";
                 if (way == 0) return w.tappable && w.name == "CloseButton";
                 if (way == 5) return w.tappable && w.name == "ClickArea";
                 if (way == 1) return says(w, "Close", "\xE9\x96\x89\xE3\x81\x98\xE3\x82\x8B");  // 閉じる
@@ -413,10 +418,12 @@ std::string ScriptRunner::Leave(int tries) {
             });
             if (it == widgets.end()) continue;
             Tap(CanvasToPicture(it->rect.Center()));
+            if (way == 4) ++escapes;
             steps.emplace_back(way == 0   ? "@CloseButton"
                                : way == 1 ? "\"Close\""
                                : way == 3 ? "\"Take\""
                                : way == 5 ? "@ClickArea"
+                               : way == 7 ? "@AttackButton"
                                           : "@EscapeButton");
             break;
         }
