@@ -20,6 +20,10 @@ constexpr float kFallbackDescent = 0.25f;
 // An SVG is drawn at this size unless the page sets one: the size of an icon beside a line of body text.
 constexpr int kSvgSize = 96;
 constexpr int kDefaultFontSize = 40;
+// What split_text puts before marks that take no room of their own, and before the blank as wide as they are that
+// follows them and shows nothing. The library hands both back as they were split.
+constexpr char32_t kNoRoom = U'\uE000';
+constexpr char32_t kRoomOf = U'\uE001';
 
 DrawTarget& TargetOf(litehtml::uint_ptr hdc) {
     return *reinterpret_cast<DrawTarget*>(hdc);
@@ -74,19 +78,24 @@ litehtml::uint_ptr Container::create_font(const litehtml::tchar_t*, int size, in
 int Container::text_width(const litehtml::tchar_t* text, litehtml::uint_ptr hFont) {
     const FontFace& face = Face(hFont);
     Font* font = Font::Default();
+    std::u32string letters = Utf8::Decode(text);
+    if (!letters.empty() && letters.front() == kNoRoom) return 0;
     float width = 0;
-    for (char32_t c : Utf8::Decode(text))
-        width += font ? font->Advance(c, face.size, face.bold) : face.size * kFallbackAdvance;
+    for (char32_t c : letters)
+        if (c != kRoomOf) width += font ? font->Advance(c, face.size, face.bold) : face.size * kFallbackAdvance;
     return static_cast<int>(std::ceil(width));
 }
 
 void Container::draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* text, litehtml::uint_ptr hFont,
                           litehtml::web_color color, const litehtml::position& pos) {
+    std::u32string letters = Utf8::Decode(text);
+    if (!letters.empty() && letters.front() == kRoomOf) return;
+    if (!letters.empty() && letters.front() == kNoRoom) letters.erase(0, 1);
     DrawTarget& target = TargetOf(hdc);
     const FontFace& face = Face(hFont);
     glm::vec4 tint = ToColor(color, target.opacity);
     if (target.texts)
-        target.texts->push_back({text,
+        target.texts->push_back({Utf8::Encode(letters),
                                  Rect{static_cast<float>(pos.x), static_cast<float>(pos.y),
                                       static_cast<float>(pos.width), static_cast<float>(pos.height)},
                                  tint, face.size, face.bold});
@@ -97,7 +106,7 @@ void Container::draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* text,
     float penX = static_cast<float>(pos.x);
     float baseline = static_cast<float>(pos.y) + static_cast<float>(pos.height + face.ascent - face.descent) * 0.5f;
     std::vector<std::pair<GlyphImage, float>> placed;
-    for (char32_t c : Utf8::Decode(text)) {
+    for (char32_t c : letters) {
         placed.emplace_back(font->Glyph(c, face.size, face.bold), penX);
         penX += font->Advance(c, face.size, face.bold);
     }
@@ -272,15 +281,37 @@ void Container::get_language(litehtml::tstring& language, litehtml::tstring& cul
 
 void Container::split_text(const char* text, const std::function<void(const litehtml::tchar_t*)>& on_word,
                            const std::function<void(const litehtml::tchar_t*)>& on_space) {
+    // Marks that must stay on the line before them become words of their own that take no room, so that they never
+    // go to the next line, and a blank as wide as they are follows them: inside a line it keeps their place, at a
+    // line's end it falls away with the other blanks, and the mark stands past the end. So it goes with a comma or
+    // full stop at the end of a word, and with the marks that begin the text after another element (a full stop
+    // after bold text) or a blank, which the library could otherwise put at the start of a line.
+    auto emitHung = [&](std::u32string_view marks) {
+        on_word(Utf8::Encode(kNoRoom + std::u32string(marks)).c_str());
+        on_space(Utf8::Encode(kRoomOf + std::u32string(marks)).c_str());
+    };
+    bool nodeStart = true;
     std::u32string word;
     auto flush = [&] {
         if (word.empty()) return;
-        on_word(Utf8::Encode(word).c_str());
+        std::u32string_view rest = word;
+        if (nodeStart) {
+            std::size_t lead = 0;
+            while (lead < rest.size() && LineBreaking::MayNotStartLine(rest[lead])) ++lead;
+            if (lead > 0) emitHung(rest.substr(0, lead));
+            rest.remove_prefix(lead);
+        }
+        bool hangs = !rest.empty() && LineBreaking::MayHang(rest.back());
+        if (hangs) rest.remove_suffix(1);
+        if (!rest.empty()) on_word(Utf8::Encode(rest).c_str());
+        if (hangs) emitHung(std::u32string_view(word).substr(word.size() - 1));
         word.clear();
+        nodeStart = false;
     };
     for (char32_t c : Utf8::Decode(text)) {
         if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f') {
             flush();
+            nodeStart = true;
             on_space(Utf8::Encode(std::u32string(1, c)).c_str());
             continue;
         }

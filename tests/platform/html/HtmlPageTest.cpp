@@ -4,6 +4,8 @@
 
 #include "platform/html/HtmlPage.h"
 #include "platform/text/Font.h"
+#include "platform/text/LineBreaking.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/UiTestSupport.h"
 
@@ -81,6 +83,54 @@ TEST(HtmlPage, WrapsJapaneseBetweenKana) {
         if (texts[i].rect.y > texts[i - 1].rect.y) {
             EXPECT_NE(texts[i].text.substr(0, 3), "ょ");
         }
+}
+
+TEST(HtmlPage, MarksStayOnTheLineBeforeThemAtEveryWidth) {
+    if (!Font::Default()) GTEST_SKIP() << "the game's font is not installed";
+    struct Case {
+        const char* html;
+        const char* text;  // what the page shows, without its tags
+        int narrowest;     // where the longest word still fits a line
+    };
+    const Case cases[] = {
+        {"<p>苦しいときは逃げて、強くなってから出直しましょう。</p>",
+         "苦しいときは逃げて、強くなってから出直しましょう。", 180},
+        // Marks right after bold text or a link are text of their own, after another element.
+        {"<p>まわりより<b>強敵</b>。<b>次</b>、<b>名前</b>：<a href=\"x.html\">目次</a>。「<b>鍵</b>」です。</p>",
+         "まわりより強敵。次、名前：目次。「鍵」です。", 180},
+        {"<p>Open the <b>map</b>, then <b>walk</b>. Look (<b>left</b>).</p>", "Openthemap,thenwalk.Look(left).", 240},
+    };
+    for (const Case& c : cases) {
+        bool hung = false;
+        for (int width = c.narrowest; width <= 900; width += 3) {
+            SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(width));
+            Html::Page page;
+            page.Load(c.html);
+            page.Layout(static_cast<float>(width));
+            auto texts = page.Texts();
+            std::string shown;
+            for (const auto& t : texts)
+                if (t.text != " ") shown += t.text;
+            ASSERT_EQ(shown, c.text) << "nothing lost or doubled";
+            float edge = static_cast<float>(width) - 48;  // inside the body's padding
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                const Html::TextBox& t = texts[i];
+                char32_t first = Utf8::Decode(t.text).front();
+                bool marks = t.rect.w == 0;
+                if (i > 0 && t.rect.y > texts[i - 1].rect.y + 1) {
+                    EXPECT_FALSE(LineBreaking::MayNotStartLine(first)) << t.text << " begins a line";
+                }
+                // Only the marks that take no room may stand past the end, and by no more than their own width.
+                if (marks) {
+                    EXPECT_LE(t.rect.x, edge + 1) << t.text;
+                    hung = hung || t.rect.x + t.size * 0.5f > edge + 1;
+                } else {
+                    EXPECT_LE(t.rect.x + t.rect.w, edge + 1) << t.text << " past the end";
+                }
+            }
+        }
+        EXPECT_TRUE(hung) << c.text << ": at some width a mark stands past the end of its line";
+    }
 }
 
 TEST(HtmlPage, ATapOnALinkGivesItsAddressAndElsewhereNothing) {
