@@ -281,6 +281,31 @@ void Container::get_language(litehtml::tstring& language, litehtml::tstring& cul
 
 void Container::split_text(const char* text, const std::function<void(const litehtml::tchar_t*)>& on_word,
                            const std::function<void(const litehtml::tchar_t*)>& on_space) {
+    struct Piece {
+        std::u32string text;
+        bool blank = false;
+    };
+    std::vector<Piece> pieces;
+    for (char32_t c : Utf8::Decode(text)) {
+        bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+        bool joins = !blank && !pieces.empty() && !pieces.back().blank &&
+                     !LineBreaking::MayBreakBetween(pieces.back().text.back(), c);
+        if (joins)
+            pieces.back().text += c;
+        else
+            pieces.push_back({std::u32string(1, c), blank});
+    }
+    // The text's last Japanese letter does not go to a line of its own: it takes the letter before it along, as
+    // labels push letters down to keep a paragraph's last letter company.
+    if (pieces.size() >= 2 && !pieces.back().blank && !pieces[pieces.size() - 2].blank) {
+        const std::u32string& last = pieces.back().text;
+        std::size_t letters = last.size();
+        while (letters > 0 && LineBreaking::MayNotStartLine(last[letters - 1])) --letters;
+        if (letters == 1 && LineBreaking::IsIdeographic(last.front())) {
+            pieces[pieces.size() - 2].text += last;
+            pieces.pop_back();
+        }
+    }
     // Marks that must stay on the line before them become words of their own that take no room, so that they never
     // go to the next line, and a blank as wide as they are follows them: inside a line it keeps their place, at a
     // line's end it falls away with the other blanks, and the mark stands past the end. So it goes with a comma or
@@ -290,12 +315,13 @@ void Container::split_text(const char* text, const std::function<void(const lite
         on_word(Utf8::Encode(kNoRoom + std::u32string(marks)).c_str());
         on_space(Utf8::Encode(kRoomOf + std::u32string(marks)).c_str());
     };
-    bool nodeStart = true;
-    std::u32string word;
-    auto flush = [&] {
-        if (word.empty()) return;
-        std::u32string_view rest = word;
-        if (nodeStart) {
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        std::u32string_view rest = pieces[i].text;
+        if (pieces[i].blank) {
+            on_space(Utf8::Encode(rest).c_str());
+            continue;
+        }
+        if (i == 0 || pieces[i - 1].blank) {
             std::size_t lead = 0;
             while (lead < rest.size() && LineBreaking::MayNotStartLine(rest[lead])) ++lead;
             if (lead > 0) emitHung(rest.substr(0, lead));
@@ -304,21 +330,8 @@ void Container::split_text(const char* text, const std::function<void(const lite
         bool hangs = !rest.empty() && LineBreaking::MayHang(rest.back());
         if (hangs) rest.remove_suffix(1);
         if (!rest.empty()) on_word(Utf8::Encode(rest).c_str());
-        if (hangs) emitHung(std::u32string_view(word).substr(word.size() - 1));
-        word.clear();
-        nodeStart = false;
-    };
-    for (char32_t c : Utf8::Decode(text)) {
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f') {
-            flush();
-            nodeStart = true;
-            on_space(Utf8::Encode(std::u32string(1, c)).c_str());
-            continue;
-        }
-        if (!word.empty() && LineBreaking::MayBreakBetween(word.back(), c)) flush();
-        word += c;
+        if (hangs) emitHung(std::u32string_view(pieces[i].text).substr(pieces[i].text.size() - 1));
     }
-    flush();
 }
 
 }  // namespace Engine::Html

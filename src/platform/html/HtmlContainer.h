@@ -76,7 +76,8 @@ class Container final : public litehtml::document_container {
     // Words end at blanks, and also wherever the line-breaking rules let a line end inside a run of letters, which
     // is between most Japanese characters; the library alone would keep a run of kana as one unbreakable word. A
     // comma or full stop that ends a word, and marks that may not begin a line where they begin the text after
-    // another element, stay on the line before them and may hang past its end, as they do in labels.
+    // another element, stay on the line before them and may hang past its end, as they do in labels; and the text's
+    // last Japanese letter keeps the letter before it company.
     void split_text(const char* text, const std::function<void(const litehtml::tchar_t*)>& on_word,
                     const std::function<void(const litehtml::tchar_t*)>& on_space) override;
 

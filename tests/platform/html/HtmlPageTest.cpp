@@ -90,14 +90,16 @@ TEST(HtmlPage, MarksStayOnTheLineBeforeThemAtEveryWidth) {
     struct Case {
         const char* html;
         const char* text;  // what the page shows, without its tags
-        int narrowest;     // where the longest word still fits a line
+        int narrowest;     // where the longest word still fits a line, with the body's padding
     };
     const Case cases[] = {
         {"<p>苦しいときは逃げて、強くなってから出直しましょう。</p>",
-         "苦しいときは逃げて、強くなってから出直しましょう。", 180},
+         "苦しいときは逃げて、強くなってから出直しましょう。", 240},
         // Marks right after bold text or a link are text of their own, after another element.
         {"<p>まわりより<b>強敵</b>。<b>次</b>、<b>名前</b>：<a href=\"x.html\">目次</a>。「<b>鍵</b>」です。</p>",
-         "まわりより強敵。次、名前：目次。「鍵」です。", 180},
+         "まわりより強敵。次、名前：目次。「鍵」です。", 240},
+        {"<ul><li>剣はスキル「鋭刃」でクリティカルが出やすくなります。</li></ul>",
+         "剣はスキル「鋭刃」でクリティカルが出やすくなります。", 240},
         {"<p>Open the <b>map</b>, then <b>walk</b>. Look (<b>left</b>).</p>", "Openthemap,thenwalk.Look(left).", 240},
     };
     for (const Case& c : cases) {
@@ -113,12 +115,14 @@ TEST(HtmlPage, MarksStayOnTheLineBeforeThemAtEveryWidth) {
                 if (t.text != " ") shown += t.text;
             ASSERT_EQ(shown, c.text) << "nothing lost or doubled";
             float edge = static_cast<float>(width) - 48;  // inside the body's padding
+            std::size_t lastLine = 0;
             for (std::size_t i = 0; i < texts.size(); ++i) {
                 const Html::TextBox& t = texts[i];
                 char32_t first = Utf8::Decode(t.text).front();
                 bool marks = t.rect.w == 0;
                 if (i > 0 && t.rect.y > texts[i - 1].rect.y + 1) {
                     EXPECT_FALSE(LineBreaking::MayNotStartLine(first)) << t.text << " begins a line";
+                    lastLine = i;
                 }
                 // Only the marks that take no room may stand past the end, and by no more than their own width.
                 if (marks) {
@@ -127,6 +131,14 @@ TEST(HtmlPage, MarksStayOnTheLineBeforeThemAtEveryWidth) {
                 } else {
                     EXPECT_LE(t.rect.x + t.rect.w, edge + 1) << t.text << " past the end";
                 }
+            }
+            // A Japanese paragraph's last letter does not stand alone on its line.
+            std::u32string last;
+            for (std::size_t i = lastLine; lastLine > 0 && i < texts.size(); ++i) last += Utf8::Decode(texts[i].text);
+            if (!last.empty() && LineBreaking::IsIdeographic(last.front())) {
+                auto letters = std::count_if(last.begin(), last.end(),
+                                             [](char32_t l) { return !LineBreaking::MayNotStartLine(l); });
+                EXPECT_GE(letters, 2) << Utf8::Encode(last);
             }
         }
         EXPECT_TRUE(hung) << c.text << ": at some width a mark stands past the end of its line";
