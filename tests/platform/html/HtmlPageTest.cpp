@@ -122,7 +122,11 @@ TEST(HtmlPage, MarksStayOnTheLineBeforeThemAtEveryWidth) {
                 bool marks = t.rect.w == 0;
                 if (i > 0 && t.rect.y > texts[i - 1].rect.y + 1) {
                     EXPECT_FALSE(LineBreaking::MayNotStartLine(first)) << t.text << " begins a line";
+                    EXPECT_NEAR(t.rect.x, texts[0].rect.x, 1) << t.text << " begins its line where the first does";
                     lastLine = i;
+                } else if (i > 0 && LineBreaking::IsIdeographic(first) && texts[i - 1].rect.w > 0) {
+                    // Japanese runs on without gaps, but for the room of a mark that took none.
+                    EXPECT_NEAR(t.rect.x, texts[i - 1].rect.x + texts[i - 1].rect.w, 1) << t.text << " after a gap";
                 }
                 // Only the marks that take no room may stand past the end, and by no more than their own width.
                 if (marks) {
@@ -143,6 +147,22 @@ TEST(HtmlPage, MarksStayOnTheLineBeforeThemAtEveryWidth) {
         }
         EXPECT_TRUE(hung) << c.text << ": at some width a mark stands past the end of its line";
     }
+}
+
+TEST(HtmlPage, AMarkAfterAnElementKeepsTheBlankAfterIt) {
+    // The same words with and without an element before the mark stand in the same places.
+    auto xOf = [](const std::string& html, std::string_view word) {
+        Html::Page page;
+        page.Load(html);
+        page.Layout(1000);
+        for (const auto& t : page.Texts())
+            if (t.text == word) return t.rect.x;
+        ADD_FAILURE() << "no " << word << " in " << html;
+        return 0.0f;
+    };
+    EXPECT_FLOAT_EQ(xOf("<p><span>map</span>. Walk on.</p>", "Walk"), xOf("<p>map. Walk on.</p>", "Walk"));
+    EXPECT_FLOAT_EQ(xOf("<p><span>地図</span>。 次へ</p>", "次へ"), xOf("<p>地図。 次へ</p>", "次へ"));
+    EXPECT_FLOAT_EQ(xOf("<p><span>地図</span>。次へ</p>", "次へ"), xOf("<p>地図。次へ</p>", "次へ"));
 }
 
 TEST(HtmlPage, ATapOnALinkGivesItsAddressAndElsewhereNothing) {
