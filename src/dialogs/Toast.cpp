@@ -1,5 +1,7 @@
 #include "dialogs/Toast.h"
 
+#include <algorithm>
+
 #include "app/config/ScreenLayers.h"
 #include "app/registry/Locator.h"
 #include "dialogs/GameLog.h"
@@ -73,7 +75,11 @@ void Toast::Show(const std::string& text) {
     SetAlpha(0);
 
     auto& widget = Ui::Widget::Of(panel);
-    Engine::Tweens::Float(&panel, kSlideFromY, restingY_, kSlideSeconds, [&widget](float y) {
+    const int lines = std::clamp(1 + static_cast<int>(std::count(text.begin(), text.end(), '\n')), 2, kMostLines);
+    const float height = kHeight + kLineHeight * static_cast<float>(lines - 2);
+    widget.SetSize({widget.Size().x, height});
+    const float drop = (height - kHeight) * 0.5f;
+    Engine::Tweens::Float(&panel, kSlideFromY - drop, restingY_ - drop, kSlideSeconds, [&widget](float y) {
         widget.SetAnchoredPosition({widget.AnchoredPosition().x, y});
     }).SetEase(Engine::Ease::OutQuad);
     Fade(0, 1);
@@ -126,7 +132,7 @@ void Toast::RegisterTemplate() {
                        .Pivot({0.5f, 0.5f})
                        // Along the top edge, over the player's panel and above the title of a window that opens
                        // in the middle of the screen, such as the got item's.
-                       .Size(960, 120)
+                       .Size(960, kHeight)
                        .Position(0, 960 - kTopMargin - 60)
                        .Child(Build::Label("ToastText")
                                   .Align(Ui::Align::Center)

@@ -26,6 +26,11 @@ class Toast final : public Engine::Component, public IToast {
     static constexpr float kSlideFromY = 1000;
     // Canvas units between the top edge of the screen and the resting panel.
     static constexpr float kTopMargin = 16;
+    // The panel's height for one or two lines; a longer text (a crop's check) makes it taller by kLineHeight a line
+    // from its third, up to kMostLines, hanging from the same top edge.
+    static constexpr float kHeight = 120;
+    static constexpr float kLineHeight = 46;
+    static constexpr int kMostLines = 8;
 
     // The scene's toast panel, looked up again once the one found has gone; nothing when the scene has none.
     static Toast* Instance();

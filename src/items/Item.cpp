@@ -8,6 +8,7 @@
 #include "app/db/DBHelper.h"
 #include "items/ItemCatalog.h"
 #include "items/ItemText.h"
+#include "items/kinds/MagickMap.h"
 #include "platform/core/Log.h"
 #include "platform/text/Localization.h"
 
@@ -203,8 +204,10 @@ std::optional<std::string> Item::GetIconPath(const ItemInfo& itemInfo) {
 }
 
 std::string Item::GetTransLatedName(std::string_view originName) {
-    // Generated items carry display names with no term of their own: they are shown as they stand.
+    // Generated items carry display names with no term of their own: they are shown as they stand, but for a magic
+    // map's, which names its field in the player's language.
     if (auto text = Engine::Localization::Find("Item/" + std::string(originName))) return *text;
+    if (auto map = MagickMap::ShownName(originName)) return *map;
     return std::string(originName);
 }
 

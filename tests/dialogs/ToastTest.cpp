@@ -129,6 +129,19 @@ TEST_F(ToastTest, TheSlideEndsWhereThePanelRestsAndTheColoursFadeInAndOut) {
     Watch(2);
     EXPECT_FALSE(image->Enabled());
     EXPECT_FLOAT_EQ(label_->Color().a, 0.0f);
+
+    // A text of five lines gets a panel three lines taller that hangs from the same top edge, and the next short
+    // one the panel of old.
+    const float top = resting + panel.Size().y / 2;
+    toast_->AddText("Quality  88\nFertilizer effects:\nGrowth\n\nLeft: 7 h 59 min");
+    Watch(1.2);
+    EXPECT_FLOAT_EQ(panel.Size().y, Toast::kHeight + 3 * Toast::kLineHeight);
+    EXPECT_FLOAT_EQ(panel.AnchoredPosition().y + panel.Size().y / 2, top);
+    Watch(3);
+    toast_->AddText("Level up again!");
+    Watch(1.2);
+    EXPECT_FLOAT_EQ(panel.Size().y, Toast::kHeight);
+    EXPECT_FLOAT_EQ(panel.AnchoredPosition().y, resting);
 }
 
 TEST(GameLog, NewestFirstWithOneLineBreakEach) {

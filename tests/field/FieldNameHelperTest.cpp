@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <nlohmann/json.hpp>
 #include <set>
 
 #include "field/FieldNameHelper.h"
+#include "items/kinds/MagickMap.h"
 #include "platform/core/Paths.h"
 #include "platform/core/Random.h"
 #include "platform/text/Localization.h"
@@ -90,6 +92,41 @@ TEST(FieldNameHelper, ADrawnNameIsShownInThePlayersLanguageWordForWord) {
         EXPECT_EQ(FieldNameHelper::ShownName("castle_dungeon-1.3", ""), "");
     }
     Engine::Localization::SetCurrent(Engine::Language::English);
+    FieldNameHelper::UnloadFieldNameDataSets();
+}
+
+// A magic map stores its name once, in the language of its day; the name shown follows the player's language.
+TEST(FieldNameHelper, AMagicMapsNameReadsInThePlayersLanguage) {
+    Engine::Paths::SetContentRoot(BuiltContent());
+    Engine::Localization::Load(std::filesystem::path(HM_SOURCE_DIR) / "content" / "terms");
+    using Engine::Language;
+    auto stored = [](Language language, std::int32_t seed) {
+        Engine::Localization::SetCurrent(language);
+        FieldNameHelper::UnloadFieldNameDataSets();
+        Engine::Random::Global().InitState(seed);
+        std::string field = FieldNameHelper::GenReadableName(FieldType::cave_dungeon);
+        return std::pair{MagickMap::GenMagickMap("cave_dungeon-1.3", field)["name"].get<std::string>(), field};
+    };
+    auto [english, englishField] = stored(Language::English, 42);
+    auto [japanese, japaneseField] = stored(Language::Japanese, 42);
+    Engine::Localization::SetCurrent(Language::English);
+    const std::string first =
+        MagickMap::GenMagickMap("TestDungeon", FieldNameHelper::ShownName("TestDungeon", "テストだんじょん"))["name"]
+            .get<std::string>();
+    for (Language language : {Language::English, Language::Japanese}) {
+        Engine::Localization::SetCurrent(language);
+        const std::string word = Engine::Localization::Translate("Item/magick_map");
+        const std::string field = language == Language::English ? englishField : japaneseField;
+        for (const std::string& name : {english, japanese})
+            EXPECT_EQ(Quarn::Item::Item::GetTransLatedName(name), word + " <" + field + ">") << name;
+        EXPECT_EQ(Quarn::Item::Item::GetTransLatedName(first),
+                  word + " <" + Engine::Localization::Translate("FieldName/TestDungeon") + ">");
+        // A map named by the player's own field name keeps that name; other items are not touched.
+        EXPECT_EQ(Quarn::Item::Item::GetTransLatedName(english.substr(0, english.find('<')) + "<Mira's Keep>"),
+                  word + " <Mira's Keep>");
+        EXPECT_EQ(Quarn::Item::Item::GetTransLatedName("Sword <Keen>"), "Sword <Keen>");
+    }
+    Engine::Localization::SetCurrent(Language::English);
     FieldNameHelper::UnloadFieldNameDataSets();
 }
 

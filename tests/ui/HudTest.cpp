@@ -429,6 +429,12 @@ TEST_F(HudTest, EffectSlotShowsTheTimedEffectsInTurnEveryTwoSeconds) {
     Object::DestroyImmediate(b);
     Run(2);
     EXPECT_EQ(TextOf(*status_, "EffectName"), "A");
+    // A change of language names the same effect again at once, in the new words.
+    for (auto* e : holder.Owner().GetComponents<NamedEffect>())
+        if (e->name == "A") e->name = "A in other words";
+    Engine::Localization::SetCurrent(Engine::Language::Japanese);
+    EXPECT_EQ(TextOf(*status_, "EffectName"), "A in other words");
+    Engine::Localization::SetCurrent(Engine::Language::English);
 }
 
 TEST_F(HudTest, OpenWindowsLockTheMapCameraAgainstDragsOverThem) {

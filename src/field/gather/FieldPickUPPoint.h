@@ -17,7 +17,8 @@ class FieldPickUPPoint : public Engine::Component,
                          public ISpawnable,
                          public IParamJSON,
                          public IPickupMaterial,
-                         public IReSpawnable {
+                         public IReSpawnable,
+                         public IFieldObjectTitle {
   public:
     using Type = PickUpRules::Type;
     using Param = PickUpRules::Param;
@@ -47,6 +48,9 @@ class FieldPickUPPoint : public Engine::Component,
     // taken in. Always true.
     bool PickupMaterial() override;
     static void PlaySEByPickType(Type type);
+
+    // The menu's title: what the point gives, by its type ("Field/gather_<type>").
+    std::string Title() const override;
 
   private:
     void Store();

@@ -9,10 +9,12 @@
 #include "app/time/UnixTime.h"
 #include "app/util/Utility.h"
 #include "field/FieldDB.h"
+#include "field/FieldNameHelper.h"
 #include "items/ItemGen.h"
 #include "items/Storage.h"
 #include "items/kinds/ItemUseWindow.h"
 #include "items/loot/LootManager.h"
+#include "platform/text/Localization.h"
 #include "ui/fields/MagickMapUI.h"
 
 using Quarn::Item::ItemDict;
@@ -35,6 +37,28 @@ std::string FieldNameOf(const ItemDict& itemD) {
 }
 
 }  // namespace
+
+std::optional<std::string> MagickMap::ShownName(std::string_view storedName) {
+    constexpr std::string_view kTerm = "Item/magick_map";
+    constexpr std::string_view kFirstDungeonTerm = "FieldName/TestDungeon";
+    if (storedName.size() < 3 || storedName.back() != '>') return std::nullopt;
+    for (Engine::Language language : Engine::EnumValues<Engine::Language>()) {
+        std::optional<std::string> word = Engine::Localization::Find(kTerm, language);
+        if (!word) continue;
+        const std::string head = *word + " <";
+        if (storedName.size() <= head.size() || !storedName.starts_with(head)) continue;
+        std::string_view field = storedName.substr(head.size(), storedName.size() - head.size() - 1);
+        using Quarn::Field::FieldNameHelper;
+        std::string shown = FieldNameHelper::InCurrentLanguage(field).value_or(std::string(field));
+        // The first dungeon's map was stored with that dungeon's name as it read then.
+        for (Engine::Language other : Engine::EnumValues<Engine::Language>())
+            if (field == FieldNameHelper::kFirstDungeonName ||
+                Engine::Localization::Find(kFirstDungeonTerm, other) == field)
+                shown = Utility::Translate(kFirstDungeonTerm, true);
+        return Utility::Translate(kTerm, true) + " <" + shown + ">";
+    }
+    return std::nullopt;
+}
 
 ItemDict MagickMap::GenMagickMap(std::string_view fieldName, std::string_view readableName) {
     ItemDict item = ItemDict::object();

@@ -17,6 +17,9 @@ class MagickMap {
     static glm::vec3 ViewerEuler() { return {92, 126, 313}; }
     static float ViewerFOV() { return 28; }
 
+    // A map's name as the player reads it, from the name it was stored with in either language: the map's term and its
+    // field's name in the player's language (FieldNameHelper::ShownName); nothing for a name that is not a map's.
+    static std::optional<std::string> ShownName(std::string_view storedName);
     static Quarn::Item::ItemDict GenMagickMap(std::string_view fieldName, std::string_view readableName);
     // num maps of the field as quest rewards, without the space test. Whether the loot manager took them.
     static bool GetMagickMap(int num, std::string_view fieldName, std::string_view readableName);

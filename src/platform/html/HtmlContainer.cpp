@@ -1,6 +1,7 @@
 #include "platform/html/HtmlContainer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "platform/render/TextureLoader.h"
@@ -20,6 +21,33 @@ constexpr float kFallbackDescent = 0.25f;
 // An SVG is drawn at this size unless the page sets one: the size of an icon beside a line of body text.
 constexpr int kSvgSize = 96;
 constexpr int kDefaultFontSize = 40;
+// What split_text puts before marks that take no room of their own; the library hands the word back as it was split.
+constexpr char32_t kNoRoom = U'\uE000';
+constexpr std::string_view kNoRoomUtf8 = "\xEE\x80\x80";
+
+void Leaves(const litehtml::element::ptr& element, std::vector<litehtml::element::ptr>& out) {
+    if (element->get_children_count() == 0) {
+        out.push_back(element);
+        return;
+    }
+    for (std::size_t i = 0; i < element->get_children_count(); ++i)
+        Leaves(element->get_child(static_cast<int>(i)), out);
+}
+
+// The nearest element around this one that is not inline: the block whose lines it stands on.
+const litehtml::element* BlockOf(const litehtml::element::ptr& element) {
+    for (auto up = element->parent(); up; up = up->parent()) {
+        litehtml::style_display d = up->get_display();
+        if (d != litehtml::display_inline && d != litehtml::display_inline_text) return up.get();
+    }
+    return nullptr;
+}
+
+std::string TextOf(const litehtml::element::ptr& element) {
+    litehtml::tstring text;
+    element->get_text(text);
+    return text;
+}
 
 DrawTarget& TargetOf(litehtml::uint_ptr hdc) {
     return *reinterpret_cast<DrawTarget*>(hdc);
@@ -74,30 +102,39 @@ litehtml::uint_ptr Container::create_font(const litehtml::tchar_t*, int size, in
 int Container::text_width(const litehtml::tchar_t* text, litehtml::uint_ptr hFont) {
     const FontFace& face = Face(hFont);
     Font* font = Font::Default();
-    float width = 0;
-    for (char32_t c : Utf8::Decode(text))
-        width += font ? font->Advance(c, face.size, face.bold) : face.size * kFallbackAdvance;
+    std::u32string letters = Utf8::Decode(text);
+    if (!letters.empty() && letters.front() == kNoRoom && !measureMarks_) return 0;
+    float width = std::exchange(owedRoom_, 0.0f);
+    for (char32_t c : letters)
+        if (c != kNoRoom) width += font ? font->Advance(c, face.size, face.bold) : face.size * kFallbackAdvance;
     return static_cast<int>(std::ceil(width));
 }
 
 void Container::draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* text, litehtml::uint_ptr hFont,
                           litehtml::web_color color, const litehtml::position& pos) {
+    std::u32string letters = Utf8::Decode(text);
+    const bool hung = !letters.empty() && letters.front() == kNoRoom;
+    if (hung) letters.erase(0, 1);
     DrawTarget& target = TargetOf(hdc);
     const FontFace& face = Face(hFont);
     glm::vec4 tint = ToColor(color, target.opacity);
+    // A word after marks that took no room leaves them their room, unless it begins a line.
+    auto found = drawShift_.find({pos.x, pos.y, pos.width > 0});
+    const Shift shift = found != drawShift_.end() ? found->second : Shift{};
     if (target.texts)
-        target.texts->push_back({text,
-                                 Rect{static_cast<float>(pos.x), static_cast<float>(pos.y),
-                                      static_cast<float>(pos.width), static_cast<float>(pos.height)},
+        target.texts->push_back({Utf8::Encode(letters),
+                                 Rect{static_cast<float>(pos.x) + shift.by, static_cast<float>(pos.y),
+                                      static_cast<float>(pos.width) - shift.room, static_cast<float>(pos.height)},
                                  tint, face.size, face.bold});
     Font* font = Font::Default();
     if (!font) return;
     // A box taller than the font (a list's number, given the whole line) shares the extra height above and below,
     // as a line shares its leading; for a word's own box this puts the baseline at the font's ascent.
-    float penX = static_cast<float>(pos.x);
+    const float startX = static_cast<float>(pos.x) + shift.by;
+    float penX = startX;
     float baseline = static_cast<float>(pos.y) + static_cast<float>(pos.height + face.ascent - face.descent) * 0.5f;
     std::vector<std::pair<GlyphImage, float>> placed;
-    for (char32_t c : Utf8::Decode(text)) {
+    for (char32_t c : letters) {
         placed.emplace_back(font->Glyph(c, face.size, face.bold), penX);
         penX += font->Advance(c, face.size, face.bold);
     }
@@ -113,9 +150,7 @@ void Container::draw_text(litehtml::uint_ptr hdc, const litehtml::tchar_t* text,
     }
     if (face.underline) {
         float thickness = std::max(2.0f, face.size / 16.0f);
-        target.painter->FillRect(ToCanvas(target, static_cast<float>(pos.x), baseline + thickness,
-                                          penX - static_cast<float>(pos.x), thickness),
-                                 tint);
+        target.painter->FillRect(ToCanvas(target, startX, baseline + thickness, penX - startX, thickness), tint);
     }
 }
 
@@ -272,22 +307,101 @@ void Container::get_language(litehtml::tstring& language, litehtml::tstring& cul
 
 void Container::split_text(const char* text, const std::function<void(const litehtml::tchar_t*)>& on_word,
                            const std::function<void(const litehtml::tchar_t*)>& on_space) {
-    std::u32string word;
-    auto flush = [&] {
-        if (word.empty()) return;
-        on_word(Utf8::Encode(word).c_str());
-        word.clear();
+    struct Piece {
+        std::u32string text;
+        bool blank = false;
     };
+    std::vector<Piece> pieces;
     for (char32_t c : Utf8::Decode(text)) {
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f') {
-            flush();
-            on_space(Utf8::Encode(std::u32string(1, c)).c_str());
+        bool blank = c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
+        bool joins = !blank && !pieces.empty() && !pieces.back().blank &&
+                     !LineBreaking::MayBreakBetween(pieces.back().text.back(), c);
+        if (joins)
+            pieces.back().text += c;
+        else
+            pieces.push_back({std::u32string(1, c), blank});
+    }
+    // The text's last Japanese letter does not go to a line of its own: it takes the letter before it along, as
+    // labels push letters down to keep a paragraph's last letter company.
+    if (pieces.size() >= 2 && !pieces.back().blank && !pieces[pieces.size() - 2].blank) {
+        const std::u32string& last = pieces.back().text;
+        std::size_t letters = last.size();
+        while (letters > 0 && LineBreaking::MayNotStartLine(last[letters - 1])) --letters;
+        if (letters == 1 && LineBreaking::IsIdeographic(last.front())) {
+            pieces[pieces.size() - 2].text += last;
+            pieces.pop_back();
+        }
+    }
+    // Marks that must stay on the line before them become words of their own that take no room, so that they never
+    // go to the next line and may stand past a full line's end: a comma or full stop at the end of a word, and the
+    // marks that begin the text after another element (a full stop after bold text) or a blank, which the library
+    // could otherwise put at the start of a line. The word after them takes their room (OweRoom).
+    auto emitHung = [&](std::u32string_view marks) { on_word(Utf8::Encode(kNoRoom + std::u32string(marks)).c_str()); };
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        std::u32string_view rest = pieces[i].text;
+        if (pieces[i].blank) {
+            on_space(Utf8::Encode(rest).c_str());
             continue;
         }
-        if (!word.empty() && LineBreaking::MayBreakBetween(word.back(), c)) flush();
-        word += c;
+        if (i == 0 || pieces[i - 1].blank) {
+            std::size_t lead = 0;
+            while (lead < rest.size() && LineBreaking::MayNotStartLine(rest[lead])) ++lead;
+            if (lead > 0) emitHung(rest.substr(0, lead));
+            rest.remove_prefix(lead);
+        }
+        bool hangs = !rest.empty() && LineBreaking::MayHang(rest.back());
+        if (hangs) rest.remove_suffix(1);
+        if (!rest.empty()) on_word(Utf8::Encode(rest).c_str());
+        if (hangs) emitHung(std::u32string_view(pieces[i].text).substr(pieces[i].text.size() - 1));
     }
-    flush();
+}
+
+void Container::OweRoom(litehtml::document& document) {
+    owed_.clear();
+    std::vector<litehtml::element::ptr> leaves;
+    Leaves(document.root(), leaves);
+    for (std::size_t i = 0; i < leaves.size(); ++i) {
+        const std::string marks = TextOf(leaves[i]);
+        if (!marks.starts_with(kNoRoomUtf8)) continue;
+        std::size_t next = i + 1;
+        while (next < leaves.size() && leaves[next]->is_white_space()) ++next;
+        if (next >= leaves.size() || BlockOf(leaves[next]) != BlockOf(leaves[i])) continue;
+        if (TextOf(leaves[next]).empty() || TextOf(leaves[next]).starts_with(kNoRoomUtf8)) continue;
+        measureMarks_ = true;
+        const float room = static_cast<float>(text_width(marks.c_str(), leaves[i]->get_font()));
+        measureMarks_ = false;
+        // Measured again with the room before it.
+        owedRoom_ = room;
+        leaves[next]->parse_styles(true);
+        owedRoom_ = 0;
+        owed_.push_back({leaves[next].get(), room});
+    }
+}
+
+void Container::PlaceRoom(litehtml::document& document) {
+    drawShift_.clear();
+    std::vector<litehtml::element::ptr> leaves;
+    Leaves(document.root(), leaves);
+    // A word at the start of a line needs no room before it: the words after it on its line close up instead.
+    float closeUp = 0;
+    int lineY = INT_MIN;
+    const litehtml::element* before = nullptr;
+    for (const auto& leaf : leaves) {
+        if (leaf->is_white_space()) continue;
+        const litehtml::position at = leaf->get_placement();
+        if (at.y != lineY) closeUp = 0, lineY = at.y;
+        Shift shift{-closeUp, 0};
+        for (const Owed& owed : owed_) {
+            if (owed.word != leaf.get()) continue;
+            shift.room += owed.room;
+            if (before && before->get_placement().y == at.y)
+                shift.by += owed.room;
+            else
+                closeUp += owed.room;
+        }
+        if (shift.by != 0 || shift.room != 0) drawShift_[{at.x, at.y, at.width > 0}] = shift;
+        before = leaf.get();
+    }
 }
 
 }  // namespace Engine::Html

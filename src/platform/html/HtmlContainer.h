@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -74,9 +75,18 @@ class Container final : public litehtml::document_container {
     void get_media_features(litehtml::media_features& media) const override;
     void get_language(litehtml::tstring& language, litehtml::tstring& culture) const override;
     // Words end at blanks, and also wherever the line-breaking rules let a line end inside a run of letters, which
-    // is between most Japanese characters; the library alone would keep a run of kana as one unbreakable word.
+    // is between most Japanese characters; the library alone would keep a run of kana as one unbreakable word. A
+    // comma or full stop that ends a word, and marks that may not begin a line where they begin the text after
+    // another element, stay on the line before them and may hang past its end, as they do in labels; and the text's
+    // last Japanese letter keeps the letter before it company.
     void split_text(const char* text, const std::function<void(const litehtml::tchar_t*)>& on_word,
                     const std::function<void(const litehtml::tchar_t*)>& on_space) override;
+    // After the page is parsed: the word that follows marks which take no room, on the same block, is measured
+    // again with their room before it.
+    void OweRoom(litehtml::document& document);
+    // After it is laid out: those words leave the room before them when drawn; where one begins a line, the words
+    // after it on that line close up by the room instead.
+    void PlaceRoom(litehtml::document& document);
 
   private:
     struct FontFace {
@@ -102,6 +112,20 @@ class Container final : public litehtml::document_container {
     std::optional<std::string> clicked_;
     std::string caption_;
     int width_ = 1080;
+    float owedRoom_ = 0;         // added to the next width measured
+    bool measureMarks_ = false;  // marks that take no room are measured as they are
+    struct Owed {
+        litehtml::element* word = nullptr;
+        float room = 0;
+    };
+    std::vector<Owed> owed_;
+    struct Shift {
+        float by = 0;    // how far the word is drawn from its box
+        float room = 0;  // of its box's width, the room it keeps for marks before it
+    };
+    // By the position of the word's box and whether it has a width: a mark that takes no room shares its position
+    // with the word after it.
+    std::map<std::tuple<int, int, bool>, Shift> drawShift_;
 };
 
 }  // namespace Engine::Html

@@ -25,6 +25,7 @@ void Page::Load(std::string_view html, ImageResolver resolveImage) {
     state_->context.load_master_stylesheet(DefaultStyleSheet().c_str());
     state_->document =
         litehtml::document::createFromUTF8(std::string(html).c_str(), &state_->container, &state_->context);
+    if (state_->document) state_->container.OweRoom(*state_->document);
     state_->title = state_->container.Caption();
 }
 
@@ -42,6 +43,7 @@ void Page::Layout(float width) {
     state_->width = std::max(1, static_cast<int>(std::floor(width)));
     state_->container.SetWidth(state_->width);
     state_->document->render(state_->width);
+    state_->container.PlaceRoom(*state_->document);
     // A pass that draws nothing makes every glyph the page shows, before any painting.
     DrawTarget target;
     litehtml::position clip(0, 0, state_->width, std::max(1, state_->document->height()));

@@ -242,6 +242,7 @@ void TileMap::Place(TileLoader::Result result) {
             }
         }
     }
+    if (!meshes.buildings.empty()) tile->AddComponent<BuildingFootprints>(std::move(meshes.buildings));
     loaded_[meshes.id] = Handle<Object>(*tile);
     Handle<Object> tileHandle(*tile);
     for (Object* feature : features) {
@@ -249,6 +250,33 @@ void TileMap::Place(TileLoader::Result result) {
         if (!tileHandle.Get()) return;  // a listener took the tile away
     }
     TileLoaded.Raise(*tile);
+}
+
+std::pair<const BuildingPlan*, glm::vec2> TileMap::BuildingAt(glm::vec2 point) const {
+    for (const auto& tile : Owner().Children()) {
+        const BuildingFootprints* plans = tile->GetComponent<BuildingFootprints>();
+        if (!plans) continue;
+        glm::vec3 origin = tile->Position();
+        glm::vec2 offset(origin.x, origin.z);
+        if (const BuildingPlan* plan = plans->Under(point - offset)) return {plan, offset};
+    }
+    return {nullptr, glm::vec2(0.0f)};
+}
+
+std::optional<glm::vec2> TileMap::ClearOfBuildings(glm::vec2 point, float margin) const {
+    auto [plan, offset] = BuildingAt(point);
+    if (!plan) return point;
+    glm::vec2 out = WayOut(*plan, point - offset, margin) + offset;
+    if (glm::distance(out, point) <= kBuildingSearchRadius && !BuildingAt(out).first) return out;
+    // Houses wall to wall: the nearest free ground on rings round the point, the nearer rings first.
+    constexpr int kDirections = 16;
+    for (float radius = 2.0f * margin; radius <= kBuildingSearchRadius; radius += margin)
+        for (int i = 0; i < kDirections; ++i) {
+            float angle = 6.2831853f * static_cast<float>(i) / kDirections;
+            glm::vec2 at = point + radius * glm::vec2(std::cos(angle), std::sin(angle));
+            if (!BuildingAt(at).first) return at;
+        }
+    return std::nullopt;
 }
 
 void TileMap::OnDestroy() {

@@ -5,10 +5,12 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Signal.h"
+#include "platform/map/BuildingFootprints.h"
 #include "platform/map/TileId.h"
 #include "platform/map/TileLoader.h"
 #include "platform/map/TileSource.h"
@@ -69,6 +71,13 @@ class TileMap : public Component {
     // Tiles that the loading thread has built; the main loop only places them.
     int TilesBuilt() const { return loader_ ? loader_->TilesBuilt() : 0; }
 
+    // Where a point of the ground (world x and z) stands clear of the buildings of the tiles in the scene: the point
+    // itself when it is in none, else `margin` metres past the nearest wall of the one it is in, else (that lands in
+    // the house next door) the nearest free ground, looked for on rings `margin` apart; nothing when there is none
+    // within kBuildingSearchRadius. Each tile object keeps the plans of its buildings (BuildingFootprints).
+    std::optional<glm::vec2> ClearOfBuildings(glm::vec2 point, float margin) const;
+    static constexpr float kBuildingSearchRadius = 40.0f;
+
     // Tiles under way in every map: under the driver, time stands still meanwhile.
     static int InFlight();
 
@@ -77,6 +86,8 @@ class TileMap : public Component {
     void OnDestroy() override;
 
   private:
+    // The building the point stands in, and the offset of its tile's plans from world positions.
+    std::pair<const BuildingPlan*, glm::vec2> BuildingAt(glm::vec2 point) const;
     std::optional<GeoPosition> FollowedCenter() const;
     // The scene's location manager, looked up once a second until there is one.
     LocationManager* Location() const;

@@ -170,6 +170,10 @@ TileMeshes BuildTileMeshes(const TileId& id, const VectorTile* tile, const GeoFr
                 };
                 if (style->group == FeatureGroup::Buildings) {
                     AddBuilding(mesh, parts, BuildingHeight(feature), tessellator);
+                    std::vector<std::vector<glm::vec2>> rings;
+                    for (const auto& part : parts)
+                        if (part.size() >= 3) rings.emplace_back(part.begin(), part.end());
+                    if (!rings.empty()) out.buildings.push_back(BuildingPlan::Of(std::move(rings)));
                 } else if (feature.type == GeometryType::Polygon && style->group == FeatureGroup::Water) {
                     MeshData own;
                     if (!FillArea(own, parts, y, color, tessellator)) continue;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/location/GeoFrame.h"
+#include "platform/map/BuildingFootprints.h"
 #include "platform/map/MapStyle.h"
 #include "platform/map/TileId.h"
 #include "platform/map/VectorTile.h"
@@ -31,7 +32,8 @@ struct TileMeshes {
     // The pieces of each group; none for a group without features.
     std::array<std::vector<SharedMesh>, EnumCount<FeatureGroup>()> groups{};
     std::vector<WaterShape> water;
-    int features = 0;  // features drawn
+    std::vector<BuildingPlan> buildings;  // the ground plans of the buildings drawn
+    int features = 0;                     // features drawn
 
     std::size_t Triangles(FeatureGroup group) const;
     std::string error;  // why the tile shows plain ground, when it does

@@ -1,6 +1,7 @@
 #include "platform/text/TextLayout.h"
 
 #include <set>
+#include <utility>
 
 #include "platform/core/Templates.h"
 #include "platform/text/Font.h"
@@ -179,7 +180,8 @@ void Finish(Line& line, Font& font, float wrapWidth = 0) {
 // with none, before that letter itself (never leaving a line empty). A Japanese comma or full stop that would not
 // fit hangs past the end instead, so that it does not take the word before it along to a short line of its own,
 // and the paragraph's last letter may still join a line where the blank halves of its full-width marks can close up
-// to make room for it.
+// to make room for it; where they cannot, a Japanese letter does not stand alone on the last line but takes letters
+// of the line before along.
 std::vector<Line> BreakLines(const std::vector<TextRun>& runs, Font& font, const TextLayoutOptions& o, float scale) {
     std::vector<Line> lines;
     bool wrap = o.wrap && o.width > 0;
@@ -193,6 +195,18 @@ std::vector<Line> BreakLines(const std::vector<TextRun>& runs, Font& font, const
         while (tail > 0 && !items[tail - 1].sprite &&
                (LineBreaking::IsBlank(items[tail - 1].c) || LineBreaking::MayNotStartLine(items[tail - 1].c)))
             --tail;
+        auto addLine = [&](std::size_t from, std::size_t to) {
+            Line line;
+            line.items.assign(items.begin() + static_cast<std::ptrdiff_t>(from),
+                              items.begin() + static_cast<std::ptrdiff_t>(to));
+            line.emptySize = emptySize;
+            line.align = line.items.empty() ? paragraphAlign : line.items.front().run->align;
+            if (wrap) Squeeze(line, o.width);
+            Finish(line, font, wrap ? o.width : 0.0f);
+            lines.push_back(std::move(line));
+        };
+        std::size_t before = 0, last = 0;  // where the paragraph's last two lines start
+        int made = 0;
         do {
             std::size_t end = items.size();
             if (wrap) {
@@ -218,16 +232,30 @@ std::vector<Line> BreakLines(const std::vector<TextRun>& runs, Font& font, const
                     x += items[j].advance;
                 }
             }
-            Line line;
-            line.items.assign(items.begin() + static_cast<std::ptrdiff_t>(start),
-                              items.begin() + static_cast<std::ptrdiff_t>(end));
-            line.emptySize = emptySize;
-            line.align = line.items.empty() ? paragraphAlign : line.items.front().run->align;
-            if (wrap) Squeeze(line, o.width);
-            Finish(line, font, wrap ? o.width : 0.0f);
-            lines.push_back(std::move(line));
+            addLine(start, end);
+            before = std::exchange(last, start);
+            ++made;
             start = end;
         } while (start < items.size());
+        // A Japanese letter that still stands alone on the last line takes the letters after the line before's last
+        // break along with it, as a typesetter pushes them down, while that line keeps two letters or more.
+        if (!wrap || made < 2) continue;
+        std::size_t letters = 0;
+        for (std::size_t j = last; j < tail; ++j)
+            if (items[j].sprite || !LineBreaking::IsBlank(items[j].c)) ++letters;
+        if (letters != 1 || items[last].sprite || !LineBreaking::IsIdeographic(items[last].c)) continue;
+        for (std::size_t k = last - 1; k > before + 1; --k) {
+            if (!LineBreaking::MayBreakBetween(BreakChar(items[k - 1]), BreakChar(items[k]))) continue;
+            float width = 0;
+            for (std::size_t j = k; j < items.size(); ++j)
+                if (j < tail || !Hangs(items[j])) width += items[j].advance;
+            if (width > o.width + kSlack) break;
+            lines.pop_back();
+            lines.pop_back();
+            addLine(before, k);
+            addLine(k, items.size());
+            break;
+        }
     }
     return lines;
 }

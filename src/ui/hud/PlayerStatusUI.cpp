@@ -1,5 +1,7 @@
 #include "ui/hud/PlayerStatusUI.h"
 
+#include <algorithm>
+
 #include "app/registry/Locator.h"
 #include "app/sound/SEPlayer.h"
 #include "app/util/Utility.h"
@@ -73,8 +75,12 @@ void PlayerStatusUI::Connect() {
         UpdatePlayerLevelText();
         UpdatePlayerEXPText();
     }));
-    // The experience line is words of the player's language.
-    connections_.push_back(Engine::Localization::LanguageChanged().Connect([this] { UpdatePlayerEXPText(); }));
+    // The experience line and the effects' names are words of the player's language; the effects shown stay.
+    connections_.push_back(Engine::Localization::LanguageChanged().Connect([this] {
+        UpdatePlayerEXPText();
+        showPlayerEffectOffset_ = std::max(0, showPlayerEffectOffset_ - static_cast<int>(statusEffectUis_.size()));
+        UpdateEachStatusEffectUIs();
+    }));
     expConnection_ = s.expGained.Connect([this](int exp, bool isExEXP) {
         UpdatePlayerEXPText();
         ShowGetEXP(exp, isExEXP);

@@ -89,6 +89,10 @@ class MapItemGen : public Engine::Component {
 
     // A thin upright box at (x, height, z) touches a water feature of the map.
     static bool IsOnWater(float x, float z, float height, float boxHalfHeight, bool createCube4Debug);
+    // The spot moved out of any building of the map it stands in, onto the nearest free ground kBuildingClearance
+    // past a wall (TileMap::ClearOfBuildings); nothing when there is none in reach. Without a map the spot stays.
+    static std::optional<glm::vec3> ClearOfBuildings(const glm::vec3& at);
+    static constexpr float kBuildingClearance = 3.0f;
     static bool IsNearObject(const glm::vec3& pos, float radius) { return CountNearMapObjects(pos, radius) > 0; }
     static int CountNearMapObjects(const glm::vec3& position, float radius);
     // The avatar's position on the ground, else that of the device's location, else the origin.

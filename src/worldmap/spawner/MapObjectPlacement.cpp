@@ -10,6 +10,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Templates.h"
+#include "platform/core/World.h"
 #include "platform/map/TileMap.h"
 #include "platform/physics/SphereCollider.h"
 #include "player/PlayerManager.h"
@@ -118,7 +119,12 @@ Engine::Object* MapItemGen::InitMapObject(const std::string& id, const std::stri
         case G::MapObjectType::enemy:
         case G::MapObjectType::level_boss: {
             if (RowValues::Is(record, "alive", "0")) return nullptr;
-            const glm::vec3 at = offset(5);
+            glm::vec3 at = offset(5);
+            // A monster shows in the street beside a building rather than inside it; a gate boss is always placed.
+            if (std::optional<glm::vec3> clear = ClearOfBuildings(at))
+                at = *clear;
+            else if (kind == G::MapObjectType::enemy)
+                return nullptr;
             if (kind == G::MapObjectType::enemy && IsNearObject(at, MapObject::kNearRadius)) return nullptr;
             const std::string modelPath = RowValues::Text(record, "modelpath");
             placed = Engine::Templates::Instantiate(EnemyLookPath(modelPath, RowValues::Text(record, "name")), at,
@@ -234,6 +240,14 @@ bool MapItemGen::IsOnWater(float x, float z, float height, float boxHalfHeight, 
         cube.SetLocalScale(10.0f);
     }
     return true;
+}
+
+std::optional<glm::vec3> MapItemGen::ClearOfBuildings(const glm::vec3& at) {
+    const auto* map = Engine::World::Get().FindObjectOfType<Engine::Map::TileMap>();
+    if (!map) return at;
+    std::optional<glm::vec2> clear = map->ClearOfBuildings({at.x, at.z}, kBuildingClearance);
+    if (!clear) return std::nullopt;
+    return glm::vec3(clear->x, at.y, clear->y);
 }
 
 int MapItemGen::CountNearMapObjects(const glm::vec3& position, float radius) {

@@ -4,6 +4,8 @@
 
 #include "platform/html/HtmlPage.h"
 #include "platform/text/Font.h"
+#include "platform/text/LineBreaking.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/Theme.h"
 #include "platform/ui/UiTestSupport.h"
 
@@ -81,6 +83,86 @@ TEST(HtmlPage, WrapsJapaneseBetweenKana) {
         if (texts[i].rect.y > texts[i - 1].rect.y) {
             EXPECT_NE(texts[i].text.substr(0, 3), "ょ");
         }
+}
+
+TEST(HtmlPage, MarksStayOnTheLineBeforeThemAtEveryWidth) {
+    if (!Font::Default()) GTEST_SKIP() << "the game's font is not installed";
+    struct Case {
+        const char* html;
+        const char* text;  // what the page shows, without its tags
+        int narrowest;     // where the longest word still fits a line, with the body's padding
+    };
+    const Case cases[] = {
+        {"<p>苦しいときは逃げて、強くなってから出直しましょう。</p>",
+         "苦しいときは逃げて、強くなってから出直しましょう。", 240},
+        // Marks right after bold text or a link are text of their own, after another element.
+        {"<p>まわりより<b>強敵</b>。<b>次</b>、<b>名前</b>：<a href=\"x.html\">目次</a>。「<b>鍵</b>」です。</p>",
+         "まわりより強敵。次、名前：目次。「鍵」です。", 240},
+        {"<ul><li>剣はスキル「鋭刃」でクリティカルが出やすくなります。</li></ul>",
+         "剣はスキル「鋭刃」でクリティカルが出やすくなります。", 240},
+        {"<p>Open the <b>map</b>, then <b>walk</b>. Look (<b>left</b>).</p>", "Openthemap,thenwalk.Look(left).", 240},
+    };
+    for (const Case& c : cases) {
+        bool hung = false;
+        for (int width = c.narrowest; width <= 900; width += 3) {
+            SCOPED_TRACE(std::string(c.text) + " at " + std::to_string(width));
+            Html::Page page;
+            page.Load(c.html);
+            page.Layout(static_cast<float>(width));
+            auto texts = page.Texts();
+            std::string shown;
+            for (const auto& t : texts)
+                if (t.text != " ") shown += t.text;
+            ASSERT_EQ(shown, c.text) << "nothing lost or doubled";
+            float edge = static_cast<float>(width) - 48;  // inside the body's padding
+            std::size_t lastLine = 0;
+            for (std::size_t i = 0; i < texts.size(); ++i) {
+                const Html::TextBox& t = texts[i];
+                char32_t first = Utf8::Decode(t.text).front();
+                bool marks = t.rect.w == 0;
+                if (i > 0 && t.rect.y > texts[i - 1].rect.y + 1) {
+                    EXPECT_FALSE(LineBreaking::MayNotStartLine(first)) << t.text << " begins a line";
+                    EXPECT_NEAR(t.rect.x, texts[0].rect.x, 1) << t.text << " begins its line where the first does";
+                    lastLine = i;
+                } else if (i > 0 && LineBreaking::IsIdeographic(first) && texts[i - 1].rect.w > 0) {
+                    // Japanese runs on without gaps, but for the room of a mark that took none.
+                    EXPECT_NEAR(t.rect.x, texts[i - 1].rect.x + texts[i - 1].rect.w, 1) << t.text << " after a gap";
+                }
+                // Only the marks that take no room may stand past the end, and by no more than their own width.
+                if (marks) {
+                    EXPECT_LE(t.rect.x, edge + 1) << t.text;
+                    hung = hung || t.rect.x + t.size * 0.5f > edge + 1;
+                } else {
+                    EXPECT_LE(t.rect.x + t.rect.w, edge + 1) << t.text << " past the end";
+                }
+            }
+            // A Japanese paragraph's last letter does not stand alone on its line.
+            std::u32string last;
+            for (std::size_t i = lastLine; lastLine > 0 && i < texts.size(); ++i) last += Utf8::Decode(texts[i].text);
+            if (!last.empty() && LineBreaking::IsIdeographic(last.front())) {
+                auto letters = std::count_if(last.begin(), last.end(),
+                                             [](char32_t l) { return !LineBreaking::MayNotStartLine(l); });
+                EXPECT_GE(letters, 2) << Utf8::Encode(last);
+            }
+        }
+        EXPECT_TRUE(hung) << c.text << ": at some width a mark stands past the end of its line";
+    }
+}
+
+TEST(HtmlPage, AMarkAfterAnElementKeepsTheBlankAfterIt) {
+    // The same words with and without an element before the mark stand in the same places.
+    auto xOf = [](const std::string& html, std::string_view word) {
+        Html::Page page;
+        page.Load(html);
+        page.Layout(1000);
+        for (const auto& t : page.Texts())
+            if (t.text == word) return t.rect.x;
+        ADD_FAILURE() << "no " << word << " in " << html;
+        return 0.0f;
+    };
+    EXPECT_FLOAT_EQ(xOf("<p><span>map</span>. Walk on.</p>", "Walk"), xOf("<p>map. Walk on.</p>", "Walk"));
+    EXPECT_FLOAT_EQ(xOf("<p><span>地図</span>。 次へ</p>", "次へ"), xOf("<p>地図。 次へ</p>", "次へ"));
+    EXPECT_FLOAT_EQ(xOf("<p><span>地図</span>。次へ</p>", "次へ"), xOf("<p>地図。次へ</p>", "次へ"));
 }
 
 TEST(HtmlPage, ATapOnALinkGivesItsAddressAndElsewhereNothing) {

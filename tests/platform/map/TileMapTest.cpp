@@ -14,6 +14,7 @@
 #include "platform/io/TempFolder.h"  // tests/platform/io
 #include "platform/location/GeoFrame.h"
 #include "platform/location/LocationManager.h"
+#include "platform/map/BuildingFootprints.h"
 #include "platform/map/MapFeature.h"
 #include "platform/map/TileMap.h"
 #include "platform/physics/Collider.h"
@@ -132,6 +133,36 @@ TEST_F(TileMapTest, WaterFeaturesHaveCollidersUnderWater) {
     glm::vec3 inside = feature.Parent()->TransformPoint((a + b + c) / 3.0f);
     EXPECT_TRUE(OnWater(inside));
     EXPECT_FALSE(OnWater({5000.0f, 0, 5000.0f}));
+}
+
+TEST_F(TileMapTest, TilesKeepTheirBuildingsPlansAndAPointInsideIsLedOut) {
+    TileMap& map = MakeMap(Sample());
+    Settle(map);
+    Object* middle = map.TileObject(TileId::At(kSampleMiddle, 15));
+    ASSERT_TRUE(middle);
+    const auto* footprints = middle->GetComponent<BuildingFootprints>();
+    ASSERT_TRUE(footprints && !footprints->Plans().empty()) << "the sample map has buildings";
+    glm::vec2 offset(middle->Position().x, middle->Position().z);
+    // Points inside buildings, found on a grid over the first plans' boxes, in world terms.
+    int led = 0, walledIn = 0;
+    for (std::size_t i = 0; i < footprints->Plans().size() && led < 40; ++i) {
+        const BuildingPlan& plan = footprints->Plans()[i];
+        glm::vec2 p = (plan.lo + plan.hi) * 0.5f;
+        if (!footprints->Under(p)) continue;
+        std::optional<glm::vec2> out = map.ClearOfBuildings(p + offset, 2.0f);
+        if (!out) {
+            ++walledIn;
+            continue;
+        }
+        ++led;
+        EXPECT_FALSE(footprints->Under(*out - offset));
+        EXPECT_GT(glm::distance(*out, p + offset), 2.0f - 0.01f);
+        EXPECT_LE(glm::distance(*out, p + offset), TileMap::kBuildingSearchRadius + 0.01f);
+    }
+    EXPECT_EQ(led, 40);
+    EXPECT_LE(walledIn, 2) << "a street lies within reach of nearly every building";
+    glm::vec2 away(5000.0f, 5000.0f);
+    EXPECT_EQ(map.ClearOfBuildings(away, 2.0f), away);
 }
 
 TEST_F(TileMapTest, FollowsTheLocationAndDropsWhatFallsFarBehind) {

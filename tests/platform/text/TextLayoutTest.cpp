@@ -76,8 +76,8 @@ TEST(TextLayout, WrapsJapaneseBetweenCharactersWithLineBreakingRules) {
     for (char32_t mark :
          std::u32string_view(U"、。，．・ー！？ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ）」』】〉》")) {
         std::string m = Utf8::Encode(std::u32string(1, mark));
-        Lines hanging{"あいうえお" + m, "か"}, carried{"あいうえ", "お" + m + "か"};
-        TextLayout laid = Lay("あいうえお" + m + "か", Box(50));
+        Lines hanging{"あいうえお" + m, "かき"}, carried{"あいうえ", "お" + m + "かき"};
+        TextLayout laid = Lay("あいうえお" + m + "かき", Box(50));
         EXPECT_EQ(LineTexts(laid), LineBreaking::MayHang(mark) ? hanging : carried) << m;
         EXPECT_FALSE(laid.overflowed) << m;
     }
@@ -99,6 +99,19 @@ TEST(TextLayout, WrapsJapaneseBetweenCharactersWithLineBreakingRules) {
     EXPECT_FLOAT_EQ(closed.glyphs.back().rect.x, 50);
     EXPECT_EQ(LineTexts(Lay("「あ」いうましょう。", Box(80))), (Lines{"「あ」いうましょう。"}));
     EXPECT_EQ(LineTexts(Lay("「あいう」えおか", Box(60))), (Lines{"「あいう」え", "おか"})) << "only for the last";
+
+    // Where nothing can close up, the last letter takes letters of the line before along rather than stand alone,
+    // and never breaks a word that may not be broken to do it.
+    const std::pair<const char*, Lines> alone[] = {
+        {"あいうえおかきくけ", {"あいうえおかき", "くけ"}},
+        {"あいうえおかきわ！", {"あいうえおか", "きわ！"}},
+        {"あいうえおかきくう。", {"あいうえおかき", "くう。"}},
+        {"あいうえおかきっく。", {"あいうえおか", "きっく。"}},  // っ does not begin the line
+        {"あいうえおかきくけこさしすせそ", {"あいうえおかきく", "けこさしすせそ"}},
+        {"あいう", {"あいう"}},
+    };
+    TextLayoutOptions wide = Box(80);
+    for (const auto& [text, lines] : alone) EXPECT_EQ(LineTexts(Lay(text, wide)), lines) << text;
 
     TextLayout t = Lay("。。。。。。。", Box(30));
     for (const auto& line : LineTexts(t)) EXPECT_FALSE(line.empty()) << "a run of closing marks still moves on";

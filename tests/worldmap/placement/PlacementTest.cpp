@@ -11,7 +11,9 @@
 #include "battle/enemies/EnemyBattleLogic.h"
 #include "field/FieldDB.h"
 #include "platform/core/Templates.h"
+#include "platform/map/BuildingFootprints.h"
 #include "platform/map/MapFeature.h"
+#include "platform/map/TileMap.h"
 #include "platform/physics/BoxCollider.h"
 #include "platform/physics/SphereCollider.h"
 #include "worldmap/EnemyMapObject.h"
@@ -192,6 +194,61 @@ TEST_F(PlacementTest, NothingStandsOnWater) {
     pond.AddComponent<Engine::Map::MapFeature>("water", "water", Engine::Map::FeatureGroup::Water);
     pond.AddComponent<Engine::BoxCollider>(glm::vec3(0.0f), glm::vec3(20.0f, 0.1f, 20.0f));
     EXPECT_NE(Place("house", "{}", -100.0f, -100.0f), nullptr);
+}
+
+TEST_F(PlacementTest, AMonsterInABuildingStepsOutThroughTheNearestWall) {
+    Object* first = Place("enemy", kEnemy, 0.0f, 0.0f, 31);
+    ASSERT_NE(first, nullptr);
+    const glm::vec3 spot = first->Position();
+    Object::DestroyImmediate(*first);
+    // A map with one tile, away from the origin, whose plans are about the tile's corner.
+    Object& map = Object::Create("Map");
+    map.AddComponent<Engine::Map::TileMap>();
+    Object& tile = Object::Create("15/0/0", &map);
+    const glm::vec2 corner(-40.0f, -30.0f);
+    tile.SetPosition({corner.x, 0.0f, corner.y});
+    auto box = [&](float x0, float z0, float x1, float z1) {
+        glm::vec2 a = glm::vec2(spot.x + x0, spot.z + z0) - corner, b = glm::vec2(spot.x + x1, spot.z + z1) - corner;
+        return std::vector<glm::vec2>{a, {b.x, a.y}, b, {a.x, b.y}};
+    };
+    using Engine::Map::BuildingPlan;
+    // The nearest wall is 2 m west of the spot; a courtyard elsewhere leaves its own middle free.
+    std::vector<BuildingPlan> plans{BuildingPlan::Of({box(-2, -8, 10, 8)}),
+                                    BuildingPlan::Of({box(100, 100, 140, 140), box(110, 110, 130, 130)})};
+    auto& footprints = tile.AddComponent<Engine::Map::BuildingFootprints>(plans);
+    Object* moved = Place("enemy", kEnemy, 0.0f, 0.0f, 31);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_NEAR(moved->Position().x, spot.x - 2.0f - MapItemGen::kBuildingClearance, 0.01f);
+    EXPECT_NEAR(moved->Position().z, spot.z, 0.01f);
+    EXPECT_NEAR(moved->GetComponent<EnemyMapObject>()->Lat(), 0.0f, 1e-6f) << "the row keeps its spot";
+    Object::DestroyImmediate(*moved);
+    EXPECT_FALSE(footprints.Under(glm::vec2(spot.x + 120, spot.z + 120) - corner)) << "in the courtyard";
+    EXPECT_TRUE(footprints.Under(glm::vec2(spot.x + 105, spot.z + 120) - corner));
+    EXPECT_FALSE(footprints.Under(glm::vec2(spot.x - 3, spot.z) - corner));
+
+    // A house next door, across the way out: the monster stands on the nearest free ground beyond both.
+    Object::DestroyImmediate(tile);
+    Object& row = Object::Create("15/0/0", &map);
+    row.SetPosition({corner.x, 0.0f, corner.y});
+    auto& houses = row.AddComponent<Engine::Map::BuildingFootprints>(
+        std::vector<BuildingPlan>{BuildingPlan::Of({box(-2, -8, 10, 8)}), BuildingPlan::Of({box(-12, -8, -3, 8)})});
+    Object* beyond = Place("enemy", kEnemy, 0.0f, 0.0f, 31);
+    ASSERT_NE(beyond, nullptr);
+    glm::vec2 at(beyond->Position().x, beyond->Position().z);
+    EXPECT_FALSE(houses.Under(at - corner));
+    EXPECT_LE(glm::distance(at, glm::vec2(spot.x, spot.z)), 8.0f + 2 * MapItemGen::kBuildingClearance);
+    Object::DestroyImmediate(*beyond);
+
+    // Deep inside a block with no free ground in reach: a monster is not placed, a gate boss stays where it was drawn.
+    Object::DestroyImmediate(row);
+    Object& block = Object::Create("15/0/0", &map);
+    block.SetPosition({corner.x, 0.0f, corner.y});
+    block.AddComponent<Engine::Map::BuildingFootprints>(
+        std::vector<BuildingPlan>{BuildingPlan::Of({box(-100, -100, 100, 100)})});
+    EXPECT_EQ(Place("enemy", kEnemy, 0.0f, 0.0f, 31), nullptr);
+    Object* boss = Place("level_boss", kEnemy, 0.0f, 0.0f, 31);
+    ASSERT_NE(boss, nullptr);
+    EXPECT_NEAR(boss->Position().x, spot.x, 0.01f);
 }
 
 TEST_F(PlacementTest, ASpotTakenByAnotherMapObjectRefusesAllButBossesAndGrownChests) {
