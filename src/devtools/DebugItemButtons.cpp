@@ -46,9 +46,7 @@ void AddVirtue(int amount) {
 }  // namespace
 
 void DebugUI::AButton() {
-    UI::PopUpItemNameGen(4, Utility::Translate("debug/test_item_name", true),
-                         Engine::LoadIconSprite("basket", kIconPixels), 1)
-        .Generate();
+    UI::PopUpItemNameGen(4, "Test item Name", Engine::LoadIconSprite("basket", kIconPixels), 1).Generate();
     // The pop-up rises beneath the panel.
     OnDebugUICloseButton();
 }

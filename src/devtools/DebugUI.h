@@ -83,8 +83,8 @@ class DebugUI final : public Engine::Component {
     void RareStoneShopButton();
     // Starts the mini event named in the panel's "MiniEventInputField", or a random one when it is empty.
     void OnMiniEventBtn();
-    // The same for a given text: a text that names no scenario toasts "No mini event has that id" and makes nothing.
-    // The started event's chart, or nothing.
+    // The same for a given text: a text that names no scenario toasts "wrong minievent id" and makes nothing. The
+    // started event's chart, or nothing.
     static Engine::Object* StartMiniEvent(const std::string& scenarioName);
     // Takes the number in the panel's "MaxItemGenInputField".
     void OnMaxItemGenButton();

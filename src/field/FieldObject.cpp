@@ -141,12 +141,6 @@ std::optional<std::string> FieldObject::GetName() const {
         case Type::door:
             if (auto* lock = Find<ILockable>(o)) return lock->GetName();
             return std::nullopt;
-        case Type::move_point:
-            return Translated("Field/move_point");
-        case Type::decoration:
-            // A gathering point is a decoration that names what grows there.
-            if (auto* titled = Find<IFieldObjectTitle>(o)) return titled->Title();
-            return std::nullopt;
         default:
             return std::nullopt;
     }

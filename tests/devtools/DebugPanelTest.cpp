@@ -38,7 +38,7 @@ TEST_F(DebugPanelTest, AMiniEventNameThatNamesNoScenarioToastsAndMakesNothing) {
     for (const char* name : {"no_such_event", "PICK_GOLD", "1", " pick_gold"}) {
         EXPECT_EQ(DebugUI::StartMiniEvent(name), nullptr) << name;
         ASSERT_FALSE(toast_->texts.empty()) << name;
-        EXPECT_EQ(toast_->texts.back(), "No mini event has that id") << name;
+        EXPECT_EQ(toast_->texts.back(), "wrong minievent id") << name;
     }
     EXPECT_TRUE(MiniEventDB::LoadAll().empty());
     Engine::Localization::SetCurrent(Engine::Language::Japanese);

@@ -600,9 +600,9 @@ TEST_F(ItemViewerTest, SlotLabelsStarTheCurrentSlotAndEmptySlotsReadDashes) {
     EXPECT_EQ(labels.GenLabelName(1), "\xE2\x98\x85SLOT2");
     EXPECT_EQ(labels.GenLabelName(0), "SLOT1");
     EXPECT_EQ(WeaponSlotSelectBtn::LabelFor(0, EquipSlot(a)), "SLOT1  blade");
-    EXPECT_EQ(WeaponSlotSelectBtn::LabelFor(2, EquipSlot()), "SLOT3  (empty)");
+    EXPECT_EQ(WeaponSlotSelectBtn::LabelFor(0, EquipSlot()), "-----");
     Storage::SubItemByID(a, 1);
-    EXPECT_EQ(WeaponSlotSelectBtn::LabelFor(0, EquipSlot(a)), "SLOT1  (empty)") << "a slot whose weapon has gone";
+    EXPECT_EQ(WeaponSlotSelectBtn::LabelFor(0, EquipSlot(a)), "-----") << "a slot whose weapon has gone";
 }
 
 }  // namespace

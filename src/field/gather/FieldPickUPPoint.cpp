@@ -9,7 +9,6 @@
 #include "app/sound/ISpeaker.h"
 #include "app/sound/SEPlayer.h"
 #include "app/sound/SpeakerPaths.h"
-#include "app/util/Utility.h"
 #include "battle/damage/DamageCalc.h"
 #include "field/FieldManager.h"
 #include "field/FieldObject.h"
@@ -33,10 +32,6 @@ bool FieldPickUPPoint::IsReach(const glm::vec3& actorPos) {
 
 void FieldPickUPPoint::Check() {
     throw std::logic_error("a gathering point has nothing to show");
-}
-
-std::string FieldPickUPPoint::Title() const {
-    return Utility::Translate("Field/gather_" + std::string(PickUpRules::NameOf(param.type)), true);
 }
 
 std::vector<FieldObject::InteractType> FieldPickUPPoint::GetInteractTypeList() {

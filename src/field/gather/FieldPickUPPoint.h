@@ -17,8 +17,7 @@ class FieldPickUPPoint : public Engine::Component,
                          public ISpawnable,
                          public IParamJSON,
                          public IPickupMaterial,
-                         public IReSpawnable,
-                         public IFieldObjectTitle {
+                         public IReSpawnable {
   public:
     using Type = PickUpRules::Type;
     using Param = PickUpRules::Param;
@@ -48,9 +47,6 @@ class FieldPickUPPoint : public Engine::Component,
     // taken in. Always true.
     bool PickupMaterial() override;
     static void PlaySEByPickType(Type type);
-
-    // The menu's title: what the point gives, by its type ("Field/gather_<type>").
-    std::string Title() const override;
 
   private:
     void Store();

@@ -4,7 +4,6 @@
 
 #include "app/config/ScreenLayers.h"
 #include "app/registry/Locator.h"
-#include "app/util/Utility.h"
 #include "items/Item.h"
 #include "items/weapons/domain/IEquipSlotSetRepo.h"
 #include "items/weapons/infra/SQLiteWeaponModelRepo.h"
@@ -102,8 +101,7 @@ void WeaponSlotSelectBtn::OnClick() {
 }
 
 std::string WeaponSlotSelectBtn::LabelFor(int slotNum, const EquipSlot& equipSlot) {
-    const std::string empty = fmt::format("SLOT{}  {}", slotNum + 1, Utility::Translate("etc/empty_slot", true));
-    if (equipSlot.IsEmpty()) return empty;
+    if (equipSlot.IsEmpty()) return "-----";
     std::optional<Quarn::Item::Weapons::Weapon> weapon;
     try {
         weapon = Quarn::Item::Weapons::infra::SQLiteWeaponModelRepo().Load(*equipSlot.ItemID());
@@ -111,7 +109,7 @@ std::string WeaponSlotSelectBtn::LabelFor(int slotNum, const EquipSlot& equipSlo
         // A damaged weapon row still leaves its slot to be chosen.
         Engine::Log::Exception("reading the weapon of slot " + std::to_string(slotNum), e);
     }
-    if (!weapon) return empty;
+    if (!weapon) return "-----";
     return fmt::format("SLOT{}  {}", slotNum + 1, Quarn::Item::Item::GetTransLatedName(weapon->Name()));
 }
 

@@ -41,7 +41,7 @@ class WeaponSlotSelectBtn final : public Engine::Component {
   public:
     void Init(int slotNum, Quarn::Item::Weapons::domain::EquipSlot equipSlot, std::function<void(int)> callback);
     void OnClick();
-    // "SLOT{n}  {name}" for a slot whose weapon is still there, else "SLOT{n}" and the empty slot's words.
+    // "SLOT{n}  {name}" for a slot whose weapon is still there, else "-----".
     static std::string LabelFor(int slotNum, const Quarn::Item::Weapons::domain::EquipSlot& equipSlot);
 
   private:

@@ -111,7 +111,7 @@ void SortFilterUI::OnEnable() {
             if (std::ranges::find(filterAttrList_, a) == filterAttrList_.end()) filterAttrList_.push_back(a);
     }
     if (auto* filter = DropdownAt(Owner(), "filterDropdown")) {
-        std::vector<std::string> options{Utility::Translate("SortWeapon/all")};
+        std::vector<std::string> options{"ALL"};
         for (G::AttributeType a : filterAttrList_)
             options.push_back(Utility::Translate("Battle/" + std::string(Engine::EnumName(a))));
         filter->SetOptions(std::move(options));

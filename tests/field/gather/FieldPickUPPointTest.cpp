@@ -13,7 +13,6 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Templates.h"
 #include "platform/core/World.h"
-#include "platform/text/Localization.h"
 
 namespace {
 
@@ -101,13 +100,6 @@ TEST_F(FieldPickUPPointTest, APointIsUsedUpOnlyOnceItsLootIsTaken) {
     EXPECT_FALSE(point.IsReach({3.01f, 0, 0}));
     EXPECT_THAT(point.GetInteractTypeList(),
                 testing::ElementsAre(FieldObject::InteractType::move, FieldObject::InteractType::pickup_material));
-    // Its menu is titled with what grows there, every type in both languages.
-    EXPECT_EQ(point.Owner().GetComponent<FieldObject>()->GetName(), "Mushrooms");
-    for (int t = 1; t <= 7; ++t)
-        for (auto language : Engine::EnumValues<Engine::Language>())
-            EXPECT_TRUE(Engine::Localization::Find(
-                "Field/gather_" + std::string(PickUpRules::NameOf(static_cast<Type>(t))), language))
-                << t;
 
     // Other loot on view: the gathering is refused and the point stays.
     LootManager::SetPresenter(&presenter_);
