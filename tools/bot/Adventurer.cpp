@@ -63,9 +63,11 @@ bool Near(const Widget& a, const Widget& b) {
     return std::abs(a.y - b.y) < 30;
 }
 
-// What is worth walking to: enemies, the summoned gate boss, what a fight dropped, chests, and the house to rest in.
+// What is worth walking to: enemies, the summoned gate boss, what a fight dropped, chests, the house to rest in and
+// the travelling merchants.
 bool Wanted(const std::string& name) {
-    return name == "enemy" || name == "level_boss" || name == kDrop || name == kChest || name == "house";
+    return name == "enemy" || name == "level_boss" || name == kDrop || name == kChest || name == "house" ||
+           name == "npc";
 }
 
 // The label that stands just above a thing on the map. Labels of things out of view wait just above the figure,
@@ -120,6 +122,7 @@ void Adventurer::ReadStatus(const Screen& s) {
         level_ = std::max(level_, *lv);
     }
     if (auto next = s.Number("EXPText", "NEXT ")) nextExp_ = next;
+    if (auto money = MoneyShown(s)) money_ = *money;
     // The bag's count over its room, as "34/100".
     if (const Widget* count = s.Shown("InventoryCount")) {
         const auto slash = count->text.find('/');
@@ -199,6 +202,7 @@ void Adventurer::Step(const Screen& s) {
             return player_.Wait(1);
         }
     }
+    if (Merchant::Talking(s)) return Trade();
     // Whatever window is still open goes, so that the map can be played.
     if (const Widget* close = s.Named("IVCloseButton")) return player_.Tap(*close);
     if (const Widget* close = s.Named("CloseButton")) return player_.Tap(*close);
@@ -662,8 +666,8 @@ bool Adventurer::Eat(const Screen& s) {
     // With none left, the bag is looked at again now and then, for rations that fights dropped.
     if (hungry_ && !rationsLeft_ && player_.Seconds() > fedAt_ + kLookForFoodEvery) rationsLeft_ = true;
     if (!hungry_ || !rationsLeft_) return false;
-    // The bag's food, and the rations' row in it.
-    auto rations = [this]() -> std::optional<Widget> {
+    // The bag's food, and the row of what is eaten: a dish, which fills the stomach at once, before the rations.
+    auto rations = [this](bool dishes = false) -> std::optional<Widget> {
         if (const Widget* bag = player_.Look().Named("InventoryButton")) {
             player_.Tap(*bag);
             player_.Wait(1);
@@ -672,12 +676,16 @@ bool Adventurer::Eat(const Screen& s) {
             player_.Tap(*food);
             player_.Wait(0.5);
         }
-        for (const Widget& w : player_.Look().widgets)
-            if (w.tappable && w.name == "IVItemNode" && w.text.starts_with(kRation)) return w;
-        return std::nullopt;
+        std::optional<Widget> ration;
+        for (const Widget& w : player_.Look().widgets) {
+            if (!w.tappable || w.name != "IVItemNode") continue;
+            if (w.text.starts_with(kRation)) ration = w;
+            if (dishes && !w.text.starts_with(kRation) && Fills(w.text.substr(0, w.text.find(" (")))) return w;
+        }
+        return ration;
     };
     if (!s.Named("InventoryButton")) return false;
-    const std::optional<Widget> row = rations();
+    const std::optional<Widget> row = rations(true);
     if (!row) {
         // The house's shops sell them: a sleep there, and a look at its shops.
         rationsLeft_ = false;
@@ -697,6 +705,11 @@ bool Adventurer::Eat(const Screen& s) {
     player_.Wait(1);
     hungry_ = false;
     fedAt_ = player_.Seconds();
+    if (!row->text.starts_with(kRation)) {
+        dishes_ = std::max(0, dishes_ - 1);
+        Milestone("hungry: ate a dish, " + row->text.substr(0, row->text.find(" (")));
+        return true;
+    }
     const std::optional<Widget> left = rations();
     rations_ = left ? RationsIn(left->text) : 0;
     Milestone("hungry: ate " + std::to_string(before - rations_) + " rations, " + std::to_string(rations_) + " left");
@@ -851,6 +864,17 @@ bool Adventurer::BuyRations(const Screen& s) {
     return true;
 }
 
+void Adventurer::Trade() {
+    const auto k = std::find_if(known_.begin(), known_.end(), [this](const Known& n) { return n.id == targetId_; });
+    Larder larder = Stock();
+    merchant_.TradeOnMap(k != known_.end() ? k->at : here_, larder);
+    rations_ = larder.rations;
+    dishes_ = larder.dishes;
+    money_ = larder.money;
+    if (larder.Fullness() > 0) rationsLeft_ = true;
+    Forget(targetId_);
+}
+
 bool Adventurer::Notebook(const Screen& s) {
     if (player_.Seconds() < nextNotebookLook_) return false;
     nextNotebookLook_ = player_.Seconds() + 120;
@@ -969,6 +993,11 @@ std::optional<double> Adventurer::Cost(const Known& k) const {
     if (k.name == "level_boss") return summoned_ ? std::optional<double>(length - 1e6) : std::nullopt;
     // Loot only while the bag has room for it.
     if ((k.name == kDrop || k.name == kChest) && bagFull_) return std::nullopt;
+    // A merchant while the bag is short of food or crowded: it buys what the bag spares and sells food.
+    if (k.name == "npc")
+        return merchant_.Worth(k.at, level_, Stock(), bagRoom_ > 0 && bagCount_ > bagRoom_ - kRoomCleared)
+                   ? std::optional<double>(length / 2.0)
+                   : std::nullopt;
     if (k.name == kDrop) return length / 4.0;
     if (k.name == kChest) return length / 3.0;
     const int toNext = nextExp_.value_or(1);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/bot/Homestead.h"
+#include "tools/bot/Merchant.h"
 #include "tools/bot/Player.h"
 #include "tools/bot/Sight.h"
 
@@ -60,6 +61,9 @@ class Adventurer {
     void House(const Screen& s);
     // In the house, with few rations left: as many as the heart coins and the rare stones buy, from the two shops.
     bool BuyRations(const Screen& s);
+    // A travelling merchant's talk window, opened by a tap on it: the bag's spare things sold, food bought.
+    void Trade();
+    Larder Stock() const { return {rations_, dishes_, money_}; }
     bool Notebook(const Screen& s);
     bool Hunt(const Screen& s);
     // Turns the view once round, a sixteenth at a time, noting what stands about.
@@ -80,6 +84,7 @@ class Adventurer {
     Player& player_;
     int targetLevel_;
     Homestead homestead_{player_};
+    Merchant merchant_{player_};
     int level_ = 0;
     int hp_ = 0;
     int maxHp_ = 0;
@@ -100,7 +105,9 @@ class Adventurer {
     bool potionsLeft_ = true;
     bool hungry_ = false;
     bool rationsLeft_ = true;
-    int rations_ = 10;      // the first-start kit's
+    int rations_ = 10;  // the first-start kit's
+    int dishes_ = 0;
+    int money_ = 0;
     bool shopped_ = false;  // in the house this visit
     bool strikes_ = false;  // the strike skill is learned
     bool lootTaken_ = false;

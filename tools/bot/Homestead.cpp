@@ -22,6 +22,10 @@ constexpr int kFarmWalks = 5;
 
 bool Homestead::Step(const Screen& s, const Standing& me) {
     if (me.level < kFirstLevel) return false;
+    if (!DungeonRunner::IsDungeon(s.scene))
+        merchant_.LeftDungeon();
+    else if (merchant_.TradeInDungeon(s))
+        return true;
     if (dungeon_.Step(s, me)) return true;
     // Home from a dungeon with what it gave: the workbench again.
     if (s.scene == "House" && DungeonRunner::IsDungeon(lastScene_)) crafted_ = false;

@@ -5,6 +5,7 @@
 
 #include "tools/bot/Crafter.h"
 #include "tools/bot/Dungeon.h"
+#include "tools/bot/Merchant.h"
 #include "tools/bot/Player.h"
 #include "tools/bot/Screen.h"
 
@@ -15,7 +16,7 @@ namespace Bot {
 // crops harvested; then, rested, a run through the first dungeon by the farm's teleport circle, which comes home.
 class Homestead {
   public:
-    explicit Homestead(Player& player) : player_(player), crafter_(player), dungeon_(player) {}
+    explicit Homestead(Player& player) : player_(player), crafter_(player), dungeon_(player), merchant_(player) {}
 
     // In the house, the farm or a dungeon: true while the visit took the step; false when the house's way out to the
     // map is the player's next step.
@@ -37,6 +38,7 @@ class Homestead {
     Player& player_;
     Crafter crafter_;
     DungeonRunner dungeon_;
+    Merchant merchant_;  // the first dungeon's, for seeds
     std::string lastScene_;
     bool visiting_ = false;
     bool everVisited_ = false;
