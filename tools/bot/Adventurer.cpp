@@ -122,7 +122,7 @@ void Adventurer::ReadStatus(const Screen& s) {
         level_ = std::max(level_, *lv);
     }
     if (auto next = s.Number("EXPText", "NEXT ")) nextExp_ = next;
-    if (auto money = MoneyShown(s)) money_ = *money;
+    if (auto money = MoneyShown(s)) larder_.money = *money;
     // The bag's count over its room, as "34/100".
     if (const Widget* count = s.Shown("InventoryCount")) {
         const auto slash = count->text.find('/');
@@ -706,7 +706,7 @@ bool Adventurer::Eat(const Screen& s) {
     hungry_ = false;
     fedAt_ = player_.Seconds();
     if (!row->text.starts_with(kRation)) {
-        dishes_ = std::max(0, dishes_ - 1);
+        larder_.dishes = std::max(0, larder_.dishes - 1);
         Milestone("hungry: ate a dish, " + row->text.substr(0, row->text.find(" (")));
         return true;
     }
@@ -866,12 +866,8 @@ bool Adventurer::BuyRations(const Screen& s) {
 
 void Adventurer::Trade() {
     const auto k = std::find_if(known_.begin(), known_.end(), [this](const Known& n) { return n.id == targetId_; });
-    Larder larder = Stock();
-    merchant_.TradeOnMap(k != known_.end() ? k->at : here_, larder);
-    rations_ = larder.rations;
-    dishes_ = larder.dishes;
-    money_ = larder.money;
-    if (larder.Fullness() > 0) rationsLeft_ = true;
+    merchant_.TradeOnMap(k != known_.end() ? k->at : here_, larder_);
+    if (larder_.Fullness() > 0) rationsLeft_ = true;
     Forget(targetId_);
 }
 
@@ -995,7 +991,7 @@ std::optional<double> Adventurer::Cost(const Known& k) const {
     if ((k.name == kDrop || k.name == kChest) && bagFull_) return std::nullopt;
     // A merchant while the bag is short of food or crowded: it buys what the bag spares and sells food.
     if (k.name == "npc")
-        return merchant_.Worth(k.at, level_, Stock(), bagRoom_ > 0 && bagCount_ > bagRoom_ - kRoomCleared)
+        return merchant_.Worth(k.at, level_, larder_, bagRoom_ > 0 && bagCount_ > bagRoom_ - kRoomCleared)
                    ? std::optional<double>(length / 2.0)
                    : std::nullopt;
     if (k.name == kDrop) return length / 4.0;

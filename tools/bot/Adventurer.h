@@ -63,7 +63,6 @@ class Adventurer {
     bool BuyRations(const Screen& s);
     // A travelling merchant's talk window, opened by a tap on it: the bag's spare things sold, food bought.
     void Trade();
-    Larder Stock() const { return {rations_, dishes_, money_}; }
     bool Notebook(const Screen& s);
     bool Hunt(const Screen& s);
     // Turns the view once round, a sixteenth at a time, noting what stands about.
@@ -83,7 +82,9 @@ class Adventurer {
 
     Player& player_;
     int targetLevel_;
-    Homestead homestead_{player_};
+    // The food in the bag and the gold, which the homestead's trips to the dungeon's merchant add to.
+    Larder larder_{10, 0, 0};  // the first-start kit's rations
+    Homestead homestead_{player_, larder_};
     Merchant merchant_{player_};
     int level_ = 0;
     int hp_ = 0;
@@ -105,9 +106,7 @@ class Adventurer {
     bool potionsLeft_ = true;
     bool hungry_ = false;
     bool rationsLeft_ = true;
-    int rations_ = 10;  // the first-start kit's
-    int dishes_ = 0;
-    int money_ = 0;
+    int& rations_ = larder_.rations;
     bool shopped_ = false;  // in the house this visit
     bool strikes_ = false;  // the strike skill is learned
     bool lootTaken_ = false;

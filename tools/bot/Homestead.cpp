@@ -24,8 +24,10 @@ bool Homestead::Step(const Screen& s, const Standing& me) {
     if (me.level < kFirstLevel) return false;
     if (!DungeonRunner::IsDungeon(s.scene))
         merchant_.LeftDungeon();
-    else if (merchant_.TradeInDungeon(s))
+    else if (merchant_.TradeInDungeon(s, larder_))
         return true;
+    else if (merchant_.TradedInDungeon())
+        shoppedInDungeon_ = true;
     if (dungeon_.Step(s, me)) return true;
     // Home from a dungeon with what it gave: the workbench again.
     if (s.scene == "House" && DungeonRunner::IsDungeon(lastScene_)) crafted_ = false;
@@ -36,7 +38,12 @@ bool Homestead::Step(const Screen& s, const Standing& me) {
 }
 
 bool Homestead::Due(const Standing& me) const {
-    return me.level >= kFirstLevel && player_.Seconds() >= nextVisit_ && (!everVisited_ || dungeon_.Wanted(me));
+    return me.level >= kFirstLevel && player_.Seconds() >= nextVisit_ &&
+           (!everVisited_ || dungeon_.Wanted(me) || Merchant::WantsToBuyFood(larder_));
+}
+
+bool Homestead::DungeonWanted(const Standing& me) const {
+    return dungeon_.Wanted(me) || (!shoppedInDungeon_ && Merchant::WantsToBuyFood(larder_));
 }
 
 bool Homestead::House(const Screen& s, const Standing& me) {
@@ -49,6 +56,7 @@ bool Homestead::House(const Screen& s, const Standing& me) {
         farmTrips_ = 0;
         lookedForDevice_ = false;
         lookedForSeed_ = false;
+        shoppedInDungeon_ = false;
     }
     // Back from the dungeon hurt: a sleep, once the bed is free.
     if (me.maxHp > 0 && me.hp < me.maxHp) {
@@ -70,7 +78,7 @@ bool Homestead::House(const Screen& s, const Standing& me) {
         }
     }
     // To the farm for its round, and once more for the dungeon when home from it hurt and rested since.
-    if ((!farmed_ || dungeon_.Wanted(me)) && farmTrips_ < kFarmTrips) {
+    if ((!farmed_ || DungeonWanted(me)) && farmTrips_ < kFarmTrips) {
         if (const Widget* farm = s.Showing("To the farm")) {
             ++farmTrips_;
             farmSteps_ = 0;
@@ -107,7 +115,7 @@ bool Homestead::Farm(const Screen& s, const Standing& me) {
         farmed_ = true;
         farmSteps_ = 0;
     }
-    if (dungeon_.Wanted(me)) {
+    if (DungeonWanted(me)) {
         if (const Thing* circle = Nearest(s, "WarpRune")) {
             if (Choose(player_, *circle, "interact_warp", 5)) return true;
         }

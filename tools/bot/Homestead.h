@@ -16,12 +16,14 @@ namespace Bot {
 // crops harvested; then, rested, a run through the first dungeon by the farm's teleport circle, which comes home.
 class Homestead {
   public:
-    explicit Homestead(Player& player) : player_(player), crafter_(player), dungeon_(player), merchant_(player) {}
+    Homestead(Player& player, Larder& larder)
+        : player_(player), larder_(larder), crafter_(player), dungeon_(player), merchant_(player) {}
 
     // In the house, the farm or a dungeon: true while the visit took the step; false when the house's way out to the
     // map is the player's next step.
     bool Step(const Screen& s, const Standing& me);
-    // Whether the house is worth going home to now: the first time past the first gate, and for a dungeon run.
+    // Whether the house is worth going home to now: the first time past the first gate, for a dungeon run, and for
+    // the dungeon's merchant when the bag is short of food and the gold buys it.
     bool Due(const Standing& me) const;
     bool InDungeon() const { return dungeon_.Inside(); }
 
@@ -35,10 +37,16 @@ class Homestead {
     bool Harvest(const Screen& s);
     bool Gather(const Screen& s);
 
+    // Whether the way goes on through the farm's teleport circle: for a dungeon run, or to buy food from the merchant
+    // by the dungeon's entrance, once a visit.
+    bool DungeonWanted(const Standing& me) const;
+
     Player& player_;
+    Larder& larder_;
     Crafter crafter_;
     DungeonRunner dungeon_;
-    Merchant merchant_;  // the first dungeon's, for seeds
+    Merchant merchant_;  // the first dungeon's, for food and seeds
+    bool shoppedInDungeon_ = false;
     std::string lastScene_;
     bool visiting_ = false;
     bool everVisited_ = false;

@@ -18,13 +18,17 @@ constexpr int kDishFills = 750;
 constexpr const char* kDishes[] = {"Soup of Patience", "Tatolaruka's Platter", "Sage's Pie", "Hot Pot-au-feu"};
 // The devices a merchant may carry that the farm takes.
 constexpr const char* kDevices[] = {"Campfire", "Magick Forge", "Warp Rune", "Ice Barrel"};
-// What the bot never uses and a merchant pays well for: chest seeds, the potion that unlearns skills, and gems.
-constexpr const char* kSpares[] = {"Chest seed", "Potion of Forgetting"};
+// What the bot never uses and a merchant pays well for: chest seeds, the potion that unlearns skills, the farm's
+// crops and gems.
+constexpr const char* kSpares[] = {
+    "Chest seed", "Potion of Forgetting", "Carrot", "Watermelon", "Broccoli", "Corn", "Sunflower", "Pumpkin"};
 constexpr const char* kSpareStarts = "Gem of ";
 // Food enough for a few meals: the bag is filled up to this much fullness when the gold allows.
 constexpr int kFullnessWanted = 2400;
-// The rations bought from the dungeon's merchant at most, whose prices are twice the map's.
-constexpr int kDungeonRations = 8;
+// The dungeon's merchant sells rations at twice the map's price: a trip there is worth this many.
+constexpr int kDungeonRationPrice = 150;
+constexpr int kDungeonRationsAtLeast = 4;
+constexpr int kAsksForSeeds = 4;
 // A merchant seen this near one traded with is the same.
 constexpr double kSame = 8.0;
 // The drag that scrolls a list by most of its height.
@@ -55,6 +59,16 @@ std::vector<const Widget*> Rows(const Screen& s, std::string_view rowName, std::
 
 std::optional<int> Purse(const Screen& s) {
     return s.Number("PurseText", "Purse: ");
+}
+
+// A shop just opened fills its rows over a few frames: looked at until they show.
+Screen ShopShown(Player& player) {
+    Screen s = player.Look();
+    for (int i = 0; i < 4 && Rows(s, "ShopItemNode", "TradeButton").empty(); ++i) {
+        player.Wait(0.5);
+        s = player.Look();
+    }
+    return s;
 }
 
 }  // namespace
@@ -178,7 +192,7 @@ void Merchant::TradeOnMap(const Spot& at, Larder& larder) {
     if (const Widget* sell = player_.Look().Named("SellButton")) {
         player_.Tap(*sell);
         player_.Wait(1);
-        SellSpares();
+        SellSpares(false);
         if (const Widget* close = player_.Look().Named("CloseButton")) player_.Tap(*close);
         player_.Wait(0.5);
     }
@@ -203,36 +217,51 @@ void Merchant::TradeOnMap(const Spot& at, Larder& larder) {
                   "traded with a travelling merchant: " + what + "; " + std::to_string(larder.money) + " gold left");
 }
 
-int Merchant::SellSpares() {
+int Merchant::SellSpares(bool oneAtATime) {
+    // The travelling merchant's list raises a stack's count under its row; the dungeon merchant's shop sells one of
+    // a stack a purchase.
+    const std::string_view rowName = oneAtATime ? "ShopItemNode" : "GeneralItemNode";
+    const std::string_view foot = oneAtATime ? "TradeButton" : "okButton";
+    // A row is known again by its name, whose count goes down as a stack is sold, or a weapon's by all it shows.
+    auto key = [](const std::string& text) {
+        if (ReadWeaponRow(text)) return text;
+        const auto ware = ReadWare(text);
+        return ware ? ware->name : text;
+    };
     // The whole list first, scrolled through, for the strongest weapons among all of it.
     std::vector<std::string> all;
     int drags = 0;
     for (; drags < kMostDrags; ++drags) {
         const Screen s = player_.Look();
         bool fresh = false;
-        for (const Widget* row : Rows(s, "GeneralItemNode", "okButton"))
+        for (const Widget* row : Rows(s, rowName, foot))
             if (std::find(all.begin(), all.end(), row->text) == all.end()) {
                 all.push_back(row->text);
                 fresh = true;
             }
-        if (!fresh && drags > 0) break;
+        if (!fresh) {
+            // Nothing yet: the list may still be being filled, a moment more.
+            if (!all.empty() || drags >= 2) break;
+            player_.Wait(1);
+            continue;
+        }
         player_.Drag(270, kListBottom, 270, kListTop);
         player_.Wait(0.5);
     }
     std::vector<std::string> spares;
-    for (std::size_t i : ChooseSpares(all, kWeaponsKept)) spares.push_back(all[i]);
+    for (std::size_t i : ChooseSpares(all, kWeaponsKept)) spares.push_back(key(all[i]));
     if (spares.empty()) return 0;
     for (int i = 0; i <= drags; ++i) player_.Drag(270, kListTop, 270, kListBottom);
     player_.Wait(0.5);
-    // Then down it again, each spare row sold as it shows: a stack whole, with the count raised under its row.
+    // Then down it again, each spare row sold as it shows: a stack whole.
     int sold = 0;
     std::vector<std::string> seen;
-    for (int tries = 0; tries < 4 * kMostDrags && !spares.empty(); ++tries) {
+    for (int tries = 0; tries < 8 * kMostDrags && !spares.empty(); ++tries) {
         const Screen s = player_.Look();
-        const std::vector<const Widget*> rows = Rows(s, "GeneralItemNode", "okButton");
+        const std::vector<const Widget*> rows = Rows(s, rowName, foot);
         const Widget* row = nullptr;
         for (const Widget* w : rows)
-            if (std::find(spares.begin(), spares.end(), w->text) != spares.end()) {
+            if (std::find(spares.begin(), spares.end(), key(w->text)) != spares.end()) {
                 row = w;
                 break;
             }
@@ -249,7 +278,8 @@ int Merchant::SellSpares() {
         const Ware ware = ReadWare(text).value_or(Ware{});
         player_.Tap(*row);
         player_.Wait(0.3);
-        for (int more = 1; more < ware.count; ++more) {
+        const int units = oneAtATime ? 1 : ware.count;
+        for (int more = 1; more < units; ++more) {
             const Screen chosen = player_.Look();
             const Widget* plus = nullptr;
             for (const Widget& w : chosen.widgets)
@@ -257,19 +287,19 @@ int Merchant::SellSpares() {
             if (!plus) break;
             player_.Tap(*plus);
         }
-        const Widget* ok = player_.Look().Named("okButton");
+        const Widget* ok = player_.Look().Named(foot);
         if (!ok) break;
         player_.Tap(*ok);
         player_.Wait(0.5);
-        spares.erase(std::find(spares.begin(), spares.end(), text));
-        sold += ware.count;
+        if (units >= ware.count) spares.erase(std::find(spares.begin(), spares.end(), key(text)));
+        sold += units;
     }
     sold_ += sold;
     return sold;
 }
 
-void Merchant::Buy(Larder& larder, bool wantsSeeds) {
-    const Screen shop = player_.Look();
+bool Merchant::Buy(Larder& larder, bool wantsSeeds) {
+    const Screen shop = ShopShown(player_);
     const std::optional<int> purse = Purse(shop);
     std::vector<Ware> wares;
     std::vector<const Widget*> rows;
@@ -279,13 +309,15 @@ void Merchant::Buy(Larder& larder, bool wantsSeeds) {
             rows.push_back(row);
         }
     if (purse) larder.money = *purse;
+    const bool seedsOffered =
+        std::any_of(wares.begin(), wares.end(), [](const Ware& w) { return w.name.ends_with(" seeds"); });
     const std::vector<std::size_t> chosen =
         ChooseWares(wares, larder.money,
                     {kFullnessWanted - larder.Fullness(), wantsSeeds, !boughtDevice_, woodWanted_, stoneWanted_});
     if (chosen.empty()) {
         if (const Widget* close = player_.Look().Named("CloseButton")) player_.Tap(*close);
         player_.Wait(0.5);
-        return;
+        return seedsOffered;
     }
     for (std::size_t i : chosen) player_.Tap(*rows[i]);
     if (const Widget* trade = player_.Look().Named("TradeButton")) {
@@ -320,6 +352,7 @@ void Merchant::Buy(Larder& larder, bool wantsSeeds) {
     }
     if (const Widget* close = after.Named("CloseButton")) player_.Tap(*close);
     player_.Wait(0.5);
+    return seedsOffered;
 }
 
 void Merchant::TapThroughWords(int looks) {
@@ -327,23 +360,33 @@ void Merchant::TapThroughWords(int looks) {
         const Screen s = player_.Look();
         const Widget* area = s.Named("ClickArea");
         if (!area || !s.options.empty()) return;
-        // A tap shows the line whole while it is still being written, and then goes on.
+        // A line still being written is waited for: a tap that goes on from it opens what follows, which a tap
+        // meant for the words must not reach.
+        if (!s.talking) {
+            player_.Wait(0.5);
+            continue;
+        }
         player_.Tap(*area);
         player_.Wait(1);
     }
 }
 
 bool Merchant::Answer(std::string_view choice) {
-    for (int i = 0; i < 8; ++i) {
+    std::optional<int> seenAt;
+    for (int i = 0; i < 16; ++i) {
         const Screen s = player_.Look();
         if (!s.options.empty()) {
-            // The choices stand over the words' tapping place: only the one wanted is tapped.
-            if (const Widget* option = s.Showing(choice)) {
-                player_.Tap(*option);
-                player_.Wait(1);
-                return true;
+            const Widget* option = s.Showing(choice);
+            if (!option) return false;
+            // The choices slide in over the words' tapping place: the wanted one is tapped once it stands still.
+            if (seenAt != option->y) {
+                seenAt = option->y;
+                player_.Wait(0.5);
+                continue;
             }
-            return false;
+            player_.Tap(*option);
+            player_.Wait(1);
+            return true;
         }
         if (!s.Named("ClickArea")) {
             player_.Wait(0.5);
@@ -354,7 +397,11 @@ bool Merchant::Answer(std::string_view choice) {
     return false;
 }
 
-bool Merchant::TradeInDungeon(const Screen& s) {
+bool Merchant::WantsToBuyFood(const Larder& larder) {
+    return larder.Fullness() < kFullnessWanted / 2 && larder.money >= kDungeonRationsAtLeast * kDungeonRationPrice;
+}
+
+bool Merchant::TradeInDungeon(const Screen& s, Larder& larder) {
     if (tradedInDungeon_) return false;
     const Thing* merchant = Nearest(s, "DungeonMerchant");
     if (!merchant) return false;
@@ -366,23 +413,28 @@ bool Merchant::TradeInDungeon(const Screen& s) {
     if (!Reachable(*merchant)) return false;
     const int soldBefore = sold_;
     // Three talks: the sale, the supplies and the rarer goods from the bottom of the sack.
+    // A tap on the merchant may take the floor it stands on: tried again.
     auto talk = [this](std::string_view choice) {
-        const Screen now = player_.Look();
-        const Thing* at = Nearest(now, "DungeonMerchant");
-        return at && Reachable(*at) && Choose(player_, *at, "interact_talk", 2) && Answer(choice);
+        for (int tries = 0; tries < 3; ++tries) {
+            const Screen now = player_.Look();
+            const Thing* at = Nearest(now, "DungeonMerchant");
+            if (!at || !Reachable(*at)) return false;
+            if (Choose(player_, *at, "interact_talk", 2)) return Answer(choice);
+        }
+        return false;
     };
-    Larder larder;
+    const Larder before = larder;
     if (talk("I have things to sell")) {
-        TapThroughWords(3);
-        SellSpares();
+        TapThroughWords(8);
+        SellSpares(true);
         if (const Widget* close = player_.Look().Named("CloseButton")) player_.Tap(*close);
         player_.Wait(0.5);
-        TapThroughWords(3);
+        TapThroughWords(8);
     }
     if (talk("Show me your supplies")) {
         // Its supplies never run out: a ration at a time.
-        for (int i = 0; i < kDungeonRations; ++i) {
-            const Screen shop = player_.Look();
+        while (larder.Fullness() < kFullnessWanted) {
+            const Screen shop = ShopShown(player_);
             const Widget* ration = nullptr;
             for (const Widget* row : Rows(shop, "ShopItemNode", "TradeButton"))
                 if (const auto ware = ReadWare(row->text); ware && ware->name == "Ration") ration = row;
@@ -394,21 +446,26 @@ bool Merchant::TradeInDungeon(const Screen& s) {
             player_.Wait(0.5);
             if (Purse(player_.Look()) != *purse - ware->price) break;
             ++larder.rations;
+            larder.money = *purse - ware->price;
         }
         if (const Widget* close = player_.Look().Named("CloseButton")) player_.Tap(*close);
         player_.Wait(0.5);
-        TapThroughWords(3);
+        TapThroughWords(8);
     }
-    if (talk("Anything special?")) {
-        TapThroughWords(3);
-        larder.money = Purse(player_.Look()).value_or(0);
-        Larder full{100, 0, larder.money};
-        Buy(full, true);
-        TapThroughWords(3);
+    // The rarer goods now and then change while the merchant talks: asked again a few times for seeds, which are
+    // bought with the gold left.
+    for (int ask = 0; ask < kAsksForSeeds && talk("Anything special?"); ++ask) {
+        TapThroughWords(8);
+        Larder fed = larder;
+        fed.rations += kFullnessWanted / kRationFills;
+        const bool seeds = Buy(fed, true);
+        larder.money = fed.money;
+        TapThroughWords(8);
+        if (seeds) break;
     }
-    std::string what = "traded with the dungeon's merchant: sold " + std::to_string(sold_ - soldBefore) +
-                       " spare things, bought " + std::to_string(larder.rations) + " rations";
-    Milestone(player_, what);
+    Milestone(player_, "traded with the dungeon's merchant: sold " + std::to_string(sold_ - soldBefore) +
+                           " spare things, bought " + std::to_string(larder.rations - before.rations) + " rations; " +
+                           std::to_string(larder.money) + " gold left");
     return true;
 }
 

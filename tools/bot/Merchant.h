@@ -71,18 +71,23 @@ class Merchant {
     static bool Talking(const Screen& s);
     // With the talk window open: sells, buys and closes it; the larder is what the bag holds after.
     void TradeOnMap(const Spot& at, Larder& larder);
-    // In the first dungeon, its merchant at hand: rations, seeds and the sale, once a visit. True when it talked.
-    bool TradeInDungeon(const Screen& s);
+    // In the first dungeon, its merchant at hand: the sale, rations and seeds, once a visit. True when it talked.
+    bool TradeInDungeon(const Screen& s, Larder& larder);
+    bool TradedInDungeon() const { return tradedInDungeon_; }
+    // Whether the bag is short of food and the gold buys a few meals' worth from the dungeon's merchant, whose
+    // supplies never run out.
+    static bool WantsToBuyFood(const Larder& larder);
     void LeftDungeon() {
         tradedInDungeon_ = false;
         walksToDungeonMerchant_ = 0;
     }
 
   private:
-    // With the list of things to sell open: the spare ones sold, a few at a time, down the list.
-    int SellSpares();
-    // With a shop open: what is worth it bought; its window closed.
-    void Buy(Larder& larder, bool wantsSeeds);
+    // With the list of things to sell open: the spare ones sold, a row at a time, down the list; in a shop that sells
+    // `oneAtATime`, a stack's units each alone.
+    int SellSpares(bool oneAtATime);
+    // With a shop open: what is worth it bought; its window closed. Whether it offered seeds.
+    bool Buy(Larder& larder, bool wantsSeeds);
     // A merchant's words are tapped through to the choice that shows, which is taken; false when none came.
     bool Answer(std::string_view choice);
     void TapThroughWords(int looks);
