@@ -35,6 +35,11 @@ constexpr const char* kRation = "Ration";
 constexpr double kLookForFoodEvery = 600.0;
 constexpr const char* kChest = "chest";
 constexpr const char* kDrop = "drop";
+// A tree, a rock, a mushroom or a crystal on the map: a few taps gather it, each costing fullness. Past the first
+// gate a few are gathered for the wood and stone of a campfire, until the homestead has a device.
+constexpr const char* kMaterial = "material";
+constexpr int kMaterialTaps = 6;
+constexpr int kMostGathered = 24;
 // The strike skill that skill points buy: two blows in one turn, for a few points of will.
 constexpr const char* kStrikeSkill = "Double Strike LV.";
 // What skill points buy, in this order: the strike, then more will to strike with.
@@ -63,11 +68,11 @@ bool Near(const Widget& a, const Widget& b) {
     return std::abs(a.y - b.y) < 30;
 }
 
-// What is worth walking to: enemies, the summoned gate boss, what a fight dropped, chests, the house to rest in and
-// the travelling merchants.
+// What is worth walking to: enemies, the summoned gate boss, what a fight dropped, chests, the house to rest in,
+// the travelling merchants and what grows or lies on the map to gather.
 bool Wanted(const std::string& name) {
     return name == "enemy" || name == "level_boss" || name == kDrop || name == kChest || name == "house" ||
-           name == "npc";
+           name == "npc" || name == kMaterial;
 }
 
 // The label that stands just above a thing on the map. Labels of things out of view wait just above the figure,
@@ -949,7 +954,8 @@ bool Adventurer::Hunt(const Screen& s) {
         if (t.name != target->name || t.x < 0 || t.x > 539 || t.y < 0 || t.y > 959) continue;
         const Spot at = SeenAt(t, view_);
         if (Between({here_.north + at.north, here_.east + at.east}, target->at) > kSame) continue;
-        if (++tapsOnTarget_ > 3) {
+        if (target->name == kMaterial && tapsOnTarget_ == 0) ++gathered_;
+        if (++tapsOnTarget_ > (target->name == kMaterial ? kMaterialTaps : 3)) {
             // Taps that start nothing: whatever stands there is left behind for a while.
             std::fprintf(stderr, "bot: the %s there answers no tap; walking on\n", target->name.c_str());
             target->leftUntil = player_.Seconds() + 600;
@@ -990,6 +996,9 @@ std::optional<double> Adventurer::Cost(const Known& k) const {
     // Loot only while the bag has room for it.
     if ((k.name == kDrop || k.name == kChest) && bagFull_) return std::nullopt;
     // A merchant while the bag is short of food or crowded: it buys what the bag spares and sells food.
+    if (k.name == kMaterial)
+        return level_ >= 5 && !homestead_.HasDevice() && gathered_ < kMostGathered ? std::optional<double>(length / 2.0)
+                                                                                   : std::nullopt;
     if (k.name == "npc")
         return merchant_.Worth(k.at, level_, larder_, bagRoom_ > 0 && bagCount_ > bagRoom_ - kRoomCleared)
                    ? std::optional<double>(length / 2.0)

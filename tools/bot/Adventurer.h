@@ -107,6 +107,7 @@ class Adventurer {
     bool hungry_ = false;
     bool rationsLeft_ = true;
     int& rations_ = larder_.rations;
+    int gathered_ = 0;      // things gathered on the map
     bool shopped_ = false;  // in the house this visit
     bool strikes_ = false;  // the strike skill is learned
     bool lootTaken_ = false;

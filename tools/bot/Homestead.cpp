@@ -71,7 +71,9 @@ bool Homestead::House(const Screen& s, const Standing& me) {
         if (const Widget* bench = s.Showing("Workbench")) {
             player_.Tap(*bench);
             player_.Wait(1);
-            if (!crafter_.CraftFromList().empty()) crafted_ = false;  // perhaps something more
+            const std::string made = crafter_.CraftFromList();
+            if (!made.empty()) crafted_ = false;  // perhaps something more
+            deviceMade_ = deviceMade_ || made == "Campfire";
             if (const Widget* close = player_.Look().Named("CloseButton")) player_.Tap(*close);
             player_.Wait(0.5);
             return true;

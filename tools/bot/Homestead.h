@@ -26,6 +26,8 @@ class Homestead {
     // the dungeon's merchant when the bag is short of food and the gold buys it.
     bool Due(const Standing& me) const;
     bool InDungeon() const { return dungeon_.Inside(); }
+    // Whether a device for the farm was made or set down: a campfire, from wood and stone gathered or bought.
+    bool HasDevice() const { return deviceMade_ || everPlaced_; }
 
   private:
     bool House(const Screen& s, const Standing& me);
@@ -61,6 +63,7 @@ class Homestead {
     bool everPlanted_ = false;
     bool everHarvested_ = false;
     bool everPlaced_ = false;
+    bool deviceMade_ = false;
 };
 
 }  // namespace Bot
