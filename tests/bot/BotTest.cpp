@@ -141,6 +141,11 @@ TEST(BotCrafter, ReadsWhetherARecipesNeedsAreMet) {
         for (const std::string& t : c.counts) shown += t + " ";
         EXPECT_EQ(Bot::Crafter::NeedsMet(recipe(c.counts)), c.met) << shown;
     }
+    // A campfire's window in the farm, over the field's own figures: the bag's count and the calendar.
+    Bot::Screen campfire = recipe({"10/3", "5/2"});
+    campfire.widgets.push_back({"InventoryCount", "90/100", 61, 842, false});
+    campfire.widgets.push_back({"GameTimeText", "1364/08/24 Summer", 416, 194, false});
+    EXPECT_TRUE(Bot::Crafter::NeedsMet(campfire));
 }
 
 // In a field a tap reaches only what shows between the status panel with its clock and the row of buttons; a thing
@@ -251,6 +256,12 @@ TEST(BotMerchant, ChoosesWhatToBuy) {
     EXPECT_EQ(Bot::ChooseWares(wares, 100, {0, true, true, 6, 4}), (Picked{5, 4, 7}));
     EXPECT_EQ(Bot::ChooseWares(wares, 2000, {0, false, true, 1, 4}), (Picked{6}));
     EXPECT_EQ(Bot::ChooseWares(wares, 800, {0, false, true, 1, 4}), (Picked{4, 7}));
+    // With a campfire to cook at, its mushrooms and leaves after the food.
+    const std::vector<Bot::Ware> kitchen{
+        {"Healing Leaf", 1, 30}, {"Ration", 1, 75}, {"Styptic Mushroom", 1, 37}, {"Strange Mushroom", 1, 45}};
+    EXPECT_EQ(Bot::ChooseWares(kitchen, 1000, {100, false, false, 0, 0, true}), (Picked{1, 0, 2}));
+    EXPECT_EQ(Bot::ChooseWares(kitchen, 100, {100, false, false, 0, 0, true}), (Picked{1}));
+    EXPECT_EQ(Bot::ChooseWares(kitchen, 1000, {0}), (Picked{}));
 }
 
 // What the bag spares: the weapons weaker than the three strongest on the list, and the things the player never

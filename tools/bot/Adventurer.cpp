@@ -871,6 +871,7 @@ bool Adventurer::BuyRations(const Screen& s) {
 
 void Adventurer::Trade() {
     const auto k = std::find_if(known_.begin(), known_.end(), [this](const Known& n) { return n.id == targetId_; });
+    merchant_.SetCooking(homestead_.HasDevice());
     merchant_.TradeOnMap(k != known_.end() ? k->at : here_, larder_);
     if (larder_.Fullness() > 0) rationsLeft_ = true;
     Forget(targetId_);

@@ -17,6 +17,9 @@ constexpr int kFarmTrips = 2;
 // Walks to the plots, whose mounds take seeds and whose crops ripen, and on across the farm to the gathering points.
 constexpr int kPlotWalks = 2;
 constexpr int kFarmWalks = 5;
+// The campfire's soup fills a hungry stomach at once, from three mushrooms and two leaves.
+constexpr const char* kSoup = "Soup of Patience";
+constexpr int kMostCooked = 8;
 
 }  // namespace
 
@@ -56,6 +59,7 @@ bool Homestead::House(const Screen& s, const Standing& me) {
         farmTrips_ = 0;
         lookedForDevice_ = false;
         lookedForSeed_ = false;
+        cooked_ = false;
         shoppedInDungeon_ = false;
     }
     // Back from the dungeon hurt: a sleep, once the bed is free.
@@ -103,7 +107,7 @@ bool Homestead::Farm(const Screen& s, const Standing& me) {
         return true;
     }
     if (!farmed_) {
-        if (PlaceDevice() || Harvest(s) || Plant(s) || Gather(s)) return true;
+        if (PlaceDevice() || Cook(s) || Harvest(s) || Plant(s) || Gather(s)) return true;
         // First to the plots beside the path, then across the farm to its far side, where the gathering points
         // stand.
         ++farmSteps_;
@@ -211,6 +215,33 @@ bool Homestead::Plant(const Screen& s) {
         everPlanted_ = true;
         lookedForSeed_ = false;  // the next mound may take another
     }
+    return true;
+}
+
+bool Homestead::Cook(const Screen& s) {
+    if (cooked_) return false;
+    const Thing* fire = Nearest(s, "CampFire");
+    if (!fire || !Reachable(*fire)) return false;
+    cooked_ = true;
+    if (!Choose(player_, *fire, "interact_use_device", 1)) return true;
+    int soups = 0;
+    int rations = 0;
+    for (int i = 0; i < kMostCooked; ++i) {
+        const std::string made = crafter_.CraftFromList({kSoup, "Ration"});
+        if (made.empty()) break;
+        ++(made == kSoup ? soups : rations);
+    }
+    // The cooking window, then the campfire's menu.
+    for (int i = 0; i < 2; ++i)
+        if (const Widget* close = player_.Look().Named("CloseButton")) {
+            player_.Tap(*close);
+            player_.Wait(0.5);
+        }
+    larder_.dishes += soups;
+    larder_.rations += rations;
+    if (soups + rations > 0)
+        Milestone(player_, "cooked at the campfire: " + std::to_string(soups) + " " + kSoup + ", " +
+                               std::to_string(rations) + " rations");
     return true;
 }
 

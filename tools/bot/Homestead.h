@@ -38,6 +38,9 @@ class Homestead {
     bool Plant(const Screen& s);
     bool Harvest(const Screen& s);
     bool Gather(const Screen& s);
+    // At the campfire set down in the farm, once a visit: the soup that fills the stomach, then rations, as often as
+    // the bag's mushrooms and leaves allow.
+    bool Cook(const Screen& s);
 
     // Whether the way goes on through the farm's teleport circle: for a dungeon run, or to buy food from the merchant
     // by the dungeon's entrance, once a visit.
@@ -57,6 +60,7 @@ class Homestead {
     bool farmed_ = false;
     bool lookedForDevice_ = false;
     bool lookedForSeed_ = false;
+    bool cooked_ = false;
     int farmSteps_ = 0;
     int farmTrips_ = 0;
     std::set<std::string> gathered_;  // the kinds of thing gathered from, each told once

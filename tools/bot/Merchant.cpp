@@ -16,6 +16,8 @@ constexpr int kFirstLevel = 5;
 constexpr int kRationFills = 100;
 constexpr int kDishFills = 750;
 constexpr const char* kDishes[] = {"Soup of Patience", "Tatolaruka's Platter", "Sage's Pie", "Hot Pot-au-feu"};
+// What the campfire's soup and rations are cooked from.
+constexpr const char* kIngredients[] = {"Styptic Mushroom", "Healing Leaf"};
 // The devices a merchant may carry that the farm takes.
 constexpr const char* kDevices[] = {"Campfire", "Magick Forge", "Warp Rune", "Ice Barrel"};
 // What the bot never uses and a merchant pays well for: chest seeds, the potion that unlearns skills, the farm's
@@ -150,6 +152,14 @@ std::vector<std::size_t> ChooseWares(const std::vector<Ware>& wares, int money, 
         chosen.push_back(i);
         money -= w.price;
         --wanted;
+    }
+    for (std::size_t i = 0; i < wares.size() && wants.cooking; ++i) {
+        const Ware& w = wares[i];
+        if (std::find(std::begin(kIngredients), std::end(kIngredients), w.name) == std::end(kIngredients) ||
+            w.price > money)
+            continue;
+        chosen.push_back(i);
+        money -= w.price;
     }
     return chosen;
 }
@@ -313,7 +323,8 @@ bool Merchant::Buy(Larder& larder, bool wantsSeeds) {
         std::any_of(wares.begin(), wares.end(), [](const Ware& w) { return w.name.ends_with(" seeds"); });
     const std::vector<std::size_t> chosen =
         ChooseWares(wares, larder.money,
-                    {kFullnessWanted - larder.Fullness(), wantsSeeds, !boughtDevice_, woodWanted_, stoneWanted_});
+                    {kFullnessWanted - larder.Fullness(), wantsSeeds, !boughtDevice_ && !cooking_, woodWanted_,
+                     stoneWanted_, cooking_});
     if (chosen.empty()) {
         if (const Widget* close = player_.Look().Named("CloseButton")) player_.Tap(*close);
         player_.Wait(0.5);
@@ -344,7 +355,7 @@ bool Merchant::Buy(Larder& larder, bool wantsSeeds) {
             else if (w.name.ends_with(" seeds")) {
                 if (!boughtSeeds_) Milestone(player_, "bought " + w.name + " from a merchant");
                 boughtSeeds_ = true;
-            } else {
+            } else if (std::find(std::begin(kDevices), std::end(kDevices), w.name) != std::end(kDevices)) {
                 if (!boughtDevice_) Milestone(player_, "bought a device from a merchant: " + w.name);
                 boughtDevice_ = true;
             }

@@ -45,11 +45,12 @@ struct Wants {
     bool device = false;
     int wood = 0;
     int stone = 0;
+    bool cooking = false;  // the mushrooms and leaves of the campfire's dishes
 };
 
 // Of a shop's wares, the rows worth buying with that much gold, in the order to tap them: food, best filling for
-// its price first, until the fullness wanted is in the bag; then seeds, a device and its materials while the gold
-// lasts. Indices into `wares`.
+// its price first, until the fullness wanted is in the bag; then seeds, a device and its materials, and what the
+// campfire cooks from, while the gold lasts. Indices into `wares`.
 std::vector<std::size_t> ChooseWares(const std::vector<Ware>& wares, int money, Wants wants);
 
 // Of the rows of the list of things to sell, those the bag can spare: the weapons weaker than the strongest few
@@ -67,6 +68,8 @@ class Merchant {
     // Whether the merchant seen there is worth a walk: past the first gate, where the way is not held up by it, not
     // traded with yet, and the bag short of food or crowded.
     bool Worth(const Spot& at, int level, const Larder& larder, bool crowded) const;
+    // With a campfire to cook at, the mushrooms and leaves of its dishes are bought too.
+    void SetCooking(bool cooking) { cooking_ = cooking; }
     // Whether the travelling merchant's talk window is open.
     static bool Talking(const Screen& s);
     // With the talk window open: sells, buys and closes it; the larder is what the bag holds after.
@@ -98,6 +101,7 @@ class Merchant {
     int walksToDungeonMerchant_ = 0;
     bool boughtSeeds_ = false;
     bool boughtDevice_ = false;
+    bool cooking_ = false;
     int woodWanted_ = 6;  // a campfire's, as the workbench asks
     int stoneWanted_ = 4;
     int sold_ = 0;
