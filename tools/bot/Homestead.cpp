@@ -10,8 +10,10 @@ namespace {
 constexpr int kFirstLevel = 5;
 // The things in the farm that are gathered from: a tree to fell and a mushroom patch, beyond its east fence.
 constexpr const char* kGathered[] = {"Tree", "Mushroom"};
-// A visit is made at most this often, in seconds.
+// A visit is made at most this often, in seconds, and at least once an hour, for the workbench, the campfire and
+// the crops.
 constexpr double kBetweenVisits = 600.0;
+constexpr double kRoundEvery = 3600.0;
 // Trips from the house to the farm on one visit.
 constexpr int kFarmTrips = 2;
 // Walks to the plots, whose mounds take seeds and whose crops ripen, and on across the farm to the gathering points.
@@ -42,7 +44,8 @@ bool Homestead::Step(const Screen& s, const Standing& me) {
 
 bool Homestead::Due(const Standing& me) const {
     return me.level >= kFirstLevel && player_.Seconds() >= nextVisit_ &&
-           (!everVisited_ || dungeon_.Wanted(me) || Merchant::WantsToBuyFood(larder_));
+           (!everVisited_ || dungeon_.Wanted(me) || Merchant::WantsToBuyFood(larder_) ||
+            player_.Seconds() >= nextVisit_ - kBetweenVisits + kRoundEvery);
 }
 
 bool Homestead::DungeonWanted(const Standing& me) const {

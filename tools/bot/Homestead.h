@@ -22,8 +22,8 @@ class Homestead {
     // In the house, the farm or a dungeon: true while the visit took the step; false when the house's way out to the
     // map is the player's next step.
     bool Step(const Screen& s, const Standing& me);
-    // Whether the house is worth going home to now: the first time past the first gate, for a dungeon run, and for
-    // the dungeon's merchant when the bag is short of food and the gold buys it.
+    // Whether the house is worth going home to now: the first time past the first gate, for a dungeon run, for the
+    // dungeon's merchant when the bag is short of food and the gold buys it, and once an hour.
     bool Due(const Standing& me) const;
     bool InDungeon() const { return dungeon_.Inside(); }
     // Whether a device for the farm was made or set down: a campfire, from wood and stone gathered or bought.
