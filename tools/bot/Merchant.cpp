@@ -63,10 +63,12 @@ std::optional<int> Purse(const Screen& s) {
     return s.Number("PurseText", "Purse: ");
 }
 
-// A shop just opened fills its rows over a few frames: looked at until they show.
+// A shop just opened fills its rows over a few frames: looked at until they show, scrolled to the top of its list
+// when it opens where a longer list left it.
 Screen ShopShown(Player& player) {
     Screen s = player.Look();
     for (int i = 0; i < 4 && Rows(s, "ShopItemNode", "TradeButton").empty(); ++i) {
+        if (i >= 2) player.Drag(270, kListTop, 270, kListBottom);
         player.Wait(0.5);
         s = player.Look();
     }
@@ -258,11 +260,13 @@ int Merchant::SellSpares(bool oneAtATime) {
         player_.Drag(270, kListBottom, 270, kListTop);
         player_.Wait(0.5);
     }
+    // Back to the top, where the list is read again, and where the dungeon merchant's shop, which the list shares,
+    // shows its goods next.
+    for (int i = 0; i <= drags; ++i) player_.Drag(270, kListTop, 270, kListBottom);
+    player_.Wait(0.5);
     std::vector<std::string> spares;
     for (std::size_t i : ChooseSpares(all, kWeaponsKept)) spares.push_back(key(all[i]));
     if (spares.empty()) return 0;
-    for (int i = 0; i <= drags; ++i) player_.Drag(270, kListTop, 270, kListBottom);
-    player_.Wait(0.5);
     // Then down it again, each spare row sold as it shows: a stack whole.
     int sold = 0;
     std::vector<std::string> seen;
