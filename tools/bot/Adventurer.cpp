@@ -996,7 +996,8 @@ std::optional<double> Adventurer::Cost(const Known& k) const {
     if (k.name == "level_boss") return summoned_ ? std::optional<double>(length - 1e6) : std::nullopt;
     // Loot only while the bag has room for it.
     if ((k.name == kDrop || k.name == kChest) && bagFull_) return std::nullopt;
-    // A merchant while the bag is short of food or crowded: it buys what the bag spares and sells food.
+    // Something to gather past the first gate, until the homestead has a device; a merchant while the bag is short
+    // of food or crowded: it buys what the bag spares and sells food.
     if (k.name == kMaterial)
         return level_ >= 5 && !homestead_.HasDevice() && gathered_ < kMostGathered ? std::optional<double>(length / 2.0)
                                                                                    : std::nullopt;
