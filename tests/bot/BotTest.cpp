@@ -2,6 +2,7 @@
 
 #include "tools/bot/Crafter.h"
 #include "tools/bot/Field.h"
+#include "tools/bot/Merchant.h"
 #include "tools/bot/Screen.h"
 #include "tools/bot/Sight.h"
 #include "tools/bot/Tactics.h"
@@ -140,6 +141,11 @@ TEST(BotCrafter, ReadsWhetherARecipesNeedsAreMet) {
         for (const std::string& t : c.counts) shown += t + " ";
         EXPECT_EQ(Bot::Crafter::NeedsMet(recipe(c.counts)), c.met) << shown;
     }
+    // A campfire's window in the farm, over the field's own figures: the bag's count and the calendar.
+    Bot::Screen campfire = recipe({"10/3", "5/2"});
+    campfire.widgets.push_back({"InventoryCount", "90/100", 61, 842, false});
+    campfire.widgets.push_back({"GameTimeText", "1364/08/24 Summer", 416, 194, false});
+    EXPECT_TRUE(Bot::Crafter::NeedsMet(campfire));
 }
 
 // In a field a tap reaches only what shows between the status panel with its clock and the row of buttons; a thing
@@ -193,6 +199,92 @@ TEST(BotSight, TellsAViewThatDidNotTurn) {
     Bot::Screen near;
     near.things = {{"Avatar", "Player", 270, 480, 45.0}, {"drop", "MapObj", 300, 500, 50.0}};
     EXPECT_FALSE(Bot::SameView(near, near));
+}
+
+// Rows of a merchant's shop and of the list of things to sell, as they showed: the price is the last figure, a
+// stack's count stands in brackets, and a weapon's figures are no part of its name.
+TEST(BotMerchant, ReadsWaresFromTheirRows) {
+    struct Case {
+        std::string text, name;
+        int count, price;
+    };
+    for (const Case& c : {
+             Case{"Healing Leaf 30G", "Healing Leaf", 1, 30},
+             Case{"Ration (13)  10G", "Ration", 13, 10},
+             Case{"Chest seed  110G", "Chest seed", 1, 110},
+             Case{"Dented Tomahawk<color=white> ATK 3 <sprite name=slash>     106 112G", "Dented Tomahawk", 1, 112},
+             Case{"Kingly Charged Staff\n<Ascension Twilight>  <color=white>ATK 9   <sprite name=thunder>74  60G",
+                  "Kingly Charged Staff\n<Ascension Twilight>", 1, 60},
+         }) {
+        const auto ware = Bot::ReadWare(c.text);
+        ASSERT_TRUE(ware) << c.text;
+        EXPECT_EQ(ware->name, c.name);
+        EXPECT_EQ(ware->count, c.count) << c.text;
+        EXPECT_EQ(ware->price, c.price) << c.text;
+    }
+    // No price, or a figure that is none: no ware.
+    for (const char* text : {"Buy these", "Ration (10)", "0G", "Torch 12OG", "Purse: 54G and more"})
+        EXPECT_FALSE(Bot::ReadWare(text)) << text;
+    Bot::Screen panel;
+    panel.widgets = {{"Value", "7", 0, 0, false},
+                     {"Money", "", 83, 146, false},
+                     {"Icon", "", 36, 146, false},
+                     {"Value", "42", 67, 146, false},
+                     {"Value", "0", 185, 146, false}};
+    EXPECT_EQ(Bot::MoneyShown(panel), 42);
+    EXPECT_EQ(Bot::MoneyShown(Bot::Screen{}), std::nullopt);
+}
+
+// Food for the gold, the most fullness for it first, then seeds, a device and a campfire's materials with what is
+// left; nothing beyond the purse.
+TEST(BotMerchant, ChoosesWhatToBuy) {
+    const std::vector<Bot::Ware> wares{
+        {"Ration", 1, 75},        {"Healing Potion", 1, 90}, {"Soup of Patience", 1, 375},
+        {"Ration", 1, 75},        {"Wood", 1, 30},           {"Carrot seeds", 1, 12},
+        {"Magick Forge", 1, 900}, {"Stone", 1, 30},          {"Wood", 1, 30}};
+    using Picked = std::vector<std::size_t>;
+    // The dish fills three quarters of the stomach for five rations' price: it goes first, and rations fill up.
+    EXPECT_EQ(Bot::ChooseWares(wares, 1000, {900}), (Picked{2, 0, 3}));
+    EXPECT_EQ(Bot::ChooseWares(wares, 1000, {700}), (Picked{2}));
+    // Short of gold for the dish, rations do; none wanted, none bought.
+    EXPECT_EQ(Bot::ChooseWares(wares, 200, {900}), (Picked{0, 3}));
+    EXPECT_EQ(Bot::ChooseWares(wares, 1000, {0}), (Picked{}));
+    EXPECT_EQ(Bot::ChooseWares(wares, 74, {900}), (Picked{}));
+    // Then seeds and a device while the gold lasts; without a device to be had, as much wood and stone as a
+    // campfire still lacks.
+    EXPECT_EQ(Bot::ChooseWares(wares, 2000, {0, true, true, 1, 4}), (Picked{5, 6}));
+    EXPECT_EQ(Bot::ChooseWares(wares, 100, {0, true, true, 6, 4}), (Picked{5, 4, 7}));
+    EXPECT_EQ(Bot::ChooseWares(wares, 2000, {0, false, true, 1, 4}), (Picked{6}));
+    EXPECT_EQ(Bot::ChooseWares(wares, 800, {0, false, true, 1, 4}), (Picked{4, 7}));
+    // With a campfire to cook at, its mushrooms and leaves after the food.
+    const std::vector<Bot::Ware> kitchen{
+        {"Healing Leaf", 1, 30}, {"Ration", 1, 75}, {"Styptic Mushroom", 1, 37}, {"Strange Mushroom", 1, 45}};
+    EXPECT_EQ(Bot::ChooseWares(kitchen, 1000, {100, false, false, 0, 0, true}), (Picked{1, 0, 2}));
+    EXPECT_EQ(Bot::ChooseWares(kitchen, 100, {100, false, false, 0, 0, true}), (Picked{1}));
+    EXPECT_EQ(Bot::ChooseWares(kitchen, 1000, {0}), (Picked{}));
+}
+
+// What the bag spares: the weapons weaker than the three strongest on the list, and the things the player never
+// uses; never the food, the potions, the lockpicks or the materials.
+TEST(BotMerchant, ChoosesWhatToSell) {
+    const std::vector<std::string> rows{
+        "Healing Potion (15)  12G",
+        "Ration (13)  10G",
+        "Potion of Forgetting (5)  200G",
+        "Lockpick (6)  12G",
+        "Apprentice's sword  <color=white>ATK 9   <sprite name=slash>100   <sprite name=wind>60  20G",
+        "Guard's Tomahawk  <color=white>ATK 30   <sprite name=slash>109  26G",
+        "Hide (5)  6G",
+        "Chest seed  100G",
+        "Noble Thunderhead Sabre  <color=white>ATK 35   <sprite name=thunder>42   <sprite name=slash>81  39G",
+        "Gem of Keen Eyes  120G",
+        "Wobbly Rapier  <color=white>ATK 12   <sprite name=slash>107  18G",
+        "Ornate Howling Baton  <color=white>ATK 28   <sprite name=wind>120   <sprite name=blow>51  39G",
+    };
+    using Picked = std::vector<std::size_t>;
+    EXPECT_EQ(Bot::ChooseSpares(rows, 3), (Picked{2, 4, 7, 9, 10}));
+    // With no more weapons than are kept, the weapons all stay.
+    EXPECT_EQ(Bot::ChooseSpares(rows, 5), (Picked{2, 7, 9}));
 }
 
 }  // namespace

@@ -35,6 +35,11 @@ constexpr const char* kRation = "Ration";
 constexpr double kLookForFoodEvery = 600.0;
 constexpr const char* kChest = "chest";
 constexpr const char* kDrop = "drop";
+// A tree, a rock, a mushroom or a crystal on the map: a few taps gather it, each costing fullness. Past the first
+// gate a few are gathered for the wood and stone of a campfire, until the homestead has a device.
+constexpr const char* kMaterial = "material";
+constexpr int kMaterialTaps = 6;
+constexpr int kMostGathered = 24;
 // The strike skill that skill points buy: two blows in one turn, for a few points of will.
 constexpr const char* kStrikeSkill = "Double Strike LV.";
 // What skill points buy, in this order: the strike, then more will to strike with.
@@ -63,9 +68,11 @@ bool Near(const Widget& a, const Widget& b) {
     return std::abs(a.y - b.y) < 30;
 }
 
-// What is worth walking to: enemies, the summoned gate boss, what a fight dropped, chests, and the house to rest in.
+// What is worth walking to: enemies, the summoned gate boss, what a fight dropped, chests, the house to rest in,
+// the travelling merchants and what grows or lies on the map to gather.
 bool Wanted(const std::string& name) {
-    return name == "enemy" || name == "level_boss" || name == kDrop || name == kChest || name == "house";
+    return name == "enemy" || name == "level_boss" || name == kDrop || name == kChest || name == "house" ||
+           name == "npc" || name == kMaterial;
 }
 
 // The label that stands just above a thing on the map. Labels of things out of view wait just above the figure,
@@ -120,6 +127,7 @@ void Adventurer::ReadStatus(const Screen& s) {
         level_ = std::max(level_, *lv);
     }
     if (auto next = s.Number("EXPText", "NEXT ")) nextExp_ = next;
+    if (auto money = MoneyShown(s)) larder_.money = *money;
     // The bag's count over its room, as "34/100".
     if (const Widget* count = s.Shown("InventoryCount")) {
         const auto slash = count->text.find('/');
@@ -199,6 +207,7 @@ void Adventurer::Step(const Screen& s) {
             return player_.Wait(1);
         }
     }
+    if (Merchant::Talking(s)) return Trade();
     // Whatever window is still open goes, so that the map can be played.
     if (const Widget* close = s.Named("IVCloseButton")) return player_.Tap(*close);
     if (const Widget* close = s.Named("CloseButton")) return player_.Tap(*close);
@@ -662,8 +671,8 @@ bool Adventurer::Eat(const Screen& s) {
     // With none left, the bag is looked at again now and then, for rations that fights dropped.
     if (hungry_ && !rationsLeft_ && player_.Seconds() > fedAt_ + kLookForFoodEvery) rationsLeft_ = true;
     if (!hungry_ || !rationsLeft_) return false;
-    // The bag's food, and the rations' row in it.
-    auto rations = [this]() -> std::optional<Widget> {
+    // The bag's food, and the row of what is eaten: a dish, which fills the stomach at once, before the rations.
+    auto rations = [this](bool dishes = false) -> std::optional<Widget> {
         if (const Widget* bag = player_.Look().Named("InventoryButton")) {
             player_.Tap(*bag);
             player_.Wait(1);
@@ -672,12 +681,16 @@ bool Adventurer::Eat(const Screen& s) {
             player_.Tap(*food);
             player_.Wait(0.5);
         }
-        for (const Widget& w : player_.Look().widgets)
-            if (w.tappable && w.name == "IVItemNode" && w.text.starts_with(kRation)) return w;
-        return std::nullopt;
+        std::optional<Widget> ration;
+        for (const Widget& w : player_.Look().widgets) {
+            if (!w.tappable || w.name != "IVItemNode") continue;
+            if (w.text.starts_with(kRation)) ration = w;
+            if (dishes && !w.text.starts_with(kRation) && Fills(w.text.substr(0, w.text.find(" (")))) return w;
+        }
+        return ration;
     };
     if (!s.Named("InventoryButton")) return false;
-    const std::optional<Widget> row = rations();
+    const std::optional<Widget> row = rations(true);
     if (!row) {
         // The house's shops sell them: a sleep there, and a look at its shops.
         rationsLeft_ = false;
@@ -697,6 +710,11 @@ bool Adventurer::Eat(const Screen& s) {
     player_.Wait(1);
     hungry_ = false;
     fedAt_ = player_.Seconds();
+    if (!row->text.starts_with(kRation)) {
+        larder_.dishes = std::max(0, larder_.dishes - 1);
+        Milestone("hungry: ate a dish, " + row->text.substr(0, row->text.find(" (")));
+        return true;
+    }
     const std::optional<Widget> left = rations();
     rations_ = left ? RationsIn(left->text) : 0;
     Milestone("hungry: ate " + std::to_string(before - rations_) + " rations, " + std::to_string(rations_) + " left");
@@ -851,6 +869,14 @@ bool Adventurer::BuyRations(const Screen& s) {
     return true;
 }
 
+void Adventurer::Trade() {
+    const auto k = std::find_if(known_.begin(), known_.end(), [this](const Known& n) { return n.id == targetId_; });
+    merchant_.SetCooking(homestead_.HasDevice());
+    merchant_.TradeOnMap(k != known_.end() ? k->at : here_, larder_);
+    if (larder_.Fullness() > 0) rationsLeft_ = true;
+    Forget(targetId_);
+}
+
 bool Adventurer::Notebook(const Screen& s) {
     if (player_.Seconds() < nextNotebookLook_) return false;
     nextNotebookLook_ = player_.Seconds() + 120;
@@ -929,7 +955,8 @@ bool Adventurer::Hunt(const Screen& s) {
         if (t.name != target->name || t.x < 0 || t.x > 539 || t.y < 0 || t.y > 959) continue;
         const Spot at = SeenAt(t, view_);
         if (Between({here_.north + at.north, here_.east + at.east}, target->at) > kSame) continue;
-        if (++tapsOnTarget_ > 3) {
+        if (target->name == kMaterial && tapsOnTarget_ == 0) ++gathered_;
+        if (++tapsOnTarget_ > (target->name == kMaterial ? kMaterialTaps : 3)) {
             // Taps that start nothing: whatever stands there is left behind for a while.
             std::fprintf(stderr, "bot: the %s there answers no tap; walking on\n", target->name.c_str());
             target->leftUntil = player_.Seconds() + 600;
@@ -969,6 +996,15 @@ std::optional<double> Adventurer::Cost(const Known& k) const {
     if (k.name == "level_boss") return summoned_ ? std::optional<double>(length - 1e6) : std::nullopt;
     // Loot only while the bag has room for it.
     if ((k.name == kDrop || k.name == kChest) && bagFull_) return std::nullopt;
+    // Something to gather past the first gate, until the homestead has a device; a merchant while the bag is short
+    // of food or crowded: it buys what the bag spares and sells food.
+    if (k.name == kMaterial)
+        return level_ >= 5 && !homestead_.HasDevice() && gathered_ < kMostGathered ? std::optional<double>(length / 2.0)
+                                                                                   : std::nullopt;
+    if (k.name == "npc")
+        return merchant_.Worth(k.at, level_, larder_, bagRoom_ > 0 && bagCount_ > bagRoom_ - kRoomCleared)
+                   ? std::optional<double>(length / 2.0)
+                   : std::nullopt;
     if (k.name == kDrop) return length / 4.0;
     if (k.name == kChest) return length / 3.0;
     const int toNext = nextExp_.value_or(1);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/bot/Homestead.h"
+#include "tools/bot/Merchant.h"
 #include "tools/bot/Player.h"
 #include "tools/bot/Sight.h"
 
@@ -60,6 +61,8 @@ class Adventurer {
     void House(const Screen& s);
     // In the house, with few rations left: as many as the heart coins and the rare stones buy, from the two shops.
     bool BuyRations(const Screen& s);
+    // A travelling merchant's talk window, opened by a tap on it: the bag's spare things sold, food bought.
+    void Trade();
     bool Notebook(const Screen& s);
     bool Hunt(const Screen& s);
     // Turns the view once round, a sixteenth at a time, noting what stands about.
@@ -79,7 +82,10 @@ class Adventurer {
 
     Player& player_;
     int targetLevel_;
-    Homestead homestead_{player_};
+    // The food in the bag and the gold, which the homestead's trips to the dungeon's merchant add to.
+    Larder larder_{10, 0, 0};  // the first-start kit's rations
+    Homestead homestead_{player_, larder_};
+    Merchant merchant_{player_};
     int level_ = 0;
     int hp_ = 0;
     int maxHp_ = 0;
@@ -100,7 +106,8 @@ class Adventurer {
     bool potionsLeft_ = true;
     bool hungry_ = false;
     bool rationsLeft_ = true;
-    int rations_ = 10;      // the first-start kit's
+    int& rations_ = larder_.rations;
+    int gathered_ = 0;      // things gathered on the map
     bool shopped_ = false;  // in the house this visit
     bool strikes_ = false;  // the strike skill is learned
     bool lootTaken_ = false;

@@ -19,7 +19,9 @@ constexpr const char* kWanted[] = {"Campfire", "House storage", "Crop Checker", 
 bool Crafter::NeedsMet(const Screen& recipe) {
     int needs = 0;
     for (const Widget& w : recipe.widgets) {
-        // A material's count shows as what the bag has over what the recipe needs: "12/10".
+        // A material's count shows as what the bag has over what the recipe needs: "12/10". In a field the bag's
+        // own count shows beside the window, as "90/100": no need.
+        if (w.name != "CountText") continue;
         const auto slash = w.text.find('/');
         if (slash == std::string::npos || slash == 0 || slash + 1 >= w.text.size()) continue;
         char* end = nullptr;
@@ -43,11 +45,13 @@ void Crafter::ToList(const Screen& recipe) {
     player_.Wait(0.5);
 }
 
-std::string Crafter::CraftFromList() {
+std::string Crafter::CraftFromList(const std::vector<std::string>& only) {
     // The wanted recipes first, then any other that the list shows, top to bottom.
     std::vector<std::string> names(std::begin(kWanted), std::end(kWanted));
+    if (!only.empty()) names = only;
     for (const Widget& w : player_.Look().widgets)
-        if (w.tappable && w.name == "CraftRecipeNode" && std::find(names.begin(), names.end(), w.text) == names.end())
+        if (only.empty() && w.tappable && w.name == "CraftRecipeNode" &&
+            std::find(names.begin(), names.end(), w.text) == names.end())
             names.push_back(w.text);
     for (const std::string& wanted : names) {
         const Screen list = player_.Look();
@@ -57,7 +61,12 @@ std::string Crafter::CraftFromList() {
         if (!row) continue;
         player_.Tap(*row);
         player_.Wait(0.5);
-        const Screen recipe = player_.Look();
+        // The recipe's panel slides in before its buttons take taps.
+        Screen recipe = player_.Look();
+        for (int i = 0; i < 3 && !recipe.Showing("Craft") && !recipe.Showing("Back"); ++i) {
+            player_.Wait(0.5);
+            recipe = player_.Look();
+        }
         const Widget* craft = recipe.Showing("Craft");
         if (!craft || !NeedsMet(recipe)) {
             ToList(recipe);
@@ -70,7 +79,7 @@ std::string Crafter::CraftFromList() {
             player_.Tap(*take);
             player_.Wait(1);
         }
-        Milestone(player_, "item crafted: " + wanted);
+        if (only.empty()) Milestone(player_, "item crafted: " + wanted);
         ToList(player_.Look());
         return wanted;
     }

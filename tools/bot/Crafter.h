@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "tools/bot/Player.h"
 #include "tools/bot/Screen.h"
@@ -14,8 +15,9 @@ class Crafter {
     explicit Crafter(Player& player) : player_(player) {}
 
     // With a recipe list open (the house's workbench): crafts one recipe that the bag has the materials for, the
-    // wanted ones first; the name of what was made, or empty when nothing could be. Leaves the list open.
-    std::string CraftFromList();
+    // wanted ones first; the name of what was made, or empty when nothing could be. Leaves the list open. Given
+    // `only` (a campfire's dishes), those alone are tried, in that order, and what is made goes untold.
+    std::string CraftFromList(const std::vector<std::string>& only = {});
 
     // Whether a recipe's needs, as "have/need" figures, are all met; false when it shows none.
     static bool NeedsMet(const Screen& recipe);

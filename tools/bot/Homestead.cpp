@@ -10,18 +10,29 @@ namespace {
 constexpr int kFirstLevel = 5;
 // The things in the farm that are gathered from: a tree to fell and a mushroom patch, beyond its east fence.
 constexpr const char* kGathered[] = {"Tree", "Mushroom"};
-// A visit is made at most this often, in seconds.
+// A visit is made at most this often, in seconds, and at least once an hour, for the workbench, the campfire and
+// the crops.
 constexpr double kBetweenVisits = 600.0;
+constexpr double kRoundEvery = 3600.0;
 // Trips from the house to the farm on one visit.
 constexpr int kFarmTrips = 2;
 // Walks to the plots, whose mounds take seeds and whose crops ripen, and on across the farm to the gathering points.
 constexpr int kPlotWalks = 2;
 constexpr int kFarmWalks = 5;
+// The campfire's soup fills a hungry stomach at once, from three mushrooms and two leaves.
+constexpr const char* kSoup = "Soup of Patience";
+constexpr int kMostCooked = 8;
 
 }  // namespace
 
 bool Homestead::Step(const Screen& s, const Standing& me) {
     if (me.level < kFirstLevel) return false;
+    if (!DungeonRunner::IsDungeon(s.scene))
+        merchant_.LeftDungeon();
+    else if (merchant_.TradeInDungeon(s, larder_))
+        return true;
+    else if (merchant_.TradedInDungeon())
+        shoppedInDungeon_ = true;
     if (dungeon_.Step(s, me)) return true;
     // Home from a dungeon with what it gave: the workbench again.
     if (s.scene == "House" && DungeonRunner::IsDungeon(lastScene_)) crafted_ = false;
@@ -32,7 +43,13 @@ bool Homestead::Step(const Screen& s, const Standing& me) {
 }
 
 bool Homestead::Due(const Standing& me) const {
-    return me.level >= kFirstLevel && player_.Seconds() >= nextVisit_ && (!everVisited_ || dungeon_.Wanted(me));
+    return me.level >= kFirstLevel && player_.Seconds() >= nextVisit_ &&
+           (!everVisited_ || dungeon_.Wanted(me) || Merchant::WantsToBuyFood(larder_) ||
+            player_.Seconds() >= nextVisit_ - kBetweenVisits + kRoundEvery);
+}
+
+bool Homestead::DungeonWanted(const Standing& me) const {
+    return dungeon_.Wanted(me) || (!shoppedInDungeon_ && Merchant::WantsToBuyFood(larder_));
 }
 
 bool Homestead::House(const Screen& s, const Standing& me) {
@@ -45,6 +62,8 @@ bool Homestead::House(const Screen& s, const Standing& me) {
         farmTrips_ = 0;
         lookedForDevice_ = false;
         lookedForSeed_ = false;
+        cooked_ = false;
+        shoppedInDungeon_ = false;
     }
     // Back from the dungeon hurt: a sleep, once the bed is free.
     if (me.maxHp > 0 && me.hp < me.maxHp) {
@@ -59,14 +78,16 @@ bool Homestead::House(const Screen& s, const Standing& me) {
         if (const Widget* bench = s.Showing("Workbench")) {
             player_.Tap(*bench);
             player_.Wait(1);
-            if (!crafter_.CraftFromList().empty()) crafted_ = false;  // perhaps something more
+            const std::string made = crafter_.CraftFromList();
+            if (!made.empty()) crafted_ = false;  // perhaps something more
+            deviceMade_ = deviceMade_ || made == "Campfire";
             if (const Widget* close = player_.Look().Named("CloseButton")) player_.Tap(*close);
             player_.Wait(0.5);
             return true;
         }
     }
     // To the farm for its round, and once more for the dungeon when home from it hurt and rested since.
-    if ((!farmed_ || dungeon_.Wanted(me)) && farmTrips_ < kFarmTrips) {
+    if ((!farmed_ || DungeonWanted(me)) && farmTrips_ < kFarmTrips) {
         if (const Widget* farm = s.Showing("To the farm")) {
             ++farmTrips_;
             farmSteps_ = 0;
@@ -89,7 +110,7 @@ bool Homestead::Farm(const Screen& s, const Standing& me) {
         return true;
     }
     if (!farmed_) {
-        if (PlaceDevice() || Harvest(s) || Plant(s) || Gather(s)) return true;
+        if (PlaceDevice() || Cook(s) || Harvest(s) || Plant(s) || Gather(s)) return true;
         // First to the plots beside the path, then across the farm to its far side, where the gathering points
         // stand.
         ++farmSteps_;
@@ -103,7 +124,7 @@ bool Homestead::Farm(const Screen& s, const Standing& me) {
         farmed_ = true;
         farmSteps_ = 0;
     }
-    if (dungeon_.Wanted(me)) {
+    if (DungeonWanted(me)) {
         if (const Thing* circle = Nearest(s, "WarpRune")) {
             if (Choose(player_, *circle, "interact_warp", 5)) return true;
         }
@@ -197,6 +218,33 @@ bool Homestead::Plant(const Screen& s) {
         everPlanted_ = true;
         lookedForSeed_ = false;  // the next mound may take another
     }
+    return true;
+}
+
+bool Homestead::Cook(const Screen& s) {
+    if (cooked_) return false;
+    const Thing* fire = Nearest(s, "CampFire");
+    if (!fire || !Reachable(*fire)) return false;
+    cooked_ = true;
+    if (!Choose(player_, *fire, "interact_use_device", 1)) return true;
+    int soups = 0;
+    int rations = 0;
+    for (int i = 0; i < kMostCooked; ++i) {
+        const std::string made = crafter_.CraftFromList({kSoup, "Ration"});
+        if (made.empty()) break;
+        ++(made == kSoup ? soups : rations);
+    }
+    // The cooking window, then the campfire's menu.
+    for (int i = 0; i < 2; ++i)
+        if (const Widget* close = player_.Look().Named("CloseButton")) {
+            player_.Tap(*close);
+            player_.Wait(0.5);
+        }
+    larder_.dishes += soups;
+    larder_.rations += rations;
+    if (soups + rations > 0)
+        Milestone(player_, "cooked at the campfire: " + std::to_string(soups) + " " + kSoup + ", " +
+                               std::to_string(rations) + " rations");
     return true;
 }
 

@@ -5,6 +5,7 @@
 
 #include "tools/bot/Crafter.h"
 #include "tools/bot/Dungeon.h"
+#include "tools/bot/Merchant.h"
 #include "tools/bot/Player.h"
 #include "tools/bot/Screen.h"
 
@@ -15,14 +16,18 @@ namespace Bot {
 // crops harvested; then, rested, a run through the first dungeon by the farm's teleport circle, which comes home.
 class Homestead {
   public:
-    explicit Homestead(Player& player) : player_(player), crafter_(player), dungeon_(player) {}
+    Homestead(Player& player, Larder& larder)
+        : player_(player), larder_(larder), crafter_(player), dungeon_(player), merchant_(player) {}
 
     // In the house, the farm or a dungeon: true while the visit took the step; false when the house's way out to the
     // map is the player's next step.
     bool Step(const Screen& s, const Standing& me);
-    // Whether the house is worth going home to now: the first time past the first gate, and for a dungeon run.
+    // Whether the house is worth going home to now: the first time past the first gate, for a dungeon run, for the
+    // dungeon's merchant when the bag is short of food and the gold buys it, and once an hour.
     bool Due(const Standing& me) const;
     bool InDungeon() const { return dungeon_.Inside(); }
+    // Whether a device for the farm was made or set down: a campfire, from wood and stone gathered or bought.
+    bool HasDevice() const { return deviceMade_ || everPlaced_; }
 
   private:
     bool House(const Screen& s, const Standing& me);
@@ -33,10 +38,20 @@ class Homestead {
     bool Plant(const Screen& s);
     bool Harvest(const Screen& s);
     bool Gather(const Screen& s);
+    // At the campfire set down in the farm, once a visit: the soup that fills the stomach, then rations, as often as
+    // the bag's mushrooms and leaves allow.
+    bool Cook(const Screen& s);
+
+    // Whether the way goes on through the farm's teleport circle: for a dungeon run, or to buy food from the merchant
+    // by the dungeon's entrance, once a visit.
+    bool DungeonWanted(const Standing& me) const;
 
     Player& player_;
+    Larder& larder_;
     Crafter crafter_;
     DungeonRunner dungeon_;
+    Merchant merchant_;  // the first dungeon's, for food and seeds
+    bool shoppedInDungeon_ = false;
     std::string lastScene_;
     bool visiting_ = false;
     bool everVisited_ = false;
@@ -45,12 +60,14 @@ class Homestead {
     bool farmed_ = false;
     bool lookedForDevice_ = false;
     bool lookedForSeed_ = false;
+    bool cooked_ = false;
     int farmSteps_ = 0;
     int farmTrips_ = 0;
     std::set<std::string> gathered_;  // the kinds of thing gathered from, each told once
     bool everPlanted_ = false;
     bool everHarvested_ = false;
     bool everPlaced_ = false;
+    bool deviceMade_ = false;
 };
 
 }  // namespace Bot

@@ -34,7 +34,11 @@ std::string FieldCampFire::GetName() const {
 }
 
 void FieldCampFire::Use() {
-    if (auto* field = FieldManager::Instance()) field->StopPlayerMove();
+    // The menu goes, as a workbench's does: left open, it lies over the cooking window's buttons.
+    if (auto* field = FieldManager::Instance()) {
+        field->StopPlayerMove();
+        field->DeactivateInteract(&Owner());
+    }
     OpenUI();
 }
 
