@@ -70,6 +70,7 @@ void World::ApplySceneLoad() {
     std::string name = std::move(pendingScene_);
     pendingScene_.clear();
     DestroyScene(*active_);
+    MarkLayoutChanged();
     // The old scene's memory goes with the graveyard at the end of the frame.
     auto old = std::move(active_);
     active_ = std::make_unique<Scene>();
@@ -143,6 +144,7 @@ void World::OnActivated(Object& o) {
 }
 
 void World::OnDeactivated(Object& o) {
+    MarkLayoutChanged();
     // The subtree that was active: o and the descendants whose own flags are on.
     std::vector<Object*> subtree{&o};
     for (std::size_t i = 0; i < subtree.size(); ++i)
@@ -188,6 +190,7 @@ void World::RunStarts() {
             if (!c || c->started_) continue;
             if (!c->enabled_ || !c->owner_->ActiveInHierarchy()) continue;  // starts when enabled again
             c->started_ = true;
+            MarkLayoutChanged();
             Guarded("Start", [&] { c->Start(); });
         }
     }
@@ -219,10 +222,16 @@ void World::QueueDestroy(Component& c, double delay) {
 
 void World::DestroyNow(Object& o) {
     if (!o.IsAlive() || o.dying_) return;
+    MarkLayoutChanged();
     std::vector<Object*> subtree;
     o.CollectSubtree(subtree, true);
     std::erase_if(subtree, [&](Object* x) { return x != &o && x->dying_; });
-    for (Object* x : subtree) x->dying_ = true;
+    for (Object* x : subtree) {
+        x->dying_ = true;
+        // A pose still to be set is set now, while whatever decided it is there: a destroyed object keeps its last
+        // transform.
+        x->Settle();
+    }
 
     if (o.ActiveInHierarchy()) OnDeactivated(o);
     for (Object* x : subtree) {
@@ -249,6 +258,7 @@ void World::DestroyNow(Object& o) {
 
 void World::DestroyNow(Component& c) {
     if (!c.IsAlive()) return;
+    MarkLayoutChanged();
     StopRoutines(c);
     if (c.enabledCalled_) {
         c.enabledCalled_ = false;
@@ -381,10 +391,16 @@ void World::RunSystems(FramePhase phase) {
         if (s.phase == phase) Guarded("system", s.step);
 }
 
-void World::CollectComponents(std::vector<Component*>& out) const {
+void World::CollectComponents() {
+    updating_.clear();
+    lateUpdating_.clear();
     for (Object* o : AllObjects(false))
-        for (auto& c : o->components_)
-            if (c->IsAlive() && c->enabled_ && c->started_) out.push_back(c.get());
+        for (auto& c : o->components_) {
+            if (!c->IsAlive() || !c->enabled_ || !c->started_) continue;
+            if (!c->noUpdate_) updating_.push_back(c.get());
+            if (!c->noLateUpdate_) lateUpdating_.push_back(c.get());
+        }
+    collectedVersion_ = layoutVersion_;
 }
 
 void World::Frame(double deltaSeconds) {
@@ -393,23 +409,26 @@ void World::Frame(double deltaSeconds) {
     RunStarts();
     RunSystems(FramePhase::BeforeUpdate);
 
-    // The tree is walked once a frame; only a frame whose updates or routines woke, switched on or moved something
-    // walks it again for the late updates, so that what came in takes part in them.
-    std::vector<Component*> components;
-    CollectComponents(components);
-    const std::uint64_t collectedAt = layoutVersion_;
-    for (Component* c : components)
-        if (c->IsAlive() && c->enabled_ && c->owner_->ActiveInHierarchy()) Guarded("Update", [&] { c->Update(); });
+    // The tree is walked only when it has changed since the last walk (a start above, a load, a switch, a move or a
+    // destruction); a frame whose updates or routines changed it walks it again for the late updates, so that what
+    // came in takes part in them. A component found to have no update of its own drops out at the next walk.
+    if (collectedVersion_ != layoutVersion_) CollectComponents();
+    bool pruned = false;
+    for (Component* c : updating_)
+        if (!c->noUpdate_ && c->IsAlive() && c->enabled_ && c->owner_->ActiveInHierarchy()) {
+            Guarded("Update", [&] { c->Update(); });
+            pruned = pruned || c->noUpdate_;
+        }
     RunRoutines();
     RunSystems(FramePhase::AfterUpdate);
 
-    if (layoutVersion_ != collectedAt) {
-        components.clear();
-        CollectComponents(components);
-    }
-    for (Component* c : components)
-        if (c->IsAlive() && c->enabled_ && c->owner_->ActiveInHierarchy())
+    if (collectedVersion_ != layoutVersion_) CollectComponents();
+    for (Component* c : lateUpdating_)
+        if (!c->noLateUpdate_ && c->IsAlive() && c->enabled_ && c->owner_->ActiveInHierarchy()) {
             Guarded("LateUpdate", [&] { c->LateUpdate(); });
+            pruned = pruned || c->noLateUpdate_;
+        }
+    if (pruned) MarkLayoutChanged();
     RunSystems(FramePhase::AfterLateUpdate);
 
     RunTimedDestroys();
@@ -476,6 +495,9 @@ void World::Reset() {
     componentGraveyard_.clear();
     builders_.clear();
     SceneLoaded.RemoveAll();
+    updating_.clear();
+    lateUpdating_.clear();
+    MarkLayoutChanged();
     active_ = std::make_unique<Scene>();
     active_->name_ = "Untitled";
     persistent_ = std::make_unique<Scene>();
