@@ -20,6 +20,26 @@ void Guarded(const char* where, F&& f) {
     }
 }
 
+// The first object of `o`'s active subtree that `match` takes, depth first in sibling order: the order of
+// AllObjects, without gathering the whole tree for a lookup that may stop early.
+template <class F>
+Object* FirstActive(const Object& o, const F& match) {
+    if (match(o)) return const_cast<Object*>(&o);
+    for (const auto& child : o.Children())
+        if (child->IsAlive() && child->ActiveSelf())
+            if (Object* found = FirstActive(*child, match)) return found;
+    return nullptr;
+}
+
+template <class F>
+Object* FirstActive(std::initializer_list<const Scene*> scenes, const F& match) {
+    for (const Scene* scene : scenes)
+        for (const auto& root : scene->Roots())
+            if (root->IsAlive() && root->ActiveSelf())
+                if (Object* found = FirstActive(*root, match)) return found;
+    return nullptr;
+}
+
 }  // namespace
 
 World& World::Get() {
@@ -338,17 +358,18 @@ void World::StopRoutines(const Component& owner) {
 }
 
 void World::RunRoutines() {
+    // By index, and nothing held by reference across a step: a step may start routines, which grows the list.
     for (std::size_t i = 0; i < routines_.size(); ++i) {
-        RoutineEntry entry = routines_[i];
-        Component* owner = entry.owner.Get();
-        if (entry.stopped || !owner) {
+        Component* owner = routines_[i].owner.Get();
+        if (routines_[i].stopped || !owner) {
             routines_[i].stopped = true;
             continue;
         }
         if (!owner->owner_->ActiveInHierarchy()) continue;
-        bool done = Detail::StepRoutine(entry.handle);
+        const Detail::RoutineHandle handle = routines_[i].handle;
+        bool done = Detail::StepRoutine(handle);
         if (done) {
-            auto& promise = entry.handle.promise();
+            auto& promise = handle.promise();
             if (promise.error) {
                 try {
                     std::rethrow_exception(promise.error);
@@ -369,7 +390,7 @@ void World::RunRoutines() {
         if (r.stopped || !r.owner)
             r.handle.destroy();
         else
-            keep.push_back(r);
+            keep.push_back(std::move(r));
     }
     routines_ = std::move(keep);
 }
@@ -412,10 +433,15 @@ void World::Frame(double deltaSeconds) {
     // The tree is walked only when it has changed since the last walk (a start above, a load, a switch, a move or a
     // destruction); a frame whose updates or routines changed it walks it again for the late updates, so that what
     // came in takes part in them. A component found to have no update of its own drops out at the next walk.
+    // While the tree is as it was walked, every component listed is alive and on an active object; only a switch
+    // of its own may have turned it off.
+    auto runs = [this](const Component& c) {
+        return c.enabled_ && (collectedVersion_ == layoutVersion_ || (c.IsAlive() && c.owner_->ActiveInHierarchy()));
+    };
     if (collectedVersion_ != layoutVersion_) CollectComponents();
     bool pruned = false;
     for (Component* c : updating_)
-        if (!c->noUpdate_ && c->IsAlive() && c->enabled_ && c->owner_->ActiveInHierarchy()) {
+        if (!c->noUpdate_ && runs(*c)) {
             Guarded("Update", [&] { c->Update(); });
             pruned = pruned || c->noUpdate_;
         }
@@ -424,7 +450,7 @@ void World::Frame(double deltaSeconds) {
 
     if (collectedVersion_ != layoutVersion_) CollectComponents();
     for (Component* c : lateUpdating_)
-        if (!c->noLateUpdate_ && c->IsAlive() && c->enabled_ && c->owner_->ActiveInHierarchy()) {
+        if (!c->noLateUpdate_ && runs(*c)) {
             Guarded("LateUpdate", [&] { c->LateUpdate(); });
             pruned = pruned || c->noLateUpdate_;
         }
@@ -462,15 +488,11 @@ Object* World::Find(std::string_view nameOrPath) const {
                         return found;
         return nullptr;
     }
-    for (Object* o : AllObjects(false))
-        if (o->name_ == nameOrPath) return o;
-    return nullptr;
+    return FirstActive({active_.get(), persistent_.get()}, [&](const Object& o) { return o.name_ == nameOrPath; });
 }
 
 Object* World::FindWithTag(std::string_view tag) const {
-    for (Object* o : AllObjects(false))
-        if (o->tag_ == tag) return o;
-    return nullptr;
+    return FirstActive({active_.get(), persistent_.get()}, [&](const Object& o) { return o.tag_ == tag; });
 }
 
 std::vector<Object*> World::FindAllWithTag(std::string_view tag) const {

@@ -89,6 +89,8 @@ void Animator::Advance(float seconds) {
 }
 
 void Animator::DeferPose() {
+    // Parts that wait for a pose already wait for this one: nothing has read them since.
+    if (posePending_) return;
     posePending_ = true;
     for (std::size_t i = 0; i < parts_.size() && i < animated_.size(); ++i)
         if (Object* part = parts_[i].Get(); part && animated_[i]) part->DeferTransform(*this);
