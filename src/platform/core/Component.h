@@ -43,8 +43,11 @@ class Component : public Tracked {
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    // The world calls these only on components whose class has its own: the base versions note that there is
+    // none, and the world leaves the component out of that walk from then on. An override therefore never calls
+    // them.
+    virtual void Update() { noUpdate_ = true; }
+    virtual void LateUpdate() { noLateUpdate_ = true; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -59,6 +62,8 @@ class Component : public Tracked {
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyQueued_ = false;
+    bool noUpdate_ = false;      // its class has no Update of its own
+    bool noLateUpdate_ = false;  // nor a LateUpdate
 };
 
 }  // namespace Engine

@@ -212,36 +212,46 @@ std::uint64_t Object::TransformChanges() {
     return gTransformChanges;
 }
 
+void Object::DeferTransform(DeferredTransform& by) {
+    deferred_ = &by;
+    MarkTransformDirty();
+}
+
 void Object::MarkTransformDirty() {
     ++gTransformChanges;
-    if (worldDirty_) {
-        // Children of a dirty node may still be clean if they were read since; walk them anyway.
-    }
+    // A node's world matrix is worked out only after its parent's, so a clean node has a clean parent: below a
+    // dirty node everything is dirty already. An animated part whose matrix nobody read since its last pose thus
+    // costs nothing more to move again.
+    if (worldDirty_) return;
     worldDirty_ = true;
     for (auto& child : children_) child->MarkTransformDirty();
 }
 
 void Object::SetLocalPosition(const glm::vec3& p) {
+    Settle();
     localPosition_ = p;
     MarkTransformDirty();
 }
 void Object::SetLocalRotation(const glm::quat& r) {
+    Settle();
     localRotation_ = glm::normalize(r);
     MarkTransformDirty();
 }
 void Object::SetLocalScale(const glm::vec3& s) {
+    Settle();
     localScale_ = s;
     MarkTransformDirty();
 }
 
 glm::vec3 Object::LocalEulerAngles() const {
-    return glm::degrees(glm::eulerAngles(localRotation_));
+    return glm::degrees(glm::eulerAngles(LocalRotation()));
 }
 void Object::SetLocalEulerAngles(const glm::vec3& degrees) {
     SetLocalRotation(glm::quat(glm::radians(degrees)));
 }
 
 const glm::mat4& Object::WorldMatrix() const {
+    Settle();
     if (worldDirty_) {
         glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) * glm::toMat4(localRotation_) *
                           glm::scale(glm::mat4(1.0f), localScale_);
@@ -263,7 +273,7 @@ void Object::SetPosition(const glm::vec3& p) {
 }
 
 glm::quat Object::Rotation() const {
-    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+    return parent_ ? parent_->Rotation() * LocalRotation() : LocalRotation();
 }
 
 void Object::SetRotation(const glm::quat& r) {
@@ -278,7 +288,7 @@ void Object::SetEulerAngles(const glm::vec3& degrees) {
 }
 
 glm::vec3 Object::LossyScale() const {
-    return parent_ ? parent_->LossyScale() * localScale_ : localScale_;
+    return parent_ ? parent_->LossyScale() * LocalScale() : LocalScale();
 }
 
 glm::vec3 Object::Forward() const {
@@ -301,7 +311,7 @@ void Object::Rotate(const glm::vec3& eulerDegrees, bool world) {
     if (world)
         SetRotation(q * Rotation());
     else
-        SetLocalRotation(localRotation_ * q);
+        SetLocalRotation(LocalRotation() * q);
 }
 
 void Object::RotateAround(const glm::vec3& point, const glm::vec3& axis, float degrees) {

@@ -14,6 +14,16 @@ namespace Engine {
 
 class Scene;
 
+// Decides an object's local transform ahead of setting it: an animator, whose pose nothing may look at before the
+// next frame's. An object handed to one asks it to set the transform before the transform is read or changed.
+class DeferredTransform {
+  public:
+    virtual void ApplyDeferred() = 0;
+
+  protected:
+    ~DeferredTransform() = default;
+};
+
 // A node of the scene tree: named, tagged, on a layer, active or not, with a transform and components in the order
 // they were added. Objects are made with Create or from templates, and owned by their parent or their scene.
 class Object final : public Tracked {
@@ -86,11 +96,20 @@ class Object final : public Tracked {
     const std::vector<std::unique_ptr<Component>>& Components() const { return components_; }
 
     // Transform. Positions and rotations without "Local" are in world space.
-    const glm::vec3& LocalPosition() const { return localPosition_; }
+    const glm::vec3& LocalPosition() const {
+        Settle();
+        return localPosition_;
+    }
     void SetLocalPosition(const glm::vec3& p);
-    const glm::quat& LocalRotation() const { return localRotation_; }
+    const glm::quat& LocalRotation() const {
+        Settle();
+        return localRotation_;
+    }
     void SetLocalRotation(const glm::quat& r);
-    const glm::vec3& LocalScale() const { return localScale_; }
+    const glm::vec3& LocalScale() const {
+        Settle();
+        return localScale_;
+    }
     void SetLocalScale(const glm::vec3& s);
     void SetLocalScale(float s) { SetLocalScale(glm::vec3(s)); }
     glm::vec3 LocalEulerAngles() const;  // degrees
@@ -120,6 +139,13 @@ class Object final : public Tracked {
     // Counts every transform change in the process; systems that mirror transforms resync when it moved.
     static std::uint64_t TransformChanges();
 
+    // The local transform has changed and `by` will set it when it is next read or changed (or when `by` gives up
+    // the object with Undefer); it counts as changed from now on. One at a time: a later one replaces it.
+    void DeferTransform(DeferredTransform& by);
+    void Undefer(const DeferredTransform& by) {
+        if (deferred_ == &by) deferred_ = nullptr;
+    }
+
   private:
     friend class World;
     friend class Scene;
@@ -128,6 +154,14 @@ class Object final : public Tracked {
     explicit Object(std::string name);
     void AttachComponent(std::unique_ptr<Component> component);
     void MarkTransformDirty();
+    // Has a deferred transform set before the transform is used.
+    void Settle() const {
+        if (deferred_) [[unlikely]] {
+            DeferredTransform* by = deferred_;
+            deferred_ = nullptr;
+            by->ApplyDeferred();
+        }
+    }
     void CollectSubtree(std::vector<Object*>& out, bool includeInactive);
 
     std::string name_;
@@ -146,6 +180,7 @@ class Object final : public Tracked {
     glm::vec3 localScale_{1.0f};
     mutable glm::mat4 world_{1.0f};
     mutable bool worldDirty_ = true;
+    mutable DeferredTransform* deferred_ = nullptr;
 };
 
 // ---- templates ----

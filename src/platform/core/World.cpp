@@ -20,6 +20,26 @@ void Guarded(const char* where, F&& f) {
     }
 }
 
+// The first object of `o`'s active subtree that `match` takes, depth first in sibling order: the order of
+// AllObjects, without gathering the whole tree for a lookup that may stop early.
+template <class F>
+Object* FirstActive(const Object& o, const F& match) {
+    if (match(o)) return const_cast<Object*>(&o);
+    for (const auto& child : o.Children())
+        if (child->IsAlive() && child->ActiveSelf())
+            if (Object* found = FirstActive(*child, match)) return found;
+    return nullptr;
+}
+
+template <class F>
+Object* FirstActive(std::initializer_list<const Scene*> scenes, const F& match) {
+    for (const Scene* scene : scenes)
+        for (const auto& root : scene->Roots())
+            if (root->IsAlive() && root->ActiveSelf())
+                if (Object* found = FirstActive(*root, match)) return found;
+    return nullptr;
+}
+
 }  // namespace
 
 World& World::Get() {
@@ -70,6 +90,7 @@ void World::ApplySceneLoad() {
     std::string name = std::move(pendingScene_);
     pendingScene_.clear();
     DestroyScene(*active_);
+    MarkLayoutChanged();
     // The old scene's memory goes with the graveyard at the end of the frame.
     auto old = std::move(active_);
     active_ = std::make_unique<Scene>();
@@ -143,6 +164,7 @@ void World::OnActivated(Object& o) {
 }
 
 void World::OnDeactivated(Object& o) {
+    MarkLayoutChanged();
     // The subtree that was active: o and the descendants whose own flags are on.
     std::vector<Object*> subtree{&o};
     for (std::size_t i = 0; i < subtree.size(); ++i)
@@ -188,6 +210,7 @@ void World::RunStarts() {
             if (!c || c->started_) continue;
             if (!c->enabled_ || !c->owner_->ActiveInHierarchy()) continue;  // starts when enabled again
             c->started_ = true;
+            MarkLayoutChanged();
             Guarded("Start", [&] { c->Start(); });
         }
     }
@@ -219,10 +242,16 @@ void World::QueueDestroy(Component& c, double delay) {
 
 void World::DestroyNow(Object& o) {
     if (!o.IsAlive() || o.dying_) return;
+    MarkLayoutChanged();
     std::vector<Object*> subtree;
     o.CollectSubtree(subtree, true);
     std::erase_if(subtree, [&](Object* x) { return x != &o && x->dying_; });
-    for (Object* x : subtree) x->dying_ = true;
+    for (Object* x : subtree) {
+        x->dying_ = true;
+        // A pose still to be set is set now, while whatever decided it is there: a destroyed object keeps its last
+        // transform.
+        x->Settle();
+    }
 
     if (o.ActiveInHierarchy()) OnDeactivated(o);
     for (Object* x : subtree) {
@@ -249,6 +278,7 @@ void World::DestroyNow(Object& o) {
 
 void World::DestroyNow(Component& c) {
     if (!c.IsAlive()) return;
+    MarkLayoutChanged();
     StopRoutines(c);
     if (c.enabledCalled_) {
         c.enabledCalled_ = false;
@@ -328,17 +358,18 @@ void World::StopRoutines(const Component& owner) {
 }
 
 void World::RunRoutines() {
+    // By index, and nothing held by reference across a step: a step may start routines, which grows the list.
     for (std::size_t i = 0; i < routines_.size(); ++i) {
-        RoutineEntry entry = routines_[i];
-        Component* owner = entry.owner.Get();
-        if (entry.stopped || !owner) {
+        Component* owner = routines_[i].owner.Get();
+        if (routines_[i].stopped || !owner) {
             routines_[i].stopped = true;
             continue;
         }
         if (!owner->owner_->ActiveInHierarchy()) continue;
-        bool done = Detail::StepRoutine(entry.handle);
+        const Detail::RoutineHandle handle = routines_[i].handle;
+        bool done = Detail::StepRoutine(handle);
         if (done) {
-            auto& promise = entry.handle.promise();
+            auto& promise = handle.promise();
             if (promise.error) {
                 try {
                     std::rethrow_exception(promise.error);
@@ -359,7 +390,7 @@ void World::RunRoutines() {
         if (r.stopped || !r.owner)
             r.handle.destroy();
         else
-            keep.push_back(r);
+            keep.push_back(std::move(r));
     }
     routines_ = std::move(keep);
 }
@@ -381,10 +412,16 @@ void World::RunSystems(FramePhase phase) {
         if (s.phase == phase) Guarded("system", s.step);
 }
 
-void World::CollectComponents(std::vector<Component*>& out) const {
+void World::CollectComponents() {
+    updating_.clear();
+    lateUpdating_.clear();
     for (Object* o : AllObjects(false))
-        for (auto& c : o->components_)
-            if (c->IsAlive() && c->enabled_ && c->started_) out.push_back(c.get());
+        for (auto& c : o->components_) {
+            if (!c->IsAlive() || !c->enabled_ || !c->started_) continue;
+            if (!c->noUpdate_) updating_.push_back(c.get());
+            if (!c->noLateUpdate_) lateUpdating_.push_back(c.get());
+        }
+    collectedVersion_ = layoutVersion_;
 }
 
 void World::Frame(double deltaSeconds) {
@@ -393,23 +430,31 @@ void World::Frame(double deltaSeconds) {
     RunStarts();
     RunSystems(FramePhase::BeforeUpdate);
 
-    // The tree is walked once a frame; only a frame whose updates or routines woke, switched on or moved something
-    // walks it again for the late updates, so that what came in takes part in them.
-    std::vector<Component*> components;
-    CollectComponents(components);
-    const std::uint64_t collectedAt = layoutVersion_;
-    for (Component* c : components)
-        if (c->IsAlive() && c->enabled_ && c->owner_->ActiveInHierarchy()) Guarded("Update", [&] { c->Update(); });
+    // The tree is walked only when it has changed since the last walk (a start above, a load, a switch, a move or a
+    // destruction); a frame whose updates or routines changed it walks it again for the late updates, so that what
+    // came in takes part in them. A component found to have no update of its own drops out at the next walk.
+    // While the tree is as it was walked, every component listed is alive and on an active object; only a switch
+    // of its own may have turned it off.
+    auto runs = [this](const Component& c) {
+        return c.enabled_ && (collectedVersion_ == layoutVersion_ || (c.IsAlive() && c.owner_->ActiveInHierarchy()));
+    };
+    if (collectedVersion_ != layoutVersion_) CollectComponents();
+    bool pruned = false;
+    for (Component* c : updating_)
+        if (!c->noUpdate_ && runs(*c)) {
+            Guarded("Update", [&] { c->Update(); });
+            pruned = pruned || c->noUpdate_;
+        }
     RunRoutines();
     RunSystems(FramePhase::AfterUpdate);
 
-    if (layoutVersion_ != collectedAt) {
-        components.clear();
-        CollectComponents(components);
-    }
-    for (Component* c : components)
-        if (c->IsAlive() && c->enabled_ && c->owner_->ActiveInHierarchy())
+    if (collectedVersion_ != layoutVersion_) CollectComponents();
+    for (Component* c : lateUpdating_)
+        if (!c->noLateUpdate_ && runs(*c)) {
             Guarded("LateUpdate", [&] { c->LateUpdate(); });
+            pruned = pruned || c->noLateUpdate_;
+        }
+    if (pruned) MarkLayoutChanged();
     RunSystems(FramePhase::AfterLateUpdate);
 
     RunTimedDestroys();
@@ -443,15 +488,11 @@ Object* World::Find(std::string_view nameOrPath) const {
                         return found;
         return nullptr;
     }
-    for (Object* o : AllObjects(false))
-        if (o->name_ == nameOrPath) return o;
-    return nullptr;
+    return FirstActive({active_.get(), persistent_.get()}, [&](const Object& o) { return o.name_ == nameOrPath; });
 }
 
 Object* World::FindWithTag(std::string_view tag) const {
-    for (Object* o : AllObjects(false))
-        if (o->tag_ == tag) return o;
-    return nullptr;
+    return FirstActive({active_.get(), persistent_.get()}, [&](const Object& o) { return o.tag_ == tag; });
 }
 
 std::vector<Object*> World::FindAllWithTag(std::string_view tag) const {
@@ -476,6 +517,9 @@ void World::Reset() {
     componentGraveyard_.clear();
     builders_.clear();
     SceneLoaded.RemoveAll();
+    updating_.clear();
+    lateUpdating_.clear();
+    MarkLayoutChanged();
     active_ = std::make_unique<Scene>();
     active_->name_ = "Untitled";
     persistent_ = std::make_unique<Scene>();

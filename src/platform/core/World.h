@@ -97,8 +97,8 @@ class World {
     void Bury(std::unique_ptr<Component> c) { componentGraveyard_.push_back(std::move(c)); }
     Scene& SceneForNewRoots() { return loading_ ? *loading_ : *active_; }
     std::uint64_t NextOrder() { return ++order_; }
-    // Something that a frame's list of components depends on changed: an object woke, a component was switched on,
-    // or an object moved in the tree.
+    // Something that a frame's list of components depends on changed: a component started, was switched on or
+    // destroyed, an object was switched on or off, destroyed or moved in the tree, or a scene was loaded.
     void MarkLayoutChanged() { ++layoutVersion_; }
 
     RoutineId StartRoutine(Component& owner, Routine routine);
@@ -114,7 +114,9 @@ class World {
     void ApplySceneLoad();
     void Wake(Component& c);
     void RunSystems(FramePhase phase);
-    void CollectComponents(std::vector<Component*>& out) const;
+    // The started, enabled components of the active objects, in tree order, into the lists of those that update and
+    // those that late-update.
+    void CollectComponents();
     void DestroyScene(Scene& scene);
 
     struct RoutineEntry {
@@ -153,6 +155,11 @@ class World {
     int nextSystem_ = 0;
     std::uint64_t order_ = 0;
     std::uint64_t layoutVersion_ = 0;
+    // The components that the frames update and late-update, as the tree was at collectedVersion_; walked again
+    // only when the tree has changed since, so that a quiet frame walks no tree at all.
+    std::vector<Component*> updating_;
+    std::vector<Component*> lateUpdating_;
+    std::uint64_t collectedVersion_ = ~std::uint64_t{0};
     bool inFrame_ = false;
 };
 

@@ -17,8 +17,17 @@ Animator::Animator(std::shared_ptr<const ModelDef> model, std::vector<Handle<Obj
     }
 }
 
+Animator::~Animator() {
+    UndeferParts();
+}
+
 void Animator::Awake() {
     ApplyPose();
+}
+
+void Animator::OnDestroy() {
+    // The parts keep the pose they would have been given last.
+    ApplyDeferred();
 }
 
 void Animator::Update() {
@@ -34,7 +43,7 @@ void Animator::PlayFrom(std::string_view state, float seconds) {
     Begin(state, 0.0f);
     if (!state_) return;
     seconds_ = std::max(0.0f, seconds);
-    ApplyPose();
+    DeferPose();
 }
 
 void Animator::CrossFade(std::string_view state, float seconds) {
@@ -43,6 +52,8 @@ void Animator::CrossFade(std::string_view state, float seconds) {
 }
 
 void Animator::Begin(std::string_view state, float fadeSeconds) {
+    // The pose of the state left behind, which a fade starts from and which a missing state leaves standing.
+    ApplyDeferred();
     current_ = std::string(state);
     state_ = model_->State(state);
     seconds_ = 0.0f;
@@ -50,7 +61,7 @@ void Animator::Begin(std::string_view state, float fadeSeconds) {
     fadeFrom_ = pose_;
     fadeSeconds_ = fadeFrom_.empty() ? 0.0f : fadeSeconds;
     fadeElapsed_ = 0.0f;
-    ApplyPose();
+    DeferPose();
 }
 
 float Animator::NormalizedTime() const {
@@ -74,7 +85,27 @@ void Animator::Advance(float seconds) {
     seconds_ = state_->loop ? seconds_ + step : std::min(seconds_ + step, state_->length);
     seconds_ = std::max(seconds_, 0.0f);
     fadeElapsed_ += step;
+    DeferPose();
+}
+
+void Animator::DeferPose() {
+    // Parts that wait for a pose already wait for this one: nothing has read them since.
+    if (posePending_) return;
+    posePending_ = true;
+    for (std::size_t i = 0; i < parts_.size() && i < animated_.size(); ++i)
+        if (Object* part = parts_[i].Get(); part && animated_[i]) part->DeferTransform(*this);
+}
+
+void Animator::ApplyDeferred() {
+    if (!posePending_) return;
+    posePending_ = false;
+    UndeferParts();
     ApplyPose();
+}
+
+void Animator::UndeferParts() {
+    for (const auto& handle : parts_)
+        if (Object* part = handle.Get()) part->Undefer(*this);
 }
 
 void Animator::ApplyPose() {

@@ -7,6 +7,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Handle.h"
+#include "platform/core/Object.h"
 #include "platform/model/ModelDef.h"
 #include "platform/model/ModelPose.h"
 
@@ -15,16 +16,20 @@ namespace Engine {
 class Object;
 
 // Plays a model's keyframed states on its part objects, from the clock's frame time, with or without a window.
+// The parts are posed when something reads or changes one of them (a drawing, a collider, a label over a head) and
+// not every frame: without a window most poses are never looked at. What is read is always the pose of the time
+// and state the animator stands at, as if each frame had posed the parts.
 // A state the model lacks counts as finished at once: Play leaves the pose as it is and NormalizedTime reads 1,
 // because game code waits for motions to end and a model without an attack must not hold a battle up.
 //
 // NormalizedTime is the time through the current state over its length. It keeps growing past 1 for a looping
 // state (1.5 is halfway through the second turn) and stops at 1 for one that does not loop, which then holds its
 // last pose.
-class Animator : public Component {
+class Animator : public Component, private DeferredTransform {
   public:
     // `parts` are the part objects in the order of the model's parts.
     Animator(std::shared_ptr<const ModelDef> model, std::vector<Handle<Object>> parts);
+    ~Animator() override;
 
     // Starts a state from its beginning. Playing the state that is already running and not finished does nothing,
     // so calling it every frame is harmless.
@@ -52,10 +57,16 @@ class Animator : public Component {
   protected:
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
   private:
     void Begin(std::string_view state, float fadeSeconds);
     void ApplyPose();
+    // The pose has moved on: the parts are posed when next read or changed.
+    void DeferPose();
+    // Poses the parts now if a pose is waiting.
+    void ApplyDeferred() override;
+    void UndeferParts();
 
     std::shared_ptr<const ModelDef> model_;
     std::vector<Handle<Object>> parts_;
@@ -68,6 +79,7 @@ class Animator : public Component {
     std::vector<PartPose> fadeFrom_;
     float fadeSeconds_ = 0.0f;
     float fadeElapsed_ = 0.0f;
+    bool posePending_ = false;
 };
 
 }  // namespace Engine

@@ -229,3 +229,62 @@ TEST_F(WorldTest, LateUpdatesSeeWhatTheFramesUpdatesChanged) {
 }
 
 }  // namespace
+
+namespace {
+
+// Logs its updates and late updates by label.
+class OrderProbe : public Component {
+  public:
+    explicit OrderProbe(std::string label) : label_(std::move(label)) {}
+
+  protected:
+    void Update() override { gEvents.push_back(label_); }
+    void LateUpdate() override { gEvents.push_back(label_ + ".late"); }
+
+  private:
+    std::string label_;
+};
+
+// Late updates only, and a component with neither: both are walked as a class with its own would be.
+class LateOnly : public Component {
+  protected:
+    void LateUpdate() override { gEvents.push_back("lateonly.late"); }
+};
+class Idle : public Component {};
+
+// Quiet frames reuse the last walk of the tree; whatever changes between frames (a new component, a destruction, a
+// new order, an object switched off and on, a component left without an update) shows in the next frame's order.
+TEST_F(WorldTest, FramesFollowEveryChangeOfTheTreeBetweenThem) {
+    Object& a = Object::Create("a");
+    a.AddComponent<OrderProbe>("a");
+    a.AddComponent<Idle>();
+    Object& b = Object::Create("b");
+    b.AddComponent<OrderProbe>("b");
+    Object::Create("c").AddComponent<LateOnly>();
+    auto frame = [&] {
+        gEvents.clear();
+        Step();
+        return gEvents;
+    };
+    using Events = std::vector<std::string>;
+    frame();
+    EXPECT_EQ(frame(), (Events{"a", "b", "a.late", "b.late", "lateonly.late"}));
+    EXPECT_EQ(frame(), (Events{"a", "b", "a.late", "b.late", "lateonly.late"}));
+
+    b.SetAsFirstSibling();
+    EXPECT_EQ(frame(), (Events{"b", "a", "b.late", "a.late", "lateonly.late"}));
+    Object::Create("d", &a).AddComponent<OrderProbe>("d");
+    EXPECT_EQ(frame(), (Events{"b", "a", "d", "b.late", "a.late", "d.late", "lateonly.late"}));
+    a.SetActive(false);
+    EXPECT_EQ(frame(), (Events{"b", "b.late", "lateonly.late"}));
+    a.SetActive(true);
+    EXPECT_EQ(frame(), (Events{"b", "a", "d", "b.late", "a.late", "d.late", "lateonly.late"}));
+    Object::DestroyImmediate(*a.GetComponent<OrderProbe>());
+    Object::DestroyImmediate(b);
+    EXPECT_EQ(frame(), (Events{"d", "d.late", "lateonly.late"}));
+    a.GetComponent<Idle>()->SetEnabled(false);
+    a.GetComponent<Idle>()->SetEnabled(true);
+    EXPECT_EQ(frame(), (Events{"d", "d.late", "lateonly.late"}));
+}
+
+}  // namespace

@@ -177,3 +177,60 @@ TEST_F(AnimatorTest, RunsWithoutAnyWindowOnAModelWithoutStates) {
     Step(2);
     EXPECT_FLOAT_EQ(animator.NormalizedTime(), 1.0f);
 }
+
+// Without a window nothing reads most poses, and the parts are posed only when something reads or changes them: what
+// is read then is what posing every frame gives, for the parts, the points under them, a fade begun in between, a
+// part the game moved, and the parts of an animator destroyed.
+TEST_F(AnimatorTest, PosesReadAfterUnreadFramesAreThoseOfEveryFrame) {
+    Object& watched = *Templates::Instantiate("Models/lamp");
+    Object& unread = *Templates::Instantiate("Models/lamp");
+    auto parts = [](Object& lamp) {
+        return std::vector<Object*>{lamp.Find("post"), lamp.Find("post/arm"), lamp.Find("post/arm/lantern"),
+                                    lamp.Find("post/arm/lantern/light")};
+    };
+    // Every transform read back; the watched lamp is read after every frame, as drawing would.
+    auto same = [&](const char* when) {
+        const auto a = parts(watched), b = parts(unread);
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            EXPECT_EQ(a[i]->LocalPosition(), b[i]->LocalPosition()) << when << ", " << a[i]->Name();
+            EXPECT_EQ(a[i]->LocalRotation(), b[i]->LocalRotation()) << when << ", " << a[i]->Name();
+            EXPECT_EQ(a[i]->LocalScale(), b[i]->LocalScale()) << when << ", " << a[i]->Name();
+            EXPECT_EQ(a[i]->WorldMatrix(), b[i]->WorldMatrix()) << when << ", " << a[i]->Name();
+        }
+    };
+    auto steps = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            Step(1);
+            for (Object* o : parts(watched)) o->WorldMatrix();
+        }
+    };
+    auto both = [&](auto&& f) {
+        f(*watched.GetComponent<Animator>());
+        f(*unread.GetComponent<Animator>());
+    };
+    const glm::vec3 lightAtRest = unread.FindDeep("light")->Position();  // read once: its matrix is clean
+    steps(1);
+    EXPECT_NE(unread.FindDeep("light")->Position(), lightAtRest) << "the point under a swinging arm moved";
+    same("after a frame");
+    steps(3);
+    same("swinging, unread for three frames");
+
+    both([](Animator& a) { a.Play("drop"); });
+    steps(2);
+    both([](Animator& a) { a.CrossFade("swing", 0.5f); });
+    steps(1);
+    same("fading from a state left unread");
+
+    // The game turns a part that the animator moves: it holds until the next frame's pose, read or not.
+    for (Object* lamp : {&watched, &unread}) lamp->FindDeep("arm")->SetLocalEulerAngles({0, 0, 45});
+    same("turned by the game");
+    EXPECT_NEAR(ArmAngle(unread), 45.0f, 1e-3f);
+    steps(2);
+    same("posed again");
+
+    steps(1);
+    both([](Animator& a) { Object::DestroyImmediate(a); });
+    Step(1);
+    same("the animator destroyed");
+    EXPECT_NEAR(ArmAngle(unread), ArmAngle(watched), 0.0f);
+}
