@@ -28,12 +28,16 @@ bool Hurt(const Standing& me) {
 
 }  // namespace
 
+bool DungeonRunner::IsMapDungeon(const std::string& scene) {
+    return scene.starts_with("Random");
+}
+
 bool DungeonRunner::IsDungeon(const std::string& scene) {
     return scene == "TestDungeon" || scene.starts_with("Random");
 }
 
 bool DungeonRunner::Wanted(const Standing& me) const {
-    return !conquered_ && me.level >= kFirstLevel && me.hp >= me.maxHp && player_.Seconds() >= nextTry_;
+    return !firstConquered_ && me.level >= kFirstLevel && me.hp >= me.maxHp && player_.Seconds() >= nextTry_;
 }
 
 bool DungeonRunner::Step(const Screen& s, const Standing& me) {
@@ -43,28 +47,41 @@ bool DungeonRunner::Step(const Screen& s, const Standing& me) {
     }
     if (!inside_) {
         inside_ = true;
+        onMap_ = IsMapDungeon(s.scene);
+        cleared_ = false;
+        used_.clear();
+        if (onMap_) {
+            name_ = s.Shown("FieldName") ? s.Shown("FieldName")->text : s.scene;
+            Milestone(player_, "map dungeon entered: " + name_);
+        }
         leaving_ = false;
         doorTries_ = 0;
         walks_ = 0;
         steps_ = 0;
         gathers_ = 0;
         chests_ = 0;
-        if (!entered_) Milestone(player_, "dungeon entered: the first dungeon, through the farm's teleport circle");
-        entered_ = true;
+        metFoe_ = false;
+        if (!entered_ && !onMap_)
+            Milestone(player_, "dungeon entered: the first dungeon, through the farm's teleport circle");
+        entered_ = entered_ || !onMap_;
     }
+    // The first dungeon is beaten once; a map dungeon on each visit.
+    bool& conquered = onMap_ ? cleared_ : firstConquered_;
     // The master's fall is told in a toast.
-    if (!conquered_ && s.Saying("This dungeon is cleared")) {
-        conquered_ = true;
+    if (!conquered && s.Saying("This dungeon is cleared")) {
+        conquered = true;
         fightingMaster_ = false;
-        Milestone(player_, "dungeon conquered: its master beaten");
+        Milestone(player_, onMap_ ? "map dungeon cleared: " + name_ + ", its master beaten"
+                                  : "dungeon conquered: its master beaten");
+        if (onMap_) ++mapCleared_;
     }
     // Just after the master's fight its fall is told a moment later: that is waited for.
-    if (fightingMaster_ && !conquered_ && ++waitedForMaster_ <= kMasterWaits) {
+    if (fightingMaster_ && !conquered && ++waitedForMaster_ <= kMasterWaits) {
         player_.Wait(1);
         return true;
     }
     // Before going, what grows in the master's hall is gathered.
-    if (conquered_ && gathers_ < kMostGathers) {
+    if (conquered && gathers_ < kMostGathers) {
         for (const char* what : {"GlassCrystal", "ManaCrystal", "Mushroom"}) {
             const Thing* point = Nearest(s, what);
             if (!point || !Reachable(*point)) continue;
@@ -73,7 +90,7 @@ bool DungeonRunner::Step(const Screen& s, const Standing& me) {
         }
     }
     // And the chests about it are opened: a lock's sum game and the loot are the player's own steps.
-    if (conquered_ && !Hurt(me) && chests_ < kMostChests) {
+    if (conquered && !Hurt(me) && chests_ < kMostChests) {
         for (const Thing& t : s.things) {
             if (t.kind != "chest" || !Reachable(t)) continue;
             ++chests_;
@@ -81,10 +98,10 @@ bool DungeonRunner::Step(const Screen& s, const Standing& me) {
             break;
         }
     }
-    if (!leaving_ && (Hurt(me) || conquered_)) {
+    if (!leaving_ && (Hurt(me) || conquered)) {
         leaving_ = true;
         walks_ = 0;
-        if (!conquered_) {
+        if (!conquered) {
             nextTry_ = player_.Seconds() + kRetryAfter;
             Milestone(player_, "left the dungeon to rest, at " + std::to_string(me.hp) + " health");
         }
@@ -123,6 +140,7 @@ bool DungeonRunner::Step(const Screen& s, const Standing& me) {
         }
     if (!foe) foe = Nearest(s, kMaster);
     if (foe) {
+        metFoe_ = true;
         if (!Reachable(*foe)) {
             WalkTowards(player_, *foe);
             return true;
@@ -135,8 +153,22 @@ bool DungeonRunner::Step(const Screen& s, const Standing& me) {
             return true;
         }
     }
+    // A map dungeon's rooms are joined by doorways: the next one not yet gone through.
+    if (onMap_) {
+        if (WayOn(s)) return true;
+        return GiveUp("went through every doorway of the dungeon; leaving");
+    }
     // Nothing to do in view: on north, where the halls lead to the master.
     if (++walks_ > kBlindWalks) {
+        if (!metFoe_) {
+            // A whole way in without a monster: all of them and the master were beaten on an earlier day, and the
+            // dungeon, whose monsters do not come back, is not visited again.
+            conquered = true;
+            leaving_ = true;
+            walks_ = 0;
+            Milestone(player_, "the dungeon stands empty, beaten before; going home for good");
+            return true;
+        }
         return GiveUp("found nothing more ahead in the dungeon; going home");
     }
     player_.Tap(270, 300);
@@ -153,7 +185,57 @@ bool DungeonRunner::GiveUp(const std::string& why) {
     return true;
 }
 
+bool DungeonRunner::WayOn(const Screen& s) {
+    // Deeper first: the halls lead north to the master, the side rooms and the exits aside; south leads back.
+    const Thing* way = nullptr;
+    int rank = 0;
+    for (const Thing& t : s.things) {
+        if (t.kind != "move_point" || used_.contains(t.name)) continue;
+        const int r = t.name.ends_with("_north")  ? 0
+                      : t.name.ends_with("_east") ? 1
+                      : t.name.ends_with("_west") ? 2
+                                                  : 3;
+        if (!way || r < rank) {
+            way = &t;
+            rank = r;
+        }
+    }
+    if (!way) return false;
+    if (!Reachable(*way)) {
+        // One that the walks do not bring within a tap's reach is passed by.
+        if (++walks_ > kBlindWalks) {
+            used_.insert(way->name);
+            walks_ = 0;
+        }
+        WalkTowards(player_, *way);
+        return true;
+    }
+    used_.insert(way->name);
+    walks_ = 0;
+    Choose(player_, *way, "interact_use_move_point", 4);
+    return true;
+}
+
 bool DungeonRunner::Leave(const Screen& s) {
+    if (onMap_) {
+        // By its exit room, with what the dungeon gave; else back the way in, leaving that behind.
+        if (const Widget* map = s.Showing("Back to the world map")) {
+            player_.Tap(*map);
+            player_.Wait(3);
+            return true;
+        }
+        if (const Thing* exit = NearestStarting(s, "spot_exit")) {
+            if (!Reachable(*exit)) {
+                WalkTowards(player_, *exit);
+                return true;
+            }
+            if (Choose(player_, *exit, "interact_exit", 2)) return true;
+        }
+        if (++steps_ <= kMostSteps && WayOn(s)) return true;
+        if (const Widget* back = s.Named("BackButton")) player_.Tap(*back);
+        player_.Wait(1);
+        return true;
+    }
     if (const Widget* home = s.Named("HomeButton")) {
         player_.Tap(*home);
         player_.Wait(3);
