@@ -333,6 +333,8 @@ bool Adventurer::Battle(const Screen& s) {
     if (!inBattle_) {
         CountFight();
         inBattle_ = true;
+        master_ = false;
+        battleFrom_ = player_.Seconds();
         fightToCount_ = true;
         expBefore_ = nextExp_ ? LevelTop(level_) - *nextExp_ : 0;
         potionsThisBattle_ = 0;
@@ -344,12 +346,14 @@ bool Adventurer::Battle(const Screen& s) {
             const bool crowned = w.text.find("crown") != std::string::npos;
             // A boss wears a skull by its name, and may come at the player before it is tapped.
             if (w.text.find("skelton") != std::string::npos && !homestead_.InDungeon()) fightingBoss_ = true;
+            // A dungeon's master is fought as a boss is: the potions and the will go on it.
+            if (w.text.find("Dungeon Master") != std::string::npos) master_ = true;
             if (fightingBoss_) {
                 boss_ = w.text.substr(0, w.text.find(" LV."));
                 boss_.erase(0, boss_.find_first_not_of(' '));
             }
             fleeing_ = !fightingBoss_ && !homestead_.InDungeon() &&
-                       WorthFleeing(level_, nextExp_.value_or(1), enemyLevel, crowned, strength_);
+                       WorthFleeing(level_, nextExp_.value_or(1), enemyLevel, crowned, Blow());
             std::fprintf(stderr, "bot: level %d, %d to the next, meets%s%s\n", level_, nextExp_.value_or(-1),
                          w.text.c_str(), fleeing_ ? ", and flees" : "");
         }
@@ -367,7 +371,7 @@ bool Adventurer::Battle(const Screen& s) {
     // Low on health: the heal skill while the will lasts; it takes the turn. Against a boss the potions go first,
     // and the will on double blows; against others, once the strike is learned, only what the boss will not need.
     if (maxHp_ > 0 && hp_ * 100 < maxHp_ * kLowHealth && wp_ >= kHealWill &&
-        (fightingBoss_ ? !potionsLeft_ : SpareWill())) {
+        (fightingBoss_ || master_ ? !potionsLeft_ : SpareWill())) {
         if (const Widget* skills = s.Named("SkillButton")) {
             player_.Tap(*skills);
             player_.Wait(0.5);
@@ -384,8 +388,9 @@ bool Adventurer::Battle(const Screen& s) {
     if (StrikeTwice(s)) return true;
     // Then a potion, when the bag still has one; it takes the turn too.
     // Against an ordinary enemy only at the last, to keep them for the boss.
-    const int drinkBelow = fightingBoss_ ? kLowHealth : kLowHealth / 2;
-    if (maxHp_ > 0 && hp_ * 100 < maxHp_ * drinkBelow && (fightingBoss_ || potionsThisBattle_ < kPotionsPerBattle)) {
+    const bool boss = fightingBoss_ || master_;
+    const int drinkBelow = boss ? kLowHealth : kLowHealth / 2;
+    if (maxHp_ > 0 && hp_ * 100 < maxHp_ * drinkBelow && (boss || potionsThisBattle_ < kPotionsPerBattle)) {
         ++potionsThisBattle_;
         if (const Widget* item = s.Named("ItemButton")) {
             player_.Tap(*item);
@@ -405,6 +410,13 @@ bool Adventurer::Battle(const Screen& s) {
             player_.Back();
         }
     }
+    // A master that the potions and the will could not turn is run from before it wins, which would cost things
+    // from the bag: it waits, rested, for another visit.
+    constexpr int kLosing = 25;
+    if (master_ && !potionsLeft_ && wp_ < kHealWill && maxHp_ > 0 && hp_ * 100 < maxHp_ * kLosing) fleeing_ = true;
+    // So is one that heals as fast as it is struck: a fight that has gone on for minutes goes on no longer.
+    constexpr double kLongestFight = 300.0;
+    if (!fightingBoss_ && player_.Seconds() - battleFrom_ > kLongestFight) fleeing_ = true;
     if (fleeing_) {
         if (const Widget* escape = s.Named("EscapeButton")) {
             // Out of it, the player leaves that enemy be for a good while.
@@ -426,7 +438,7 @@ bool Adventurer::SpareWill() const {
 
 bool Adventurer::StrikeTwice(const Screen& s) {
     // Against ordinary enemies the sword does; the will is kept for the boss, whose drains outlast single blows.
-    if (!fightingBoss_ || fleeing_ || wp_ < kStrikeWill) return false;
+    if (!(fightingBoss_ || master_) || fleeing_ || wp_ < kStrikeWill) return false;
     if (maxHp_ > 0 && hp_ * 100 < maxHp_ * kLowHealth) return false;
     const Widget* skills = s.Named("SkillButton");
     if (!skills) return false;
@@ -1011,6 +1023,11 @@ bool Adventurer::Hunt(const Screen& s) {
         }
         if (target->name == "level_boss") fightingBoss_ = true;
         if (target->name == "house") wantsSleep_ = wantsSleep_ || Weak();
+        if (target->name == kEntrance && hp_ * 10 < maxHp_ * 8) {
+            // A dungeon is gone into rested: a sleep in the house first, planted here.
+            wantsSleep_ = true;
+            return true;
+        }
         if (target->name == kEntrance) {
             // Its panel opens, to be entered; whatever comes of it, the entrance waits a good while.
             entering_ = true;
@@ -1072,26 +1089,26 @@ std::optional<double> Adventurer::Cost(const Known& k) const {
     // Unread from afar: below the top worth a walk at a fair guess; at the top, where only a few will do, the walk
     // goes on into new streets, whose enemies stand at the player's level, reading the labels as they come near.
     if (k.level == 0) return toNext <= 0 ? std::nullopt : std::optional<double>(length / 2.0);
-    if (WorthFleeing(level_, toNext, k.level, k.crowned, strength_)) return std::nullopt;
+    if (WorthFleeing(level_, toNext, k.level, k.crowned, Blow())) return std::nullopt;
     if (toNext <= 0) return length / 4.0;
     // Below the top, a crowned enemy, which fights with a gift of its own, only once the weapon fells it in three
     // blows; it gives half as much again.
     constexpr int kCrownedBlows = 3;
-    if (k.crowned && BlowsFor(k.level, strength_) > kCrownedBlows) return std::nullopt;
+    if (k.crowned && BlowsFor(k.level, Blow()) > kCrownedBlows) return std::nullopt;
     return length / ExperienceFor(level_, k.level, k.crowned);
 }
 
 std::optional<double> Adventurer::EntranceCost(const Known& k, double length, int toNext) const {
     // Past the first gate, entered rested and fed; at a gate level's top only the gate's boss does.
     constexpr int kFirstLevel = 5;
-    if (level_ < kFirstLevel || k.cleared || hungry_ || hp_ * 10 < maxHp_ * 8) return std::nullopt;
+    if (level_ < kFirstLevel || k.cleared || hungry_ || Weak()) return std::nullopt;
     if (toNext <= 0 && (level_ + 1) % 5 == 0) return std::nullopt;
     // Unread from afar, at a guess; its monsters stand about its level and a little above, and the weapon must fell
     // them in a few blows. At a level's top its master must be of the player's level at least.
     constexpr double kWorth = 12.0;
-    constexpr int kMostBlows = 4;
-    if (k.level == 0) return length / (kWorth / 2);
-    if (k.level < level_ - 1 || BlowsFor(k.level + 1, strength_) > kMostBlows) return std::nullopt;
+    constexpr int kMostBlows = 3;
+    if (k.level == 0) return length / (kWorth / 4);
+    if (k.level < level_ - 1 || BlowsFor(k.level + 1, Blow()) > kMostBlows) return std::nullopt;
     if (toNext <= 0 && k.level < level_) return std::nullopt;
     return length / kWorth;
 }

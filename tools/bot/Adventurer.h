@@ -86,6 +86,8 @@ class Adventurer {
     // A fight's experience, from the status once the player is back on the map.
     void CountFight();
     bool Weak() const { return maxHp_ > 0 && hp_ * 2 < maxHp_; }
+    // The weapon's strength as its blows land: hunger cuts them to a third.
+    int Blow() const { return hungry_ ? strength_ / 3 : strength_; }
     Standing Me() const { return {level_, hp_, maxHp_}; }
 
     Player& player_;
@@ -102,6 +104,7 @@ class Adventurer {
     bool equipped_ = false;
     bool inBattle_ = false;
     bool fightingBoss_ = false;
+    bool master_ = false;  // the fight is with a dungeon's master
     bool summoned_ = false;
     bool tilted_ = false;
     bool fleeing_ = false;
@@ -141,6 +144,7 @@ class Adventurer {
     double nextSleep_ = 0.0;
     double houseAt_ = 0.0;
     double fedAt_ = -1e9;
+    double battleFrom_ = 0.0;
     Ledger ledger_;
     std::string activity_;
     long long hour_ = -1;

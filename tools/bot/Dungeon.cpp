@@ -21,6 +21,10 @@ constexpr int kMostChests = 4;
 constexpr int kMostSteps = 150;
 // After a run broken off, the next waits this long.
 constexpr double kRetryAfter = 600.0;
+// Tries at breaking a map dungeon's crystals on one visit.
+constexpr int kMostCrystals = 12;
+// Fights begun on one visit to a map dungeon, whose rooms hold a few monsters each.
+constexpr int kMostBattles = 16;
 
 bool Hurt(const Standing& me) {
     return me.maxHp > 0 && me.hp * 2 < me.maxHp;
@@ -49,6 +53,8 @@ bool DungeonRunner::Step(const Screen& s, const Standing& me) {
         inside_ = true;
         onMap_ = IsMapDungeon(s.scene);
         cleared_ = false;
+        crystals_ = 0;
+        battles_ = 0;
         used_.clear();
         if (onMap_) {
             name_ = s.Shown("FieldName") ? s.Shown("FieldName")->text : s.scene;
@@ -139,12 +145,21 @@ bool DungeonRunner::Step(const Screen& s, const Standing& me) {
             break;
         }
     if (!foe) foe = Nearest(s, kMaster);
+    // In a map dungeon, whose master waits in one of the rooms, a fight is begun only in good health.
+    if (foe && onMap_ && me.maxHp > 0 && me.hp * 10 < me.maxHp * 6 && !leaving_) {
+        leaving_ = true;
+        walks_ = 0;
+        Milestone(player_, "left the dungeon to rest, at " + std::to_string(me.hp) + " health");
+        return true;
+    }
     if (foe) {
         metFoe_ = true;
         if (!Reachable(*foe)) {
             WalkTowards(player_, *foe);
             return true;
         }
+        // A fight run from comes back at each look: a map dungeon's run ends after a few too many.
+        if (onMap_ && ++battles_ > kMostBattles) return GiveUp("fought too long in the dungeon; leaving");
         if (Choose(player_, *foe, "interact_battle", 3)) {
             if (foe->name == kMaster) {
                 fightingMaster_ = true;
@@ -155,6 +170,15 @@ bool DungeonRunner::Step(const Screen& s, const Standing& me) {
     }
     // A map dungeon's rooms are joined by doorways: the next one not yet gone through.
     if (onMap_) {
+        // Each crystal broken weakens its master; those in view are broken before going on.
+        if (const Thing* crystal = Nearest(s, "DungeonCrystal"); crystal && crystals_ < kMostCrystals) {
+            ++crystals_;
+            if (!Reachable(*crystal)) {
+                WalkTowards(player_, *crystal);
+                return true;
+            }
+            if (Choose(player_, *crystal, "interact_dump", 2)) return true;
+        }
         if (WayOn(s)) return true;
         return GiveUp("went through every doorway of the dungeon; leaving");
     }
@@ -186,15 +210,15 @@ bool DungeonRunner::GiveUp(const std::string& why) {
 }
 
 bool DungeonRunner::WayOn(const Screen& s) {
-    // Deeper first: the halls lead north to the master, the side rooms and the exits aside; south leads back.
+    // The side rooms first, with their crystals, then on north to the master; south leads back.
     const Thing* way = nullptr;
     int rank = 0;
     for (const Thing& t : s.things) {
         if (t.kind != "move_point" || used_.contains(t.name)) continue;
-        const int r = t.name.ends_with("_north")  ? 0
-                      : t.name.ends_with("_east") ? 1
-                      : t.name.ends_with("_west") ? 2
-                                                  : 3;
+        const int r = t.name.ends_with("_east")    ? 0
+                      : t.name.ends_with("_west")  ? 1
+                      : t.name.ends_with("_north") ? 2
+                                                   : 3;
         if (!way || r < rank) {
             way = &t;
             rank = r;
@@ -231,7 +255,8 @@ bool DungeonRunner::Leave(const Screen& s) {
             }
             if (Choose(player_, *exit, "interact_exit", 2)) return true;
         }
-        if (++steps_ <= kMostSteps && WayOn(s)) return true;
+        // Hurt, it goes back at once; with the master beaten, it looks for the exit room on through the doorways.
+        if (cleared_ && ++steps_ <= kMostSteps && WayOn(s)) return true;
         if (const Widget* back = s.Named("BackButton")) player_.Tap(*back);
         player_.Wait(1);
         return true;

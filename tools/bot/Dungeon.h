@@ -50,6 +50,8 @@ class DungeonRunner {
     bool onMap_ = false;    // this run is in a dungeon entered from the map
     bool cleared_ = false;  // and its master is beaten
     int mapCleared_ = 0;
+    int crystals_ = 0;  // tries at its crystals
+    int battles_ = 0;   // and fights begun
     std::string name_;
     std::set<std::string> used_;  // its doorways gone through
     bool leaving_ = false;
