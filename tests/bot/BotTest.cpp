@@ -2,6 +2,7 @@
 
 #include "tools/bot/Crafter.h"
 #include "tools/bot/Field.h"
+#include "tools/bot/Ledger.h"
 #include "tools/bot/Screen.h"
 #include "tools/bot/Sight.h"
 #include "tools/bot/Tactics.h"
@@ -99,6 +100,29 @@ TEST(BotTactics, CountsExperience) {
     EXPECT_EQ(Bot::LevelTop(6), 144);
     EXPECT_EQ(Bot::LevelTop(23), 19250);
     EXPECT_EQ(Bot::LevelTop(24), 19250);  // the last level has no top beyond the table's
+}
+
+// The ledger sums the game time by what it went on, the most first, and the fights' experience over the hours.
+TEST(BotLedger, SumsTimeAndExperience) {
+    Bot::Ledger ledger;
+    ledger.Spend("fights", 100.0);
+    ledger.Spend("walking to monsters", 500.0);
+    ledger.Spend("fights", 80.0);
+    ledger.Spend("eating", 0.0);
+    ledger.Fought(4, true);
+    ledger.Fought(0, true);  // at a level's top
+    ledger.Fought(-3, false);
+    const std::string report = ledger.Report(1800.0);
+    const auto walks = report.find("walking to monsters");
+    const auto fights = report.find("fights\n");
+    ASSERT_NE(walks, std::string::npos);
+    ASSERT_NE(fights, std::string::npos);
+    EXPECT_LT(walks, fights);
+    EXPECT_NE(report.find("180 s  10%  fights"), std::string::npos) << report;
+    EXPECT_EQ(report.find("eating"), std::string::npos);
+    EXPECT_NE(report.find("3 fights, 2 won, 2 gave nothing; 4 experience: 1.3 a fight, 8 a game hour"),
+              std::string::npos)
+        << report;
 }
 
 // Rows as the bag shows them: a weapon's strength is its attack times its best attribute, and a legend's name keeps

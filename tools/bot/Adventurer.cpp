@@ -412,7 +412,7 @@ bool Adventurer::Battle(const Screen& s) {
     }
     // A master that the potions and the will could not turn is run from before it wins, which would cost things
     // from the bag: it waits, rested, for another visit.
-    constexpr int kLosing = 25;
+    constexpr int kLosing = 40;
     if (master_ && !potionsLeft_ && wp_ < kHealWill && maxHp_ > 0 && hp_ * 100 < maxHp_ * kLosing) fleeing_ = true;
     // So is one that heals as fast as it is struck: a fight that has gone on for minutes goes on no longer.
     constexpr double kLongestFight = 300.0;
@@ -551,6 +551,8 @@ bool Adventurer::AfterBattle(const Screen& s) {
         }
         player_.Tap(*take);
         lootTaken_ = true;
+        // What was taken may be a potion: the bag is looked at for one again when the next fight calls for it.
+        potionsLeft_ = true;
         return true;
     }
     takeTries_ = 0;
