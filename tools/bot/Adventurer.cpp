@@ -334,6 +334,7 @@ bool Adventurer::Battle(const Screen& s) {
         CountFight();
         inBattle_ = true;
         master_ = false;
+        escapeTries_ = 0;
         battleFrom_ = player_.Seconds();
         fightToCount_ = true;
         expBefore_ = nextExp_ ? LevelTop(level_) - *nextExp_ : 0;
@@ -416,9 +417,15 @@ bool Adventurer::Battle(const Screen& s) {
     if (master_ && !potionsLeft_ && wp_ < kHealWill && maxHp_ > 0 && hp_ * 100 < maxHp_ * kLosing) fleeing_ = true;
     // So is one that heals as fast as it is struck: a fight that has gone on for minutes goes on no longer.
     constexpr double kLongestFight = 300.0;
-    if (!fightingBoss_ && player_.Seconds() - battleFrom_ > kLongestFight) fleeing_ = true;
+    const bool stalled = !fightingBoss_ && player_.Seconds() - battleFrom_ > kLongestFight;
+    if (stalled) fleeing_ = true;
+    // Each try that fails gives the enemy a free turn; against one stronger than the player the tries seldom work,
+    // and after a few it is fought out, with the heals and potions as any fight.
+    constexpr int kEscapeTries = 2;
+    if (fleeing_ && escapeTries_ >= kEscapeTries && !master_ && !stalled) fleeing_ = false;
     if (fleeing_) {
         if (const Widget* escape = s.Named("EscapeButton")) {
+            ++escapeTries_;
             // Out of it, the player leaves that enemy be for a good while.
             for (Known& k : known_)
                 if (k.id == targetId_) k.leftUntil = player_.Seconds() + 900;

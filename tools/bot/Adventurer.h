@@ -128,6 +128,7 @@ class Adventurer {
     int wins_ = 0;
     int learnedAtLevel_ = 0;
     int potionsThisBattle_ = 0;
+    int escapeTries_ = 0;
     int tapsOnTarget_ = 0;
     int targetId_ = 0;
     int nextId_ = 1;
