@@ -411,10 +411,10 @@ bool Adventurer::Battle(const Screen& s) {
             player_.Back();
         }
     }
-    // A master that the potions and the will could not turn is run from before it wins, which would cost things
-    // from the bag: it waits, rested, for another visit.
-    constexpr int kLosing = 40;
-    if (master_ && !potionsLeft_ && wp_ < kHealWill && maxHp_ > 0 && hp_ * 100 < maxHp_ * kLosing) fleeing_ = true;
+    // A master that takes much of the health early (some breathe fire, and each crystal left makes it stronger) is
+    // run from before it wins, which would cost things from the bag: it waits, rested, for another visit.
+    constexpr int kLosing = 60;
+    if (master_ && maxHp_ > 0 && hp_ * 100 < maxHp_ * kLosing) fleeing_ = true;
     // So is one that heals as fast as it is struck: a fight that has gone on for minutes goes on no longer.
     constexpr double kLongestFight = 300.0;
     const bool stalled = !fightingBoss_ && player_.Seconds() - battleFrom_ > kLongestFight;
