@@ -1108,17 +1108,18 @@ std::optional<double> Adventurer::Cost(const Known& k) const {
 }
 
 std::optional<double> Adventurer::EntranceCost(const Known& k, double length, int toNext) const {
-    // Past the first gate, entered rested and fed; at a gate level's top only the gate's boss does.
+    // Past the first gate, entered rested and fed, and only at a level's top, where the map's monsters give nothing
+    // but the rare crowned ones: a master's fight is a gamble (some breathe fire, and each crystal left standing makes
+    // it stronger), and one lost costs things from the bag. At a gate level's top only the gate's boss does.
     constexpr int kFirstLevel = 5;
-    if (level_ < kFirstLevel || k.cleared || hungry_ || Weak()) return std::nullopt;
-    if (toNext <= 0 && (level_ + 1) % 5 == 0) return std::nullopt;
+    if (level_ < kFirstLevel || k.cleared || hungry_ || Weak() || toNext > 0) return std::nullopt;
+    if ((level_ + 1) % 5 == 0) return std::nullopt;
     // Unread from afar, at a guess; its monsters stand about its level and a little above, and the weapon must fell
-    // them in a few blows. At a level's top its master must be of the player's level at least.
+    // them in a few blows; its master, at its level, must be of the player's level at least to take it through.
     constexpr double kWorth = 12.0;
     constexpr int kMostBlows = 3;
     if (k.level == 0) return length / (kWorth / 4);
-    if (k.level < level_ - 1 || BlowsFor(k.level + 1, Blow()) > kMostBlows) return std::nullopt;
-    if (toNext <= 0 && k.level < level_) return std::nullopt;
+    if (k.level < level_ || BlowsFor(k.level + 1, Blow()) > kMostBlows) return std::nullopt;
     return length / kWorth;
 }
 
