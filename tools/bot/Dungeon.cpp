@@ -22,7 +22,7 @@ constexpr int kMostSteps = 150;
 // After a run broken off, the next waits this long.
 constexpr double kRetryAfter = 600.0;
 // Tries at breaking a map dungeon's crystals on one visit.
-constexpr int kMostCrystals = 12;
+constexpr int kMostCrystals = 20;
 // Fights begun on one visit to a map dungeon, whose rooms hold a few monsters each.
 constexpr int kMostBattles = 16;
 
@@ -136,6 +136,16 @@ bool DungeonRunner::Step(const Screen& s, const Standing& me) {
         ++doorTries_;
         if (Choose(player_, *door, "interact_unlock", 4)) return true;
     }
+    // Each crystal broken weakens a map dungeon's master, and two stand in its own hall: those in view are broken
+    // before any fight is begun.
+    if (const Thing* crystal = Nearest(s, "DungeonCrystal"); onMap_ && crystal && crystals_ < kMostCrystals) {
+        ++crystals_;
+        if (!Reachable(*crystal)) {
+            WalkTowards(player_, *crystal);
+            return true;
+        }
+        if (Choose(player_, *crystal, "interact_dump", 2)) return true;
+    }
     // The monsters first, the master last; each fight is the battle's own. One out of a tap's reach is walked to.
     const Thing* foe = nullptr;
     for (const Thing& t : s.things)
@@ -170,15 +180,6 @@ bool DungeonRunner::Step(const Screen& s, const Standing& me) {
     }
     // A map dungeon's rooms are joined by doorways: the next one not yet gone through.
     if (onMap_) {
-        // Each crystal broken weakens its master; those in view are broken before going on.
-        if (const Thing* crystal = Nearest(s, "DungeonCrystal"); crystal && crystals_ < kMostCrystals) {
-            ++crystals_;
-            if (!Reachable(*crystal)) {
-                WalkTowards(player_, *crystal);
-                return true;
-            }
-            if (Choose(player_, *crystal, "interact_dump", 2)) return true;
-        }
         if (WayOn(s)) return true;
         return GiveUp("went through every doorway of the dungeon; leaving");
     }
