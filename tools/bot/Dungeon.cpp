@@ -23,6 +23,8 @@ constexpr int kMostSteps = 150;
 constexpr double kRetryAfter = 600.0;
 // Tries at breaking a map dungeon's crystals on one visit.
 constexpr int kMostCrystals = 20;
+// Tries at taking what lies on a dungeon's floor, on one run.
+constexpr int kMostDrops = 12;
 // Fights begun on one visit to a map dungeon, whose rooms hold a few monsters each.
 constexpr int kMostBattles = 16;
 
@@ -55,6 +57,7 @@ bool DungeonRunner::Step(const Screen& s, const Standing& me) {
         cleared_ = false;
         crystals_ = 0;
         battles_ = 0;
+        drops_ = 0;
         used_.clear();
         if (onMap_) {
             name_ = s.Shown("FieldName") ? s.Shown("FieldName")->text : s.scene;
@@ -112,8 +115,9 @@ bool DungeonRunner::Step(const Screen& s, const Standing& me) {
             Milestone(player_, "left the dungeon to rest, at " + std::to_string(me.hp) + " health");
         }
     }
-    // What the master leaves is taken before going.
-    if (const Thing* drop = Nearest(s, "drop")) {
+    // What the master leaves is taken before going; one that a few tries do not reach, as in a fire, is left.
+    if (const Thing* drop = Nearest(s, "drop"); drop && drops_ < kMostDrops) {
+        ++drops_;
         if (!Reachable(*drop)) {
             WalkTowards(player_, *drop);
             return true;
