@@ -25,6 +25,8 @@ constexpr double kRetryAfter = 600.0;
 constexpr int kMostCrystals = 20;
 // Tries at taking what lies on a dungeon's floor, on one run.
 constexpr int kMostDrops = 12;
+// The game time a visit to a map dungeon may take at most.
+constexpr double kLongestVisit = 1800.0;
 // Fights begun on one visit to a map dungeon, whose rooms hold a few monsters each.
 constexpr int kMostBattles = 16;
 
@@ -54,6 +56,7 @@ bool DungeonRunner::Step(const Screen& s, const Standing& me) {
     if (!inside_) {
         inside_ = true;
         onMap_ = IsMapDungeon(s.scene);
+        enteredAt_ = player_.Seconds();
         cleared_ = false;
         crystals_ = 0;
         battles_ = 0;
@@ -73,6 +76,17 @@ bool DungeonRunner::Step(const Screen& s, const Standing& me) {
         if (!entered_ && !onMap_)
             Milestone(player_, "dungeon entered: the first dungeon, through the farm's teleport circle");
         entered_ = entered_ || !onMap_;
+    }
+    // However it goes, a visit to a map dungeon ends after a while: back the way in, and out.
+    if (onMap_ && player_.Seconds() - enteredAt_ > kLongestVisit) {
+        if (const Widget* map = s.Showing("Back to the world map")) {
+            player_.Tap(*map);
+            player_.Wait(3);
+            return true;
+        }
+        if (const Widget* back = s.Named("BackButton")) player_.Tap(*back);
+        player_.Wait(1);
+        return true;
     }
     // The first dungeon is beaten once; a map dungeon on each visit.
     bool& conquered = onMap_ ? cleared_ : firstConquered_;
@@ -253,8 +267,9 @@ bool DungeonRunner::Leave(const Screen& s) {
             player_.Wait(3);
             return true;
         }
-        if (const Thing* exit = NearestStarting(s, "spot_exit")) {
+        if (const Thing* exit = NearestStarting(s, "spot_exit"); exit && walks_ < 2 * kBlindWalks) {
             if (!Reachable(*exit)) {
+                ++walks_;
                 WalkTowards(player_, *exit);
                 return true;
             }

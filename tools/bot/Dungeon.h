@@ -53,6 +53,7 @@ class DungeonRunner {
     int crystals_ = 0;  // tries at its crystals
     int battles_ = 0;   // and fights begun
     int drops_ = 0;     // tries at what lies on the floor
+    double enteredAt_ = 0.0;
     std::string name_;
     std::set<std::string> used_;  // its doorways gone through
     bool leaving_ = false;
