@@ -1089,10 +1089,11 @@ std::optional<double> Adventurer::Cost(const Known& k) const {
     if (k.name == "level_boss") return summoned_ ? std::optional<double>(length - 1e6) : std::nullopt;
     // Loot only while the bag has room for it.
     if ((k.name == kDrop || k.name == kChest) && bagFull_) return std::nullopt;
-    // Past the first gate the weapons found matter less than the fights, and loot far off is worth less of a walk.
+    // Past the first gate the chests give mostly weapons that the bag throws away again (some seventeen an hour),
+    // and loot far off is worth as little a walk as the weakest fight.
     const bool pastGate = level_ >= 5;
-    if (k.name == kDrop) return length / (pastGate ? 2.0 : 4.0);
-    if (k.name == kChest) return length / (pastGate ? 2.0 : 3.0);
+    if (k.name == kDrop) return length / (pastGate ? 1.5 : 4.0);
+    if (k.name == kChest) return length / (pastGate ? 1.0 : 3.0);
     const int toNext = nextExp_.value_or(1);
     if (k.name == kEntrance) return EntranceCost(k, length, toNext);
     // Unread from afar: below the top worth a walk at a fair guess; at the top, where only a few will do, the walk
