@@ -1115,12 +1115,15 @@ std::optional<double> Adventurer::EntranceCost(const Known& k, double length, in
     constexpr int kFirstLevel = 5;
     if (level_ < kFirstLevel || k.cleared || hungry_ || Weak() || toNext > 0) return std::nullopt;
     if ((level_ + 1) % 5 == 0) return std::nullopt;
-    // Unread from afar, at a guess; its monsters stand about its level and a little above, and the weapon must fell
-    // them in a few blows; its master, at its level, must be of the player's level at least to take it through.
+    // Its monsters stand about its level and up to two above, fought out one after the other with no way round them;
+    // some (the slimes) shrug off half of a blade's cut: the weapon must fell the strongest in two blows on paper,
+    // for a player at its level with a weapon that takes three lost its fights there again and again. Its master,
+    // at its level, must be of the player's level at least to take it through. One unread from afar, at a guess.
     constexpr double kWorth = 12.0;
-    constexpr int kMostBlows = 3;
+    constexpr int kMostBlows = 2;
+    if (BlowsFor(level_ + 2, Blow()) > kMostBlows) return std::nullopt;
     if (k.level == 0) return length / (kWorth / 4);
-    if (k.level < level_ || BlowsFor(k.level + 1, Blow()) > kMostBlows) return std::nullopt;
+    if (k.level < level_ || BlowsFor(k.level + 2, Blow()) > kMostBlows) return std::nullopt;
     return length / kWorth;
 }
 
