@@ -92,6 +92,16 @@ int RationsIn(const std::string& text) {
     return open == std::string::npos ? 1 : std::atoi(text.c_str() + open + 1);
 }
 
+// A slime takes three tenths of a blade's cut or thrust: the weapon's blows count for that much against it.
+constexpr int kCutThrough = 30;
+// Even at the player's level, one that takes more blows than this outlasts the health in a long fight.
+constexpr int kHardBlows = 5;
+bool HardToCut(const std::string& text) {
+    return text.find("Slime") != std::string::npos;
+}
+// Below it a slime's blows are too weak to matter.
+constexpr int kHardFromLevel = 5;
+
 std::optional<int> LevelIn(const std::string& text) {
     const auto at = text.rfind("LV.");
     if (at == std::string::npos) return std::nullopt;
@@ -353,8 +363,11 @@ bool Adventurer::Battle(const Screen& s) {
                 boss_ = w.text.substr(0, w.text.find(" LV."));
                 boss_.erase(0, boss_.find_first_not_of(' '));
             }
+            const bool hard = level_ >= kHardFromLevel && HardToCut(w.text);
+            const int blow = hard ? Blow() * kCutThrough / 100 : Blow();
             fleeing_ = !fightingBoss_ && !homestead_.InDungeon() &&
-                       WorthFleeing(level_, nextExp_.value_or(1), enemyLevel, crowned, Blow());
+                       (WorthFleeing(level_, nextExp_.value_or(1), enemyLevel, crowned, blow) ||
+                        (hard && BlowsFor(enemyLevel, blow) > kHardBlows));
             std::fprintf(stderr, "bot: level %d, %d to the next, meets%s%s\n", level_, nextExp_.value_or(-1),
                          w.text.c_str(), fleeing_ ? ", and flees" : "");
         }
@@ -1099,12 +1112,14 @@ std::optional<double> Adventurer::Cost(const Known& k) const {
     // Unread from afar: below the top worth a walk at a fair guess; at the top, where only a few will do, the walk
     // goes on into new streets, whose enemies stand at the player's level, reading the labels as they come near.
     if (k.level == 0) return toNext <= 0 ? std::nullopt : std::optional<double>(length / 2.0);
-    if (WorthFleeing(level_, toNext, k.level, k.crowned, Blow())) return std::nullopt;
+    const int blow = k.hard && level_ >= kHardFromLevel ? Blow() * kCutThrough / 100 : Blow();
+    if (WorthFleeing(level_, toNext, k.level, k.crowned, blow)) return std::nullopt;
+    if (k.hard && level_ >= kHardFromLevel && BlowsFor(k.level, blow) > kHardBlows) return std::nullopt;
     if (toNext <= 0) return length / 4.0;
     // Below the top, a crowned enemy, which fights with a gift of its own, only once the weapon fells it in three
     // blows; it gives half as much again.
     constexpr int kCrownedBlows = 3;
-    if (k.crowned && BlowsFor(k.level, Blow()) > kCrownedBlows) return std::nullopt;
+    if (k.crowned && BlowsFor(k.level, blow) > kCrownedBlows) return std::nullopt;
     return length / ExperienceFor(level_, k.level, k.crowned);
 }
 
@@ -1168,6 +1183,7 @@ void Adventurer::Sight(const Screen& s) {
         if (const Widget* label = LabelOver(s, t)) {
             if (auto lv = LevelIn(label->text)) same->level = *lv;
             same->crowned = label->text.find("crown") != std::string::npos;
+            same->hard = HardToCut(label->text);
         }
     }
 }

@@ -31,6 +31,7 @@ class Adventurer {
         int level = 0;           // an enemy's, read from the label over it; 0 while unread
         bool crowned = false;
         bool cleared = false;  // a dungeon entrance whose label says it is beaten
+        bool hard = false;     // a monster that a blade hardly cuts
         double walked = 0.0;   // metres walked towards it, and how far off it was when the first walk began
         double firstOff = -1.0;
         double seenAt = 0.0;  // when it was last seen, and how far off
