@@ -94,8 +94,7 @@ int RationsIn(const std::string& text) {
 
 // A slime takes three tenths of a blade's cut or thrust: the weapon's blows count for that much against it.
 constexpr int kCutThrough = 30;
-// Even at the player's level, one that takes more blows than this outlasts the health in a long fight: a slime, or
-// any monster once hunger has cut the blows to a third.
+// Even at the player's level, a slime that takes more blows than this outlasts the health in a long fight.
 constexpr int kHardBlows = 5;
 bool HardToCut(const std::string& text) {
     return text.find("Slime") != std::string::npos;
@@ -368,7 +367,7 @@ bool Adventurer::Battle(const Screen& s) {
             const int blow = hard ? Blow() * kCutThrough / 100 : Blow();
             fleeing_ = !fightingBoss_ && !homestead_.InDungeon() &&
                        (WorthFleeing(level_, nextExp_.value_or(1), enemyLevel, crowned, blow) ||
-                        ((hard || hungry_) && BlowsFor(enemyLevel, blow) > kHardBlows));
+                        (hard && BlowsFor(enemyLevel, blow) > kHardBlows));
             std::fprintf(stderr, "bot: level %d, %d to the next, meets%s%s\n", level_, nextExp_.value_or(-1),
                          w.text.c_str(), fleeing_ ? ", and flees" : "");
         }
@@ -1115,7 +1114,7 @@ std::optional<double> Adventurer::Cost(const Known& k) const {
     if (k.level == 0) return toNext <= 0 ? std::nullopt : std::optional<double>(length / 2.0);
     const int blow = k.hard && level_ >= kHardFromLevel ? Blow() * kCutThrough / 100 : Blow();
     if (WorthFleeing(level_, toNext, k.level, k.crowned, blow)) return std::nullopt;
-    if (((k.hard && level_ >= kHardFromLevel) || hungry_) && BlowsFor(k.level, blow) > kHardBlows) return std::nullopt;
+    if (k.hard && level_ >= kHardFromLevel && BlowsFor(k.level, blow) > kHardBlows) return std::nullopt;
     if (toNext <= 0) return length / 4.0;
     // Below the top, a crowned enemy, which fights with a gift of its own, only once the weapon fells it in three
     // blows; it gives half as much again.
