@@ -41,9 +41,7 @@ std::string Player::Send(const std::string& line) {
 }
 
 void Player::SetClock(long long unixTime) {
-    if (started_) return;
-    Send(fmt::format("clock {}", unixTime));
-    clockAtStart_ = unixTime;
+    if (!started_) Send(fmt::format("clock {}", unixTime));
 }
 
 void Player::SetPosition(double lat, double lon) {
