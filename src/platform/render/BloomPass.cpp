@@ -11,9 +11,9 @@ namespace {
 constexpr int kDownscale = 4;
 // The glow is added over cells of this many small texels a side, and only over those that have any glow.
 constexpr int kCell = 8;
-// The blur's farthest tap is 7.13 texels out, which reads the 8th; with a texel's own span and the filtered samples
-// of picking out and adding back, a glowing pixel reaches 11 small texels at most.
-static_assert(BloomPass::kReach >= 11 * kDownscale);
+// Picking out reads the middle two of a small texel's four pixels each way, the blur's farthest tap (7.13 texels out)
+// reads the 8th texel, and adding back samples a pixel's two nearest texels: a glowing pixel reaches 37 pixels.
+static_assert(BloomPass::kReach >= 37 && kDownscale == 4);
 
 constexpr const char* kQuadVertex = R"(
 layout(location = 0) in vec2 aPosition;

@@ -22,7 +22,7 @@ class BloomPass {
 
     // How far, in the picture's pixels, the glow of a pixel reaches: through the small picture's texel, the blur's
     // taps with their filtered neighbours both ways, and the filtered sample that adds it back.
-    static constexpr int kReach = 48;
+    static constexpr int kReach = 40;
 
     // Leaves `target` bound, with blending as the scene renderer expects it (off). Nothing is added inside `covered`
     // (x0, y0, x1, y1 in the picture's pixels), which something opaque will be drawn over.
