@@ -288,7 +288,7 @@ void App::Draw() {
         // Under a window that covers the whole screen the world would not show: it is not drawn.
         renderer_->RenderFrame(
             World::Get(), window_->Target(), [](Painter& painter) { Ui::DrawCanvases(painter); },
-            Ui::CoveringCanvas() == nullptr);
+            Ui::CoveringCanvas() == nullptr, Ui::OpaqueRects());
     } catch (const std::exception& e) {
         Log::Exception("drawing", e);
     }

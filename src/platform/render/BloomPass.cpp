@@ -11,6 +11,9 @@ namespace {
 constexpr int kDownscale = 4;
 // The glow is added over cells of this many small texels a side, and only over those that have any glow.
 constexpr int kCell = 8;
+// Picking out reads the middle two of a small texel's four pixels each way, the blur's farthest tap (7.13 texels out)
+// reads the 8th texel, and adding back samples a pixel's two nearest texels: a glowing pixel reaches 37 pixels.
+static_assert(BloomPass::kReach >= 37 && kDownscale == 4);
 
 constexpr const char* kQuadVertex = R"(
 layout(location = 0) in vec2 aPosition;
@@ -124,7 +127,7 @@ void BloomPass::DrawQuad() const {
     glBindVertexArray(0);
 }
 
-bool BloomPass::GlowingCells(const RenderTarget& glow) {
+bool BloomPass::GlowingCells(const RenderTarget& glow, const std::vector<glm::ivec4>& covered) {
     // The blurred glow is small: read back, it tells which parts of the picture get any. A texel of zero adds
     // nothing, so a cell whose texels and their neighbours (which its pixels' filtered samples reach) are all zero
     // is left out, and the picture is the same as with the glow added over the whole.
@@ -142,6 +145,19 @@ bool BloomPass::GlowingCells(const RenderTarget& glow) {
             const int r0 = std::max(y - 1, 0) / kCell, r1 = std::min(y + 1, h - 1) / kCell;
             for (int r = r0; r <= r1; ++r)
                 for (int c = c0; c <= c1; ++c) lit_[static_cast<std::size_t>(r * columns + c)] = 1;
+        }
+    // A cell that lies wholly under something opaque gets nothing: it would not show.
+    for (int r = 0; r < rows && !covered.empty(); ++r)
+        for (int c = 0; c < columns; ++c) {
+            std::uint8_t& cell = lit_[static_cast<std::size_t>(r * columns + c)];
+            if (!cell) continue;
+            const int x0 = c * kCell * width_ / w, x1 = std::min(c + 1, columns) * kCell * width_ / w;
+            const int y0 = r * kCell * height_ / h, y1 = (r + 1) * kCell * height_ / h;
+            for (const glm::ivec4& hide : covered)
+                if (x0 >= hide.x && y0 >= hide.y && std::min(x1, width_) <= hide.z && std::min(y1, height_) <= hide.w) {
+                    cell = 0;
+                    break;
+                }
         }
     // Each row's runs of glowing cells as one quad, in the picture's clip space.
     cellCorners_.clear();
@@ -164,7 +180,7 @@ bool BloomPass::GlowingCells(const RenderTarget& glow) {
     return !cellCorners_.empty();
 }
 
-void BloomPass::Apply(RenderTarget& target, float threshold, float intensity) {
+void BloomPass::Apply(RenderTarget& target, float threshold, float intensity, const std::vector<glm::ivec4>& covered) {
     if (!Ready()) return;
     Resize(target.Width(), target.Height());
     if (!half_[0] || !half_[1]) return;
@@ -196,7 +212,7 @@ void BloomPass::Apply(RenderTarget& target, float threshold, float intensity) {
     glBindTexture(GL_TEXTURE_2D, TextureOf(b));
     DrawQuad();
 
-    const bool glowing = GlowingCells(a);
+    const bool glowing = GlowingCells(a, covered);
     target.Bind();
     if (glowing) {
         glEnable(GL_BLEND);

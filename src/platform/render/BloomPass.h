@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <vector>
 
@@ -19,14 +20,19 @@ class BloomPass {
     ~BloomPass();
     bool Ready() const;
 
-    // Leaves `target` bound, with blending as the scene renderer expects it (off).
-    void Apply(RenderTarget& target, float threshold, float intensity);
+    // How far, in the picture's pixels, the glow of a pixel reaches: through the small picture's texel, the blur's
+    // taps with their filtered neighbours both ways, and the filtered sample that adds it back.
+    static constexpr int kReach = 40;
+
+    // Leaves `target` bound, with blending as the scene renderer expects it (off). Nothing is added inside `covered`
+    // (x0, y0, x1, y1 in the picture's pixels), which something opaque will be drawn over.
+    void Apply(RenderTarget& target, float threshold, float intensity, const std::vector<glm::ivec4>& covered = {});
 
   private:
     void Resize(int width, int height);
     void DrawQuad() const;
     // Works out the quads over the parts of the picture that `glow` reaches; false when nothing glows.
-    bool GlowingCells(const RenderTarget& glow);
+    bool GlowingCells(const RenderTarget& glow, const std::vector<glm::ivec4>& covered);
 
     Gl::Program bright_;
     Gl::Program blur_;

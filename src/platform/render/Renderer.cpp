@@ -1,10 +1,13 @@
 #include "platform/render/Renderer.h"
 
+#include <cmath>
+
 #include "platform/core/Clock.h"
 #include "platform/core/Object.h"
 #include "platform/render/Bloom.h"
 #include "platform/render/BloomPass.h"
 #include "platform/render/Camera.h"
+#include "platform/render/CanvasTransform.h"
 #include "platform/render/GlPainter.h"
 #include "platform/render/GraphicsDevice.h"
 #include "platform/render/Light.h"
@@ -30,7 +33,25 @@ Painter& Renderer::Painter() {
     return *painter_;
 }
 
-void Renderer::RenderFrame(World& /*world*/, RenderTarget& target, const DrawUi& ui, bool drawWorld) {
+namespace {
+
+// The whole pixels inside `rects` (canvas units) drawn in by `inset` pixels all round, as x0, y0, x1, y1.
+void InnerPixels(const std::vector<Rect>& rects, const RenderTarget& target, int inset, std::vector<glm::ivec4>& out) {
+    out.clear();
+    const CanvasTransform fit = CanvasTransform::Fit(target.Width(), target.Height());
+    for (const Rect& rect : rects) {
+        const Rect p = fit.ToPixel(rect);
+        const glm::ivec4 r{static_cast<int>(std::ceil(p.x)) + inset, static_cast<int>(std::ceil(p.y)) + inset,
+                           static_cast<int>(std::floor(p.x + p.w)) - inset,
+                           static_cast<int>(std::floor(p.y + p.h)) - inset};
+        if (r.z > r.x && r.w > r.y) out.push_back(r);
+    }
+}
+
+}  // namespace
+
+void Renderer::RenderFrame(World& /*world*/, RenderTarget& target, const DrawUi& ui, bool drawWorld,
+                           const std::vector<Rect>& hidden) {
     // The world is reached through the renderers and cameras that registered themselves on enabling.
     target.Bind();
     stats_ = {};
@@ -38,11 +59,22 @@ void Renderer::RenderFrame(World& /*world*/, RenderTarget& target, const DrawUi&
         Camera::Active(cameras_);
     else
         cameras_.clear();
+    const Bloom* glow = nullptr;
+    for (const Camera* camera : cameras_)
+        if (const auto* bloom = camera->Owner().GetComponent<Bloom>(); bloom && bloom->Enabled()) {
+            glow = bloom;
+            break;
+        }
+    // Under the opaque widgets the world is left out, but for the margin whose glow reaches out past them; the
+    // glow is not added where they hide it. A pixel more is kept for the widgets' smoothed edges.
+    InnerPixels(hidden, target, 1 + (glow ? BloomPass::kReach : 0), hiddenPixels_);
+    InnerPixels(hidden, target, 1, unlitPixels_);
     const float aspect = static_cast<float>(target.Width()) / static_cast<float>(target.Height());
     bool first = true;
     for (const Camera* camera : cameras_) {
         SceneOptions options;
         options.clear = first;
+        options.hidden = &hiddenPixels_;
         scene_->Draw(MeshRenderer::Enabled(), ParticleSystem::Enabled(), SceneView::FromCamera(*camera, aspect),
                      options);
         stats_.drawCalls += scene_->Stats().drawCalls;
@@ -50,11 +82,7 @@ void Renderer::RenderFrame(World& /*world*/, RenderTarget& target, const DrawUi&
         stats_.objectsCulled += scene_->Stats().objectsCulled;
         first = false;
     }
-    for (const Camera* camera : cameras_)
-        if (const auto* glow = camera->Owner().GetComponent<Bloom>(); glow && glow->Enabled()) {
-            bloom_->Apply(target, glow->Threshold(), glow->Intensity());
-            break;
-        }
+    if (glow) bloom_->Apply(target, glow->Threshold(), glow->Intensity(), unlitPixels_);
     if (first) {
         const glm::vec3& sky = Atmosphere::Current().horizon;
         glClearColor(sky.r, sky.g, sky.b, 1.0f);

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/render/Painter.h"
 #include "platform/render/RenderStats.h"
 #include "platform/render/RenderTarget.h"
 
@@ -31,8 +32,11 @@ class Renderer {
     ~Renderer();
 
     // Every enabled camera in order of depth, the glow of a Bloom on one of them, then `ui` on the canvas. With no
-    // camera, or without `world` (the canvas hides it all), the sky colour fills the frame under `ui`.
-    void RenderFrame(World& world, RenderTarget& target, const DrawUi& ui = {}, bool drawWorld = true);
+    // camera, or without `world` (the canvas hides it all), the sky colour fills the frame under `ui`. `hidden` are
+    // the parts of the canvas that `ui` covers with opaque colour (Ui::OpaqueRects): the world and its glow are left
+    // out there, save for the margin from which the glow would reach past them.
+    void RenderFrame(World& world, RenderTarget& target, const DrawUi& ui = {}, bool drawWorld = true,
+                     const std::vector<Rect>& hidden = {});
     // The world from one camera into a target, without widgets.
     void RenderWorld(const Camera& camera, RenderTarget& target);
     // A subtree alone (an item in a widget) from `camera` into `target`, on a clear background, without sky, fog or
@@ -52,6 +56,8 @@ class Renderer {
     std::vector<Camera*> cameras_;
     std::vector<MeshRenderer*> subtree_;
     std::vector<ParticleSystem*> subtreeParticles_;
+    std::vector<glm::ivec4> hiddenPixels_;
+    std::vector<glm::ivec4> unlitPixels_;
     RenderStats stats_;
     std::int64_t collectedAt_ = -1;
 };

@@ -155,6 +155,16 @@ void SceneRenderer::Draw(const std::vector<MeshRenderer*>& renderers, const std:
         glClearDepthf(1.0f);
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        if (options.hidden && !options.hidden->empty()) {
+            glEnable(GL_SCISSOR_TEST);
+            glClearDepthf(0.0f);
+            for (const glm::ivec4& r : *options.hidden) {
+                glScissor(r.x, r.y, r.z - r.x, r.w - r.y);
+                glClear(GL_DEPTH_BUFFER_BIT);
+            }
+            glClearDepthf(1.0f);
+            glDisable(GL_SCISSOR_TEST);
+        }
     }
     Collect(renderers, view, options);
     CollectRims(view);

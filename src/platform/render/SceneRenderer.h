@@ -38,6 +38,9 @@ struct SceneOptions {
     bool sky = true;
     bool fog = true;
     bool shadows = true;
+    // Pixels (x0, y0, x1, y1, from the bottom left) that something opaque will cover: on clearing, their depth is
+    // set to the nearest, so that nothing is drawn there.
+    const std::vector<glm::ivec4>* hidden = nullptr;
 };
 
 // The 3D passes: opaque meshes batched by shared mesh and texture and drawn instanced, the nearest batches first,

@@ -197,7 +197,32 @@ bool Covers(const Canvas& canvas) {
     return std::any_of(children.begin(), children.end(), [](const auto& child) { return IsBackdrop(*child); });
 }
 
+void CollectOpaque(const Object& o, Rect clip, std::vector<Rect>& out) {
+    if (!o.IsAlive() || !o.ActiveSelf() || o.LocalEulerAngles().z != 0.0f) return;
+    if (const auto* w = o.GetComponent<Widget>()) {
+        // Anything faded shows what lies beneath, and so do its children.
+        if (w->Opacity() < 1.0f) return;
+        const auto* image = o.GetComponent<Image>();
+        const auto* selectable = o.GetComponent<Selectable>();
+        if (image && image->Enabled() && !image->GetSprite() && image->Type() == ImageType::Simple &&
+            image->Color().a >= 1.0f && !(selectable && selectable->Enabled())) {
+            const float inset = image->CornerRadius();
+            Rect r = w->CanvasRect();
+            r = Intersect(Rect{r.x + inset, r.y + inset, r.w - 2.0f * inset, r.h - 2.0f * inset}, clip);
+            if (r.w > 0 && r.h > 0) out.push_back(r);
+        }
+        if (w->ClipsChildren()) clip = Intersect(clip, w->CanvasRect());
+    }
+    for (const auto& child : o.Children()) CollectOpaque(*child, clip, out);
+}
+
 }  // namespace
+
+std::vector<Rect> OpaqueRects() {
+    std::vector<Rect> out;
+    for (Canvas* canvas : Canvas::Stack()) CollectOpaque(canvas->Owner(), kCanvasRect, out);
+    return out;
+}
 
 Canvas* CoveringCanvas(const std::vector<Canvas*>& stack) {
     for (auto it = stack.rbegin(); it != stack.rend(); ++it)

@@ -27,6 +27,10 @@ void DrawCanvases(Painter& painter);
 // rectangle over the whole canvas, neither faded nor turned. The canvases below it and the world need not be drawn.
 // Uses the last layout.
 Canvas* CoveringCanvas();
+// The parts of the canvas that drawn widgets hide for certain, canvas units: plain images of one colour at full
+// opacity, neither turned nor tinted by a button, cut to what clips them and drawn in from their rounded corners by
+// the radius. What lies beneath them, the world among it, need not be drawn. Uses the last layout.
+std::vector<Rect> OpaqueRects();
 // The same among these canvases, bottom first.
 Canvas* CoveringCanvas(const std::vector<Canvas*>& stack);
 

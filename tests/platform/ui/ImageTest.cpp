@@ -5,6 +5,7 @@
 
 #include "UiTestSupport.h"
 #include "platform/core/Object.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/WidgetTree.h"
 
@@ -97,4 +98,61 @@ TEST_F(UiTest, AnOpaqueBackdropOverTheWholeCanvasCoversWhatLiesBeneath) {
     // The bag closed: the map shows again.
     bag.SetActive(false);
     EXPECT_EQ(CoveringCanvas(), nullptr);
+}
+
+// The world is left out under what hides it for certain: a plain opaque image, drawn in from its rounded corners and
+// cut to what clips it. Whatever could let the world show through hides nothing.
+TEST_F(UiTest, OpaqueImagesHideTheirInsideButNotWhatCouldShowThrough) {
+    Object& screen = Object::Create("Screen");
+    screen.AddComponent<Canvas>();
+    Object& frame = Object::Create("Frame", &screen);
+    Widget::Of(frame).SetSize({400, 400});  // x 340..740, y 760..1160
+    struct Case {
+        const char* what;
+        std::function<void(Object& panel)> make;
+        std::vector<Rect> hidden;
+    };
+    const Case cases[] = {
+        {"plain and opaque", [](Object&) {}, {{440, 860, 200, 200}}},
+        {"rounded", [](Object& o) { o.GetComponent<Ui::Image>()->SetCornerRadius(24); }, {{464, 884, 152, 152}}},
+        {"clipped",
+         [](Object& o) {
+             Widget::Of(o).SetAnchoredPosition({150, 0});
+             Widget::Of(*o.Parent()).SetClipsChildren(true);
+         },
+         {{590, 860, 150, 200}}},
+        {"translucent",
+         [](Object& o) {
+             o.GetComponent<Ui::Image>()->SetColor({0, 0, 0, 0.9f});
+         },
+         {}},
+        {"its frame fading in", [](Object& o) { Widget::Of(*o.Parent()).SetOpacity(0.5f); }, {}},
+        {"turned",
+         [](Object& o) {
+             o.SetLocalEulerAngles({0, 0, 10});
+         },
+         {}},
+        {"a button, tinted by its state", [](Object& o) { o.AddComponent<Button>(); }, {}},
+        {"a sprite", [](Object& o) { o.GetComponent<Ui::Image>()->SetSprite(Sprite{}); }, {}},
+        {"a gauge", [](Object& o) { o.GetComponent<Ui::Image>()->SetType(ImageType::Filled); }, {}},
+        {"hidden", [](Object& o) { o.SetActive(false); }, {}},
+    };
+    for (const Case& c : cases) {
+        Widget::Of(frame).SetOpacity(1.0f);
+        Widget::Of(frame).SetClipsChildren(false);
+        Object& panel = Object::Create("Panel", &frame);
+        Widget::Of(panel).SetSize({200, 200});
+        panel.AddComponent<Ui::Image>().SetColor({0.1f, 0.1f, 0.2f, 1});
+        c.make(panel);
+        UpdateLayout();
+        const std::vector<Rect> hidden = OpaqueRects();
+        ASSERT_EQ(hidden.size(), c.hidden.size()) << c.what;
+        for (std::size_t i = 0; i < hidden.size(); ++i) {
+            EXPECT_FLOAT_EQ(hidden[i].x, c.hidden[i].x) << c.what;
+            EXPECT_FLOAT_EQ(hidden[i].y, c.hidden[i].y) << c.what;
+            EXPECT_FLOAT_EQ(hidden[i].w, c.hidden[i].w) << c.what;
+            EXPECT_FLOAT_EQ(hidden[i].h, c.hidden[i].h) << c.what;
+        }
+        Object::DestroyImmediate(panel);
+    }
 }
