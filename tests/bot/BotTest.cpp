@@ -2,6 +2,7 @@
 
 #include "tools/bot/Crafter.h"
 #include "tools/bot/Field.h"
+#include "tools/bot/Ledger.h"
 #include "tools/bot/Merchant.h"
 #include "tools/bot/Screen.h"
 #include "tools/bot/Sight.h"
@@ -67,10 +68,62 @@ TEST(BotTactics, FleesWhatCannotBeWonOrGivesNothing) {
              Case{5, 5, 7, true, true, 5043},   // below the top a crowned one above the player still is not
              Case{5, 5, 8, false, true, 4000},  // five blows are too many
              Case{9, 0, 10, true, true, 9000},
+             // Below the top a crowned one above the player once the weapon fells it in three blows
+             Case{6, 10, 8, true, false, 7089},
+             Case{6, 10, 8, true, true, 5043},
          })
         EXPECT_EQ(Bot::WorthFleeing(c.level, c.toNext, c.enemyLevel, c.crowned, c.strength), c.flee)
             << "level " << c.level << ", " << c.toNext << " to go, enemy " << c.enemyLevel
             << (c.crowned ? " crowned" : "");
+}
+
+// The experience a fight gives, by the enemy's level against the player's, half as much again for a crowned one,
+// and the level table's tops that the status's "NEXT" counts down to.
+TEST(BotTactics, CountsExperience) {
+    struct Case {
+        int level, enemyLevel;
+        bool crowned;
+        int experience;
+    };
+    for (const Case c : {
+             Case{6, 3, false, 1},
+             Case{6, 5, false, 2},
+             Case{6, 6, false, 3},
+             Case{6, 8, false, 4},
+             Case{6, 9, false, 5},
+             Case{6, 6, true, 5},  // 4.5 rounded up
+             Case{6, 9, true, 8},
+             Case{6, 1, true, 2},
+         })
+        EXPECT_EQ(Bot::ExperienceFor(c.level, c.enemyLevel, c.crowned), c.experience)
+            << "level " << c.level << ", enemy " << c.enemyLevel << (c.crowned ? " crowned" : "");
+    EXPECT_EQ(Bot::LevelTop(1), 9);
+    EXPECT_EQ(Bot::LevelTop(6), 144);
+    EXPECT_EQ(Bot::LevelTop(23), 19250);
+    EXPECT_EQ(Bot::LevelTop(24), 19250);  // the last level has no top beyond the table's
+}
+
+// The ledger sums the game time by what it went on, the most first, and the fights' experience over the hours.
+TEST(BotLedger, SumsTimeAndExperience) {
+    Bot::Ledger ledger;
+    ledger.Spend("fights", 100.0);
+    ledger.Spend("walking to monsters", 500.0);
+    ledger.Spend("fights", 80.0);
+    ledger.Spend("eating", 0.0);
+    ledger.Fought(4, true);
+    ledger.Fought(0, true);  // at a level's top
+    ledger.Fought(-3, false);
+    const std::string report = ledger.Report(1800.0);
+    const auto walks = report.find("walking to monsters");
+    const auto fights = report.find("fights\n");
+    ASSERT_NE(walks, std::string::npos);
+    ASSERT_NE(fights, std::string::npos);
+    EXPECT_LT(walks, fights);
+    EXPECT_NE(report.find("180 s  10%  fights"), std::string::npos) << report;
+    EXPECT_EQ(report.find("eating"), std::string::npos);
+    EXPECT_NE(report.find("3 fights, 2 won, 2 gave nothing; 4 experience: 1.3 a fight, 8 a game hour"),
+              std::string::npos)
+        << report;
 }
 
 // Rows as the bag shows them: a weapon's strength is its attack times its best attribute, and a legend's name keeps

@@ -30,6 +30,8 @@ constexpr double kStride = 40.0;
 constexpr double kExploreLeg = 600.0;
 constexpr const char* kSword = "Apprentice's sword";
 constexpr const char* kPotion = "Healing Potion";
+// The effect after a potion, in the player's line of effects, while which no other potion is taken.
+constexpr const char* kPotionFatigue = "Potion fatigue";
 constexpr const char* kHouseSeed = "House seed";
 constexpr const char* kRation = "Ration";
 constexpr double kLookForFoodEvery = 600.0;
@@ -40,6 +42,9 @@ constexpr const char* kDrop = "drop";
 constexpr const char* kMaterial = "material";
 constexpr int kMaterialTaps = 6;
 constexpr int kMostGathered = 24;
+// A dungeon's entrance on the map: its monsters stand close together, and its master, at the dungeon's level or
+// above, takes the player through a level's top as a crowned monster does.
+constexpr const char* kEntrance = "local_field";
 // The strike skill that skill points buy: two blows in one turn, for a few points of will.
 constexpr const char* kStrikeSkill = "Double Strike LV.";
 // What skill points buy, in this order: the strike, then more will to strike with.
@@ -72,16 +77,18 @@ bool Near(const Widget& a, const Widget& b) {
 // the travelling merchants and what grows or lies on the map to gather.
 bool Wanted(const std::string& name) {
     return name == "enemy" || name == "level_boss" || name == kDrop || name == kChest || name == "house" ||
-           name == "npc" || name == kMaterial;
+           name == "npc" || name == kMaterial || name == kEntrance;
 }
 
 // The label that stands just above a thing on the map. Labels of things out of view wait just above the figure,
 // where they cannot be told from the label of a thing at its feet: those are read from further off.
 const Widget* LabelOver(const Screen& s, const Thing& t) {
     const Widget* best = nullptr;
+    // A dungeon's entrance stands taller than a monster.
+    const int highest = t.name == kEntrance ? 200 : 90;
     for (const Widget& w : s.widgets) {
         if (w.name != "HUDText" || (w.x == kFigureX && w.y == kLabelsAside)) continue;
-        if (std::abs(w.x - t.x) > 20 || t.y - w.y < 5 || t.y - w.y > 90) continue;
+        if (std::abs(w.x - t.x) > 20 || t.y - w.y < 5 || t.y - w.y > highest) continue;
         if (!best || std::abs(t.y - w.y - 30) < std::abs(t.y - best->y - 30)) best = &w;
     }
     return best;
@@ -92,6 +99,16 @@ int RationsIn(const std::string& text) {
     const auto open = text.find('(');
     return open == std::string::npos ? 1 : std::atoi(text.c_str() + open + 1);
 }
+
+// A slime takes three tenths of a blade's cut or thrust: the weapon's blows count for that much against it.
+constexpr int kCutThrough = 30;
+// Even at the player's level, a slime that takes more blows than this outlasts the health in a long fight.
+constexpr int kHardBlows = 5;
+bool HardToCut(const std::string& text) {
+    return text.find("Slime") != std::string::npos;
+}
+// Below it a slime's blows are too weak to matter.
+constexpr int kHardFromLevel = 5;
 
 std::optional<int> LevelIn(const std::string& text) {
     const auto at = text.rfind("LV.");
@@ -112,18 +129,43 @@ bool Adventurer::Play(double maxSeconds) {
         if (level_ >= targetLevel_) {
             if (fightingBoss_) Milestone("gate boss beaten: " + boss_);
             Milestone("reached level " + std::to_string(level_));
+            Bot::Report(player_, ledger_.Report(player_.Seconds()));
             return true;
         }
+        const double before = player_.Seconds();
+        activity_ = "windows, notices and the start";
         Step(s);
+        ledger_.Spend(activity_, player_.Seconds() - before);
     }
     Milestone("stopped at level " + std::to_string(level_) +
               (player_.Failed() ? " when an input failed" : " when the time ran out"));
+    Bot::Report(player_, ledger_.Report(player_.Seconds()));
     return false;
+}
+
+void Adventurer::HourTurns() {
+    const auto hour = static_cast<long long>(player_.Clock() / 3600.0);
+    if (hour == hour_) return;
+    const bool turned = hour_ >= 0;
+    hour_ = hour;
+    if (!turned) return;
+    std::erase_if(known_, [](const Known& k) { return k.name == "enemy" || k.name == kChest; });
+    lookedAroundAt_ = {1e9, 1e9};
+    std::fprintf(stderr, "bot: the hour turns; what stood about is forgotten\n");
+}
+
+void Adventurer::CountFight() {
+    if (!fightToCount_ || inBattle_ || !nextExp_) return;
+    fightToCount_ = false;
+    ledger_.Fought(LevelTop(level_) - *nextExp_ - expBefore_, fightWon_);
 }
 
 void Adventurer::ReadStatus(const Screen& s) {
     if (auto lv = s.Number("StatusButton", "LV.")) {
-        if (level_ > 0 && *lv > level_) Milestone("level " + std::to_string(*lv));
+        if (level_ > 0 && *lv > level_) {
+            Milestone("level " + std::to_string(*lv));
+            Bot::Report(player_, ledger_.Report(player_.Seconds()));
+        }
         level_ = std::max(level_, *lv);
     }
     if (auto next = s.Number("EXPText", "NEXT ")) nextExp_ = next;
@@ -168,7 +210,13 @@ void Adventurer::Step(const Screen& s) {
             if (w.tappable && w.text == s.options.front()) return player_.Tap(w);
     }
     if (s.talking) return player_.Tap(kFigureX, 700);
-    if (Battle(s) || AfterBattle(s) || PickLock(s)) return;
+    activity_ = "fights";
+    if (Battle(s)) return;
+    activity_ = "loot and level-up notices";
+    if (AfterBattle(s)) return;
+    activity_ = "chests' locks";
+    if (PickLock(s)) return;
+    activity_ = "windows, notices and the start";
     // A help page or a speech: read, and closed.
     if (const Widget* close = s.Showing("Close")) return player_.Tap(*close);
     // A question the bot did not ask for is answered no.
@@ -179,8 +227,12 @@ void Adventurer::Step(const Screen& s) {
         std::fprintf(stderr, "bot: answers no to%s\n", asked.c_str());
         return player_.Tap(*no);
     }
-    if (s.scene == "House") return House(s);
+    if (s.scene == "House") {
+        activity_ = "the house: sleep, shops, workbench";
+        return House(s);
+    }
     if (s.scene != "Main") {
+        activity_ = DungeonRunner::IsDungeon(s.scene) ? "dungeons" : "the farm";
         if (!homestead_.Step(s, Me())) player_.Wait(0.5);
         return;
     }
@@ -208,10 +260,20 @@ void Adventurer::Step(const Screen& s) {
         }
     }
     if (Merchant::Talking(s)) return Trade();
+    // A dungeon's panel, opened to go in.
+    if (const Widget* enter = s.Named("EnterButton"); enter && entering_) {
+        entering_ = false;
+        activity_ = "dungeons";
+        player_.Tap(*enter);
+        return player_.Wait(3);
+    }
+    entering_ = false;
     // Whatever window is still open goes, so that the map can be played.
     if (const Widget* close = s.Named("IVCloseButton")) return player_.Tap(*close);
     if (const Widget* close = s.Named("CloseButton")) return player_.Tap(*close);
+    activity_ = "the bag and the skills";
     if (LearnSkills(s) || EquipStrongest(s)) return;
+    activity_ = "windows, notices and the start";
     if (!tilted_) {
         // Tilted up towards the horizon, the view reaches down the streets around, where enemies wait.
         tilted_ = true;
@@ -219,16 +281,26 @@ void Adventurer::Step(const Screen& s) {
         view_.pitch = kLowPitch;
         return;
     }
+    HourTurns();
+    CountFight();
     Sight(s);
-    if (Eat(s) || Recover(s) || Notebook(s)) return;
+    activity_ = "eating";
+    if (Eat(s)) return;
+    activity_ = "going home to rest";
+    if (Recover(s)) return;
+    activity_ = "the notebook and the gate bosses";
+    if (Notebook(s)) return;
     // A look round every hundred metres, and at once for a boss just summoned.
     const bool bossSeen =
         std::any_of(known_.begin(), known_.end(), [](const Known& k) { return k.name == "level_boss"; });
     // The view turns only on the bare map: under a window a drag turns nothing.
-    if (s.Named("InventoryButton") &&
-        (Between(here_, lookedAroundAt_) > 100.0 || (summoned_ && !bossSeen && Between(here_, lookedAroundAt_) > 30.0)))
+    if (s.Named("InventoryButton") && (Between(here_, lookedAroundAt_) > 100.0 ||
+                                       (summoned_ && !bossSeen && Between(here_, lookedAroundAt_) > 30.0))) {
+        activity_ = "looking round";
         return LookAround();
+    }
     if (Hunt(s)) return;
+    activity_ = "walking into new streets";
     Explore();
 }
 
@@ -257,6 +329,7 @@ bool Adventurer::Battle(const Screen& s) {
     if (const Widget* giveUp = s.Showing("Give up")) {
         Milestone("lost a fight and gave up");
         inBattle_ = false;
+        fightWon_ = false;
         fightingBoss_ = false;
         player_.Tap(*giveUp);
         player_.Wait(2);
@@ -278,7 +351,13 @@ bool Adventurer::Battle(const Screen& s) {
         return false;
     }
     if (!inBattle_) {
+        CountFight();
         inBattle_ = true;
+        master_ = false;
+        escapeTries_ = 0;
+        battleFrom_ = player_.Seconds();
+        fightToCount_ = true;
+        expBefore_ = nextExp_ ? LevelTop(level_) - *nextExp_ : 0;
         potionsThisBattle_ = 0;
         fleeing_ = false;
         for (const Widget& w : s.widgets) {
@@ -288,12 +367,17 @@ bool Adventurer::Battle(const Screen& s) {
             const bool crowned = w.text.find("crown") != std::string::npos;
             // A boss wears a skull by its name, and may come at the player before it is tapped.
             if (w.text.find("skelton") != std::string::npos && !homestead_.InDungeon()) fightingBoss_ = true;
+            // A dungeon's master is fought as a boss is: the potions and the will go on it.
+            if (w.text.find("Dungeon Master") != std::string::npos) master_ = true;
             if (fightingBoss_) {
                 boss_ = w.text.substr(0, w.text.find(" LV."));
                 boss_.erase(0, boss_.find_first_not_of(' '));
             }
+            const bool hard = level_ >= kHardFromLevel && HardToCut(w.text);
+            const int blow = hard ? Blow() * kCutThrough / 100 : Blow();
             fleeing_ = !fightingBoss_ && !homestead_.InDungeon() &&
-                       WorthFleeing(level_, nextExp_.value_or(1), enemyLevel, crowned, strength_);
+                       (WorthFleeing(level_, nextExp_.value_or(1), enemyLevel, crowned, blow) ||
+                        (hard && BlowsFor(enemyLevel, blow) > kHardBlows));
             std::fprintf(stderr, "bot: level %d, %d to the next, meets%s%s\n", level_, nextExp_.value_or(-1),
                          w.text.c_str(), fleeing_ ? ", and flees" : "");
         }
@@ -311,7 +395,7 @@ bool Adventurer::Battle(const Screen& s) {
     // Low on health: the heal skill while the will lasts; it takes the turn. Against a boss the potions go first,
     // and the will on double blows; against others, once the strike is learned, only what the boss will not need.
     if (maxHp_ > 0 && hp_ * 100 < maxHp_ * kLowHealth && wp_ >= kHealWill &&
-        (fightingBoss_ ? !potionsLeft_ : SpareWill())) {
+        (fightingBoss_ || master_ ? !potionsLeft_ : SpareWill())) {
         if (const Widget* skills = s.Named("SkillButton")) {
             player_.Tap(*skills);
             player_.Wait(0.5);
@@ -328,8 +412,15 @@ bool Adventurer::Battle(const Screen& s) {
     if (StrikeTwice(s)) return true;
     // Then a potion, when the bag still has one; it takes the turn too.
     // Against an ordinary enemy only at the last, to keep them for the boss.
-    const int drinkBelow = fightingBoss_ ? kLowHealth : kLowHealth / 2;
-    if (maxHp_ > 0 && hp_ * 100 < maxHp_ * drinkBelow && (fightingBoss_ || potionsThisBattle_ < kPotionsPerBattle)) {
+    // Not while the last potion's fatigue lasts: the potion is refused and the turn stays the player's, so it would
+    // be tried again and again.
+    const bool boss = fightingBoss_ || master_;
+    const int drinkBelow = boss ? kLowHealth : kLowHealth / 2;
+    const bool fatigued = std::any_of(s.widgets.begin(), s.widgets.end(), [](const Widget& w) {
+        return w.name == "EffectName" && w.text == kPotionFatigue;
+    });
+    if (maxHp_ > 0 && hp_ * 100 < maxHp_ * drinkBelow && !fatigued &&
+        (boss || potionsThisBattle_ < kPotionsPerBattle)) {
         ++potionsThisBattle_;
         if (const Widget* item = s.Named("ItemButton")) {
             player_.Tap(*item);
@@ -349,8 +440,21 @@ bool Adventurer::Battle(const Screen& s) {
             player_.Back();
         }
     }
+    // A master that takes much of the health early (some breathe fire, and each crystal left makes it stronger) is
+    // run from before it wins, which would cost things from the bag: it waits, rested, for another visit.
+    constexpr int kLosing = 60;
+    if (master_ && maxHp_ > 0 && hp_ * 100 < maxHp_ * kLosing) fleeing_ = true;
+    // So is one that heals as fast as it is struck: a fight that has gone on for minutes goes on no longer.
+    constexpr double kLongestFight = 300.0;
+    const bool stalled = !fightingBoss_ && player_.Seconds() - battleFrom_ > kLongestFight;
+    if (stalled) fleeing_ = true;
+    // Each try that fails gives the enemy a free turn; against one stronger than the player the tries seldom work,
+    // and after a few it is fought out, with the heals and potions as any fight.
+    constexpr int kEscapeTries = 2;
+    if (fleeing_ && escapeTries_ >= kEscapeTries && !master_ && !stalled) fleeing_ = false;
     if (fleeing_) {
         if (const Widget* escape = s.Named("EscapeButton")) {
+            ++escapeTries_;
             // Out of it, the player leaves that enemy be for a good while.
             for (Known& k : known_)
                 if (k.id == targetId_) k.leftUntil = player_.Seconds() + 900;
@@ -370,7 +474,7 @@ bool Adventurer::SpareWill() const {
 
 bool Adventurer::StrikeTwice(const Screen& s) {
     // Against ordinary enemies the sword does; the will is kept for the boss, whose drains outlast single blows.
-    if (!fightingBoss_ || fleeing_ || wp_ < kStrikeWill) return false;
+    if (!(fightingBoss_ || master_) || fleeing_ || wp_ < kStrikeWill) return false;
     if (maxHp_ > 0 && hp_ * 100 < maxHp_ * kLowHealth) return false;
     const Widget* skills = s.Named("SkillButton");
     if (!skills) return false;
@@ -455,6 +559,7 @@ bool Adventurer::AfterBattle(const Screen& s) {
     if (inBattle_ && !s.Named("AttackButton")) {
         inBattle_ = false;
         std::fprintf(stderr, "bot: the fight is over at %d of %d health, %d will\n", hp_, maxHp_, wp_);
+        fightWon_ = !fleeing_;
         if (!fleeing_) {
             Forget(targetId_);
             ++wins_;
@@ -482,6 +587,8 @@ bool Adventurer::AfterBattle(const Screen& s) {
         }
         player_.Tap(*take);
         lootTaken_ = true;
+        // What was taken may be a potion: the bag is looked at for one again when the next fight calls for it.
+        potionsLeft_ = true;
         return true;
     }
     takeTries_ = 0;
@@ -564,7 +671,8 @@ bool Adventurer::EquipStrongest(const Screen& s) {
             bestStrength = row->strength;
         }
     }
-    if (best && bestStrength > inHand) {
+    // A row out of view is no reason to take a weaker one: the hand's strength as last read stands for it.
+    if (best && bestStrength > std::max(inHand, strength_)) {
         const std::string name = ReadWeaponRow(best->text)->name;
         player_.Tap(*best);
         player_.Wait(0.5);
@@ -930,6 +1038,11 @@ bool Adventurer::Notebook(const Screen& s) {
 bool Adventurer::Hunt(const Screen& s) {
     Known* target = Target();
     if (!target) return false;
+    activity_ = target->name == "enemy"        ? "walking to monsters"
+                : target->name == kChest       ? "walking to chests"
+                : target->name == "level_boss" ? "walking to the gate boss"
+                : target->name == kEntrance    ? "walking to dungeon entrances"
+                                               : "walking to drops";
     if (target->id != targetId_) {
         targetId_ = target->id;
         tapsOnTarget_ = 0;
@@ -947,7 +1060,9 @@ bool Adventurer::Hunt(const Screen& s) {
             target->leftUntil = player_.Seconds() + 900;
             return true;
         }
+        const double before = player_.Seconds();
         Walk(target->at.north - here_.north, target->at.east - here_.east);
+        target->spent += player_.Seconds() - before;
         return true;
     }
     // At hand: tapped where the screen shows it.
@@ -964,12 +1079,37 @@ bool Adventurer::Hunt(const Screen& s) {
         }
         if (target->name == "level_boss") fightingBoss_ = true;
         if (target->name == "house") wantsSleep_ = wantsSleep_ || Weak();
+        if (target->name == kEntrance && hp_ * 10 < maxHp_ * 8) {
+            // A dungeon is gone into rested: a sleep in the house first, planted here.
+            wantsSleep_ = true;
+            return true;
+        }
+        if (target->name == kEntrance) {
+            // Its panel opens, to be entered; whatever comes of it, the entrance waits a good while.
+            entering_ = true;
+            target->leftUntil = player_.Seconds() + 1800;
+        }
         player_.Tap(t);
         player_.Wait(1);
         return true;
     }
+    // Tapped and gone: opened, taken or fought.
+    if (tapsOnTarget_ > 0) {
+        Forget(target->id);
+        return true;
+    }
     // Gone from where it stood.
-    std::fprintf(stderr, "bot: the %s is gone from where it was seen\n", target->name.c_str());
+    ledger_.Spend("(of the walks above) to things gone when reached", target->spent);
+    double nearest = 1e9;
+    for (const Thing& t : s.things) {
+        if (t.name != target->name) continue;
+        const Spot at = SeenAt(t, view_);
+        nearest = std::min(nearest, Between({here_.north + at.north, here_.east + at.east}, target->at));
+    }
+    std::fprintf(stderr,
+                 "bot: the %s is gone from where it was seen %.0f s before, %.0f m off; the nearest like it is %.0f m "
+                 "from there\n",
+                 target->name.c_str(), player_.Seconds() - target->seenAt, target->seenOff, nearest);
     Forget(target->id);
     return true;
 }
@@ -1005,17 +1145,44 @@ std::optional<double> Adventurer::Cost(const Known& k) const {
         return merchant_.Worth(k.at, level_, larder_, bagRoom_ > 0 && bagCount_ > bagRoom_ - kRoomCleared)
                    ? std::optional<double>(length / 2.0)
                    : std::nullopt;
-    if (k.name == kDrop) return length / 4.0;
-    if (k.name == kChest) return length / 3.0;
+    // Past the first gate the chests give mostly weapons that the bag throws away again (some seventeen an hour),
+    // and loot far off is worth as little a walk as the weakest fight.
+    const bool pastGate = level_ >= 5;
+    if (k.name == kDrop) return length / (pastGate ? 1.5 : 4.0);
+    if (k.name == kChest) return length / (pastGate ? 1.0 : 3.0);
     const int toNext = nextExp_.value_or(1);
+    if (k.name == kEntrance) return EntranceCost(k, length, toNext);
     // Unread from afar: below the top worth a walk at a fair guess; at the top, where only a few will do, the walk
     // goes on into new streets, whose enemies stand at the player's level, reading the labels as they come near.
     if (k.level == 0) return toNext <= 0 ? std::nullopt : std::optional<double>(length / 2.0);
-    if (WorthFleeing(level_, toNext, k.level, k.crowned, strength_)) return std::nullopt;
+    const int blow = k.hard && level_ >= kHardFromLevel ? Blow() * kCutThrough / 100 : Blow();
+    if (WorthFleeing(level_, toNext, k.level, k.crowned, blow)) return std::nullopt;
+    if (k.hard && level_ >= kHardFromLevel && BlowsFor(k.level, blow) > kHardBlows) return std::nullopt;
     if (toNext <= 0) return length / 4.0;
-    // Below the top, a crowned enemy fights harder for little more.
-    if (k.crowned) return std::nullopt;
-    return length / ExperienceFor(level_, k.level);
+    // Below the top, a crowned enemy, which fights with a gift of its own, only once the weapon fells it in three
+    // blows; it gives half as much again.
+    constexpr int kCrownedBlows = 3;
+    if (k.crowned && BlowsFor(k.level, blow) > kCrownedBlows) return std::nullopt;
+    return length / ExperienceFor(level_, k.level, k.crowned);
+}
+
+std::optional<double> Adventurer::EntranceCost(const Known& k, double length, int toNext) const {
+    // Past the first gate, entered rested and fed, and only at a level's top, where the map's monsters give nothing
+    // but the rare crowned ones: a master's fight is a gamble (some breathe fire, and each crystal left standing makes
+    // it stronger), and one lost costs things from the bag. At a gate level's top only the gate's boss does.
+    constexpr int kFirstLevel = 5;
+    if (level_ < kFirstLevel || k.cleared || hungry_ || Weak() || toNext > 0) return std::nullopt;
+    if ((level_ + 1) % 5 == 0) return std::nullopt;
+    // Its monsters stand about its level and up to two above, fought out one after the other with no way round them;
+    // some (the slimes) shrug off half of a blade's cut: the weapon must fell the strongest in two blows on paper,
+    // for a player at its level with a weapon that takes three lost its fights there again and again. Its master,
+    // at its level, must be of the player's level at least to take it through. One unread from afar, at a guess.
+    constexpr double kWorth = 12.0;
+    constexpr int kMostBlows = 2;
+    if (BlowsFor(level_ + 2, Blow()) > kMostBlows) return std::nullopt;
+    if (k.level == 0) return length / (kWorth / 4);
+    if (k.level < level_ || BlowsFor(k.level + 2, Blow()) > kMostBlows) return std::nullopt;
+    return length / kWorth;
 }
 
 void Adventurer::Forget(int id) {
@@ -1043,17 +1210,30 @@ void Adventurer::Sight(const Screen& s) {
             same = known_.end() - 1;
         }
         same->at = at;
+        same->seenAt = player_.Seconds();
+        same->seenOff = Between(rel, {});
+        if (t.name == kEntrance) {
+            // Its label names the dungeon, its level and whether it is beaten.
+            if (const Widget* label = LabelOver(s, t)) {
+                if (auto lv = LevelIn(label->text.substr(0, label->text.find('\n')))) same->level = *lv;
+                same->cleared = label->text.find("Cleared") != std::string::npos ||
+                                label->text.find("Conquered") != std::string::npos;
+            }
+            continue;
+        }
         if (t.name != "enemy") continue;
         // The label over an enemy names its level, with a crown for a crowned one.
         if (const Widget* label = LabelOver(s, t)) {
             if (auto lv = LevelIn(label->text)) same->level = *lv;
             same->crowned = label->text.find("crown") != std::string::npos;
+            same->hard = HardToCut(label->text);
         }
     }
 }
 
 void Adventurer::LookAround() {
     lookedAroundAt_ = here_;
+    const double started = player_.Seconds();
     Screen before = player_.Look();
     for (int i = 0; i < kTurnSteps; ++i) {
         // Below the figure, where the drag turns the view and taps nothing on the map, and above the line of timed
@@ -1082,6 +1262,27 @@ void Adventurer::LookAround() {
         Sight(s);
         before = s;
     }
+    // A whole turn round shows whatever stands near, on every side: what was noted near here and not seen again is
+    // gone.
+    constexpr double kSeenRoundAbout = 250.0;
+    std::erase_if(known_, [&](const Known& k) {
+        return (k.name == "enemy" || k.name == kChest || k.name == kDrop) && k.seenAt < started &&
+               Between(here_, k.at) < kSeenRoundAbout;
+    });
+    std::string enemies;
+    std::string entrances;
+    int chests = 0;
+    for (const Known& k : known_) {
+        if (k.name == kChest) ++chests;
+        if (k.name == kEntrance)
+            entrances += " " + (k.level > 0 ? std::to_string(k.level) : std::string("?")) + (k.cleared ? "x" : "") +
+                         "@" + std::to_string(static_cast<int>(Between(here_, k.at)));
+        if (k.name != "enemy") continue;
+        enemies += " " + (k.level > 0 ? std::to_string(k.level) : std::string("?")) + (k.crowned ? "c" : "");
+        enemies += "@" + std::to_string(static_cast<int>(Between(here_, k.at)));
+    }
+    std::fprintf(stderr, "bot: looked round: %d chests; dungeons:%s; monsters (level@metres):%s\n", chests,
+                 entrances.c_str(), enemies.c_str());
 }
 
 void Adventurer::Explore() {

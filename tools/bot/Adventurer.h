@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/bot/Homestead.h"
+#include "tools/bot/Ledger.h"
 #include "tools/bot/Merchant.h"
 #include "tools/bot/Player.h"
 #include "tools/bot/Sight.h"
@@ -30,8 +31,13 @@ class Adventurer {
         double leftUntil = 0.0;  // passed by until then: fled from, or answering no tap
         int level = 0;           // an enemy's, read from the label over it; 0 while unread
         bool crowned = false;
-        double walked = 0.0;  // metres walked towards it, and how far off it was when the first walk began
+        bool cleared = false;  // a dungeon entrance whose label says it is beaten
+        bool hard = false;     // a monster that a blade hardly cuts
+        double walked = 0.0;   // metres walked towards it, and how far off it was when the first walk began
         double firstOff = -1.0;
+        double seenAt = 0.0;  // when it was last seen, and how far off
+        double seenOff = 0.0;
+        double spent = 0.0;  // the game time of the walks to it
     };
 
     void Step(const Screen& s);
@@ -73,11 +79,19 @@ class Adventurer {
     // How much a walk to that thing is worth: its length, shortened by what beating it would give; nothing for what
     // is not worth a fight.
     std::optional<double> Cost(const Known& k) const;
+    // What a walk to a dungeon's entrance is worth, or nothing when it is not worth going in.
+    std::optional<double> EntranceCost(const Known& k, double length, int toNext) const;
     void Forget(int id);
     void Walk(double north, double east);
     void ReadStatus(const Screen& s);
     void Milestone(const std::string& what);
+    // The hour's turn renews the map's monsters and chests: what was seen before it is forgotten.
+    void HourTurns();
+    // A fight's experience, from the status once the player is back on the map.
+    void CountFight();
     bool Weak() const { return maxHp_ > 0 && hp_ * 2 < maxHp_; }
+    // The weapon's strength as its blows land: hunger cuts them to a third.
+    int Blow() const { return hungry_ ? strength_ / 3 : strength_; }
     Standing Me() const { return {level_, hp_, maxHp_}; }
 
     Player& player_;
@@ -97,6 +111,7 @@ class Adventurer {
     bool equipped_ = false;
     bool inBattle_ = false;
     bool fightingBoss_ = false;
+    bool master_ = false;  // the fight is with a dungeon's master
     bool summoned_ = false;
     bool tilted_ = false;
     bool fleeing_ = false;
@@ -121,6 +136,7 @@ class Adventurer {
     int wins_ = 0;
     int learnedAtLevel_ = 0;
     int potionsThisBattle_ = 0;
+    int escapeTries_ = 0;
     int tapsOnTarget_ = 0;
     int targetId_ = 0;
     int nextId_ = 1;
@@ -137,6 +153,14 @@ class Adventurer {
     double nextSleep_ = 0.0;
     double houseAt_ = 0.0;
     double fedAt_ = -1e9;
+    double battleFrom_ = 0.0;
+    Ledger ledger_;
+    std::string activity_;
+    long long hour_ = -1;
+    bool fightToCount_ = false;
+    bool entering_ = false;  // a dungeon entrance's panel is being opened
+    bool fightWon_ = false;
+    int expBefore_ = 0;
 };
 
 }  // namespace Bot

@@ -21,6 +21,14 @@ constexpr int kMostChests = 4;
 constexpr int kMostSteps = 150;
 // After a run broken off, the next waits this long.
 constexpr double kRetryAfter = 600.0;
+// Tries at breaking a map dungeon's crystals on one visit.
+constexpr int kMostCrystals = 20;
+// Tries at taking what lies on a dungeon's floor, on one run.
+constexpr int kMostDrops = 12;
+// The game time a visit to a map dungeon may take at most.
+constexpr double kLongestVisit = 1800.0;
+// Fights begun on one visit to a map dungeon, whose rooms hold a few monsters each.
+constexpr int kMostBattles = 16;
 
 bool Hurt(const Standing& me) {
     return me.maxHp > 0 && me.hp * 2 < me.maxHp;
@@ -28,12 +36,16 @@ bool Hurt(const Standing& me) {
 
 }  // namespace
 
+bool DungeonRunner::IsMapDungeon(const std::string& scene) {
+    return scene.starts_with("Random");
+}
+
 bool DungeonRunner::IsDungeon(const std::string& scene) {
     return scene == "TestDungeon" || scene.starts_with("Random");
 }
 
 bool DungeonRunner::Wanted(const Standing& me) const {
-    return !conquered_ && me.level >= kFirstLevel && me.hp >= me.maxHp && player_.Seconds() >= nextTry_;
+    return !firstConquered_ && me.level >= kFirstLevel && me.hp >= me.maxHp && player_.Seconds() >= nextTry_;
 }
 
 bool DungeonRunner::Step(const Screen& s, const Standing& me) {
@@ -43,28 +55,56 @@ bool DungeonRunner::Step(const Screen& s, const Standing& me) {
     }
     if (!inside_) {
         inside_ = true;
+        onMap_ = IsMapDungeon(s.scene);
+        enteredAt_ = player_.Seconds();
+        cleared_ = false;
+        crystals_ = 0;
+        battles_ = 0;
+        drops_ = 0;
+        used_.clear();
+        if (onMap_) {
+            name_ = s.Shown("FieldName") ? s.Shown("FieldName")->text : s.scene;
+            Milestone(player_, "map dungeon entered: " + name_);
+        }
         leaving_ = false;
         doorTries_ = 0;
         walks_ = 0;
         steps_ = 0;
         gathers_ = 0;
         chests_ = 0;
-        if (!entered_) Milestone(player_, "dungeon entered: the first dungeon, through the farm's teleport circle");
-        entered_ = true;
+        metFoe_ = false;
+        if (!entered_ && !onMap_)
+            Milestone(player_, "dungeon entered: the first dungeon, through the farm's teleport circle");
+        entered_ = entered_ || !onMap_;
     }
+    // However it goes, a visit to a map dungeon ends after a while: back the way in, and out.
+    if (onMap_ && player_.Seconds() - enteredAt_ > kLongestVisit) {
+        if (const Widget* map = s.Showing("Back to the world map")) {
+            player_.Tap(*map);
+            player_.Wait(3);
+            return true;
+        }
+        if (const Widget* back = s.Named("BackButton")) player_.Tap(*back);
+        player_.Wait(1);
+        return true;
+    }
+    // The first dungeon is beaten once; a map dungeon on each visit.
+    bool& conquered = onMap_ ? cleared_ : firstConquered_;
     // The master's fall is told in a toast.
-    if (!conquered_ && s.Saying("This dungeon is cleared")) {
-        conquered_ = true;
+    if (!conquered && s.Saying("This dungeon is cleared")) {
+        conquered = true;
         fightingMaster_ = false;
-        Milestone(player_, "dungeon conquered: its master beaten");
+        Milestone(player_, onMap_ ? "map dungeon cleared: " + name_ + ", its master beaten"
+                                  : "dungeon conquered: its master beaten");
+        if (onMap_) ++mapCleared_;
     }
     // Just after the master's fight its fall is told a moment later: that is waited for.
-    if (fightingMaster_ && !conquered_ && ++waitedForMaster_ <= kMasterWaits) {
+    if (fightingMaster_ && !conquered && ++waitedForMaster_ <= kMasterWaits) {
         player_.Wait(1);
         return true;
     }
     // Before going, what grows in the master's hall is gathered.
-    if (conquered_ && gathers_ < kMostGathers) {
+    if (conquered && gathers_ < kMostGathers) {
         for (const char* what : {"GlassCrystal", "ManaCrystal", "Mushroom"}) {
             const Thing* point = Nearest(s, what);
             if (!point || !Reachable(*point)) continue;
@@ -73,7 +113,7 @@ bool DungeonRunner::Step(const Screen& s, const Standing& me) {
         }
     }
     // And the chests about it are opened: a lock's sum game and the loot are the player's own steps.
-    if (conquered_ && !Hurt(me) && chests_ < kMostChests) {
+    if (conquered && !Hurt(me) && chests_ < kMostChests) {
         for (const Thing& t : s.things) {
             if (t.kind != "chest" || !Reachable(t)) continue;
             ++chests_;
@@ -81,16 +121,17 @@ bool DungeonRunner::Step(const Screen& s, const Standing& me) {
             break;
         }
     }
-    if (!leaving_ && (Hurt(me) || conquered_)) {
+    if (!leaving_ && (Hurt(me) || conquered)) {
         leaving_ = true;
         walks_ = 0;
-        if (!conquered_) {
+        if (!conquered) {
             nextTry_ = player_.Seconds() + kRetryAfter;
             Milestone(player_, "left the dungeon to rest, at " + std::to_string(me.hp) + " health");
         }
     }
-    // What the master leaves is taken before going.
-    if (const Thing* drop = Nearest(s, "drop")) {
+    // What the master leaves is taken before going; one that a few tries do not reach, as in a fire, is left.
+    if (const Thing* drop = Nearest(s, "drop"); drop && drops_ < kMostDrops) {
+        ++drops_;
         if (!Reachable(*drop)) {
             WalkTowards(player_, *drop);
             return true;
@@ -113,6 +154,16 @@ bool DungeonRunner::Step(const Screen& s, const Standing& me) {
         ++doorTries_;
         if (Choose(player_, *door, "interact_unlock", 4)) return true;
     }
+    // Each crystal broken weakens a map dungeon's master, and two stand in its own hall: those in view are broken
+    // before any fight is begun.
+    if (const Thing* crystal = Nearest(s, "DungeonCrystal"); onMap_ && crystal && crystals_ < kMostCrystals) {
+        ++crystals_;
+        if (!Reachable(*crystal)) {
+            WalkTowards(player_, *crystal);
+            return true;
+        }
+        if (Choose(player_, *crystal, "interact_dump", 2)) return true;
+    }
     // The monsters first, the master last; each fight is the battle's own. One out of a tap's reach is walked to.
     const Thing* foe = nullptr;
     for (const Thing& t : s.things)
@@ -122,11 +173,21 @@ bool DungeonRunner::Step(const Screen& s, const Standing& me) {
             break;
         }
     if (!foe) foe = Nearest(s, kMaster);
+    // In a map dungeon, whose master waits in one of the rooms, a fight is begun only in good health.
+    if (foe && onMap_ && me.maxHp > 0 && me.hp * 10 < me.maxHp * 6 && !leaving_) {
+        leaving_ = true;
+        walks_ = 0;
+        Milestone(player_, "left the dungeon to rest, at " + std::to_string(me.hp) + " health");
+        return true;
+    }
     if (foe) {
+        metFoe_ = true;
         if (!Reachable(*foe)) {
             WalkTowards(player_, *foe);
             return true;
         }
+        // A fight run from comes back at each look: a map dungeon's run ends after a few too many.
+        if (onMap_ && ++battles_ > kMostBattles) return GiveUp("fought too long in the dungeon; leaving");
         if (Choose(player_, *foe, "interact_battle", 3)) {
             if (foe->name == kMaster) {
                 fightingMaster_ = true;
@@ -135,8 +196,22 @@ bool DungeonRunner::Step(const Screen& s, const Standing& me) {
             return true;
         }
     }
+    // A map dungeon's rooms are joined by doorways: the next one not yet gone through.
+    if (onMap_) {
+        if (WayOn(s)) return true;
+        return GiveUp("went through every doorway of the dungeon; leaving");
+    }
     // Nothing to do in view: on north, where the halls lead to the master.
     if (++walks_ > kBlindWalks) {
+        if (!metFoe_) {
+            // A whole way in without a monster: all of them and the master were beaten on an earlier day, and the
+            // dungeon, whose monsters do not come back, is not visited again.
+            conquered = true;
+            leaving_ = true;
+            walks_ = 0;
+            Milestone(player_, "the dungeon stands empty, beaten before; going home for good");
+            return true;
+        }
         return GiveUp("found nothing more ahead in the dungeon; going home");
     }
     player_.Tap(270, 300);
@@ -153,7 +228,59 @@ bool DungeonRunner::GiveUp(const std::string& why) {
     return true;
 }
 
+bool DungeonRunner::WayOn(const Screen& s) {
+    // The side rooms first, with their crystals, then on north to the master; south leads back.
+    const Thing* way = nullptr;
+    int rank = 0;
+    for (const Thing& t : s.things) {
+        if (t.kind != "move_point" || used_.contains(t.name)) continue;
+        const int r = t.name.ends_with("_east")    ? 0
+                      : t.name.ends_with("_west")  ? 1
+                      : t.name.ends_with("_north") ? 2
+                                                   : 3;
+        if (!way || r < rank) {
+            way = &t;
+            rank = r;
+        }
+    }
+    if (!way) return false;
+    if (!Reachable(*way)) {
+        // One that the walks do not bring within a tap's reach is passed by.
+        if (++walks_ > kBlindWalks) {
+            used_.insert(way->name);
+            walks_ = 0;
+        }
+        WalkTowards(player_, *way);
+        return true;
+    }
+    used_.insert(way->name);
+    walks_ = 0;
+    Choose(player_, *way, "interact_use_move_point", 4);
+    return true;
+}
+
 bool DungeonRunner::Leave(const Screen& s) {
+    if (onMap_) {
+        // By its exit room, with what the dungeon gave; else back the way in, leaving that behind.
+        if (const Widget* map = s.Showing("Back to the world map")) {
+            player_.Tap(*map);
+            player_.Wait(3);
+            return true;
+        }
+        if (const Thing* exit = NearestStarting(s, "spot_exit"); exit && walks_ < 2 * kBlindWalks) {
+            if (!Reachable(*exit)) {
+                ++walks_;
+                WalkTowards(player_, *exit);
+                return true;
+            }
+            if (Choose(player_, *exit, "interact_exit", 2)) return true;
+        }
+        // Hurt, it goes back at once; with the master beaten, it looks for the exit room on through the doorways.
+        if (cleared_ && ++steps_ <= kMostSteps && WayOn(s)) return true;
+        if (const Widget* back = s.Named("BackButton")) player_.Tap(*back);
+        player_.Wait(1);
+        return true;
+    }
     if (const Widget* home = s.Named("HomeButton")) {
         player_.Tap(*home);
         player_.Wait(3);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 #include "tools/bot/Player.h"
@@ -16,7 +17,8 @@ struct Standing {
 
 // A run through the first dungeon, which the farm's teleport circle leads into: every monster that comes near is
 // fought, the locked door picked, the master in the great hall beaten and what it leaves taken; then out by the
-// stairs, home. A run is begun rested, and broken off when the health runs low.
+// stairs, home. A run is begun rested, and broken off when the health runs low. A dungeon entered from the map is
+// run the same way, room after room through its doorways, and left by its exit room.
 class DungeonRunner {
   public:
     explicit DungeonRunner(Player& player) : player_(player) {}
@@ -25,24 +27,38 @@ class DungeonRunner {
     bool Wanted(const Standing& me) const;
     // Any scene of a dungeon: true while the run took the step.
     bool Step(const Screen& s, const Standing& me);
-    // A dungeon's scene, where the run's steps are taken.
+    // A dungeon's scene, where the run's steps are taken; one entered from the map.
     static bool IsDungeon(const std::string& scene);
+    static bool IsMapDungeon(const std::string& scene);
+    int MapDungeonsCleared() const { return mapCleared_; }
     // In a dungeon, every fight is fought out: nothing there is left behind by running.
     bool Inside() const { return inside_; }
-    bool Conquered() const { return conquered_; }
+    bool Conquered() const { return firstConquered_; }
 
   private:
     // Out by the stairs, or through the dungeon's back button, and home.
     bool Leave(const Screen& s);
+    // Through the next doorway of a map dungeon not yet gone through; false when none is left in view.
+    bool WayOn(const Screen& s);
     // Gives this try up, saying why: the bot goes home and comes back later.
     bool GiveUp(const std::string& why);
 
     Player& player_;
     bool inside_ = false;
     bool entered_ = false;
-    bool conquered_ = false;
+    bool firstConquered_ = false;
+    bool onMap_ = false;    // this run is in a dungeon entered from the map
+    bool cleared_ = false;  // and its master is beaten
+    int mapCleared_ = 0;
+    int crystals_ = 0;  // tries at its crystals
+    int battles_ = 0;   // and fights begun
+    int drops_ = 0;     // tries at what lies on the floor
+    double enteredAt_ = 0.0;
+    std::string name_;
+    std::set<std::string> used_;  // its doorways gone through
     bool leaving_ = false;
     bool fightingMaster_ = false;
+    bool metFoe_ = false;  // on this run
     int doorTries_ = 0;
     int walks_ = 0;
     int steps_ = 0;

@@ -13,4 +13,9 @@ void Milestone(const Player& player, const std::string& what) {
     std::fflush(stdout);
 }
 
+void Report(const Player& player, const std::string& table) {
+    std::printf("[%7.0f s] %s\n", player.Seconds(), table.c_str());
+    std::fflush(stdout);
+}
+
 }  // namespace Bot

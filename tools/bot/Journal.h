@@ -8,5 +8,7 @@ namespace Bot {
 
 // A milestone of the way, printed at once with the game time it was reached at: "[   5006 s] reached level 5".
 void Milestone(const Player& player, const std::string& what);
+// A table of several lines, printed as it stands after the game time.
+void Report(const Player& player, const std::string& table);
 
 }  // namespace Bot

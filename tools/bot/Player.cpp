@@ -41,7 +41,9 @@ std::string Player::Send(const std::string& line) {
 }
 
 void Player::SetClock(long long unixTime) {
-    if (!started_) Send(fmt::format("clock {}", unixTime));
+    if (started_) return;
+    Send(fmt::format("clock {}", unixTime));
+    clockAtStart_ = unixTime;
 }
 
 void Player::SetPosition(double lat, double lon) {

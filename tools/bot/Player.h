@@ -29,6 +29,8 @@ class Player {
     void Wait(double seconds);
 
     double Seconds() const { return seconds_; }
+    // The game's clock, as Unix time: the hour's turn renews what stands on the map.
+    double Clock() const { return static_cast<double>(clockAtStart_) + seconds_; }
     bool Failed() const { return failed_; }
     // Every input goes to standard error as it is made.
     void SetTrace(bool on) { trace_ = on; }
@@ -41,6 +43,7 @@ class Player {
     bool failed_ = false;
     bool trace_ = false;
     double seconds_ = 0.0;
+    long long clockAtStart_ = 0;
 };
 
 }  // namespace Bot

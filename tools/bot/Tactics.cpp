@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
+#include <iterator>
 
 namespace Bot {
 
@@ -24,12 +25,22 @@ bool WorthFleeing(int level, int toNext, int enemyLevel, bool crowned, int stren
         const bool gate = (level + 1) % 5 == 0;
         return gate || !crowned || enemyLevel < level || !dared;
     }
-    return !dared || (crowned && enemyLevel > level);
+    // Below the top a crowned one above the player is taken on only when it falls as soon as a crowned one must.
+    return !dared || (crowned && enemyLevel > level && BlowsFor(enemyLevel, strength) > fewBlows);
 }
 
-int ExperienceFor(int level, int enemyLevel) {
+int ExperienceFor(int level, int enemyLevel, bool crowned) {
     const int d = enemyLevel - level;
-    return d <= -3 ? 1 : d <= -1 ? 2 : d == 0 ? 3 : d <= 2 ? 4 : 5;
+    const int base = d <= -3 ? 1 : d <= -1 ? 2 : d == 0 ? 3 : d <= 2 ? 4 : 5;
+    // A crowned one gives half as much again, rounded up.
+    return crowned ? (3 * base + 1) / 2 : base;
+}
+
+int LevelTop(int level) {
+    static constexpr int kTops[] = {9,    21,   36,   54,   84,   144,  234,  354,   500,   800,   1250, 1850,
+                                    2750, 3750, 4750, 5750, 6750, 8000, 9250, 11250, 13250, 16250, 19250};
+    constexpr int kLevels = static_cast<int>(std::size(kTops));
+    return kTops[std::clamp(level, 1, kLevels) - 1];
 }
 
 std::optional<WeaponRow> ReadWeaponRow(const std::string& text) {

@@ -10,16 +10,19 @@ namespace Bot {
 // above takes it through, and at a gate level (4, 9, 14, 19) only the gate's boss, so what gives nothing is not
 // worth the health. Below the top, an enemy two levels up, or a crowned one above the player, is too strong for
 // a player with a starting sword; with a weapon of `strength` (as ReadWeaponRow gives it) that fells an enemy up to
-// three levels above the player in four blows (a crowned one in three), that one is fought too, crowned at the top
-// as well.
+// three levels above the player in four blows (a crowned one in three), that one is fought too, crowned or not.
 bool WorthFleeing(int level, int toNext, int enemyLevel, bool crowned, int strength = 0);
 
 // The blows a weapon of that strength takes to fell an ordinary enemy of that level, hitting where its attribute
 // bites as hard as on an enemy without defences.
 int BlowsFor(int enemyLevel, int strength);
 
-// The experience that beating an ordinary enemy of `enemyLevel` gives a player of `level`.
-int ExperienceFor(int level, int enemyLevel);
+// The experience that beating an enemy of `enemyLevel` gives a player of `level`, half as much again for a crowned
+// one.
+int ExperienceFor(int level, int enemyLevel, bool crowned = false);
+
+// The experience that fills a level to its top, counted from the start: the level table's figure.
+int LevelTop(int level);
 
 // A weapon as its row in the bag shows it: its name, then "ATK" and the attack, then each attribute's sign and value.
 struct WeaponRow {
