@@ -22,9 +22,8 @@ constexpr double kLowPitch = 8.0;
 constexpr int kTurnSteps = 16;
 constexpr int kTurnDrag = 75;
 constexpr int kTurnRow = 680;
-// A thing this near the figure can be tapped; one seen again this near where it was noted is the same thing.
+// A thing this near the figure can be tapped.
 constexpr double kReach = 4.0;
-constexpr double kSame = 8.0;
 // The longest walk between two looks, in metres, and the leg of a walk into streets not yet seen.
 constexpr double kStride = 40.0;
 constexpr double kExploreLeg = 600.0;
@@ -1069,7 +1068,7 @@ bool Adventurer::Hunt(const Screen& s) {
     for (const Thing& t : s.things) {
         if (t.name != target->name || t.x < 0 || t.x > 539 || t.y < 0 || t.y > 959) continue;
         const Spot at = SeenAt(t, view_);
-        if (Between({here_.north + at.north, here_.east + at.east}, target->at) > kSame) continue;
+        if (Between({here_.north + at.north, here_.east + at.east}, target->at) > kSameThing) continue;
         if (target->name == kMaterial && tapsOnTarget_ == 0) ++gathered_;
         if (++tapsOnTarget_ > (target->name == kMaterial ? kMaterialTaps : 3)) {
             // Taps that start nothing: whatever stands there is left behind for a while.
@@ -1204,7 +1203,7 @@ void Adventurer::Sight(const Screen& s) {
         const Spot rel = SeenAt(t, view_);
         const Spot at{here_.north + rel.north, here_.east + rel.east};
         auto same = std::find_if(known_.begin(), known_.end(),
-                                 [&](const Known& k) { return k.name == t.name && Between(k.at, at) < kSame; });
+                                 [&](const Known& k) { return k.name == t.name && Between(k.at, at) < kSameThing; });
         if (same == known_.end()) {
             known_.push_back({nextId_++, t.name, at});
             same = known_.end() - 1;

@@ -6,6 +6,7 @@
 
 #include "tools/bot/Field.h"
 #include "tools/bot/Journal.h"
+#include "tools/bot/Sight.h"
 #include "tools/bot/Tactics.h"
 
 namespace Bot {
@@ -31,8 +32,6 @@ constexpr int kFullnessWanted = 2400;
 constexpr int kDungeonRationPrice = 150;
 constexpr int kDungeonRationsAtLeast = 4;
 constexpr int kAsksForSeeds = 4;
-// A merchant seen this near one traded with is the same.
-constexpr double kSame = 8.0;
 // The drag that scrolls a list by most of its height.
 constexpr int kListTop = 300;
 constexpr int kListBottom = 700;
@@ -189,7 +188,7 @@ std::vector<std::size_t> ChooseSpares(const std::vector<std::string>& rows, int 
 bool Merchant::Worth(const Spot& at, int level, const Larder& larder, bool crowded) const {
     if (level < kFirstLevel) return false;
     for (const Spot& done : traded_)
-        if (Between(done, at) < kSame) return false;
+        if (Between(done, at) < kSameThing) return false;
     return crowded || larder.Fullness() < kFullnessWanted / 2;
 }
 

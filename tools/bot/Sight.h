@@ -14,6 +14,10 @@ struct Spot {
 
 double Between(const Spot& a, const Spot& b);
 
+// Two sightings this near each other, in metres, are of one thing: where the sight is read from afar, the same thing
+// seen again lands a few metres off.
+inline constexpr double kSameThing = 8.0;
+
 // The map's view: the camera circles the player's figure at 45 m, tilted down by `pitch` degrees below the horizon
 // and turned `yaw` degrees clockwise from north, with a vertical field of 40 degrees on a 540 × 960 picture.
 struct View {
