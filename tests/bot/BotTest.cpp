@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "tools/bot/Crafter.h"
+#include "tools/bot/Dungeon.h"
 #include "tools/bot/Field.h"
 #include "tools/bot/Ledger.h"
 #include "tools/bot/Merchant.h"
@@ -124,6 +125,83 @@ TEST(BotLedger, SumsTimeAndExperience) {
     EXPECT_NE(report.find("3 fights, 2 won, 2 gave nothing; 4 experience: 1.3 a fight, 8 a game hour"),
               std::string::npos)
         << report;
+}
+
+// A master's caption as the battle shows it, and its health and blow by the crystals still standing.
+TEST(BotTactics, ReadsAndWeighsADungeonsMaster) {
+    const auto m = Bot::ReadMaster("<Dungeon Master>\nRegenerating Rock Warrior LV.11<sprite name=skelton>\n\u2605");
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->level, 11);
+    EXPECT_EQ(m->stars, 1);
+    EXPECT_EQ(m->gift, Bot::MasterSeen::Gift::regenerating);
+    const auto quick = Bot::ReadMaster("<Dungeon Master>\nQuick Small Dragon LV.6<sprite name=skelton>\n");
+    ASSERT_TRUE(quick);
+    EXPECT_EQ(quick->stars, 0);
+    EXPECT_EQ(quick->gift, Bot::MasterSeen::Gift::quick);
+    EXPECT_FALSE(Bot::ReadMaster("Rock Warrior LV.5"));
+    // The figures the game logs at the start of such fights.
+    EXPECT_EQ(Bot::MasterHealth(11, 1), 2310);
+    EXPECT_EQ(Bot::MasterHealth(6, 1), 450);
+    EXPECT_EQ(Bot::MasterHealth(2, 2), 225);
+    EXPECT_EQ(Bot::MasterHealth(10, 0), 500);
+    EXPECT_EQ(Bot::MasterAttack(11, 2), 22);
+    EXPECT_EQ(Bot::MasterAttack(4, 4), 18);
+}
+
+// Whether a master's fight can be won: the blows it takes, double while the will lasts, against its blows, which a
+// quick one strikes twice and a blazing one follows with its fire.
+TEST(BotTactics, ReckonsAMastersFight) {
+    using Gift = Bot::MasterSeen::Gift;
+    struct Case {
+        Bot::MasterSeen master;
+        int strength, hp, maxHp, will;
+        bool winnable;
+    };
+    for (const Case c : {
+             // 200 health falls to three double blows of 80; two of its blows of 8 cost 16
+             Case{{4, 0, Gift::regenerating}, 10000, 140, 140, 17, true},
+             Case{{4, 0, Gift::regenerating}, 10000, 20, 140, 17, false},
+             // 2310 health is some twenty blows of 94: too many for 190 health against blows of 22
+             Case{{11, 1, Gift::regenerating}, 11808, 190, 190, 30, false},
+             // 225 health, blazing: 16 a turn
+             Case{{2, 2, Gift::blazing}, 5617, 140, 140, 6, true},
+             Case{{2, 2, Gift::blazing}, 5617, 60, 140, 0, false},
+             // 450 health, quick: 24 a turn against 140 health
+             Case{{6, 1, Gift::quick}, 5617, 140, 140, 6, false},
+         }) {
+        const Bot::MasterFight fight(c.master, c.strength, 3);
+        EXPECT_EQ(fight.Winnable(c.hp, c.maxHp, c.will), c.winnable)
+            << "master LV." << c.master.level << " with " << c.master.stars << " stars, strength " << c.strength << ", "
+            << c.hp << " health";
+    }
+    // Blows struck count: a master nearly felled is worth going on with at lower health.
+    Bot::MasterFight fight({6, 0, Gift::none}, 5617, 3);
+    EXPECT_FALSE(fight.Winnable(40, 140, 0));
+    for (int i = 0; i < 5; ++i) fight.Struck(1);
+    EXPECT_EQ(fight.HealthLeft(), 300 - 5 * 44);
+    EXPECT_TRUE(fight.Winnable(40, 140, 0));
+}
+
+// Which map dungeons are worth going in: at a level's top past the first gate, not at a gate level, with a master
+// that may be of the player's level and can be beaten, and monsters that fall in three blows.
+TEST(BotTactics, ChoosesMapDungeonsItCanWin) {
+    struct Case {
+        int level, toNext, strength, maxHp, will, dungeonLevel;
+        bool worth;
+    };
+    for (const Case c : {
+             Case{6, 0, 9000, 180, 12, 6, true}, Case{6, 0, 9000, 180, 12, 0, true},  // unread, at a guess
+             Case{6, 5, 9000, 180, 12, 6, false},   // below the top the map's monsters do
+             Case{9, 0, 20000, 250, 30, 9, false},  // at a gate level only the gate's boss does
+             Case{6, 0, 9000, 180, 12, 4, false},   // its master is below the player
+             Case{6, 0, 9000, 180, 12, 9, false},   // too strong
+             Case{4, 0, 9000, 180, 12, 4, false},   // not before the first gate
+         }) {
+        EXPECT_EQ(Bot::EntranceWorth(c.level, c.toNext, c.strength, c.maxHp, c.will, c.dungeonLevel).has_value(),
+                  c.worth)
+            << "level " << c.level << ", dungeon " << c.dungeonLevel;
+    }
+    EXPECT_GT(*Bot::EntranceWorth(6, 0, 9000, 180, 12, 6), *Bot::EntranceWorth(6, 0, 9000, 180, 12, 5));
 }
 
 // Rows as the bag shows them: a weapon's strength is its attack times its best attribute, and a legend's name keeps

@@ -368,6 +368,7 @@ bool Adventurer::Battle(const Screen& s) {
             if (w.text.find("skelton") != std::string::npos && !homestead_.InDungeon()) fightingBoss_ = true;
             // A dungeon's master is fought as a boss is: the potions and the will go on it.
             if (w.text.find("Dungeon Master") != std::string::npos) master_ = true;
+            if (const std::optional<MasterSeen> m = ReadMaster(w.text)) masterFight_ = {*m, Blow(), kStrikeWill};
             if (fightingBoss_) {
                 boss_ = w.text.substr(0, w.text.find(" LV."));
                 boss_.erase(0, boss_.find_first_not_of(' '));
@@ -408,6 +409,9 @@ bool Adventurer::Battle(const Screen& s) {
             player_.Back();
         }
     }
+    // A master that the health and will left cannot beat (some breathe fire, and each crystal left makes it
+    // stronger) is run from before it wins, which would cost things from the bag: it waits, rested, for another visit.
+    if (master_ && maxHp_ > 0 && !masterFight_.Winnable(hp_, maxHp_, wp_)) fleeing_ = true;
     if (StrikeTwice(s)) return true;
     // Then a potion, when the bag still has one; it takes the turn too.
     // Against an ordinary enemy only at the last, to keep them for the boss.
@@ -439,10 +443,6 @@ bool Adventurer::Battle(const Screen& s) {
             player_.Back();
         }
     }
-    // A master that takes much of the health early (some breathe fire, and each crystal left makes it stronger) is
-    // run from before it wins, which would cost things from the bag: it waits, rested, for another visit.
-    constexpr int kLosing = 60;
-    if (master_ && maxHp_ > 0 && hp_ * 100 < maxHp_ * kLosing) fleeing_ = true;
     // So is one that heals as fast as it is struck: a fight that has gone on for minutes goes on no longer.
     constexpr double kLongestFight = 300.0;
     const bool stalled = !fightingBoss_ && player_.Seconds() - battleFrom_ > kLongestFight;
@@ -462,6 +462,7 @@ bool Adventurer::Battle(const Screen& s) {
             return true;
         }
     }
+    if (master_) masterFight_.Struck(1);
     player_.Tap(*attack);
     player_.Wait(1.5);
     return true;
@@ -484,6 +485,7 @@ bool Adventurer::StrikeTwice(const Screen& s) {
         player_.Tap(w);
         player_.Wait(3);
         wp_ -= kStrikeWill;
+        if (master_) masterFight_.Struck(2);
         return true;
     }
     player_.Back();
@@ -563,6 +565,11 @@ bool Adventurer::AfterBattle(const Screen& s) {
             Forget(targetId_);
             ++wins_;
             if (wins_ == 1) Milestone("first win");
+        }
+        if (master_ && !fleeing_) {
+            Milestone("beat a dungeon's master of level " + std::to_string(masterFight_.Level()) + ", at " +
+                      std::to_string(hp_) + " of " + std::to_string(maxHp_) + " health");
+            homestead_.MasterBeaten();
         }
         if (fightingBoss_) {
             Milestone("gate boss beaten: " + boss_);
@@ -1166,22 +1173,12 @@ std::optional<double> Adventurer::Cost(const Known& k) const {
 }
 
 std::optional<double> Adventurer::EntranceCost(const Known& k, double length, int toNext) const {
-    // Past the first gate, entered rested and fed, and only at a level's top, where the map's monsters give nothing
-    // but the rare crowned ones: a master's fight is a gamble (some breathe fire, and each crystal left standing makes
-    // it stronger), and one lost costs things from the bag. At a gate level's top only the gate's boss does.
-    constexpr int kFirstLevel = 5;
-    if (level_ < kFirstLevel || k.cleared || hungry_ || Weak() || toNext > 0) return std::nullopt;
-    if ((level_ + 1) % 5 == 0) return std::nullopt;
-    // Its monsters stand about its level and up to two above, fought out one after the other with no way round them;
-    // some (the slimes) shrug off half of a blade's cut: the weapon must fell the strongest in two blows on paper,
-    // for a player at its level with a weapon that takes three lost its fights there again and again. Its master,
-    // at its level, must be of the player's level at least to take it through. One unread from afar, at a guess.
-    constexpr double kWorth = 12.0;
-    constexpr int kMostBlows = 2;
-    if (BlowsFor(level_ + 2, Blow()) > kMostBlows) return std::nullopt;
-    if (k.level == 0) return length / (kWorth / 4);
-    if (k.level < level_ || BlowsFor(k.level + 2, Blow()) > kMostBlows) return std::nullopt;
-    return length / kWorth;
+    // Entered rested and fed, and only where the dungeon's own reckoning finds it worth the walk: a master's fight
+    // lost costs things from the bag.
+    if (k.cleared || hungry_ || Weak()) return std::nullopt;
+    const std::optional<double> worth = EntranceWorth(level_, toNext, Blow(), maxHp_, wp_, k.level);
+    if (!worth) return std::nullopt;
+    return length / *worth;
 }
 
 void Adventurer::Forget(int id) {

@@ -9,6 +9,7 @@
 #include "tools/bot/Merchant.h"
 #include "tools/bot/Player.h"
 #include "tools/bot/Sight.h"
+#include "tools/bot/Tactics.h"
 
 namespace Bot {
 
@@ -112,6 +113,7 @@ class Adventurer {
     bool inBattle_ = false;
     bool fightingBoss_ = false;
     bool master_ = false;  // the fight is with a dungeon's master
+    MasterFight masterFight_;
     bool summoned_ = false;
     bool tilted_ = false;
     bool fleeing_ = false;

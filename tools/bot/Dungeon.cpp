@@ -2,6 +2,7 @@
 
 #include "tools/bot/Field.h"
 #include "tools/bot/Journal.h"
+#include "tools/bot/Tactics.h"
 
 namespace Bot {
 namespace {
@@ -30,11 +31,33 @@ constexpr double kLongestVisit = 1800.0;
 // Fights begun on one visit to a map dungeon, whose rooms hold a few monsters each.
 constexpr int kMostBattles = 16;
 
+// A master run from is not met again for this long.
+constexpr double kMasterAgainAfter = 7200.0;
+// The strike skill's cost in will.
+constexpr int kStrikeWill = 3;
+
 bool Hurt(const Standing& me) {
     return me.maxHp > 0 && me.hp * 2 < me.maxHp;
 }
 
 }  // namespace
+
+std::optional<double> EntranceWorth(int level, int toNext, int strength, int maxHp, int will, int dungeonLevel) {
+    constexpr int kFirstMapLevel = 5;
+    constexpr double kWorth = 12.0;
+    constexpr int kMostBlows = 3;
+    if (level < kFirstMapLevel || toNext > 0 || (level + 1) % 5 == 0) return std::nullopt;
+    // Unread, it is taken for one of the player's own level, as most that stand about are.
+    const int at = dungeonLevel > 0 ? dungeonLevel : level;
+    // A master below the player's level takes it through nothing.
+    if (at + 1 < level) return std::nullopt;
+    if (BlowsFor(at + 2, strength) > kMostBlows) return std::nullopt;
+    const MasterSeen master{at + 1, 1, MasterSeen::Gift::quick};
+    if (!MasterFight(master, strength, kStrikeWill).Winnable(maxHp, maxHp, will)) return std::nullopt;
+    // One a level below the player's has a master of the player's level only half the time.
+    if (dungeonLevel <= 0) return kWorth / 4;
+    return dungeonLevel >= level ? kWorth : kWorth / 2;
+}
 
 bool DungeonRunner::IsMapDungeon(const std::string& scene) {
     return scene.starts_with("Random");
@@ -62,11 +85,14 @@ bool DungeonRunner::Step(const Screen& s, const Standing& me) {
         battles_ = 0;
         drops_ = 0;
         used_.clear();
+        broken_ = 0;
         if (onMap_) {
             name_ = s.Shown("FieldName") ? s.Shown("FieldName")->text : s.scene;
-            Milestone(player_, "map dungeon entered: " + name_);
+            Milestone(player_, "map dungeon entered: " + name_ + ", at level " + std::to_string(me.level) + " with " +
+                                   std::to_string(me.hp) + " of " + std::to_string(me.maxHp) + " health");
         }
         leaving_ = false;
+        fightingMaster_ = false;
         doorTries_ = 0;
         walks_ = 0;
         steps_ = 0;
@@ -76,6 +102,9 @@ bool DungeonRunner::Step(const Screen& s, const Standing& me) {
         if (!entered_ && !onMap_)
             Milestone(player_, "dungeon entered: the first dungeon, through the farm's teleport circle");
         entered_ = entered_ || !onMap_;
+        if (const auto ran = ranFrom_.find(name_);
+            onMap_ && ran != ranFrom_.end() && player_.Seconds() - ran->second < kMasterAgainAfter)
+            return GiveUp("its master was run from not long ago; leaving");
     }
     // However it goes, a visit to a map dungeon ends after a while: back the way in, and out.
     if (onMap_ && player_.Seconds() - enteredAt_ > kLongestVisit) {
@@ -91,17 +120,26 @@ bool DungeonRunner::Step(const Screen& s, const Standing& me) {
     // The first dungeon is beaten once; a map dungeon on each visit.
     bool& conquered = onMap_ ? cleared_ : firstConquered_;
     // The master's fall is told in a toast.
-    if (!conquered && s.Saying("This dungeon is cleared")) {
+    if (!conquered && (masterDown_ || s.Saying("This dungeon is cleared"))) {
+        masterDown_ = false;
         conquered = true;
         fightingMaster_ = false;
-        Milestone(player_, onMap_ ? "map dungeon cleared: " + name_ + ", its master beaten"
-                                  : "dungeon conquered: its master beaten");
+        Milestone(player_, onMap_
+                               ? "map dungeon cleared: " + name_ + ", its master beaten, " + std::to_string(broken_) +
+                                     " crystals broken, " + std::to_string(used_.size()) + " doorways gone through"
+                               : "dungeon conquered: its master beaten");
         if (onMap_) ++mapCleared_;
     }
     // Just after the master's fight its fall is told a moment later: that is waited for.
     if (fightingMaster_ && !conquered && ++waitedForMaster_ <= kMasterWaits) {
         player_.Wait(1);
         return true;
+    }
+    // No word came: the master was run from, and the dungeon waits for a stronger player.
+    if (fightingMaster_ && !conquered && onMap_) {
+        fightingMaster_ = false;
+        ranFrom_[name_] = player_.Seconds();
+        return GiveUp("ran from the master of " + name_ + ", at " + std::to_string(me.hp) + " health; leaving");
     }
     // Before going, what grows in the master's hall is gathered.
     if (conquered && gathers_ < kMostGathers) {
@@ -162,7 +200,10 @@ bool DungeonRunner::Step(const Screen& s, const Standing& me) {
             WalkTowards(player_, *crystal);
             return true;
         }
-        if (Choose(player_, *crystal, "interact_dump", 2)) return true;
+        if (Choose(player_, *crystal, "interact_dump", 2)) {
+            ++broken_;
+            return true;
+        }
     }
     // The monsters first, the master last; each fight is the battle's own. One out of a tap's reach is walked to.
     const Thing* foe = nullptr;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -14,6 +16,15 @@ struct Standing {
     int hp = 0;
     int maxHp = 0;
 };
+
+// What a walk to a map dungeon's entrance is worth, as the share of its length that it saves; nothing when the
+// dungeon is not worth going in. A map dungeon is gone into past the first gate at a level's top, where only a
+// crowned monster or a dungeon's master of the player's level or above takes the player through, and not at a gate
+// level's top, which only the gate's boss passes. Its master stands at the dungeon's level or one above, and
+// `dungeonLevel`, read from the entrance's label, is 0 while unread. The master, one crystal still standing and
+// striking twice a turn, must be beatable with the player's health and will; its monsters, up to two levels above
+// the dungeon's, must fall in three of the weapon's blows.
+std::optional<double> EntranceWorth(int level, int toNext, int strength, int maxHp, int will, int dungeonLevel);
 
 // A run through the first dungeon, which the farm's teleport circle leads into: every monster that comes near is
 // fought, the locked door picked, the master in the great hall beaten and what it leaves taken; then out by the
@@ -34,6 +45,8 @@ class DungeonRunner {
     // In a dungeon, every fight is fought out: nothing there is left behind by running.
     bool Inside() const { return inside_; }
     bool Conquered() const { return firstConquered_; }
+    // The battle saw the master fall: the toast that tells of it may be gone before the next look.
+    void MasterBeaten() { masterDown_ = true; }
 
   private:
     // Out by the stairs, or through the dungeon's back button, and home.
@@ -65,7 +78,11 @@ class DungeonRunner {
     int gathers_ = 0;
     int chests_ = 0;
     int waitedForMaster_ = 0;
+    int broken_ = 0;  // crystals broken on this visit
+    bool masterDown_ = false;
     double nextTry_ = 0.0;
+    // The map dungeons whose master the player ran from, and when: not gone into again for a while.
+    std::map<std::string, double> ranFrom_;
 };
 
 }  // namespace Bot

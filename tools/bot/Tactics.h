@@ -24,6 +24,49 @@ int ExperienceFor(int level, int enemyLevel, bool crowned = false);
 // The experience that fills a level to its top, counted from the start: the level table's figure.
 int LevelTop(int level);
 
+// A dungeon's master as the battle's caption shows it: "<Dungeon Master>", then its gift, kind and level, then a
+// star for each crystal of the dungeon still standing.
+struct MasterSeen {
+    enum class Gift { none, regenerating, quick, blazing };
+    int level = 0;
+    int stars = 0;
+    Gift gift = Gift::none;
+};
+
+// Nothing for a caption that is no master's.
+std::optional<MasterSeen> ReadMaster(const std::string& caption);
+
+// A master's health and the weight of its blow, by the game's rules: twice an ordinary enemy's health, half as much
+// again for each of the first two crystals standing, and its attack half as much again for the third and the fourth.
+int MasterHealth(int level, int stars);
+int MasterAttack(int level, int stars);
+
+// A fight with a master, reckoned from what the player knows: its health as the rules give it, less the blows
+// struck so far, against what the player's health and will can still take. A blow is reckoned at four fifths of the
+// weapon's strength, which is what a blade does against the hardest of the masters; a double blow costs `strikeWill`.
+class MasterFight {
+  public:
+    MasterFight() = default;
+    MasterFight(const MasterSeen& master, int strength, int strikeWill);
+
+    // The player's blows that landed, one for an attack, two for a double blow; each turn the master heals, if it
+    // regenerates.
+    void Struck(int blows);
+    // Whether the fight can still be won with this health and will, with a tenth of the health to spare.
+    bool Winnable(int hp, int maxHp, int will) const;
+    // The player's turns it takes yet, at most 99.
+    int TurnsLeft(int will) const;
+    int HealthLeft() const { return health_; }
+    int Level() const { return master_.level; }
+
+  private:
+    MasterSeen master_;
+    int health_ = 0;
+    int maxHealth_ = 0;
+    int blow_ = 1;
+    int strikeWill_ = 3;
+};
+
 // A weapon as its row in the bag shows it: its name, then "ATK" and the attack, then each attribute's sign and value.
 struct WeaponRow {
     std::string name;
