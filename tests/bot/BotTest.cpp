@@ -129,16 +129,20 @@ TEST(BotLedger, SumsTimeAndExperience) {
 
 // A master's caption as the battle shows it, and its health and blow by the crystals still standing.
 TEST(BotTactics, ReadsAndWeighsADungeonsMaster) {
-    const auto m = Bot::ReadMaster("<Dungeon Master>\nRegenerating Rock Warrior LV.11<sprite name=skelton>\n\u2605");
+    const auto m = Bot::ReadFoe("<Dungeon Master>\nRegenerating Rock Warrior LV.11<sprite name=skelton>\n\u2605");
     ASSERT_TRUE(m);
     EXPECT_EQ(m->level, 11);
     EXPECT_EQ(m->stars, 1);
-    EXPECT_EQ(m->gift, Bot::MasterSeen::Gift::regenerating);
-    const auto quick = Bot::ReadMaster("<Dungeon Master>\nQuick Small Dragon LV.6<sprite name=skelton>\n");
+    EXPECT_EQ(m->gift, Bot::FoeSeen::Gift::regenerating);
+    const auto quick = Bot::ReadFoe("<Dungeon Master>\nQuick Small Dragon LV.6<sprite name=skelton>\n");
     ASSERT_TRUE(quick);
     EXPECT_EQ(quick->stars, 0);
-    EXPECT_EQ(quick->gift, Bot::MasterSeen::Gift::quick);
-    EXPECT_FALSE(Bot::ReadMaster("Rock Warrior LV.5"));
+    EXPECT_EQ(quick->gift, Bot::FoeSeen::Gift::quick);
+    const auto ordinary = Bot::ReadFoe("Rock Warrior LV.5");
+    ASSERT_TRUE(ordinary);
+    EXPECT_FALSE(ordinary->master);
+    EXPECT_EQ(ordinary->gift, Bot::FoeSeen::Gift::none);
+    EXPECT_FALSE(Bot::ReadFoe("Healing Potion"));
     // The figures the game logs at the start of such fights.
     EXPECT_EQ(Bot::MasterHealth(11, 1), 2310);
     EXPECT_EQ(Bot::MasterHealth(6, 1), 450);
@@ -151,9 +155,9 @@ TEST(BotTactics, ReadsAndWeighsADungeonsMaster) {
 // Whether a master's fight can be won: the blows it takes, double while the will lasts, against its blows, which a
 // quick one strikes twice and a blazing one follows with its fire.
 TEST(BotTactics, ReckonsAMastersFight) {
-    using Gift = Bot::MasterSeen::Gift;
+    using Gift = Bot::FoeSeen::Gift;
     struct Case {
-        Bot::MasterSeen master;
+        Bot::FoeSeen master;
         int strength, hp, maxHp, will;
         bool winnable;
     };
@@ -168,14 +172,20 @@ TEST(BotTactics, ReckonsAMastersFight) {
              Case{{2, 2, Gift::blazing}, 5617, 60, 140, 0, false},
              // 450 health, quick: 24 a turn against 140 health
              Case{{6, 1, Gift::quick}, 5617, 140, 140, 6, false},
+             // Ordinary monsters of a dungeon, without the will: 200 health in four blows of 56, its blows of 16
+             Case{{8, 0, Gift::none, false}, 7000, 210, 210, 0, true},
+             // 980 health in eighteen, its blows of 28
+             Case{{14, 0, Gift::none, false}, 7000, 210, 210, 0, false},
+             // a slime takes three tenths of a blade's cut, and this one heals a twentieth of its health a turn
+             Case{{8, 0, Gift::regenerating, false}, 2100, 210, 210, 0, false},
          }) {
-        const Bot::MasterFight fight(c.master, c.strength, 3);
+        const Bot::Fight fight(c.master, c.strength, 3);
         EXPECT_EQ(fight.Winnable(c.hp, c.maxHp, c.will), c.winnable)
             << "master LV." << c.master.level << " with " << c.master.stars << " stars, strength " << c.strength << ", "
             << c.hp << " health";
     }
     // Blows struck count: a master nearly felled is worth going on with at lower health.
-    Bot::MasterFight fight({6, 0, Gift::none}, 5617, 3);
+    Bot::Fight fight({6, 0, Gift::none}, 5617, 3);
     EXPECT_FALSE(fight.Winnable(40, 140, 0));
     for (int i = 0; i < 5; ++i) fight.Struck(1);
     EXPECT_EQ(fight.HealthLeft(), 300 - 5 * 44);
@@ -202,6 +212,13 @@ TEST(BotTactics, ChoosesMapDungeonsItCanWin) {
             << "level " << c.level << ", dungeon " << c.dungeonLevel;
     }
     EXPECT_GT(*Bot::EntranceWorth(6, 0, 9000, 180, 12, 6), *Bot::EntranceWorth(6, 0, 9000, 180, 12, 5));
+    // Caves and forests hold slimes; castles and snow mountains do not.
+    EXPECT_FALSE(Bot::EntranceWorth(6, 0, 9000, 180, 12, 6, "Cursed Ember Burrow LV.6"));
+    EXPECT_FALSE(Bot::EntranceWorth(6, 0, 9000, 180, 12, 6, "Unstable Silent Grove LV.6"));
+    EXPECT_TRUE(Bot::EntranceWorth(6, 0, 9000, 180, 12, 6, "Frozen Glass Keep LV.6"));
+    EXPECT_TRUE(Bot::HoldsSlimes("Silent Echoing Den"));
+    EXPECT_FALSE(Bot::HoldsSlimes("Old Pale Fortress"));
+    EXPECT_FALSE(Bot::HoldsSlimes("Shadowed Wolf's Peak LV.8"));
 }
 
 // Rows as the bag shows them: a weapon's strength is its attack times its best attribute, and a legend's name keeps

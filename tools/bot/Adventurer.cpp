@@ -368,13 +368,13 @@ bool Adventurer::Battle(const Screen& s) {
             if (w.text.find("skelton") != std::string::npos && !homestead_.InDungeon()) fightingBoss_ = true;
             // A dungeon's master is fought as a boss is: the potions and the will go on it.
             if (w.text.find("Dungeon Master") != std::string::npos) master_ = true;
-            if (const std::optional<MasterSeen> m = ReadMaster(w.text)) masterFight_ = {*m, Blow(), kStrikeWill};
             if (fightingBoss_) {
                 boss_ = w.text.substr(0, w.text.find(" LV."));
                 boss_.erase(0, boss_.find_first_not_of(' '));
             }
             const bool hard = level_ >= kHardFromLevel && HardToCut(w.text);
             const int blow = hard ? Blow() * kCutThrough / 100 : Blow();
+            if (const std::optional<FoeSeen> foe = ReadFoe(w.text)) fight_ = {*foe, blow, kStrikeWill};
             fleeing_ = !fightingBoss_ && !homestead_.InDungeon() &&
                        (WorthFleeing(level_, nextExp_.value_or(1), enemyLevel, crowned, blow) ||
                         (hard && BlowsFor(enemyLevel, blow) > kHardBlows));
@@ -411,7 +411,9 @@ bool Adventurer::Battle(const Screen& s) {
     }
     // A master that the health and will left cannot beat (some breathe fire, and each crystal left makes it
     // stronger) is run from before it wins, which would cost things from the bag: it waits, rested, for another visit.
-    if (master_ && maxHp_ > 0 && !masterFight_.Winnable(hp_, maxHp_, wp_)) fleeing_ = true;
+    // So is any fight in a dungeon that cannot be won, where the will is kept for the master.
+    const bool inDungeon = homestead_.InDungeon();
+    if ((master_ || inDungeon) && maxHp_ > 0 && !fight_.Winnable(hp_, maxHp_, master_ ? wp_ : 0)) fleeing_ = true;
     if (StrikeTwice(s)) return true;
     // Then a potion, when the bag still has one; it takes the turn too.
     // Against an ordinary enemy only at the last, to keep them for the boss.
@@ -450,7 +452,7 @@ bool Adventurer::Battle(const Screen& s) {
     // Each try that fails gives the enemy a free turn; against one stronger than the player the tries seldom work,
     // and after a few it is fought out, with the heals and potions as any fight.
     constexpr int kEscapeTries = 2;
-    if (fleeing_ && escapeTries_ >= kEscapeTries && !master_ && !stalled) fleeing_ = false;
+    if (fleeing_ && escapeTries_ >= kEscapeTries && !master_ && !inDungeon && !stalled) fleeing_ = false;
     if (fleeing_) {
         if (const Widget* escape = s.Named("EscapeButton")) {
             ++escapeTries_;
@@ -462,7 +464,7 @@ bool Adventurer::Battle(const Screen& s) {
             return true;
         }
     }
-    if (master_) masterFight_.Struck(1);
+    fight_.Struck(1);
     player_.Tap(*attack);
     player_.Wait(1.5);
     return true;
@@ -485,7 +487,7 @@ bool Adventurer::StrikeTwice(const Screen& s) {
         player_.Tap(w);
         player_.Wait(3);
         wp_ -= kStrikeWill;
-        if (master_) masterFight_.Struck(2);
+        fight_.Struck(2);
         return true;
     }
     player_.Back();
@@ -566,11 +568,10 @@ bool Adventurer::AfterBattle(const Screen& s) {
             ++wins_;
             if (wins_ == 1) Milestone("first win");
         }
-        if (master_ && !fleeing_) {
-            Milestone("beat a dungeon's master of level " + std::to_string(masterFight_.Level()) + ", at " +
+        if (master_ && !fleeing_)
+            Milestone("beat a dungeon's master of level " + std::to_string(fight_.Level()) + ", at " +
                       std::to_string(hp_) + " of " + std::to_string(maxHp_) + " health");
-            homestead_.MasterBeaten();
-        }
+        homestead_.FightOver(!fleeing_, master_);
         if (fightingBoss_) {
             Milestone("gate boss beaten: " + boss_);
             fightingBoss_ = false;
@@ -1176,7 +1177,7 @@ std::optional<double> Adventurer::EntranceCost(const Known& k, double length, in
     // Entered rested and fed, and only where the dungeon's own reckoning finds it worth the walk: a master's fight
     // lost costs things from the bag.
     if (k.cleared || hungry_ || Weak()) return std::nullopt;
-    const std::optional<double> worth = EntranceWorth(level_, toNext, Blow(), maxHp_, wp_, k.level);
+    const std::optional<double> worth = EntranceWorth(level_, toNext, Blow(), maxHp_, wp_, k.level, k.label);
     if (!worth) return std::nullopt;
     return length / *worth;
 }
@@ -1211,7 +1212,8 @@ void Adventurer::Sight(const Screen& s) {
         if (t.name == kEntrance) {
             // Its label names the dungeon, its level and whether it is beaten.
             if (const Widget* label = LabelOver(s, t)) {
-                if (auto lv = LevelIn(label->text.substr(0, label->text.find('\n')))) same->level = *lv;
+                same->label = label->text.substr(0, label->text.find('\n'));
+                if (auto lv = LevelIn(same->label)) same->level = *lv;
                 same->cleared = label->text.find("Cleared") != std::string::npos ||
                                 label->text.find("Conquered") != std::string::npos;
             }

@@ -34,6 +34,7 @@ class Adventurer {
         bool crowned = false;
         bool cleared = false;  // a dungeon entrance whose label says it is beaten
         bool hard = false;     // a monster that a blade hardly cuts
+        std::string label{};   // a dungeon entrance's name and level, as its label shows them
         double walked = 0.0;   // metres walked towards it, and how far off it was when the first walk began
         double firstOff = -1.0;
         double seenAt = 0.0;  // when it was last seen, and how far off
@@ -113,7 +114,7 @@ class Adventurer {
     bool inBattle_ = false;
     bool fightingBoss_ = false;
     bool master_ = false;  // the fight is with a dungeon's master
-    MasterFight masterFight_;
+    Fight fight_;          // reckoned from its caption
     bool summoned_ = false;
     bool tilted_ = false;
     bool fleeing_ = false;

@@ -1,5 +1,9 @@
 #include "tools/bot/Dungeon.h"
 
+#include <algorithm>
+#include <iterator>
+#include <string_view>
+
 #include "tools/bot/Field.h"
 #include "tools/bot/Journal.h"
 #include "tools/bot/Tactics.h"
@@ -42,18 +46,30 @@ bool Hurt(const Standing& me) {
 
 }  // namespace
 
-std::optional<double> EntranceWorth(int level, int toNext, int strength, int maxHp, int will, int dungeonLevel) {
+bool HoldsSlimes(const std::string& name) {
+    static constexpr std::string_view kLastWords[] = {
+        // a cave's
+        "Cavern", "Grotto", "Hollow", "Den", "Burrow", "Mine", "Tunnels", "Deeps", "Pit", "Lair",
+        // a forest's
+        "Woods", "Thicket", "Grove", "Wilds", "Glade", "Forest", "Weald", "Copse", "Tangle", "Bramble"};
+    const std::string_view shown = std::string_view(name).substr(0, name.find(" LV."));
+    const std::string_view last = shown.substr(shown.rfind(' ') == std::string_view::npos ? 0 : shown.rfind(' ') + 1);
+    return std::find(std::begin(kLastWords), std::end(kLastWords), last) != std::end(kLastWords);
+}
+
+std::optional<double> EntranceWorth(int level, int toNext, int strength, int maxHp, int will, int dungeonLevel,
+                                    const std::string& label) {
     constexpr int kFirstMapLevel = 5;
     constexpr double kWorth = 12.0;
     constexpr int kMostBlows = 3;
-    if (level < kFirstMapLevel || toNext > 0 || (level + 1) % 5 == 0) return std::nullopt;
+    if (level < kFirstMapLevel || toNext > 0 || (level + 1) % 5 == 0 || HoldsSlimes(label)) return std::nullopt;
     // Unread, it is taken for one of the player's own level, as most that stand about are.
     const int at = dungeonLevel > 0 ? dungeonLevel : level;
     // A master below the player's level takes it through nothing.
     if (at + 1 < level) return std::nullopt;
     if (BlowsFor(at + 2, strength) > kMostBlows) return std::nullopt;
-    const MasterSeen master{at + 1, 1, MasterSeen::Gift::quick};
-    if (!MasterFight(master, strength, kStrikeWill).Winnable(maxHp, maxHp, will)) return std::nullopt;
+    const FoeSeen master{at + 1, 1, FoeSeen::Gift::quick};
+    if (!Fight(master, strength, kStrikeWill).Winnable(maxHp, maxHp, will)) return std::nullopt;
     // One a level below the player's has a master of the player's level only half the time.
     if (dungeonLevel <= 0) return kWorth / 4;
     return dungeonLevel >= level ? kWorth : kWorth / 2;
@@ -135,12 +151,14 @@ bool DungeonRunner::Step(const Screen& s, const Standing& me) {
         player_.Wait(1);
         return true;
     }
-    // No word came: the master was run from, and the dungeon waits for a stronger player.
-    if (fightingMaster_ && !conquered && onMap_) {
+    // A fight run from, the master's or another that could not be won: the dungeon waits for a stronger player.
+    if (ranAway_ && onMap_ && !leaving_) {
+        ranAway_ = false;
         fightingMaster_ = false;
         ranFrom_[name_] = player_.Seconds();
-        return GiveUp("ran from the master of " + name_ + ", at " + std::to_string(me.hp) + " health; leaving");
+        return GiveUp("ran from a fight in " + name_ + ", at " + std::to_string(me.hp) + " health; leaving");
     }
+    ranAway_ = false;
     // Before going, what grows in the master's hall is gathered.
     if (conquered && gathers_ < kMostGathers) {
         for (const char* what : {"GlassCrystal", "ManaCrystal", "Mushroom"}) {
@@ -259,6 +277,12 @@ bool DungeonRunner::Step(const Screen& s, const Standing& me) {
     player_.Tap(270, 300);
     player_.Wait(3);
     return true;
+}
+
+void DungeonRunner::FightOver(bool won, bool master) {
+    if (!inside_) return;
+    masterDown_ = masterDown_ || (won && master);
+    ranAway_ = !won;
 }
 
 bool DungeonRunner::GiveUp(const std::string& why) {

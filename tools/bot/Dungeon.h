@@ -23,8 +23,12 @@ struct Standing {
 // level's top, which only the gate's boss passes. Its master stands at the dungeon's level or one above, and
 // `dungeonLevel`, read from the entrance's label, is 0 while unread. The master, one crystal still standing and
 // striking twice a turn, must be beatable with the player's health and will; its monsters, up to two levels above
-// the dungeon's, must fall in three of the weapon's blows.
-std::optional<double> EntranceWorth(int level, int toNext, int strength, int maxHp, int will, int dungeonLevel);
+// the dungeon's, must fall in three of the weapon's blows. Caves and forests, whose names end in a word of their
+// own ("Burrow", "Grove"), are left: slimes, which take three tenths of a blade's cut, stand in them.
+std::optional<double> EntranceWorth(int level, int toNext, int strength, int maxHp, int will, int dungeonLevel,
+                                    const std::string& label = {});
+// Whether a dungeon of that name, as its entrance's label or its own panel shows it, is a cave or a forest.
+bool HoldsSlimes(const std::string& name);
 
 // A run through the first dungeon, which the farm's teleport circle leads into: every monster that comes near is
 // fought, the locked door picked, the master in the great hall beaten and what it leaves taken; then out by the
@@ -45,8 +49,8 @@ class DungeonRunner {
     // In a dungeon, every fight is fought out: nothing there is left behind by running.
     bool Inside() const { return inside_; }
     bool Conquered() const { return firstConquered_; }
-    // The battle saw the master fall: the toast that tells of it may be gone before the next look.
-    void MasterBeaten() { masterDown_ = true; }
+    // A fight is over, won or run from; a master's fall is told in a toast that may be gone before the next look.
+    void FightOver(bool won, bool master);
 
   private:
     // Out by the stairs, or through the dungeon's back button, and home.
@@ -80,6 +84,7 @@ class DungeonRunner {
     int waitedForMaster_ = 0;
     int broken_ = 0;  // crystals broken on this visit
     bool masterDown_ = false;
+    bool ranAway_ = false;  // from the last fight
     double nextTry_ = 0.0;
     // The map dungeons whose master the player ran from, and when: not gone into again for a while.
     std::map<std::string, double> ranFrom_;

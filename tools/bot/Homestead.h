@@ -26,7 +26,7 @@ class Homestead {
     // dungeon's merchant when the bag is short of food and the gold buys it, and once an hour.
     bool Due(const Standing& me) const;
     bool InDungeon() const { return dungeon_.Inside(); }
-    void MasterBeaten() { dungeon_.MasterBeaten(); }
+    void FightOver(bool won, bool master) { dungeon_.FightOver(won, master); }
     // Whether a device for the farm was made or set down: a campfire, from wood and stone gathered or bought.
     bool HasDevice() const { return deviceMade_ || everPlaced_; }
 

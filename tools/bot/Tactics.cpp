@@ -43,19 +43,19 @@ int LevelTop(int level) {
     return kTops[std::clamp(level, 1, kLevels) - 1];
 }
 
-std::optional<MasterSeen> ReadMaster(const std::string& caption) {
-    if (caption.find("Dungeon Master") == std::string::npos) return std::nullopt;
-    MasterSeen m;
+std::optional<FoeSeen> ReadFoe(const std::string& caption) {
+    FoeSeen m;
+    m.master = caption.find("Dungeon Master") != std::string::npos;
     const auto at = caption.rfind("LV.");
     if (at == std::string::npos) return std::nullopt;
     m.level = std::atoi(caption.c_str() + at + 3);
     // Each star is three bytes of text.
     const std::string star = "\u2605";
     for (auto s = caption.find(star); s != std::string::npos; s = caption.find(star, s + star.size())) ++m.stars;
-    m.gift = caption.find("Regenerating") != std::string::npos ? MasterSeen::Gift::regenerating
-             : caption.find("Quick") != std::string::npos      ? MasterSeen::Gift::quick
-             : caption.find("Blazing") != std::string::npos    ? MasterSeen::Gift::blazing
-                                                               : MasterSeen::Gift::none;
+    m.gift = caption.find("Regenerating") != std::string::npos ? FoeSeen::Gift::regenerating
+             : caption.find("Quick") != std::string::npos      ? FoeSeen::Gift::quick
+             : caption.find("Blazing") != std::string::npos    ? FoeSeen::Gift::blazing
+                                                               : FoeSeen::Gift::none;
     return m;
 }
 
@@ -71,38 +71,38 @@ int MasterAttack(int level, int stars) {
     return attack;
 }
 
-MasterFight::MasterFight(const MasterSeen& master, int strength, int strikeWill)
-    : master_(master),
-      health_(MasterHealth(master.level, master.stars)),
+Fight::Fight(const FoeSeen& foe, int strength, int strikeWill)
+    : foe_(foe),
+      health_(foe.master ? MasterHealth(foe.level, foe.stars) : MasterHealth(foe.level, 0) / 2),
       maxHealth_(health_),
       blow_(std::max(1, strength * 4 / 500)),
       strikeWill_(strikeWill) {}
 
-void MasterFight::Struck(int blows) {
+void Fight::Struck(int blows) {
     health_ -= blows * blow_;
-    if (health_ > 0 && master_.gift == MasterSeen::Gift::regenerating)
+    if (health_ > 0 && foe_.gift == FoeSeen::Gift::regenerating)
         health_ = std::min(maxHealth_, health_ + maxHealth_ / 20);
 }
 
-int MasterFight::TurnsLeft(int will) const {
+int Fight::TurnsLeft(int will) const {
     int health = health_;
     for (int turn = 1; turn < 99; ++turn) {
         const bool twice = will >= strikeWill_;
         if (twice) will -= strikeWill_;
         health -= (twice ? 2 : 1) * blow_;
         if (health <= 0) return turn;
-        if (master_.gift == MasterSeen::Gift::regenerating) health = std::min(maxHealth_, health + maxHealth_ / 20);
+        if (foe_.gift == FoeSeen::Gift::regenerating) health = std::min(maxHealth_, health + maxHealth_ / 20);
     }
     return 99;
 }
 
-bool MasterFight::Winnable(int hp, int maxHp, int will) const {
+bool Fight::Winnable(int hp, int maxHp, int will) const {
     // Its blow each turn: a quick one strikes twice, a blazing one burns the player for three times as much again
     // at the end of each of the player's turns. The last turn's blow does not come.
-    const int attack = MasterAttack(master_.level, master_.stars);
-    const int perTurn = master_.gift == MasterSeen::Gift::quick     ? 2 * attack
-                        : master_.gift == MasterSeen::Gift::blazing ? 4 * attack
-                                                                    : attack;
+    const int attack = foe_.master ? MasterAttack(foe_.level, foe_.stars) : 2 * foe_.level;
+    const int perTurn = foe_.gift == FoeSeen::Gift::quick     ? 2 * attack
+                        : foe_.gift == FoeSeen::Gift::blazing ? 4 * attack
+                                                              : attack;
     return (TurnsLeft(will) - 1) * perTurn < hp - maxHp / 10;
 }
 

@@ -24,30 +24,32 @@ int ExperienceFor(int level, int enemyLevel, bool crowned = false);
 // The experience that fills a level to its top, counted from the start: the level table's figure.
 int LevelTop(int level);
 
-// A dungeon's master as the battle's caption shows it: "<Dungeon Master>", then its gift, kind and level, then a
-// star for each crystal of the dungeon still standing.
-struct MasterSeen {
+// An enemy as the battle's caption shows it: a crowned one's gift, its kind and level; a dungeon's master has
+// "<Dungeon Master>" above, and below a star for each crystal of the dungeon still standing.
+struct FoeSeen {
     enum class Gift { none, regenerating, quick, blazing };
     int level = 0;
     int stars = 0;
     Gift gift = Gift::none;
+    bool master = true;
 };
 
-// Nothing for a caption that is no master's.
-std::optional<MasterSeen> ReadMaster(const std::string& caption);
+// Nothing for a caption without a level.
+std::optional<FoeSeen> ReadFoe(const std::string& caption);
 
 // A master's health and the weight of its blow, by the game's rules: twice an ordinary enemy's health, half as much
 // again for each of the first two crystals standing, and its attack half as much again for the third and the fourth.
 int MasterHealth(int level, int stars);
 int MasterAttack(int level, int stars);
 
-// A fight with a master, reckoned from what the player knows: its health as the rules give it, less the blows
-// struck so far, against what the player's health and will can still take. A blow is reckoned at four fifths of the
-// weapon's strength, which is what a blade does against the hardest of the masters; a double blow costs `strikeWill`.
-class MasterFight {
+// A fight reckoned from what the player knows: the enemy's health as the rules give it (an ordinary one's 25 a
+// level up to level 10 and 70 above, a master's as above), less the blows struck so far, against what the player's
+// health and will can still take. A blow is reckoned at four fifths of the weapon's strength, which is what a blade
+// does against the hardest of the masters; a double blow costs `strikeWill`.
+class Fight {
   public:
-    MasterFight() = default;
-    MasterFight(const MasterSeen& master, int strength, int strikeWill);
+    Fight() = default;
+    Fight(const FoeSeen& foe, int strength, int strikeWill);
 
     // The player's blows that landed, one for an attack, two for a double blow; each turn the master heals, if it
     // regenerates.
@@ -57,10 +59,10 @@ class MasterFight {
     // The player's turns it takes yet, at most 99.
     int TurnsLeft(int will) const;
     int HealthLeft() const { return health_; }
-    int Level() const { return master_.level; }
+    int Level() const { return foe_.level; }
 
   private:
-    MasterSeen master_;
+    FoeSeen foe_;
     int health_ = 0;
     int maxHealth_ = 0;
     int blow_ = 1;
