@@ -193,7 +193,7 @@ TEST(BotTactics, ReckonsAMastersFight) {
 }
 
 // Which map dungeons are worth going in: at a level's top past the first gate, not at a gate level, with a master
-// that may be of the player's level and can be beaten, and monsters that fall in three blows.
+// that may be of the player's level and can be beaten, and monsters that can be beaten on half the health.
 TEST(BotTactics, ChoosesMapDungeonsItCanWin) {
     struct Case {
         int level, toNext, strength, maxHp, will, dungeonLevel;
@@ -205,6 +205,8 @@ TEST(BotTactics, ChoosesMapDungeonsItCanWin) {
              Case{9, 0, 20000, 250, 30, 9, false},  // at a gate level only the gate's boss does
              Case{6, 0, 9000, 180, 12, 4, false},   // its master is below the player
              Case{6, 0, 9000, 180, 12, 9, false},   // too strong
+             Case{8, 0, 7700, 210, 30, 8, true},    // its monsters of level 10 fall in four blows
+             Case{8, 0, 7700, 210, 6, 8, false},    // without the will for double blows its master does not
              Case{4, 0, 9000, 180, 12, 4, false},   // not before the first gate
          }) {
         EXPECT_EQ(Bot::EntranceWorth(c.level, c.toNext, c.strength, c.maxHp, c.will, c.dungeonLevel).has_value(),

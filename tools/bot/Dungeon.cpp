@@ -61,13 +61,15 @@ std::optional<double> EntranceWorth(int level, int toNext, int strength, int max
                                     const std::string& label) {
     constexpr int kFirstMapLevel = 5;
     constexpr double kWorth = 12.0;
-    constexpr int kMostBlows = 3;
     if (level < kFirstMapLevel || toNext > 0 || (level + 1) % 5 == 0 || HoldsSlimes(label)) return std::nullopt;
     // Unread, it is taken for one of the player's own level, as most that stand about are.
     const int at = dungeonLevel > 0 ? dungeonLevel : level;
     // A master below the player's level takes it through nothing.
     if (at + 1 < level) return std::nullopt;
-    if (BlowsFor(at + 2, strength) > kMostBlows) return std::nullopt;
+    // Its strongest common monster, two levels above it, fought with the sword alone, must be beaten on half the
+    // health, for there is no way round them.
+    const FoeSeen monster{at + 2, 0, FoeSeen::Gift::none, false};
+    if (!Fight(monster, strength, kStrikeWill).Winnable(maxHp / 2, maxHp, 0)) return std::nullopt;
     const FoeSeen master{at + 1, 1, FoeSeen::Gift::quick};
     if (!Fight(master, strength, kStrikeWill).Winnable(maxHp, maxHp, will)) return std::nullopt;
     // One a level below the player's has a master of the player's level only half the time.

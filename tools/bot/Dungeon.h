@@ -23,7 +23,7 @@ struct Standing {
 // level's top, which only the gate's boss passes. Its master stands at the dungeon's level or one above, and
 // `dungeonLevel`, read from the entrance's label, is 0 while unread. The master, one crystal still standing and
 // striking twice a turn, must be beatable with the player's health and will; its monsters, up to two levels above
-// the dungeon's, must fall in three of the weapon's blows. Caves and forests, whose names end in a word of their
+// the dungeon's, on half the health with the sword alone. Caves and forests, whose names end in a word of their
 // own ("Burrow", "Grove"), are left: slimes, which take three tenths of a blade's cut, stand in them.
 std::optional<double> EntranceWorth(int level, int toNext, int strength, int maxHp, int will, int dungeonLevel,
                                     const std::string& label = {});
