@@ -153,10 +153,12 @@ bool DungeonRunner::Step(const Screen& s, const Standing& me) {
         player_.Wait(1);
         return true;
     }
-    // A fight run from, the master's or another that could not be won: the dungeon waits for a stronger player.
-    if (ranAway_ && onMap_ && !leaving_) {
+    // A fight run from, the master's or another that could not be won: a map dungeon waits for a stronger player,
+    // the first dungeon for a rested one.
+    if (ranAway_ && !leaving_) {
         ranAway_ = false;
         fightingMaster_ = false;
+        if (!onMap_) return GiveUp("ran from a fight in the dungeon, at " + std::to_string(me.hp) + " health; resting");
         ranFrom_[name_] = player_.Seconds();
         return GiveUp("ran from a fight in " + name_ + ", at " + std::to_string(me.hp) + " health; leaving");
     }
