@@ -22,6 +22,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Label.h"
 #include "player/PlayerManager.h"
+#include "ui/UIManager.h"
 #include "ui/fields/FieldIcons.h"
 
 namespace Build = Engine::Build;
@@ -72,6 +73,9 @@ DungeonEscapeUI* DungeonEscapeUI::Open(Mode mode, const std::string& msg) {
     Object* made = Engine::Templates::Instantiate(PrefabPath);
     DungeonEscapeUI* ui = made ? made->GetComponent<DungeonEscapeUI>() : nullptr;
     if (ui) ui->Init(mode, msg);
+    // A monster may come at the player while the window asks: the battle takes the screen, and the window goes, so
+    // that it neither covers the battle's commands nor leads out of the dungeon in the middle of a fight.
+    if (UIManager* manager = UIManager::Instance(); made && manager) manager->RegisterOnBattleDestroy(*made);
     return ui;
 }
 

@@ -109,6 +109,20 @@ TEST_F(DungeonEscapeTest, CancelChangesNothing) {
     EXPECT_EQ(Engine::World::Get().PendingSceneLoad(), "");
 }
 
+// A monster may come at the player while the window asks: the battle that begins takes the window with it, so that
+// it neither covers the battle's commands nor leads out of the dungeon in the middle of the fight.
+TEST_F(DungeonEscapeTest, ABattleBegunUnderTheWindowClosesIt) {
+    auto& ui = Object::Create("UIManager").AddComponent<UIManager>();
+    for (const Mode mode : {Mode::escape, Mode::entrance}) {
+        DungeonEscapeUI::Open(mode, "Leave?");
+        Run(0.1);
+        ASSERT_NE(Engine::World::Get().Find("DungeonEscapeCanvas"), nullptr);
+        ui.OnStartBattleSetting();
+        Run(0.1);
+        EXPECT_EQ(Engine::World::Get().Find("DungeonEscapeCanvas"), nullptr);
+    }
+}
+
 TEST_F(DungeonEscapeTest, AForcedRetreatDropsTheHaulWhereThePlayerFellOnceAScene) {
     auto param = field_->FieldParam();
     param.fieldName = "cave_dungeon7.3";
