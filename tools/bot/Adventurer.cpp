@@ -374,7 +374,8 @@ bool Adventurer::Battle(const Screen& s) {
             }
             const bool hard = level_ >= kHardFromLevel && HardToCut(w.text);
             const int blow = hard ? Blow() * kCutThrough / 100 : Blow();
-            if (const std::optional<FoeSeen> foe = ReadFoe(w.text)) fight_ = {*foe, blow, kStrikeWill};
+            const std::optional<FoeSeen> foe = ReadFoe(w.text);
+            fight_ = foe ? Fight(*foe, blow, kStrikeWill) : Fight();
             fleeing_ = !fightingBoss_ && !homestead_.InDungeon() &&
                        (WorthFleeing(level_, nextExp_.value_or(1), enemyLevel, crowned, blow) ||
                         (hard && BlowsFor(enemyLevel, blow) > kHardBlows));

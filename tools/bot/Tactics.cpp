@@ -49,7 +49,7 @@ std::optional<FoeSeen> ReadFoe(const std::string& caption) {
     const auto at = caption.rfind("LV.");
     if (at == std::string::npos) return std::nullopt;
     m.level = std::atoi(caption.c_str() + at + 3);
-    // Each star is three bytes of text.
+    // A star is one character of three bytes.
     const std::string star = "\u2605";
     for (auto s = caption.find(star); s != std::string::npos; s = caption.find(star, s + star.size())) ++m.stars;
     m.gift = caption.find("Regenerating") != std::string::npos ? FoeSeen::Gift::regenerating

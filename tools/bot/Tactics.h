@@ -51,7 +51,7 @@ class Fight {
     Fight() = default;
     Fight(const FoeSeen& foe, int strength, int strikeWill);
 
-    // The player's blows that landed, one for an attack, two for a double blow; each turn the master heals, if it
+    // The player's blows that landed, one for an attack, two for a double blow; each turn the enemy heals, if it
     // regenerates.
     void Struck(int blows);
     // Whether the fight can still be won with this health and will, with a tenth of the health to spare.
