@@ -169,13 +169,15 @@ void SceneRenderer::Draw(const std::vector<MeshRenderer*>& renderers, const std:
         glClearColor(options.clearColor.r, options.clearColor.g, options.clearColor.b, options.clearColor.a);
         glClearDepthf(1.0f);
         glDepthMask(GL_TRUE);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        // With the sky, every pixel gets its colour from a mesh or the sky but those under the opaque widgets, which
+        // alone need clearing (in software GL a clear costs about as much for the colour as for the depth).
+        glClear(options.sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         if (options.hidden && !options.hidden->empty()) {
             glEnable(GL_SCISSOR_TEST);
             glClearDepthf(0.0f);
             for (const glm::ivec4& r : *options.hidden) {
                 glScissor(r.x, r.y, r.z - r.x, r.w - r.y);
-                glClear(GL_DEPTH_BUFFER_BIT);
+                glClear(options.sky ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
             }
             glClearDepthf(1.0f);
             glDisable(GL_SCISSOR_TEST);

@@ -292,6 +292,22 @@ TEST_F(SceneTest, ACutAwayMeshOpensRoundThePointKeptInSight) {
     }
 }
 
+TEST_F(SceneTest, EachFrameColoursEveryPixelAfresh) {
+    // A frame filled by a red square, then one without it and with an opaque widget over the middle: the sky takes
+    // every pixel outside the widget, and the clear colour (black) the hidden ones, none of them left red.
+    auto& quad = Add("quad", Square(20.0f), {0, 0, 0});
+    quad.Material().lit = false;
+    quad.Material().tint = {1, 0, 0, 1};
+    EXPECT_TRUE(Near(PixelAt(Frame(), 270, 480), {255, 0, 0}));
+    quad.Owner().SetActive(false);
+    World::Get().Frame(1.0 / 30);
+    renderer_->RenderFrame(World::Get(), window_->Target(), {}, true, {Rect{340, 760, 400, 400}});
+    const Image shot = window_->Target().ReadPixels();
+    EXPECT_TRUE(Near(PixelAt(shot, 270, 480), {0, 0, 0})) << "under the widget";
+    for (auto [x, y] : {std::pair{5, 5}, std::pair{270, 300}, std::pair{530, 950}})
+        EXPECT_TRUE(Near(PixelAt(shot, x, y), kSky)) << x << ", " << y;
+}
+
 TEST_F(SceneTest, AClosedMeshLeavesOutOnlyTheBackFacesItHides) {
     // A closed box 2 m across at the origin, its near face (towards the camera at z = -5) red and the rest blue; all
     // unlit, so that a face's inside looks as its outside. Wherever a back face shows (from inside, through the near
