@@ -197,7 +197,7 @@ void SceneRenderer::Draw(const std::vector<MeshRenderer*>& renderers, const std:
     SetSight(view);
     DrawBatches(opaque_, false, false, 0);
     // The sky before the outlines: their rims write no depth and would vanish behind it.
-    if (options.sky) DrawSky(view);
+    if (options.sky) DrawSky(view, options.hidden);
     if (!outlined_.empty()) {
         // The hull first without depth, then the mesh over it: only the rim beyond the silhouette stays.
         glDepthMask(GL_FALSE);
@@ -612,7 +612,7 @@ void SceneRenderer::DrawBatches(const std::vector<Item>& items, bool outlinePass
     }
 }
 
-void SceneRenderer::DrawSky(const SceneView& view) {
+void SceneRenderer::DrawSky(const SceneView& view, const std::vector<glm::ivec4>* hidden) {
     const Atmosphere& air = Atmosphere::Current();
     const GLuint p = sky_.Id();
     glUseProgram(p);
@@ -627,8 +627,35 @@ void SceneRenderer::DrawSky(const SceneView& view) {
     glUniform2f(glGetUniformLocation(p, "uCells"), kColumns, kRows);
     glDepthMask(GL_FALSE);
     glBindVertexArray(emptyVao_.Id());
-    glDrawArrays(GL_TRIANGLES, 0, kColumns * kRows * 6);
-    ++stats_.drawCalls;
+    // The cells wholly under an opaque widget are left out, as the nearest depth there lets no sky through; the
+    // others go as runs of cells one after the other, row by row.
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    auto hiddenCell = [&](int column, int row) {
+        if (!hidden) return false;
+        const float w = static_cast<float>(viewport[2]) / kColumns, h = static_cast<float>(viewport[3]) / kRows;
+        const float x0 = std::floor(static_cast<float>(viewport[0]) + w * static_cast<float>(column));
+        const float x1 = std::ceil(static_cast<float>(viewport[0]) + w * static_cast<float>(column + 1));
+        const float y0 = std::floor(static_cast<float>(viewport[1]) + h * static_cast<float>(row));
+        const float y1 = std::ceil(static_cast<float>(viewport[1]) + h * static_cast<float>(row + 1));
+        return std::any_of(hidden->begin(), hidden->end(), [&](const glm::ivec4& r) {
+            return static_cast<float>(r.x) <= x0 && x1 <= static_cast<float>(r.z) && static_cast<float>(r.y) <= y0 &&
+                   y1 <= static_cast<float>(r.w);
+        });
+    };
+    int from = 0;
+    auto draw = [&](int to) {
+        if (to > from) {
+            glDrawArrays(GL_TRIANGLES, from * 6, (to - from) * 6);
+            ++stats_.drawCalls;
+        }
+    };
+    for (int cell = 0; cell < kColumns * kRows; ++cell)
+        if (hiddenCell(cell % kColumns, cell / kColumns)) {
+            draw(cell);
+            from = cell + 1;
+        }
+    draw(kColumns * kRows);
     glDepthMask(GL_TRUE);
 }
 

@@ -80,7 +80,7 @@ class SceneRenderer {
     void WriteInstance(const Item& item, bool outlinePass);
     void UploadInstances();
     void DrawBatches(const std::vector<Item>& items, bool outlinePass, bool oneByOne, std::uint32_t shift);
-    void DrawSky(const SceneView& view);
+    void DrawSky(const SceneView& view, const std::vector<glm::ivec4>* hidden);
     void DrawShadows(const SceneView& view, const SceneOptions& options);
     void DrawParticles(const std::vector<ParticleSystem*>& particles, const SceneView& view);
     void CollectRims(const SceneView& view);

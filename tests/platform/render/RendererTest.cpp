@@ -304,7 +304,9 @@ TEST_F(SceneTest, EachFrameColoursEveryPixelAfresh) {
     renderer_->RenderFrame(World::Get(), window_->Target(), {}, true, {Rect{340, 760, 400, 400}});
     const Image shot = window_->Target().ReadPixels();
     EXPECT_TRUE(Near(PixelAt(shot, 270, 480), {0, 0, 0})) << "under the widget";
-    for (auto [x, y] : {std::pair{5, 5}, std::pair{270, 300}, std::pair{530, 950}})
+    // Beside the widget's left and right edges, in cells of the sky that it covers in part.
+    for (auto [x, y] :
+         {std::pair{5, 5}, std::pair{270, 300}, std::pair{530, 950}, std::pair{165, 480}, std::pair{375, 480}})
         EXPECT_TRUE(Near(PixelAt(shot, x, y), kSky)) << x << ", " << y;
 }
 
