@@ -55,8 +55,9 @@ constexpr int kCameraTransparentFieldObjectLayer = 11;
 void Meadow(float below = 0.0f) {
     Object& ground = Object::Create("Ground");
     ground.SetPosition({0, -below, 0});
-    // Made once: a scene load need not build its ten thousand squares again.
-    static const Engine::SharedMesh meadow = Shapes::Ground(600, 6, kMeadow);
+    // Squares of 60 m: all of one colour, flat and lit alike, so that larger ones look the same as small ones and cost
+    // the drawn frame far fewer vertices. Made once, for every scene load.
+    static const Engine::SharedMesh meadow = Shapes::Ground(600, 60, kMeadow);
     ground.AddComponent<Engine::MeshRenderer>(meadow).Material().castsShadow = false;
 }
 

@@ -19,6 +19,7 @@ GpuMesh* MeshCache::Get(const SharedMesh& mesh) {
     }
     gpu->center = (gpu->boundsMin + gpu->boundsMax) * 0.5f;
     gpu->radius = glm::length(gpu->boundsMax - gpu->center);
+    gpu->closed = IsClosedOutwards(*mesh);
 
     gpu->vao = Gl::MakeVertexArray();
     gpu->vertices = Gl::MakeBuffer();

@@ -18,6 +18,7 @@ struct GpuMesh {
     glm::vec3 boundsMax{0.0f};
     glm::vec3 center{0.0f};
     float radius = 0.0f;
+    bool closed = false;  // closed and wound outwards (IsClosedOutwards): seen from outside, its back faces are hidden
     std::weak_ptr<const MeshData> source;  // tells a live entry from a reused address
 };
 

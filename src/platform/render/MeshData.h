@@ -24,4 +24,10 @@ struct MeshData {
 
 using SharedMesh = std::shared_ptr<const MeshData>;
 
+// Whether the mesh is a closed surface wound outwards, piece by piece: each edge (found by its ends' positions, as
+// flat faces share no vertices) is run along once each way by the faces on either side of it, and each connected
+// piece encloses some volume with its faces counter-clockwise as seen from outside. Seen from outside such a mesh, a
+// face turned away from the eye always lies behind one turned towards it, so it need not be drawn.
+bool IsClosedOutwards(const MeshData& mesh);
+
 }  // namespace Engine

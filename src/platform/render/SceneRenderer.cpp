@@ -149,18 +149,35 @@ void SceneRenderer::Draw(const std::vector<MeshRenderer*>& renderers, const std:
     auto row = [&](int i) { return glm::vec4(m[0][i], m[1][i], m[2][i], m[3][i]); };
     planes_ = {row(3) + row(0), row(3) - row(0), row(3) + row(1), row(3) - row(1), row(3) + row(2), row(3) - row(2)};
     for (auto& plane : planes_) plane /= glm::length(glm::vec3(plane));
+    // Where the eye is and how far from it the near plane reaches, for the back faces that need not be drawn.
+    eye_ = glm::vec3(glm::inverse(view.view)[3]);
+    const glm::mat4 unproject = glm::inverse(view.projection);
+    nearReach_ = 0.0f;
+    for (const glm::vec2 corner : {glm::vec2(-1, -1), glm::vec2(1, -1), glm::vec2(-1, 1), glm::vec2(1, 1)}) {
+        const glm::vec4 p = unproject * glm::vec4(corner, -1.0f, 1.0f);
+        nearReach_ = std::max(nearReach_, glm::length(glm::vec3(p) / p.w));
+    }
+    // Meshes wind counter-clockwise round the outward side by the right-hand rule (as IsClosedOutwards reckons it);
+    // on the screen that comes out clockwise where the eye looks along +z, as the cameras do, or where the view
+    // mirrors.
+    const bool alongPlusZ = view.projection[2][2] > 0.0f;
+    const bool mirrored =
+        (glm::determinant(glm::mat3(view.view)) < 0.0f) != (view.projection[0][0] * view.projection[1][1] < 0.0f);
+    frontFace_ = alongPlusZ != mirrored ? GL_CW : GL_CCW;
 
     if (options.clear) {
         glClearColor(options.clearColor.r, options.clearColor.g, options.clearColor.b, options.clearColor.a);
         glClearDepthf(1.0f);
         glDepthMask(GL_TRUE);
-        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        // With the sky, every pixel gets its colour from a mesh or the sky but those under the opaque widgets, which
+        // alone need clearing (in software GL a clear costs about as much for the colour as for the depth).
+        glClear(options.sky ? GL_DEPTH_BUFFER_BIT : GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         if (options.hidden && !options.hidden->empty()) {
             glEnable(GL_SCISSOR_TEST);
             glClearDepthf(0.0f);
             for (const glm::ivec4& r : *options.hidden) {
                 glScissor(r.x, r.y, r.z - r.x, r.w - r.y);
-                glClear(GL_DEPTH_BUFFER_BIT);
+                glClear(options.sky ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
             }
             glClearDepthf(1.0f);
             glDisable(GL_SCISSOR_TEST);
@@ -180,7 +197,7 @@ void SceneRenderer::Draw(const std::vector<MeshRenderer*>& renderers, const std:
     SetSight(view);
     DrawBatches(opaque_, false, false, 0);
     // The sky before the outlines: their rims write no depth and would vanish behind it.
-    if (options.sky) DrawSky(view);
+    if (options.sky) DrawSky(view, options.hidden);
     if (!outlined_.empty()) {
         // The hull first without depth, then the mesh over it: only the rim beyond the silhouette stays.
         glDepthMask(GL_FALSE);
@@ -338,12 +355,14 @@ void SceneRenderer::Collect(const std::vector<MeshRenderer*>& renderers, const S
         ++stats_.objectsDrawn;
         GLuint texture = material.texture.empty() ? white_ : TextureId(LoadTexture(material.texture));
         Item item{mesh, texture ? texture : white_, glm::distance(center, view.position), r->CreationOrder(), r, 0};
-        if (alpha < 0.999f)
+        if (alpha < 0.999f) {
             transparent_.push_back(item);
-        else if (material.outline)
+        } else if (material.outline) {
             outlined_.push_back(item);
-        else
+        } else {
+            item.backHidden = BackFacesHidden(*mesh, model);
             opaque_.push_back(item);
+        }
     }
     // Batches by mesh and texture; inside one, near to far, so that hidden fragments fail the depth test early.
     auto byState = [](const Item& a, const Item& b) {
@@ -498,12 +517,30 @@ void SceneRenderer::SetSight(const SceneView& view) {
     cutting_ = true;
 }
 
+bool SceneRenderer::BackFacesHidden(const GpuMesh& mesh, const glm::mat4& model) const {
+    // A closed mesh's back faces are hidden behind its front ones while neither the eye nor any of the near plane
+    // (which would cut it open) is inside it: inside its box grown by the near plane's reach, in its own units. A
+    // mirrored instance turns its faces the other way round, and is drawn whole.
+    if (!mesh.closed) return false;
+    const glm::mat3 turn(model);
+    if (glm::determinant(turn) <= 0.0f) return false;
+    const glm::mat3 back = glm::inverse(turn);
+    const glm::vec3 eye = back * (eye_ - glm::vec3(model[3]));
+    // The matrix's Frobenius norm: no length grows more than that from the world into the mesh's units.
+    const float stretch =
+        std::sqrt(glm::dot(back[0], back[0]) + glm::dot(back[1], back[1]) + glm::dot(back[2], back[2]));
+    const glm::vec3 reach(nearReach_ * stretch);
+    return glm::any(glm::lessThan(eye, mesh.boundsMin - reach)) ||
+           glm::any(glm::greaterThan(eye, mesh.boundsMax + reach));
+}
+
 void SceneRenderer::DrawBatches(const std::vector<Item>& items, bool outlinePass, bool oneByOne, std::uint32_t shift) {
     glActiveTexture(GL_TEXTURE0);
     const GpuMesh* boundMesh = nullptr;
     const MeshProgram* boundProgram = nullptr;
     GLuint boundTexture = 0;
     int boundDepthLayer = 0;
+    bool boundCulling = false;
     for (std::size_t i = 0; i < items.size();) {
         std::size_t j = i + 1;
         const int depthLayer = items[i].renderer->Material().depthLayer;
@@ -511,9 +548,21 @@ void SceneRenderer::DrawBatches(const std::vector<Item>& items, bool outlinePass
         if (!oneByOne)
             while (j < items.size() && items[j].mesh == items[i].mesh && items[j].texture == items[i].texture &&
                    items[j].renderer->Material().depthLayer == depthLayer &&
-                   (cutting_ && items[j].renderer->Material().cutAway) == cut)
+                   (cutting_ && items[j].renderer->Material().cutAway) == cut &&
+                   items[j].backHidden == items[i].backHidden)
                 ++j;
         const Item& first = items[i];
+        // Through a cut-away opening the inside of a mesh shows: it keeps its back faces.
+        const bool culling = first.backHidden && !cut && !outlinePass;
+        if (culling != boundCulling) {
+            if (culling) {
+                glEnable(GL_CULL_FACE);
+                glFrontFace(frontFace_);
+            } else {
+                glDisable(GL_CULL_FACE);
+            }
+            boundCulling = culling;
+        }
         if (depthLayer != boundDepthLayer) {
             // Pulled towards the camera by whole steps of the depth buffer, and more where a face is seen edge-on.
             if (depthLayer == 0) {
@@ -557,9 +606,13 @@ void SceneRenderer::DrawBatches(const std::vector<Item>& items, bool outlinePass
         i = j;
     }
     if (boundDepthLayer != 0) glDisable(GL_POLYGON_OFFSET_FILL);
+    if (boundCulling) {
+        glDisable(GL_CULL_FACE);
+        glFrontFace(GL_CCW);
+    }
 }
 
-void SceneRenderer::DrawSky(const SceneView& view) {
+void SceneRenderer::DrawSky(const SceneView& view, const std::vector<glm::ivec4>* hidden) {
     const Atmosphere& air = Atmosphere::Current();
     const GLuint p = sky_.Id();
     glUseProgram(p);
@@ -574,8 +627,35 @@ void SceneRenderer::DrawSky(const SceneView& view) {
     glUniform2f(glGetUniformLocation(p, "uCells"), kColumns, kRows);
     glDepthMask(GL_FALSE);
     glBindVertexArray(emptyVao_.Id());
-    glDrawArrays(GL_TRIANGLES, 0, kColumns * kRows * 6);
-    ++stats_.drawCalls;
+    // The cells wholly under an opaque widget are left out, as the nearest depth there lets no sky through; the
+    // others go as runs of cells one after the other, row by row.
+    GLint viewport[4] = {0, 0, 0, 0};
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    auto hiddenCell = [&](int column, int row) {
+        if (!hidden) return false;
+        const float w = static_cast<float>(viewport[2]) / kColumns, h = static_cast<float>(viewport[3]) / kRows;
+        const float x0 = std::floor(static_cast<float>(viewport[0]) + w * static_cast<float>(column));
+        const float x1 = std::ceil(static_cast<float>(viewport[0]) + w * static_cast<float>(column + 1));
+        const float y0 = std::floor(static_cast<float>(viewport[1]) + h * static_cast<float>(row));
+        const float y1 = std::ceil(static_cast<float>(viewport[1]) + h * static_cast<float>(row + 1));
+        return std::any_of(hidden->begin(), hidden->end(), [&](const glm::ivec4& r) {
+            return static_cast<float>(r.x) <= x0 && x1 <= static_cast<float>(r.z) && static_cast<float>(r.y) <= y0 &&
+                   y1 <= static_cast<float>(r.w);
+        });
+    };
+    int from = 0;
+    auto draw = [&](int to) {
+        if (to > from) {
+            glDrawArrays(GL_TRIANGLES, from * 6, (to - from) * 6);
+            ++stats_.drawCalls;
+        }
+    };
+    for (int cell = 0; cell < kColumns * kRows; ++cell)
+        if (hiddenCell(cell % kColumns, cell / kColumns)) {
+            draw(cell);
+            from = cell + 1;
+        }
+    draw(kColumns * kRows);
     glDepthMask(GL_TRUE);
 }
 

@@ -44,9 +44,9 @@ struct SceneOptions {
 };
 
 // The 3D passes: opaque meshes batched by shared mesh and texture and drawn instanced, the nearest batches first,
-// outlines, the sky behind them, soft blob shadows on the ground, then transparent meshes and particles from back to
-// front, and last the rims of Outline components. The working lists are kept between frames, so that a steady scene
-// allocates nothing.
+// without the back faces of closed meshes seen from outside, outlines, the sky behind them, soft blob shadows on the
+// ground, then transparent meshes and particles from back to front, and last the rims of Outline components. The
+// working lists are kept between frames, so that a steady scene allocates nothing.
 class SceneRenderer {
   public:
     SceneRenderer();
@@ -67,6 +67,7 @@ class SceneRenderer {
         const MeshRenderer* renderer;
         std::uint32_t instance;  // first of its instance records
         const Outline* rim = nullptr;
+        bool backHidden = false;  // its back faces lie behind its front ones, and are left out
     };
     struct MeshProgram {
         Gl::Program program;
@@ -79,7 +80,7 @@ class SceneRenderer {
     void WriteInstance(const Item& item, bool outlinePass);
     void UploadInstances();
     void DrawBatches(const std::vector<Item>& items, bool outlinePass, bool oneByOne, std::uint32_t shift);
-    void DrawSky(const SceneView& view);
+    void DrawSky(const SceneView& view, const std::vector<glm::ivec4>* hidden);
     void DrawShadows(const SceneView& view, const SceneOptions& options);
     void DrawParticles(const std::vector<ParticleSystem*>& particles, const SceneView& view);
     void CollectRims(const SceneView& view);
@@ -87,6 +88,7 @@ class SceneRenderer {
     void DrawRims();
     void SetMeshUniforms(const MeshProgram& program, const SceneView& view, const SceneOptions& options);
     void SetSight(const SceneView& view);
+    bool BackFacesHidden(const GpuMesh& mesh, const glm::mat4& model) const;
 
     MeshCache meshes_;
     MeshProgram mesh_[4];  // plain colours, textured, outline hulls, plain colours cut away round the sight
@@ -121,7 +123,10 @@ class SceneRenderer {
     std::size_t instanceCapacity_ = 0;
     RenderStats stats_;
     float time_ = 0.0f;
-    bool cutting_ = false;  // a sight is kept this frame
+    bool cutting_ = false;       // a sight is kept this frame
+    GLenum frontFace_ = GL_CCW;  // how a face turned towards the eye winds on the screen
+    glm::vec3 eye_{0.0f};
+    float nearReach_ = 0.0f;  // how far the near plane's corners lie from the eye
 };
 
 }  // namespace Engine

@@ -292,6 +292,106 @@ TEST_F(SceneTest, ACutAwayMeshOpensRoundThePointKeptInSight) {
     }
 }
 
+TEST_F(SceneTest, EachFrameColoursEveryPixelAfresh) {
+    // A frame filled by a red square, then one without it and with an opaque widget over the middle: the sky takes
+    // every pixel outside the widget, and the clear colour (black) the hidden ones, none of them left red.
+    auto& quad = Add("quad", Square(20.0f), {0, 0, 0});
+    quad.Material().lit = false;
+    quad.Material().tint = {1, 0, 0, 1};
+    EXPECT_TRUE(Near(PixelAt(Frame(), 270, 480), {255, 0, 0}));
+    quad.Owner().SetActive(false);
+    World::Get().Frame(1.0 / 30);
+    renderer_->RenderFrame(World::Get(), window_->Target(), {}, true, {Rect{340, 760, 400, 400}});
+    const Image shot = window_->Target().ReadPixels();
+    EXPECT_TRUE(Near(PixelAt(shot, 270, 480), {0, 0, 0})) << "under the widget";
+    // Beside the widget's left and right edges, in cells of the sky that it covers in part.
+    for (auto [x, y] :
+         {std::pair{5, 5}, std::pair{270, 300}, std::pair{530, 950}, std::pair{165, 480}, std::pair{375, 480}})
+        EXPECT_TRUE(Near(PixelAt(shot, x, y), kSky)) << x << ", " << y;
+}
+
+TEST_F(SceneTest, AClosedMeshLeavesOutOnlyTheBackFacesItHides) {
+    // A closed box 2 m across at the origin, its near face (towards the camera at z = -5) red and the rest blue; all
+    // unlit, so that a face's inside looks as its outside. Wherever a back face shows (from inside, through the near
+    // plane, through a cut-away opening), it must still be drawn.
+    auto mesh = std::make_shared<MeshData>(*Box({2, 2, 2}));
+    for (std::size_t i = 0; i < mesh->vertices.size(); ++i)
+        mesh->vertices[i].color = i >= 20 ? glm::vec4(1, 0, 0, 1) : glm::vec4(0, 0, 1, 1);  // the -z face is last
+    ASSERT_TRUE(IsClosedOutwards(*mesh));
+    auto& box = Add("box", mesh, {0, 0, 0});
+    box.Material().lit = false;
+    const glm::ivec3 red{255, 0, 0}, blue{0, 0, 255};
+    struct Case {
+        const char* what;
+        glm::vec3 eye;
+        glm::vec3 scale;
+        bool cutAway;
+        glm::ivec3 middle;
+    };
+    const Case cases[] = {
+        {"seen from outside", {0, 0, -5}, {1, 1, 1}, false, red},
+        {"mirrored", {0, 0, -5}, {-1, 1, 1}, false, red},
+        {"the near plane cuts into it", {0, 0, -1.1f}, {1, 1, 1}, false, blue},
+        {"the eye inside", {0, 0, 0}, {1, 1, 1}, false, blue},
+        {"cut away round a point inside", {0, 0, -5}, {1, 1, 1}, true, blue},
+    };
+    for (const Case& c : cases) {
+        camera_->Owner().SetPosition(c.eye);
+        box.Owner().SetLocalScale(c.scale);
+        box.Material().cutAway = c.cutAway;
+        if (c.cutAway)
+            camera_->KeepInSight({0, 0, 0}, 0.5f);
+        else
+            camera_->ClearSight();
+        EXPECT_TRUE(Near(PixelAt(Frame(), 270, 480), c.middle)) << c.what;
+    }
+}
+
+TEST(ClosedMeshes, OnlyASurfaceClosedAndWoundOutwardsPieceByPieceCounts) {
+    auto box = [](glm::vec3 at) {
+        MeshData m = *Box({1, 1, 1});
+        for (Vertex& v : m.vertices) v.position += at;
+        return m;
+    };
+    auto join = [](MeshData a, const MeshData& b) {
+        const auto base = static_cast<std::uint32_t>(a.vertices.size());
+        a.vertices.insert(a.vertices.end(), b.vertices.begin(), b.vertices.end());
+        for (std::uint32_t i : b.indices) a.indices.push_back(base + i);
+        return a;
+    };
+    auto reversed = [](MeshData m) {
+        for (std::size_t t = 0; t < m.indices.size(); t += 3) std::swap(m.indices[t + 1], m.indices[t + 2]);
+        return m;
+    };
+    MeshData open = box({0, 0, 0});
+    open.indices.resize(open.indices.size() - 6);  // a face left out
+    MeshData welded;                               // a box whose corners are shared by its faces
+    for (int i = 0; i < 8; ++i)
+        welded.vertices.push_back({{i & 1 ? 0.5f : -0.5f, i & 2 ? 0.5f : -0.5f, i & 4 ? 0.5f : -0.5f}});
+    welded.indices = {0, 2, 1, 1, 2, 3, 4, 5, 6, 5, 7, 6, 0, 1, 4, 1, 5, 4,
+                      2, 6, 3, 3, 6, 7, 0, 4, 2, 2, 4, 6, 1, 3, 5, 3, 7, 5};
+    MeshData sheet = *Square(1.0f);  // a square seen from both sides: closed, but it holds nothing
+    sheet = join(sheet, reversed(sheet));
+    struct Case {
+        const char* what;
+        MeshData mesh;
+        bool closed;
+    };
+    const Case cases[] = {
+        {"a box", box({0, 0, 0}), true},
+        {"a box far from the origin", box({1000, -20, 3000}), true},
+        {"a box with shared corners", welded, true},
+        {"two boxes apart", join(box({0, 0, 0}), box({3, 0, 0})), true},
+        {"a box wound inwards", reversed(box({0, 0, 0})), false},
+        {"two boxes, one wound inwards", join(box({0, 0, 0}), reversed(box({3, 0, 0}))), false},
+        {"a box with a face left out", open, false},
+        {"a square", *Square(1.0f), false},
+        {"a square seen from both sides", sheet, false},
+        {"nothing", MeshData{}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsClosedOutwards(c.mesh), c.closed) << c.what;
+}
+
 TEST_F(SceneTest, FogFadesByDepthTowardsItsColour) {
     Atmosphere& air = Atmosphere::Current();
     air.fog = true;
