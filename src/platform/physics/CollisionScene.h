@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Object.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
@@ -33,6 +34,7 @@ struct ColliderBody {
     glm::mat4 matrix{0.0f};  // the object's world matrix at the last sync
     glm::vec3 scale{0.0f};   // the lossy scale the shape was built for
     bool shapeDirty = true;
+    bool queued = false;           // in CollisionScene::queued_, to be looked at by the next sync
     bool inWorld = false;          // a collider without triangles has no shape and stays out
     std::uint64_t queryStamp = 0;  // last query that reported it, so each collider shows once
     std::size_t resultIndex = 0;   // its place in that query's results
@@ -71,8 +73,9 @@ struct QueryFilter {
 
 // The collision world: colliders without dynamics, a dynamic bounding-volume tree as broadphase and no pair cache,
 // since pairs are only wanted for triggers and those are found by asking each trigger. Transforms are copied in
-// lazily, just before a query or the trigger pass, and only when something moved or changed since.
-class CollisionScene {
+// lazily, just before a query or the trigger pass, and only for the colliders whose objects moved or that joined or
+// changed since: the scene watches their objects' transforms.
+class CollisionScene final : public TransformWatcher {
   public:
     // Made on first use and never destroyed, so colliders freed at exit still find it.
     static CollisionScene& Get();
@@ -97,8 +100,11 @@ class CollisionScene {
 
     const std::vector<ColliderBody*>& Bodies() const { return bodies_; }
 
+    void TransformOutOfDate(Object& object) override;
+
   private:
     CollisionScene();
+    void Queue(ColliderBody& body);
     void UpdateBody(ColliderBody& body);
 
     btDefaultCollisionConfiguration configuration_;
@@ -107,8 +113,9 @@ class CollisionScene {
     btDbvtBroadphase broadphase_;
     btCollisionWorld world_;
     std::vector<ColliderBody*> bodies_;
-    std::uint64_t syncedTransforms_ = ~0ull;
-    bool needsSync_ = false;
+    // The bodies the next sync looks at, and those the sync in progress goes through.
+    std::vector<ColliderBody*> queued_;
+    std::vector<ColliderBody*> syncing_;
     std::uint64_t changes_ = 0;
     std::uint64_t queryStamp_ = 0;
     std::vector<ColliderBody*> scratch_;
