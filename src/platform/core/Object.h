@@ -32,7 +32,7 @@ class TransformWatcher {
     virtual void TransformOutOfDate(Object& object) = 0;
 
   protected:
-    ~TransformWatcher() = default;
+    virtual ~TransformWatcher() = default;
 };
 
 // A node of the scene tree: named, tagged, on a layer, active or not, with a transform and components in the order
@@ -157,6 +157,7 @@ class Object final : public Tracked {
         if (deferred_ == &by) deferred_ = nullptr;
     }
     // One watcher at a time; it stays until replaced.
+    TransformWatcher* Watcher() const { return watcher_; }
     void SetTransformWatcher(TransformWatcher* watcher) { watcher_ = watcher; }
 
   private:

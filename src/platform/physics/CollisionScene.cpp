@@ -80,7 +80,13 @@ void CollisionScene::Add(Collider& collider) {
     body->object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
     bodies_.push_back(body.get());
     // Its object's matrix is read at the next sync, and from then on the object tells of its moves.
-    collider.Owner().SetTransformWatcher(this);
+    Object& owner = collider.Owner();
+    if (auto* first = dynamic_cast<ColliderBody*>(owner.Watcher())) {
+        body->nextOnOwner = first->nextOnOwner;
+        first->nextOnOwner = body.get();
+    } else {
+        owner.SetTransformWatcher(body.get());
+    }
     Queue(*body);
     collider.body_ = std::move(body);
     ++changes_;
@@ -90,6 +96,16 @@ void CollisionScene::Remove(Collider& collider, bool notify) {
     std::unique_ptr<ColliderBody> body = std::move(collider.body_);
     if (!body) return;
     if (body->inWorld) world_.removeCollisionObject(&body->object);
+    Object& owner = collider.Owner();
+    if (owner.Watcher() == body.get()) {
+        owner.SetTransformWatcher(body->nextOnOwner);
+    } else {
+        for (auto* b = dynamic_cast<ColliderBody*>(owner.Watcher()); b; b = b->nextOnOwner)
+            if (b->nextOnOwner == body.get()) {
+                b->nextOnOwner = body->nextOnOwner;
+                break;
+            }
+    }
     if (body->queued) std::erase(queued_, body.get());
     // A sync in progress skips it.
     std::replace(syncing_.begin(), syncing_.end(), body.get(), static_cast<ColliderBody*>(nullptr));
@@ -117,11 +133,8 @@ void CollisionScene::Queue(ColliderBody& body) {
     queued_.push_back(&body);
 }
 
-void CollisionScene::TransformOutOfDate(Object& object) {
-    // Its colliders, as many as take part; a collider gone from the world has no body.
-    for (const auto& component : object.Components())
-        if (auto* collider = dynamic_cast<Collider*>(component.get()); collider && collider->body_)
-            Queue(*collider->body_);
+void ColliderBody::TransformOutOfDate(Object&) {
+    for (ColliderBody* body = this; body; body = body->nextOnOwner) CollisionScene::Get().Queue(*body);
 }
 
 void CollisionScene::Sync() {

@@ -24,8 +24,11 @@ struct ColliderShape {
     std::shared_ptr<const void> keepAlive;
 };
 
-// What the collision world knows of one collider that takes part.
-struct ColliderBody {
+// What the collision world knows of one collider that takes part. The first body of an object watches its transform
+// for all of the object's bodies.
+struct ColliderBody final : TransformWatcher {
+    void TransformOutOfDate(Object& object) override;
+
     Collider* collider = nullptr;
     std::uint64_t order = 0;  // the collider's creation order: results sort by it
     std::size_t index = 0;    // place in CollisionScene::bodies_
@@ -34,10 +37,13 @@ struct ColliderBody {
     glm::mat4 matrix{0.0f};  // the object's world matrix at the last sync
     glm::vec3 scale{0.0f};   // the lossy scale the shape was built for
     bool shapeDirty = true;
-    bool queued = false;           // in CollisionScene::queued_, to be looked at by the next sync
     bool inWorld = false;          // a collider without triangles has no shape and stays out
     std::uint64_t queryStamp = 0;  // last query that reported it, so each collider shows once
     std::size_t resultIndex = 0;   // its place in that query's results
+    // In CollisionScene::queued_, to be looked at by the next sync.
+    bool queued = false;
+    // The object's next body, told of its moves along with this one.
+    ColliderBody* nextOnOwner = nullptr;
 };
 
 inline btVector3 ToBt(const glm::vec3& v) {
@@ -75,7 +81,7 @@ struct QueryFilter {
 // since pairs are only wanted for triggers and those are found by asking each trigger. Transforms are copied in
 // lazily, just before a query or the trigger pass, and only for the colliders whose objects moved or that joined or
 // changed since: the scene watches their objects' transforms.
-class CollisionScene final : public TransformWatcher {
+class CollisionScene {
   public:
     // Made on first use and never destroyed, so colliders freed at exit still find it.
     static CollisionScene& Get();
@@ -100,11 +106,10 @@ class CollisionScene final : public TransformWatcher {
 
     const std::vector<ColliderBody*>& Bodies() const { return bodies_; }
 
-    void TransformOutOfDate(Object& object) override;
+    void Queue(ColliderBody& body);
 
   private:
     CollisionScene();
-    void Queue(ColliderBody& body);
     void UpdateBody(ColliderBody& body);
 
     btDefaultCollisionConfiguration configuration_;
