@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "field/FieldObject.h"
 #include "platform/core/Object.h"
 #include "platform/core/World.h"
@@ -48,6 +50,33 @@ TEST(Scenery, ModelsInFrontOfTheCameraNearestFirst) {
     EXPECT_EQ(seen[1].kind, "Stone") << "an untagged model is its own kind";
     EXPECT_EQ(seen[2].name, "Far fir");
     EXPECT_EQ(seen[2].kind, "tree");
+}
+
+// A model stands for all below it, a room does not, and what is switched off is not seen; equally far models come in
+// the order of the tree.
+TEST(Scenery, ModelsStandForWhatIsBelowThemButRoomsDoNot) {
+    Engine::World::Get().Reset();
+    Object& eye = Object::Create("Eye");
+    eye.AddComponent<Engine::Camera>();
+    eye.SetPosition({0, 0, -10});
+    eye.LookAt({0, 0, 0});
+
+    Object& hall = Model("Hall", "Room", {0, 0, 5}, 1);
+    Model("Door", "door", {-1, 0, 5}, 1).SetParent(&hall);
+    Object& table = Object::Create("Table", &hall);
+    table.AddComponent<Engine::MeshRenderer>();
+    table.SetPosition({1, 0, 5});
+    Object& cart = Model("Cart", "cart", {-1, 0, 0}, 2);
+    Model("Wheel", "wheel", {-1, 0, -1}, 1).SetParent(&cart);
+    Model("Barrow", "cart", {1, 0, 0}, 1);
+    Model("Hidden", "cart", {0, 0, 2}, 1).SetActive(false);
+    Object& shed = Object::Create("Shed");
+    Model("Tool", "tool", {0, 0, 3}, 1).SetParent(&shed);
+    shed.SetActive(false);
+
+    std::string names;
+    for (const SeenObject& o : VisibleObjects()) names += (names.empty() ? "" : " ") + o.name;
+    EXPECT_EQ(names, "Cart Barrow Part Door Table");
 }
 
 TEST(Scenery, AFieldObjectIsSeenOfItsKindWhereATapPicksIt) {

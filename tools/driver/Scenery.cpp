@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <set>
 
 #include "field/FieldManager.h"
 #include "field/FieldObject.h"
@@ -67,6 +66,19 @@ std::optional<glm::vec2> FieldTapPoint(const Engine::Object& o, const Engine::Ca
     return std::nullopt;
 }
 
+// The models of the active objects, depth first in sibling order as the world's lookups go: a model stands for
+// everything below it, so its subtree is not walked. A field's room only groups what stands in it: its doorways and
+// furniture are seen one by one.
+template <class Visit>
+void EachModel(const Engine::Object& o, const Visit& visit) {
+    if (!o.CompareTag("Room") && IsModel(o)) {
+        visit(&o);
+        return;
+    }
+    for (const auto& child : o.Children())
+        if (child->IsAlive() && child->ActiveSelf()) EachModel(*child, visit);
+}
+
 }  // namespace
 
 std::vector<SeenObject> VisibleObjects() {
@@ -74,21 +86,14 @@ std::vector<SeenObject> VisibleObjects() {
     Engine::Camera* camera = Engine::Camera::Main();
     if (!camera) return out;
     const glm::vec2 size{kPictureWidth, kPictureHeight};
-    std::set<const Engine::Object*> models;
-    for (Engine::Object* o : Engine::World::Get().AllObjects()) {
-        // A field's room only groups what stands in it: its doorways and furniture are seen one by one.
-        if (o->CompareTag("Room") || !IsModel(*o)) continue;
-        bool inside = false;
-        for (const Engine::Object* p = o->Parent(); p && !inside; p = p->Parent()) inside = models.contains(p);
-        if (inside) continue;
-        models.insert(o);
+    auto see = [&](const Engine::Object* o) {
         if (auto* field = o->GetComponent<Quarn::Field::FieldObject>()) {
             // Field objects are where a tap picks them, and of the kind their menu is about.
             std::optional<glm::vec2> at = FieldTapPoint(*o, *camera);
             if (!at) {
                 // Nothing a tap picks (the avatar, whom taps pass through): where it stands.
                 const glm::vec3 s = camera->WorldToScreen(o->Position(), size);
-                if (s.z <= 0.0f || s.x < 0.0f || s.x >= size.x || s.y < 0.0f || s.y >= size.y) continue;
+                if (s.z <= 0.0f || s.x < 0.0f || s.x >= size.x || s.y < 0.0f || s.y >= size.y) return;
                 at = glm::vec2(s.x, kPictureHeight - s.y);
             }
             SeenObject seen;
@@ -97,17 +102,21 @@ std::vector<SeenObject> VisibleObjects() {
             seen.picture = *at;
             seen.distance = glm::distance(o->Position(), camera->Owner().Position());
             out.push_back(std::move(seen));
-            continue;
+            return;
         }
         glm::vec3 s = camera->WorldToScreen(o->Position(), size);
-        if (s.z <= 0.0f || s.x < 0.0f || s.x >= size.x || s.y < 0.0f || s.y >= size.y) continue;
+        if (s.z <= 0.0f || s.x < 0.0f || s.x >= size.x || s.y < 0.0f || s.y >= size.y) return;
         SeenObject seen;
         seen.name = o->Name();
         seen.kind = o->CompareTag("Untagged") ? o->Name() : o->Tag();
         seen.picture = {s.x, kPictureHeight - s.y};
         seen.distance = glm::distance(o->Position(), camera->Owner().Position());
         out.push_back(std::move(seen));
-    }
+    };
+    Engine::World& world = Engine::World::Get();
+    for (const Engine::Scene* scene : {&world.ActiveScene(), &world.PersistentScene()})
+        for (const auto& root : scene->Roots())
+            if (root->IsAlive() && root->ActiveSelf()) EachModel(*root, see);
     std::stable_sort(out.begin(), out.end(),
                      [](const SeenObject& a, const SeenObject& b) { return a.distance < b.distance; });
     return out;

@@ -224,6 +224,8 @@ void Object::MarkTransformDirty() {
     // costs nothing more to move again.
     if (worldDirty_) return;
     worldDirty_ = true;
+    // The same holds for the watcher: a dirty node has been told of already, or not read since it was watched.
+    if (watcher_) watcher_->TransformOutOfDate(*this);
     for (auto& child : children_) child->MarkTransformDirty();
 }
 

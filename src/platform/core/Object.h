@@ -24,6 +24,17 @@ class DeferredTransform {
     ~DeferredTransform() = default;
 };
 
+// Mirrors objects' world matrices outside the tree (the collision world does). A watched object tells it once when
+// its world matrix goes out of date after being worked out, so that the watcher need not compare every object it
+// mirrors each time anything moves: what it has not heard of is where it was when last read.
+class TransformWatcher {
+  public:
+    virtual void TransformOutOfDate(Object& object) = 0;
+
+  protected:
+    virtual ~TransformWatcher() = default;
+};
+
 // A node of the scene tree: named, tagged, on a layer, active or not, with a transform and components in the order
 // they were added. Objects are made with Create or from templates, and owned by their parent or their scene.
 class Object final : public Tracked {
@@ -145,6 +156,9 @@ class Object final : public Tracked {
     void Undefer(const DeferredTransform& by) {
         if (deferred_ == &by) deferred_ = nullptr;
     }
+    // One watcher at a time; it stays until replaced.
+    TransformWatcher* Watcher() const { return watcher_; }
+    void SetTransformWatcher(TransformWatcher* watcher) { watcher_ = watcher; }
 
   private:
     friend class World;
@@ -181,6 +195,7 @@ class Object final : public Tracked {
     mutable glm::mat4 world_{1.0f};
     mutable bool worldDirty_ = true;
     mutable DeferredTransform* deferred_ = nullptr;
+    TransformWatcher* watcher_ = nullptr;
 };
 
 // ---- templates ----

@@ -79,8 +79,16 @@ void CollisionScene::Add(Collider& collider) {
     body->object.setUserPointer(body.get());
     body->object.setCollisionFlags(btCollisionObject::CF_STATIC_OBJECT);
     bodies_.push_back(body.get());
+    // Its object's matrix is read at the next sync, and from then on the object tells of its moves.
+    Object& owner = collider.Owner();
+    if (auto* first = dynamic_cast<ColliderBody*>(owner.Watcher())) {
+        body->nextOnOwner = first->nextOnOwner;
+        first->nextOnOwner = body.get();
+    } else {
+        owner.SetTransformWatcher(body.get());
+    }
+    Queue(*body);
     collider.body_ = std::move(body);
-    needsSync_ = true;
     ++changes_;
 }
 
@@ -88,6 +96,19 @@ void CollisionScene::Remove(Collider& collider, bool notify) {
     std::unique_ptr<ColliderBody> body = std::move(collider.body_);
     if (!body) return;
     if (body->inWorld) world_.removeCollisionObject(&body->object);
+    Object& owner = collider.Owner();
+    if (owner.Watcher() == body.get()) {
+        owner.SetTransformWatcher(body->nextOnOwner);
+    } else {
+        for (auto* b = dynamic_cast<ColliderBody*>(owner.Watcher()); b; b = b->nextOnOwner)
+            if (b->nextOnOwner == body.get()) {
+                b->nextOnOwner = body->nextOnOwner;
+                break;
+            }
+    }
+    if (body->queued) std::erase(queued_, body.get());
+    // A sync in progress skips it.
+    std::replace(syncing_.begin(), syncing_.end(), body.get(), static_cast<ColliderBody*>(nullptr));
     ColliderBody* last = bodies_.back();
     bodies_[body->index] = last;
     last->index = body->index;
@@ -101,17 +122,33 @@ void CollisionScene::Remove(Collider& collider, bool notify) {
 void CollisionScene::MarkShapeDirty(Collider& collider) {
     if (!collider.body_) return;
     collider.body_->shapeDirty = true;
-    needsSync_ = true;
+    Queue(*collider.body_);
 }
 
 // ---- transforms ----
 
+void CollisionScene::Queue(ColliderBody& body) {
+    if (body.queued) return;
+    body.queued = true;
+    queued_.push_back(&body);
+}
+
+void ColliderBody::TransformOutOfDate(Object&) {
+    for (ColliderBody* body = this; body; body = body->nextOnOwner) CollisionScene::Get().Queue(*body);
+}
+
 void CollisionScene::Sync() {
-    std::uint64_t transforms = Object::TransformChanges();
-    if (!needsSync_ && transforms == syncedTransforms_) return;
-    syncedTransforms_ = transforms;
-    needsSync_ = false;
-    for (ColliderBody* body : bodies_) UpdateBody(*body);
+    // In the order of the bodies' list, as when every body was looked at: the broadphase tree then grows the same.
+    // Reading a matrix may pose an animated model and so move other colliders, which the next round takes.
+    while (!queued_.empty()) {
+        std::swap(queued_, syncing_);
+        std::sort(syncing_.begin(), syncing_.end(),
+                  [](const ColliderBody* a, const ColliderBody* b) { return a->index < b->index; });
+        for (ColliderBody* body : syncing_) body->queued = false;
+        for (ColliderBody* body : syncing_)
+            if (body) UpdateBody(*body);
+        syncing_.clear();
+    }
 }
 
 void CollisionScene::UpdateBody(ColliderBody& body) {

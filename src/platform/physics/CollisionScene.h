@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Object.h"
 #include "platform/physics/Collider.h"
 #include "platform/physics/LayerMask.h"
 #include "platform/physics/Physics.h"
@@ -23,8 +24,11 @@ struct ColliderShape {
     std::shared_ptr<const void> keepAlive;
 };
 
-// What the collision world knows of one collider that takes part.
-struct ColliderBody {
+// What the collision world knows of one collider that takes part. The first body of an object watches its transform
+// for all of the object's bodies.
+struct ColliderBody final : TransformWatcher {
+    void TransformOutOfDate(Object& object) override;
+
     Collider* collider = nullptr;
     std::uint64_t order = 0;  // the collider's creation order: results sort by it
     std::size_t index = 0;    // place in CollisionScene::bodies_
@@ -36,6 +40,10 @@ struct ColliderBody {
     bool inWorld = false;          // a collider without triangles has no shape and stays out
     std::uint64_t queryStamp = 0;  // last query that reported it, so each collider shows once
     std::size_t resultIndex = 0;   // its place in that query's results
+    // In CollisionScene::queued_, to be looked at by the next sync.
+    bool queued = false;
+    // The object's next body, told of its moves along with this one.
+    ColliderBody* nextOnOwner = nullptr;
 };
 
 inline btVector3 ToBt(const glm::vec3& v) {
@@ -71,7 +79,8 @@ struct QueryFilter {
 
 // The collision world: colliders without dynamics, a dynamic bounding-volume tree as broadphase and no pair cache,
 // since pairs are only wanted for triggers and those are found by asking each trigger. Transforms are copied in
-// lazily, just before a query or the trigger pass, and only when something moved or changed since.
+// lazily, just before a query or the trigger pass, and only for the colliders whose objects moved or that joined or
+// changed since: the scene watches their objects' transforms.
 class CollisionScene {
   public:
     // Made on first use and never destroyed, so colliders freed at exit still find it.
@@ -97,6 +106,8 @@ class CollisionScene {
 
     const std::vector<ColliderBody*>& Bodies() const { return bodies_; }
 
+    void Queue(ColliderBody& body);
+
   private:
     CollisionScene();
     void UpdateBody(ColliderBody& body);
@@ -107,8 +118,9 @@ class CollisionScene {
     btDbvtBroadphase broadphase_;
     btCollisionWorld world_;
     std::vector<ColliderBody*> bodies_;
-    std::uint64_t syncedTransforms_ = ~0ull;
-    bool needsSync_ = false;
+    // The bodies the next sync looks at, and those the sync in progress goes through.
+    std::vector<ColliderBody*> queued_;
+    std::vector<ColliderBody*> syncing_;
     std::uint64_t changes_ = 0;
     std::uint64_t queryStamp_ = 0;
     std::vector<ColliderBody*> scratch_;

@@ -63,14 +63,14 @@ bool EventSystem::Handle(const InputEvent& event) {
             return presses_[event.pointer].taken;
         }
         case InputEventType::PointerMove: {
-            UpdateLayout();
+            // Laid out by PointerMove and PointerUp only when a widget hears of the event: a drag over the world,
+            // which no widget took, reads no rectangle.
             bool taken = false;
             PointerMove(event, taken);
             return taken;
         }
         case InputEventType::PointerUp:
         case InputEventType::PointerCancel: {
-            UpdateLayout();
             bool taken = IsPressTaken(event.pointer);
             PointerUp(event, event.type == InputEventType::PointerCancel);
             return taken;
@@ -139,11 +139,13 @@ void EventSystem::PointerDown(const InputEvent& e) {
 void EventSystem::PointerMove(const InputEvent& e, bool& taken) {
     auto it = presses_.find(e.pointer);
     if (it == presses_.end()) {
+        UpdateLayout();
         overUI_ = HitTest(e.position).blocked;
         taken = false;
         return;
     }
     Press& press = it->second;
+    if (press.hit.Get() || press.pressed.Get() || press.dragging.Get()) UpdateLayout();
     taken = press.taken;
     press.data.delta = e.position - press.data.position;
     press.data.position = e.position;
@@ -167,6 +169,7 @@ void EventSystem::PointerUp(const InputEvent& e, bool cancel) {
     if (it == presses_.end()) return;
     Press press = std::move(it->second);
     presses_.erase(it);
+    if (press.pressed.Get() || press.dragging.Get()) UpdateLayout();
     press.data.delta = e.position - press.data.position;
     press.data.position = e.position;
     if (auto* dragger = press.dragging.Get()) dragger->OnEndDrag(press.data);

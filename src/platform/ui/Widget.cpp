@@ -50,12 +50,24 @@ Canvas* Widget::GetCanvas() const {
     return Owner().GetComponentInParent<Canvas>();
 }
 
+namespace {
+
+glm::vec2 MinSizeOf(const LayoutElement& element) {
+    return {std::max(0.0f, element.MinWidth()), std::max(0.0f, element.MinHeight())};
+}
+
+}  // namespace
+
 glm::vec2 Widget::PreferredSize(float width) const {
     // Along an axis where the anchors meet the size is the whole size; otherwise the widget is as large as it is.
     glm::vec2 size{anchorMin_.x == anchorMax_.x ? size_.x : layoutRect_.w,
                    anchorMin_.y == anchorMax_.y ? size_.y : layoutRect_.h};
-    for (auto* part : Owner().GetComponents<WidgetBehaviour>()) {
-        if (!part->Enabled()) continue;
+    // The first part that works one out, in the order they were added; a layout pass asks this of every widget it
+    // places, often several times, so the parts are gone through without gathering them.
+    for (const auto& component : Owner().Components()) {
+        if (!component->IsAlive()) continue;
+        auto* part = dynamic_cast<const WidgetBehaviour*>(component.get());
+        if (!part || !part->Enabled()) continue;
         if (auto s = part->PreferredSize(width)) {
             size = *s;
             break;
@@ -64,7 +76,7 @@ glm::vec2 Widget::PreferredSize(float width) const {
     if (auto* element = Owner().GetComponent<LayoutElement>(); element && element->Enabled()) {
         if (element->PreferredWidth() >= 0) size.x = element->PreferredWidth();
         if (element->PreferredHeight() >= 0) size.y = element->PreferredHeight();
-        size = glm::max(size, MinSize());
+        size = glm::max(size, MinSizeOf(*element));
     }
     return size;
 }
@@ -72,7 +84,7 @@ glm::vec2 Widget::PreferredSize(float width) const {
 glm::vec2 Widget::MinSize() const {
     auto* element = Owner().GetComponent<LayoutElement>();
     if (!element || !element->Enabled()) return {0, 0};
-    return {std::max(0.0f, element->MinWidth()), std::max(0.0f, element->MinHeight())};
+    return MinSizeOf(*element);
 }
 
 glm::vec2 Widget::FlexibleSize() const {

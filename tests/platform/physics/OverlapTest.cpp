@@ -145,6 +145,74 @@ TEST_F(OverlapTest, QueriesSeeWhatWasPlacedMovedOrResizedEarlierInTheFrame) {
     EXPECT_TRUE(Physics::OverlapSphere({60, 0, 0}, 0.1f).empty());
 }
 
+// Sets its object where it was told to once the transform is read, as an animator poses its parts, and moves
+// another object on the way.
+struct LatePlacer final : DeferredTransform {
+    Object* object = nullptr;
+    Object* other = nullptr;
+    glm::vec3 at{0.0f}, otherAt{0.0f};
+    void ApplyDeferred() override {
+        object->SetPosition(at);
+        other->SetPosition(otherAt);
+    }
+};
+
+// Only the colliders whose objects were told of a move are brought up to date before a query: each way of moving an
+// object, whatever was read between, reaches the collision world.
+TEST_F(OverlapTest, CollidersFollowTheirObjectsHoweverTheyMove) {
+    auto& top = Object::Create("top");
+    auto& middle = Object::Create("middle", &top);
+    auto& low = Box("low", {0, 0, 0});
+    low.SetParent(&middle);
+    auto& other = Ball("other", {0, 0, 100}, 0.5f);
+    Step();
+    auto at = [](const glm::vec3& p) { return Names(Physics::OverlapSphere(p, 0.1f)); };
+    EXPECT_EQ(at({0, 0, 0}), "low");
+
+    // Moved between frames.
+    low.SetPosition({5, 0, 0});
+    Step();
+    EXPECT_EQ(at({5, 0, 0}), "low");
+    EXPECT_EQ(at({0, 0, 0}), "");
+    // An ancestor moved twice, its matrix read by the game in between and not.
+    top.SetPosition({0, 10, 0});
+    EXPECT_FLOAT_EQ(low.Position().y, 10.0f);
+    middle.SetLocalPosition({0, 20, 0});
+    top.SetPosition({0, 30, 0});
+    EXPECT_EQ(at({5, 50, 0}), "low");
+    // Moved, read by the game, and moved back: still where it stands.
+    low.SetPosition({7, 0, 0});
+    EXPECT_FLOAT_EQ(low.Position().x, 7.0f);
+    low.SetPosition({5, 50, 0});
+    EXPECT_EQ(at({5, 50, 0}), "low");
+    EXPECT_EQ(at({7, 0, 0}), "");
+    // Taken from under its parent, which then moves without it.
+    low.SetParent(nullptr);
+    top.SetPosition({0, -30, 0});
+    EXPECT_EQ(at({5, 50, 0}), "low");
+    // Switched off, moved and switched on again.
+    low.SetActive(false);
+    low.SetPosition({-5, 0, 0});
+    low.SetActive(true);
+    EXPECT_EQ(at({-5, 0, 0}), "low");
+    EXPECT_EQ(at({5, 50, 0}), "");
+    // A deferred transform, settled by the sync itself, that also moves an object nothing had marked.
+    LatePlacer placer;
+    placer.object = &low;
+    placer.other = &other;
+    placer.at = {-5, 0, 40};
+    placer.otherAt = {0, 0, 60};
+    low.DeferTransform(placer);
+    EXPECT_EQ(at({-5, 0, 40}), "low");
+    EXPECT_EQ(at({0, 0, 60}), "other");
+    EXPECT_EQ(at({0, 0, 100}), "");
+    // Resized where it stands and moved in the same frame.
+    low.GetComponent<BoxCollider>()->SetSize(glm::vec3(4));
+    low.SetPosition({-5, 0, 41});
+    Step();
+    EXPECT_EQ(at({-5, 0, 42.9f}), "low");
+}
+
 TEST_F(OverlapTest, OnlyEnabledCollidersOnActiveObjectsTakePart) {
     auto& disabled = Box("disabled", {0, 0, 0});
     auto& inactive = Box("inactive", {0, 0, 0});

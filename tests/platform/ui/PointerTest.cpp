@@ -125,6 +125,39 @@ TEST_F(UiTest, ClickNeedsPressAndReleaseOnTheSameWidgetWithoutDrag) {
     EXPECT_TRUE(Up(540, 1500));
 }
 
+// The rectangles a press ends on are where the widgets stand at the release, whatever moved while the finger was
+// down, also when the events in between were the world's and laid nothing out.
+TEST_F(UiTest, AReleaseSeesWidgetsWhereTheyStandThen) {
+    Object& canvas = MakeCanvas("Canvas", 0);
+    int a = 0, b = 0;
+    Button& buttonA = MakeButton(canvas, "A", {300, 500}, a);
+    Button& buttonB = MakeButton(canvas, "B", {700, 500}, b);
+
+    // The button goes from under the finger while it is down: the release is no click.
+    Down(300, 500);
+    Widget::Of(buttonA.Owner()).SetAnchoredPosition({300, 800});
+    Up(300, 500);
+    EXPECT_EQ(a, 0);
+    // It comes back under the finger: a click.
+    Down(300, 800);
+    Widget::Of(buttonA.Owner()).SetAnchoredPosition({300, 500});
+    Move(302, 801);
+    Widget::Of(buttonA.Owner()).SetAnchoredPosition({300, 800});
+    Up(302, 801);
+    EXPECT_EQ(a, 1);
+
+    // A press of the world's, with moves that reach no widget, and then B moved under the pointer: the next hover
+    // and press find B there.
+    EXPECT_FALSE(Down(540, 1500));
+    EXPECT_FALSE(Move(560, 1500));
+    Widget::Of(buttonB.Owner()).SetAnchoredPosition({560, 1500});
+    EXPECT_FALSE(Up(560, 1500));
+    EXPECT_FALSE(Move(560, 1500));
+    EXPECT_TRUE(EventSystem::Get().IsPointerOverUI());
+    EXPECT_TRUE(Tap(560, 1500));
+    EXPECT_EQ(b, 1);
+}
+
 TEST_F(UiTest, HiddenDisabledAndCoveredButtonsCannotBeTapped) {
     Object& canvas = MakeCanvas("Canvas", 0);
     int shown = 0, hidden = 0, covered = 0, disabled = 0, faded = 0;
