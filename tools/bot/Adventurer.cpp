@@ -1,5 +1,7 @@
 #include "tools/bot/Adventurer.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -122,14 +124,32 @@ void Adventurer::Milestone(const std::string& what) {
 }
 
 bool Adventurer::Play(double maxSeconds) {
+    from_ = player_.Seconds();
+    progressAt_ = from_;
+    // The note is written every game minute, so that a run stopped from outside goes on from near where it stood.
+    constexpr double kNoteEvery = 60.0;
+    // This long without progress is a stand, which is broken off.
+    constexpr double kLongestStand = 2 * 3600.0;
     while (player_.Seconds() < maxSeconds && !player_.Failed()) {
         const Screen s = player_.Look();
         ReadStatus(s);
         if (level_ >= targetLevel_) {
             if (fightingBoss_) Milestone("gate boss beaten: " + boss_);
             Milestone("reached level " + std::to_string(level_));
-            Bot::Report(player_, ledger_.Report(player_.Seconds()));
+            Bot::Report(player_, ledger_.Report(player_.Seconds() - from_));
+            if (!noteFile_.empty()) Note().Write(noteFile_);
             return true;
+        }
+        const double news = std::max(progressAt_, LastMilestoneAt());
+        if (news != markedAt_) {
+            markedAt_ = news;
+            ledger_.Mark();
+        }
+        if (player_.Seconds() - news > kLongestStand) BreakStand(player_.Seconds() - news);
+        if (!noteFile_.empty() && player_.Seconds() >= nextNote_) {
+            if (!Note().Write(noteFile_))
+                std::fprintf(stderr, "bot: the run's note could not be written to %s\n", noteFile_.c_str());
+            nextNote_ = player_.Seconds() + kNoteEvery;
         }
         const double before = player_.Seconds();
         activity_ = "windows, notices and the start";
@@ -138,8 +158,72 @@ bool Adventurer::Play(double maxSeconds) {
     }
     Milestone("stopped at level " + std::to_string(level_) +
               (player_.Failed() ? " when an input failed" : " when the time ran out"));
-    Bot::Report(player_, ledger_.Report(player_.Seconds()));
+    Bot::Report(player_, ledger_.Report(player_.Seconds() - from_));
+    if (!noteFile_.empty()) Note().Write(noteFile_);
     return false;
+}
+
+void Adventurer::GoOn(const RunNote& note) {
+    resumed_ = true;
+    level_ = note.level;
+    weapon_ = note.weapon;
+    strength_ = note.strength;
+    strikes_ = note.strikes;
+    rations_ = note.rations;
+    larder_.dishes = note.dishes;
+    onMap_ = note.told.contains("start");
+    equipped_ = note.told.contains("sword equipped");
+    wins_ = note.told.contains("first win") ? 1 : 0;
+    slept_ = note.told.contains("slept");
+    plantTries_ = note.told.contains("house planted") ? 1 : 0;
+    homestead_.GoOn(note.told);
+}
+
+RunNote Adventurer::Note() const {
+    RunNote note;
+    note.clock = static_cast<long long>(player_.Clock());
+    note.seconds = player_.Seconds();
+    note.level = level_;
+    note.latitude = player_.Position().latitude;
+    note.longitude = player_.Position().longitude;
+    note.weapon = weapon_;
+    note.strength = strength_;
+    note.strikes = strikes_;
+    note.rations = rations_;
+    note.dishes = larder_.dishes;
+    if (onMap_) note.told.insert("start");
+    if (equipped_) note.told.insert("sword equipped");
+    if (wins_ > 0) note.told.insert("first win");
+    if (slept_) note.told.insert("slept");
+    if (plantTries_ > 0) note.told.insert("house planted");
+    homestead_.Tell(note.told);
+    return note;
+}
+
+void Adventurer::BreakStand(double stood) {
+    const auto [what, spent] = ledger_.MostSinceMark();
+    ledger_.Stood(what, stood);
+    std::string instead;
+    constexpr double kAwayFromHome = 3 * 3600.0;
+    constexpr double kNotebookLater = 3600.0;
+    if (what.starts_with("the house") || what == "the farm" || what == "going home to rest" || what == "dungeons") {
+        awayFromHomeUntil_ = player_.Seconds() + kAwayFromHome;
+        wantsSleep_ = false;
+        instead = "the house and the farm wait three hours, but for a sleep when hurt; ";
+    } else if (what == "the notebook and the gate bosses" || what == "walking to the gate boss") {
+        summoned_ = false;
+        nextNotebookLook_ = player_.Seconds() + kNotebookLater;
+        instead = "the notebook waits an hour; ";
+    } else if (what == "the bag and the skills") {
+        nextBagLook_ = player_.Seconds() + kNotebookLater;
+        instead = "the bag waits an hour; ";
+    }
+    // Whatever it was, what was seen about is forgotten, and the walk goes on into new streets.
+    known_.clear();
+    lookedAroundAt_ = {1e9, 1e9};
+    exploreTo_ = here_;
+    Milestone(fmt::format("no progress for {:.1f} game hours, {:.0f}% of them on {}; {}walking on into new streets",
+                          stood / 3600.0, 100.0 * spent / std::max(stood, 1.0), what, instead));
 }
 
 void Adventurer::HourTurns() {
@@ -163,11 +247,16 @@ void Adventurer::ReadStatus(const Screen& s) {
     if (auto lv = s.Number("StatusButton", "LV.")) {
         if (level_ > 0 && *lv > level_) {
             Milestone("level " + std::to_string(*lv));
-            Bot::Report(player_, ledger_.Report(player_.Seconds()));
+            Bot::Report(player_, ledger_.Report(player_.Seconds() - from_));
         }
         level_ = std::max(level_, *lv);
     }
-    if (auto next = s.Number("EXPText", "NEXT ")) nextExp_ = next;
+    if (auto next = s.Number("EXPText", "NEXT ")) {
+        nextExp_ = next;
+        const int exp = LevelTop(level_) - *next;
+        if (lastExp_ >= 0 && exp > lastExp_) progressAt_ = player_.Seconds();
+        lastExp_ = exp;
+    }
     if (auto money = MoneyShown(s)) larder_.money = *money;
     // The bag's count over its room, as "34/100".
     if (const Widget* count = s.Shown("InventoryCount")) {
@@ -187,7 +276,12 @@ void Adventurer::ReadStatus(const Screen& s) {
             wp_ = std::atoi(w.text.c_str());
         } else if (row == "HP") {
             hp_ = std::atoi(w.text.c_str());
-            maxHp_ = std::max(maxHp_, hp_);
+            // Just after a sleep the health is whole, and its figure the most there is: a dish's gift of health seen
+            // before may have run out since. Else the most seen stands for it.
+            if (homestead_.Sleeps() != homesteadSleeps_) freshFromSleep_ = true;
+            homesteadSleeps_ = homestead_.Sleeps();
+            maxHp_ = freshFromSleep_ ? hp_ : std::max(maxHp_, hp_);
+            freshFromSleep_ = false;
         }
         row = {};
     }
@@ -364,8 +458,9 @@ bool Adventurer::Battle(const Screen& s) {
             const auto at = w.text.rfind("LV.");
             const int enemyLevel = at == std::string::npos ? 0 : std::atoi(w.text.c_str() + at + 3);
             const bool crowned = w.text.find("crown") != std::string::npos;
-            // A boss wears a skull by its name, and may come at the player before it is tapped.
-            if (w.text.find("skelton") != std::string::npos && !homestead_.InDungeon()) fightingBoss_ = true;
+            // A boss wears a skull by its name, and may come at the player before it is tapped; a monster that stood
+            // where the boss was tapped is none.
+            fightingBoss_ = w.text.find("skelton") != std::string::npos && !homestead_.InDungeon();
             // A dungeon's master is fought as a boss is: the potions and the will go on it.
             if (w.text.find("Dungeon Master") != std::string::npos) master_ = true;
             if (fightingBoss_) {
@@ -741,6 +836,8 @@ bool Adventurer::Recover(const Screen& s) {
     if (summoned_ && hp_ < maxHp_) wantsSleep_ = true;
     // The house and its farm call now and then: a night there, then the homestead's round.
     if (!summoned_ && homestead_.Due(Me())) wantsSleep_ = true;
+    // Kept from home a while after a stand there, the player sleeps only when hurt.
+    if (player_.Seconds() < awayFromHomeUntil_ && !Weak()) wantsSleep_ = false;
     const bool weak = s.Saying("too weak") != nullptr || Weak() || hp_ <= 0;
     if (!weak && !wantsSleep_) return false;
     // The heal skill first, from the skill list, while the will lasts.
@@ -894,6 +991,7 @@ void Adventurer::House(const Screen& s) {
             player_.Tap(*sleep);
             player_.Wait(5);
             wantsSleep_ = false;
+            freshFromSleep_ = true;
             nextSleep_ = player_.Seconds() + kSleepEvery;
             if (!slept_) Milestone("slept in the house");
             slept_ = true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "tools/bot/Ledger.h"
 #include "tools/bot/Merchant.h"
 #include "tools/bot/Player.h"
+#include "tools/bot/RunNote.h"
 #include "tools/bot/Sight.h"
 
 namespace Bot {
@@ -19,8 +21,12 @@ class Adventurer {
   public:
     Adventurer(Player& player, int targetLevel) : player_(player), targetLevel_(targetLevel) {}
 
-    // Plays until the target level or until `maxSeconds` of game time have passed; true when the level was reached.
+    // Plays until the target level or until the game time reaches `maxSeconds`; true when the level was reached.
     bool Play(double maxSeconds);
+    // Goes on from an earlier run in the same data folder, as its note tells.
+    void GoOn(const RunNote& note);
+    // Keeps the run's note in that file as it plays, and at its end.
+    void KeepNote(std::filesystem::path file) { noteFile_ = std::move(file); }
 
   private:
     // Something seen on the map and where it stands, kept while the player walks about.
@@ -85,6 +91,10 @@ class Adventurer {
     void Walk(double north, double east);
     void ReadStatus(const Screen& s);
     void Milestone(const std::string& what);
+    RunNote Note() const;
+    // A long stretch of game time without a milestone or experience: what took it is told and left for a while, and
+    // the walk goes on into new streets.
+    void BreakStand(double stood);
     // The hour's turn renews the map's monsters and chests: what was seen before it is forgotten.
     void HourTurns();
     // A fight's experience, from the status once the player is back on the map.
@@ -161,6 +171,19 @@ class Adventurer {
     bool entering_ = false;  // a dungeon entrance's panel is being opened
     bool fightWon_ = false;
     int expBefore_ = 0;
+    // The game time this run began at, and the last progress: experience gained, or a milestone.
+    double from_ = 0.0;
+    double progressAt_ = 0.0;
+    double markedAt_ = -1.0;
+    int lastExp_ = -1;
+    // Until then the house and the farm are not visited but to sleep when hurt.
+    double awayFromHomeUntil_ = 0.0;
+    // The next reading of the health, just after a sleep, is the most there is.
+    bool freshFromSleep_ = false;
+    int homesteadSleeps_ = 0;
+    bool resumed_ = false;
+    std::filesystem::path noteFile_;
+    double nextNote_ = 0.0;
 };
 
 }  // namespace Bot
