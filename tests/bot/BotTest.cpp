@@ -404,9 +404,19 @@ TEST(BotMerchant, ChoosesWhatToSell) {
         "Ornate Howling Baton  <color=white>ATK 28   <sprite name=wind>120   <sprite name=blow>51  39G",
     };
     using Picked = std::vector<std::size_t>;
-    EXPECT_EQ(Bot::ChooseSpares(rows, 3), (Picked{2, 4, 7, 9, 10}));
+    EXPECT_EQ(Bot::ChooseSpares(rows, 3), (Picked{0, 2, 3, 4, 7, 9, 10}));
     // With no more weapons than are kept, the weapons all stay.
-    EXPECT_EQ(Bot::ChooseSpares(rows, 5), (Picked{2, 7, 9}));
+    EXPECT_EQ(Bot::ChooseSpares(rows, 5), (Picked{0, 2, 3, 7, 9}));
+    // Of the potions and lockpicks a few are kept; the farm's crops and the workbench's books go whole.
+    struct Case {
+        const char* row;
+        int spare;
+    };
+    for (const Case c :
+         {Case{"Healing Potion (35)  12G", 25}, Case{"Healing Potion (10)  12G", 0}, Case{"Healing Potion (4)  12G", 0},
+          Case{"Lockpick (15)  12G", 10}, Case{"Crop Checker (11)  40G", 11}, Case{"Pumpkin  80G", 1},
+          Case{"Ration (13)  10G", 0}, Case{"Hide (5)  6G", 0}})
+        EXPECT_EQ(Bot::SpareOf(*Bot::ReadWare(c.row)), c.spare) << c.row;
 }
 
 }  // namespace

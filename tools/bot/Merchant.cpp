@@ -23,9 +23,19 @@ constexpr const char* kIngredients[] = {"Styptic Mushroom", "Healing Leaf"};
 constexpr const char* kDevices[] = {"Campfire", "Magick Forge", "Warp Rune", "Ice Barrel"};
 // What the bot never uses and a merchant pays well for: chest seeds, the potion that unlearns skills, the farm's
 // crops and gems.
-constexpr const char* kSpares[] = {
-    "Chest seed", "Potion of Forgetting", "Carrot", "Watermelon", "Broccoli", "Corn", "Sunflower", "Pumpkin"};
+constexpr const char* kSpares[] = {"Chest seed", "Potion of Forgetting", "Carrot", "Watermelon", "Broccoli", "Corn",
+                                   "Sunflower", "Pumpkin",
+                                   // and what the farm, the map and the workbench give that it has no use for
+                                   "Crop Checker", "Growth Fertilizer", "Bounty Fertilizer", "Otherworld Tome",
+                                   "Recipe Book", "Naming Quill", "Paddler's Elixir"};
 constexpr const char* kSpareStarts = "Gem of ";
+// Of what it uses, as many as it keeps: the potions for the bosses' fights, the lockpicks for locked chests. The
+// chests give more than it uses, and a bag full of them takes no drops.
+struct Kept {
+    const char* name;
+    int count;
+};
+constexpr Kept kKept[] = {{"Healing Potion", 10}, {"Lockpick", 5}};
 // Food enough for a few meals: the bag is filled up to this much fullness when the gold allows.
 constexpr int kFullnessWanted = 2400;
 // The dungeon's merchant sells rations at twice the map's price: a trip there is worth this many.
@@ -44,10 +54,18 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-bool IsSpare(const Ware& w) {
-    return std::find(std::begin(kSpares), std::end(kSpares), w.name) != std::end(kSpares) ||
-           w.name.starts_with(kSpareStarts);
+}  // namespace
+
+int SpareOf(const Ware& w) {
+    if (std::find(std::begin(kSpares), std::end(kSpares), w.name) != std::end(kSpares) ||
+        w.name.starts_with(kSpareStarts))
+        return w.count;
+    for (const Kept& kept : kKept)
+        if (w.name == kept.name) return std::max(0, w.count - kept.count);
+    return 0;
 }
+
+namespace {
 
 // The rows of the open list that can be tapped, between its title and its button at the foot.
 std::vector<const Widget*> Rows(const Screen& s, std::string_view rowName, std::string_view foot) {
@@ -180,7 +198,7 @@ std::vector<std::size_t> ChooseSpares(const std::vector<std::string>& rows, int 
             if (weapon->strength < kept) spares.push_back(i);
             continue;
         }
-        if (const auto ware = ReadWare(rows[i]); ware && IsSpare(*ware)) spares.push_back(i);
+        if (const auto ware = ReadWare(rows[i]); ware && SpareOf(*ware) > 0) spares.push_back(i);
     }
     return spares;
 }
@@ -289,9 +307,10 @@ int Merchant::SellSpares(bool oneAtATime) {
         }
         const std::string text = row->text;
         const Ware ware = ReadWare(text).value_or(Ware{});
+        const int spare = ReadWeaponRow(text) ? 1 : SpareOf(ware);
         player_.Tap(*row);
         player_.Wait(0.3);
-        const int units = oneAtATime ? 1 : ware.count;
+        const int units = oneAtATime ? 1 : spare;
         for (int more = 1; more < units; ++more) {
             const Screen chosen = player_.Look();
             const Widget* plus = nullptr;
@@ -304,7 +323,7 @@ int Merchant::SellSpares(bool oneAtATime) {
         if (!ok) break;
         player_.Tap(*ok);
         player_.Wait(0.5);
-        if (units >= ware.count) spares.erase(std::find(spares.begin(), spares.end(), key(text)));
+        if (units >= spare) spares.erase(std::find(spares.begin(), spares.end(), key(text)));
         sold += units;
     }
     sold_ += sold;

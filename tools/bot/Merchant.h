@@ -53,6 +53,10 @@ struct Wants {
 // campfire cooks from, while the gold lasts. Indices into `wares`.
 std::vector<std::size_t> ChooseWares(const std::vector<Ware>& wares, int money, Wants wants);
 
+// How many of a row's things the bag can spare: all of what the player never uses, what it uses beyond the few it
+// keeps, none of the rest.
+int SpareOf(const Ware& ware);
+
 // Of the rows of the list of things to sell, those the bag can spare: the weapons weaker than the strongest few
 // (the one in the hand is not on the list) and the things the player never uses, such as chest seeds and the
 // potion that unlearns skills. Indices into `rows`.
