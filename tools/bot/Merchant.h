@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,6 +102,7 @@ class Merchant {
 
     Player& player_;
     std::vector<Spot> traded_;
+    std::set<std::string> refused_;  // what the merchant's list would not sell, by row
     bool tradedInDungeon_ = false;
     int walksToDungeonMerchant_ = 0;
     bool boughtSeeds_ = false;
