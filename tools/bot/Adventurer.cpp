@@ -111,6 +111,15 @@ bool HardToCut(const std::string& text) {
 // Below it a slime's blows are too weak to matter.
 constexpr int kHardFromLevel = 5;
 
+// A monster's kind, as its label or its name in a fight shows it: the last line's words before its level.
+std::string KindIn(const std::string& text) {
+    std::string name = text.substr(0, text.rfind("LV."));
+    if (const auto line = name.rfind('\n'); line != std::string::npos) name = name.substr(line + 1);
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    while (!name.empty() && name.front() == ' ') name.erase(0, 1);
+    return name;
+}
+
 std::optional<int> LevelIn(const std::string& text) {
     const auto at = text.rfind("LV.");
     if (at == std::string::npos) return std::nullopt;
@@ -421,6 +430,7 @@ bool Adventurer::Start(const Screen& s) {
 bool Adventurer::Battle(const Screen& s) {
     if (const Widget* giveUp = s.Showing("Give up")) {
         Milestone("lost a fight and gave up");
+        if (inBattle_ && !fightingBoss_ && !master_ && !homestead_.InDungeon()) Record(foeKind_, foeLevel_, false);
         inBattle_ = false;
         fightWon_ = false;
         fightingBoss_ = false;
@@ -469,9 +479,11 @@ bool Adventurer::Battle(const Screen& s) {
             }
             const bool hard = level_ >= kHardFromLevel && HardToCut(w.text);
             const int blow = hard ? Blow() * kCutThrough / 100 : Blow();
+            foeKind_ = KindIn(w.text);
+            foeLevel_ = enemyLevel;
             fleeing_ = !fightingBoss_ && !homestead_.InDungeon() &&
                        (WorthFleeing(level_, nextExp_.value_or(1), enemyLevel, crowned, blow) ||
-                        (hard && BlowsFor(enemyLevel, blow) > kHardBlows));
+                        (hard && BlowsFor(enemyLevel, blow) > kHardBlows) || Avoided(foeKind_, enemyLevel));
             std::fprintf(stderr, "bot: level %d, %d to the next, meets%s%s\n", level_, nextExp_.value_or(-1),
                          w.text.c_str(), fleeing_ ? ", and flees" : "");
         }
@@ -654,6 +666,7 @@ bool Adventurer::AfterBattle(const Screen& s) {
         inBattle_ = false;
         std::fprintf(stderr, "bot: the fight is over at %d of %d health, %d will\n", hp_, maxHp_, wp_);
         fightWon_ = !fleeing_;
+        if (!fleeing_ && !fightingBoss_ && !master_ && !homestead_.InDungeon()) Record(foeKind_, foeLevel_, true);
         if (!fleeing_) {
             Forget(targetId_);
             ++wins_;
@@ -1252,6 +1265,7 @@ std::optional<double> Adventurer::Cost(const Known& k) const {
     // Unread from afar: below the top worth a walk at a fair guess; at the top, where only a few will do, the walk
     // goes on into new streets, whose enemies stand at the player's level, reading the labels as they come near.
     if (k.level == 0) return toNext <= 0 ? std::nullopt : std::optional<double>(length / 2.0);
+    if (Avoided(k.kind, k.level)) return std::nullopt;
     const int blow = k.hard && level_ >= kHardFromLevel ? Blow() * kCutThrough / 100 : Blow();
     if (WorthFleeing(level_, toNext, k.level, k.crowned, blow)) return std::nullopt;
     if (k.hard && level_ >= kHardFromLevel && BlowsFor(k.level, blow) > kHardBlows) return std::nullopt;
@@ -1284,6 +1298,25 @@ std::optional<double> Adventurer::EntranceCost(const Known& k, double length, in
 
 void Adventurer::Forget(int id) {
     std::erase_if(known_, [id](const Known& k) { return k.id == id; });
+}
+
+void Adventurer::Record(const std::string& kind, int level, bool won) {
+    if (kind.empty() || level <= 0) return;
+    record_[kind][level] += won ? 1 : -1;
+    if (won || !Avoided(kind, level) || !avoidedTold_.insert(kind).second) return;
+    Milestone("leaves monsters of the kind " + kind + " be from level " + std::to_string(level) +
+              ", which beat it twice more than it beat them");
+}
+
+bool Adventurer::Avoided(const std::string& kind, int level) const {
+    const auto fights = record_.find(kind);
+    if (fights == record_.end()) return false;
+    // Losses at that level or below, less the wins at that level or above.
+    int balance = 0;
+    for (const auto& [at, score] : fights->second)
+        if ((score < 0 && at <= level) || (score > 0 && at >= level)) balance += score;
+    constexpr int kLosses = 2;
+    return balance <= -kLosses;
 }
 
 void Adventurer::Sight(const Screen& s) {
@@ -1322,6 +1355,7 @@ void Adventurer::Sight(const Screen& s) {
         // The label over an enemy names its level, with a crown for a crowned one.
         if (const Widget* label = LabelOver(s, t)) {
             if (auto lv = LevelIn(label->text)) same->level = *lv;
+            same->kind = KindIn(label->text);
             same->crowned = label->text.find("crown") != std::string::npos;
             same->hard = HardToCut(label->text);
         }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <filesystem>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,9 +39,10 @@ class Adventurer {
         double leftUntil = 0.0;  // passed by until then: fled from, or answering no tap
         int level = 0;           // an enemy's, read from the label over it; 0 while unread
         bool crowned = false;
-        bool cleared = false;  // a dungeon entrance whose label says it is beaten
-        bool hard = false;     // a monster that a blade hardly cuts
-        double walked = 0.0;   // metres walked towards it, and how far off it was when the first walk began
+        bool cleared = false;   // a dungeon entrance whose label says it is beaten
+        bool hard = false;      // a monster that a blade hardly cuts
+        std::string kind = {};  // a monster's name, as its label shows it before its level
+        double walked = 0.0;    // metres walked towards it, and how far off it was when the first walk began
         double firstOff = -1.0;
         double seenAt = 0.0;  // when it was last seen, and how far off
         double seenOff = 0.0;
@@ -88,6 +91,10 @@ class Adventurer {
     // What a walk to a dungeon's entrance is worth, or nothing when it is not worth going in.
     std::optional<double> EntranceCost(const Known& k, double length, int toNext) const;
     void Forget(int id);
+    // A fight with a monster of that kind and level, won or lost, and whether that kind is better left from there on:
+    // it beat the player twice more at that level or below than the player beat it at that level or above.
+    void Record(const std::string& kind, int level, bool won);
+    bool Avoided(const std::string& kind, int level) const;
     void Walk(double north, double east);
     void ReadStatus(const Screen& s);
     void Milestone(const std::string& what);
@@ -184,6 +191,11 @@ class Adventurer {
     bool resumed_ = false;
     std::filesystem::path noteFile_;
     double nextNote_ = 0.0;
+    // The monsters fought on the map, by kind: the fights each level of it won (+1) and lost (-1).
+    std::map<std::string, std::map<int, int>> record_;
+    std::set<std::string> avoidedTold_;
+    std::string foeKind_;
+    int foeLevel_ = 0;
 };
 
 }  // namespace Bot
