@@ -1301,7 +1301,8 @@ void Adventurer::Forget(int id) {
 }
 
 void Adventurer::Record(const std::string& kind, int level, bool won) {
-    if (kind.empty() || level <= 0) return;
+    // Hungry, the player's blows are not its own: what it learns of a kind is learned fed.
+    if (kind.empty() || level <= 0 || hungry_) return;
     record_[kind][level] += won ? 1 : -1;
     if (won || !Avoided(kind, level) || !avoidedTold_.insert(kind).second) return;
     Milestone("leaves monsters of the kind " + kind + " be from level " + std::to_string(level) +
