@@ -18,7 +18,9 @@ namespace Bot {
 
 // A new player's way through the game, decided afresh from each look at the screen: the start and its help
 // pages, the starting weapon, enemies fought on the map, drops taken, the notebook's quests, a night's rest in the
-// house it plants where it stands, and the gate bosses.
+// house it plants where it stands, and the gate bosses. Its parts stand in files of their own: the way and its
+// note here, the fights (AdventurerFights.cpp), the bag, the skills and the food (AdventurerBag.cpp), the house and the
+// notebook (AdventurerHome.cpp), and what the map shows and the walks about it (AdventurerMap.cpp).
 class Adventurer {
   public:
     Adventurer(Player& player, int targetLevel) : player_(player), targetLevel_(targetLevel) {}
