@@ -230,6 +230,14 @@ void Adventurer::Step(const Screen& s) {
     }
     if (s.scene != "Main") {
         activity_ = DungeonRunner::IsDungeon(s.scene) ? "dungeons" : "the farm";
+        // Kept from home after a stand there: out of the farm by its way back, or the back key.
+        if (s.scene == "NewFarm" && player_.Seconds() < awayFromHomeUntil_) {
+            if (const Widget* back = s.Named("BackButton"))
+                player_.Tap(*back);
+            else
+                player_.Back();
+            return player_.Wait(3);
+        }
         if (!homestead_.Step(s, Me())) player_.Wait(0.5);
         return;
     }

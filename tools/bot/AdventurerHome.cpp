@@ -135,13 +135,17 @@ void Adventurer::House(const Screen& s) {
             return;
         }
     }
-    if (homestead_.Step(s, Me())) return;
+    // Kept from home after a stand there, the visit waits: out again at once.
+    const bool away = player_.Seconds() < awayFromHomeUntil_;
+    if (!away && homestead_.Step(s, Me())) return;
     if (const Widget* back = s.Showing("Back to the world map")) {
         shopped_ = false;
         player_.Tap(*back);
         player_.Wait(2);
         return;
     }
+    // The way out hidden under a window that nothing else closes: the back key.
+    if (away) player_.Back();
     player_.Wait(0.5);
 }
 
