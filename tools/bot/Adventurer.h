@@ -162,6 +162,7 @@ class Adventurer {
     int exploreLeg_ = 0;
     int plantTries_ = 0;
     int houseTaps_ = 0;
+    int houseIdle_ = 0;  // looks in the house in a row with nothing to do
     View view_;
     Spot here_;
     Spot lookedAroundAt_{1e9, 1e9};

@@ -116,6 +116,8 @@ bool Adventurer::EnterHouse(const Screen& s) {
 
 void Adventurer::House(const Screen& s) {
     houseTaps_ = 0;
+    const int idle = houseIdle_;
+    houseIdle_ = 0;
     if (BuyRations(s)) return;
     if (wantsSleep_) {
         if (const Widget* sleep = s.Showing("Sleep")) {
@@ -144,8 +146,17 @@ void Adventurer::House(const Screen& s) {
         player_.Wait(2);
         return;
     }
-    // The way out hidden under a window that nothing else closes: the back key.
-    if (away) player_.Back();
+    // Nothing to do and the way out hidden, a few looks running, under a window that nothing else closes (a crafting
+    // list left open when what was made went into no bag): its close button, else the back key.
+    constexpr int kIdleLooks = 10;
+    houseIdle_ = idle + 1;
+    if (away || houseIdle_ > kIdleLooks) {
+        houseIdle_ = 0;
+        if (const Widget* close = s.Named("CloseButton"))
+            player_.Tap(*close);
+        else
+            player_.Back();
+    }
     player_.Wait(0.5);
 }
 
