@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "tools/bot/Crafter.h"
 #include "tools/bot/Dungeon.h"
 #include "tools/bot/Field.h"
 #include "tools/bot/Ledger.h"
 #include "tools/bot/Merchant.h"
+#include "tools/bot/RunNote.h"
 #include "tools/bot/Screen.h"
 #include "tools/bot/Sight.h"
 #include "tools/bot/Tactics.h"
@@ -223,6 +228,70 @@ TEST(BotTactics, ChoosesMapDungeonsItCanWin) {
     EXPECT_FALSE(Bot::HoldsSlimes("Shadowed Wolf's Peak LV.8"));
 }
 
+// A stand is told by what took its time since the last progress: the mark, not the whole run.
+TEST(BotLedger, TellsWhatTookTheTimeSinceTheMarkAndCountsStands) {
+    Bot::Ledger ledger;
+    ledger.Spend("walking to monsters", 5000.0);
+    EXPECT_EQ(ledger.MostSinceMark().first, "walking to monsters");
+    ledger.Mark();
+    EXPECT_EQ(ledger.MostSinceMark().second, 0.0);
+    ledger.Spend("walking to monsters", 1000.0);
+    ledger.Spend("the house: sleep, shops, workbench", 3000.0);
+    const auto [what, spent] = ledger.MostSinceMark();
+    EXPECT_EQ(what, "the house: sleep, shops, workbench");
+    EXPECT_DOUBLE_EQ(spent, 3000.0);
+    EXPECT_EQ(ledger.Report(9000.0).find("broken off"), std::string::npos);
+    ledger.Stood(what, 7300.0);
+    ledger.Stood(what, 7400.0);
+    EXPECT_NE(ledger.Report(16000.0).find(
+                  "broken off for want of progress: 2 stretches, 14700 s in all, mostly on the house: sleep, shops"),
+              std::string::npos)
+        << ledger.Report(16000.0);
+}
+
+// The note that a later run in the same folder goes on from: read back as written, and nothing from a file that is
+// none, is cut short or lacks the clock.
+TEST(BotRunNote, ReadsBackWhatWasWrittenAndNothingElse) {
+    const std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("hm-bot-note-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path file = Bot::RunNote::In(dir);
+    EXPECT_FALSE(Bot::RunNote::Read(file));
+    Bot::RunNote note;
+    note.clock = 1767414900;
+    note.seconds = 144000.5;
+    note.level = 9;
+    note.latitude = 37.768529;
+    note.longitude = -122.444541;
+    note.weapon = "Primordial Shortsword\n<Elegy Dawn>";
+    note.strength = 11808;
+    note.strikes = true;
+    note.rations = 16;
+    note.dishes = 1;
+    note.told = {"start", "crop harvested"};
+    ASSERT_TRUE(note.Write(file));
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".part"));
+    const std::optional<Bot::RunNote> back = Bot::RunNote::Read(file);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->clock, note.clock);
+    EXPECT_DOUBLE_EQ(back->seconds, note.seconds);
+    EXPECT_EQ(back->level, 9);
+    EXPECT_DOUBLE_EQ(back->latitude, note.latitude);
+    EXPECT_DOUBLE_EQ(back->longitude, note.longitude);
+    EXPECT_EQ(back->weapon, note.weapon);
+    EXPECT_EQ(back->strength, 11808);
+    EXPECT_TRUE(back->strikes);
+    EXPECT_EQ(back->rations, 16);
+    EXPECT_EQ(back->dishes, 1);
+    EXPECT_EQ(back->told, note.told);
+    for (const char* text : {"", "{\"clock\": 17674", "{\"seconds\": 5, \"latitude\": 1, \"longitude\": 2}",
+                             "{\"clock\": \"soon\", \"latitude\": 1, \"longitude\": 2}", "[1, 2]"}) {
+        std::ofstream(file, std::ios::trunc) << text;
+        EXPECT_FALSE(Bot::RunNote::Read(file)) << text;
+    }
+    std::filesystem::remove_all(dir);
+}
+
 // Rows as the bag shows them: a weapon's strength is its attack times its best attribute, and a legend's name keeps
 // its second line.
 TEST(BotTactics, ReadsWeaponsFromTheirRows) {
@@ -432,9 +501,19 @@ TEST(BotMerchant, ChoosesWhatToSell) {
         "Ornate Howling Baton  <color=white>ATK 28   <sprite name=wind>120   <sprite name=blow>51  39G",
     };
     using Picked = std::vector<std::size_t>;
-    EXPECT_EQ(Bot::ChooseSpares(rows, 3), (Picked{2, 4, 7, 9, 10}));
+    EXPECT_EQ(Bot::ChooseSpares(rows, 3), (Picked{0, 2, 3, 4, 7, 9, 10}));
     // With no more weapons than are kept, the weapons all stay.
-    EXPECT_EQ(Bot::ChooseSpares(rows, 5), (Picked{2, 7, 9}));
+    EXPECT_EQ(Bot::ChooseSpares(rows, 5), (Picked{0, 2, 3, 7, 9}));
+    // Of the potions and lockpicks a few are kept; the farm's crops and the workbench's books go whole.
+    struct Case {
+        const char* row;
+        int spare;
+    };
+    for (const Case c :
+         {Case{"Healing Potion (35)  12G", 25}, Case{"Healing Potion (10)  12G", 0}, Case{"Healing Potion (4)  12G", 0},
+          Case{"Lockpick (15)  12G", 10}, Case{"Crop Checker (11)  40G", 11}, Case{"Pumpkin  80G", 1},
+          Case{"Ration (13)  10G", 0}, Case{"Hide (5)  6G", 0}})
+        EXPECT_EQ(Bot::SpareOf(*Bot::ReadWare(c.row)), c.spare) << c.row;
 }
 
 }  // namespace

@@ -376,6 +376,24 @@ TEST_F(ItemViewerTest, TheHouseSeedWaitsOutItsCoolTimeAndOneHouseGrowsAtATime) {
     EXPECT_EQ(Storage::CountItemByName("house_seed", "inventory"), 1) << "the house seed is kept";
 }
 
+// A seed last used ahead of the clock (the clock set back since, by hand or by a time zone) waits no longer than its
+// cool time: it held the house back for as long as the clock had gone back.
+TEST_F(ItemViewerTest, TheHouseSeedUsedAheadOfTheClockWaitsNoLongerThanItsCoolTime) {
+    Json seed = HouseSeed();
+    seed["last-unixtime"] = std::to_string(Engine::Clock::UnixTime() + 40000);
+    const std::int64_t id = Give("house_seed", 1, seed.dump());
+    ui_->OnInventoryButton(false);
+    Canvas().ShowItemWindow2(id, Mode::use);
+    Canvas().SetItemWindowButton("B", true, id, "ItemBtn/plant", G::ItemWindowButtonMode::seed,
+                                 ItemWindowButton::OnClickoMode::none);
+    Frame();
+    TapOn(Window(), "itemWindowButtonB");
+    EXPECT_EQ(DBHelper::Count(DBHelper::PlantDBPath(), "select count(*) from plant where seed_type = 'house'"), 1);
+    EXPECT_NE(Item::GetOwnItemInfoByID(id).json.find("\"" + std::to_string(Engine::Clock::UnixTime()) + "\""),
+              std::string::npos)
+        << "the use is told by the clock as it stands: " << Item::GetOwnItemInfoByID(id).json;
+}
+
 TEST_F(ItemViewerTest, ACropSeedGoesIntoTheTappedMoundOnlyFromBesideIt) {
     using Quarn::Field::FieldObject;
     Quarn::Field::Scene::RegisterFieldKinds();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <filesystem>
+#include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -8,6 +11,7 @@
 #include "tools/bot/Ledger.h"
 #include "tools/bot/Merchant.h"
 #include "tools/bot/Player.h"
+#include "tools/bot/RunNote.h"
 #include "tools/bot/Sight.h"
 #include "tools/bot/Tactics.h"
 
@@ -15,13 +19,19 @@ namespace Bot {
 
 // A new player's way through the game, decided afresh from each look at the screen: the start and its help
 // pages, the starting weapon, enemies fought on the map, drops taken, the notebook's quests, a night's rest in the
-// house it plants where it stands, and the gate bosses.
+// house it plants where it stands, and the gate bosses. Its parts stand in files of their own: the way and its
+// note here, the fights (AdventurerFights.cpp), the bag, the skills and the food (AdventurerBag.cpp), the house and the
+// notebook (AdventurerHome.cpp), and what the map shows and the walks about it (AdventurerMap.cpp).
 class Adventurer {
   public:
     Adventurer(Player& player, int targetLevel) : player_(player), targetLevel_(targetLevel) {}
 
-    // Plays until the target level or until `maxSeconds` of game time have passed; true when the level was reached.
+    // Plays until the target level or until the game time reaches `maxSeconds`; true when the level was reached.
     bool Play(double maxSeconds);
+    // Goes on from an earlier run in the same data folder, as its note tells.
+    void GoOn(const RunNote& note);
+    // Keeps the run's note in that file as it plays, and at its end.
+    void KeepNote(std::filesystem::path file) { noteFile_ = std::move(file); }
 
   private:
     // Something seen on the map and where it stands, kept while the player walks about.
@@ -32,10 +42,11 @@ class Adventurer {
         double leftUntil = 0.0;  // passed by until then: fled from, or answering no tap
         int level = 0;           // an enemy's, read from the label over it; 0 while unread
         bool crowned = false;
-        bool cleared = false;  // a dungeon entrance whose label says it is beaten
-        bool hard = false;     // a monster that a blade hardly cuts
-        std::string label{};   // a dungeon entrance's name and level, as its label shows them
-        double walked = 0.0;   // metres walked towards it, and how far off it was when the first walk began
+        bool cleared = false;   // a dungeon entrance whose label says it is beaten
+        bool hard = false;      // a monster that a blade hardly cuts
+        std::string kind = {};  // a monster's name, as its label shows it before its level
+        std::string label{};    // a dungeon entrance's name and level, as its label shows them
+        double walked = 0.0;    // metres walked towards it, and how far off it was when the first walk began
         double firstOff = -1.0;
         double seenAt = 0.0;  // when it was last seen, and how far off
         double seenOff = 0.0;
@@ -84,9 +95,17 @@ class Adventurer {
     // What a walk to a dungeon's entrance is worth, or nothing when it is not worth going in.
     std::optional<double> EntranceCost(const Known& k, double length, int toNext) const;
     void Forget(int id);
+    // A fight with a monster of that kind and level, won or lost, and whether that kind is better left from there on:
+    // it beat the player twice more at that level or below than the player beat it at that level or above.
+    void Record(const std::string& kind, int level, bool won);
+    bool Avoided(const std::string& kind, int level) const;
     void Walk(double north, double east);
     void ReadStatus(const Screen& s);
     void Milestone(const std::string& what);
+    RunNote Note() const;
+    // A long stretch of game time without a milestone or experience: what took it is told and left for a while, and
+    // the walk goes on into new streets.
+    void BreakStand(double stood);
     // The hour's turn renews the map's monsters and chests: what was seen before it is forgotten.
     void HourTurns();
     // A fight's experience, from the status once the player is back on the map.
@@ -146,6 +165,7 @@ class Adventurer {
     int exploreLeg_ = 0;
     int plantTries_ = 0;
     int houseTaps_ = 0;
+    int houseIdle_ = 0;  // looks in the house in a row with nothing to do
     View view_;
     Spot here_;
     Spot lookedAroundAt_{1e9, 1e9};
@@ -164,6 +184,24 @@ class Adventurer {
     bool entering_ = false;  // a dungeon entrance's panel is being opened
     bool fightWon_ = false;
     int expBefore_ = 0;
+    // The game time this run began at, and the last progress: experience gained, or a milestone.
+    double from_ = 0.0;
+    double progressAt_ = 0.0;
+    double markedAt_ = -1.0;
+    int lastExp_ = -1;
+    // Until then the house and the farm are not visited but to sleep when hurt.
+    double awayFromHomeUntil_ = 0.0;
+    // The next reading of the health, just after a sleep, is the most there is.
+    bool freshFromSleep_ = false;
+    int homesteadSleeps_ = 0;
+    bool resumed_ = false;
+    std::filesystem::path noteFile_;
+    double nextNote_ = 0.0;
+    // The monsters fought on the map, by kind: the fights each level of it won (+1) and lost (-1).
+    std::map<std::string, std::map<int, int>> record_;
+    std::set<std::string> avoidedTold_;
+    std::string foeKind_;
+    int foeLevel_ = 0;
 };
 
 }  // namespace Bot

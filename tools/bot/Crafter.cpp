@@ -11,8 +11,10 @@ namespace Bot {
 namespace {
 
 // What is worth making, best first: the camp fire is a device to set down in the farm, the storage builds up the
-// house, the checker tells a crop's growth and a torch lights a dungeon's dark. Then whatever else the bag allows.
-constexpr const char* kWanted[] = {"Campfire", "House storage", "Crop Checker", "Torch"};
+// house and a torch lights a dungeon's dark. Then whatever else the bag allows, but for what only takes room in it
+// (the merchants buy those from the bag).
+constexpr const char* kWanted[] = {"Campfire", "House storage", "Torch"};
+constexpr const char* kUnwanted[] = {"Crop Checker", "Recipe Book"};
 
 }  // namespace
 
@@ -51,7 +53,8 @@ std::string Crafter::CraftFromList(const std::vector<std::string>& only) {
     if (!only.empty()) names = only;
     for (const Widget& w : player_.Look().widgets)
         if (only.empty() && w.tappable && w.name == "CraftRecipeNode" &&
-            std::find(names.begin(), names.end(), w.text) == names.end())
+            std::find(names.begin(), names.end(), w.text) == names.end() &&
+            std::find(std::begin(kUnwanted), std::end(kUnwanted), w.text) == std::end(kUnwanted))
             names.push_back(w.text);
     for (const std::string& wanted : names) {
         const Screen list = player_.Look();

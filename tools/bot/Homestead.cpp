@@ -42,6 +42,23 @@ bool Homestead::Step(const Screen& s, const Standing& me) {
     return false;
 }
 
+void Homestead::Tell(std::set<std::string>& told) const {
+    if (everVisited_) told.insert("homestead visited");
+    if (everPlanted_) told.insert("crop planted");
+    if (everHarvested_) told.insert("crop harvested");
+    if (HasDevice()) told.insert("device made");
+    for (const std::string& what : gathered_) told.insert("gathered " + what);
+}
+
+void Homestead::GoOn(const std::set<std::string>& told) {
+    everVisited_ = told.contains("homestead visited");
+    everPlanted_ = told.contains("crop planted");
+    everHarvested_ = told.contains("crop harvested");
+    deviceMade_ = told.contains("device made");
+    for (const char* what : kGathered)
+        if (told.contains(std::string("gathered ") + what)) gathered_.insert(what);
+}
+
 bool Homestead::Due(const Standing& me) const {
     return me.level >= kFirstLevel && player_.Seconds() >= nextVisit_ &&
            (!everVisited_ || dungeon_.Wanted(me) || Merchant::WantsToBuyFood(larder_) ||
@@ -70,6 +87,7 @@ bool Homestead::House(const Screen& s, const Standing& me) {
         if (const Widget* sleep = s.Showing("Sleep")) {
             player_.Tap(*sleep);
             player_.Wait(5);
+            ++sleeps_;
             return true;
         }
     }
@@ -109,6 +127,8 @@ bool Homestead::Farm(const Screen& s, const Standing& me) {
         player_.Wait(3);
         return true;
     }
+    // A campfire standing in the farm, as one set down on an earlier day.
+    if (Nearest(s, "CampFire")) everPlaced_ = true;
     if (!farmed_) {
         if (PlaceDevice() || Cook(s) || Harvest(s) || Plant(s) || Gather(s)) return true;
         // First to the plots beside the path, then across the farm to its far side, where the gathering points

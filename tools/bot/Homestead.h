@@ -29,6 +29,12 @@ class Homestead {
     void FightOver(bool won, bool master) { dungeon_.FightOver(won, master); }
     // Whether a device for the farm was made or set down: a campfire, from wood and stone gathered or bought.
     bool HasDevice() const { return deviceMade_ || everPlaced_; }
+    // The sleeps taken in the house on its visits.
+    int Sleeps() const { return sleeps_; }
+    // What was done once, for a run that goes on later: the names of the things told (see RunNote), added to
+    // `told`; and taken up again from them.
+    void Tell(std::set<std::string>& told) const;
+    void GoOn(const std::set<std::string>& told);
 
   private:
     bool House(const Screen& s, const Standing& me);
@@ -69,6 +75,7 @@ class Homestead {
     bool everHarvested_ = false;
     bool everPlaced_ = false;
     bool deviceMade_ = false;
+    int sleeps_ = 0;
 };
 
 }  // namespace Bot

@@ -4,8 +4,18 @@
 #include <cstdio>
 
 namespace Bot {
+namespace {
+
+double lastMilestoneAt = 0.0;
+
+}  // namespace
+
+double LastMilestoneAt() {
+    return lastMilestoneAt;
+}
 
 void Milestone(const Player& player, const std::string& what) {
+    lastMilestoneAt = player.Seconds();
     // A legend's name takes two lines in the bag: one here.
     std::string line = what;
     std::replace(line.begin(), line.end(), '\n', ' ');

@@ -10,5 +10,7 @@ namespace Bot {
 void Milestone(const Player& player, const std::string& what);
 // A table of several lines, printed as it stands after the game time.
 void Report(const Player& player, const std::string& table);
+// The game time of the last milestone printed, or of the start when none was.
+double LastMilestoneAt();
 
 }  // namespace Bot

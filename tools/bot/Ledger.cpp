@@ -19,6 +19,22 @@ void Ledger::Fought(int experience, bool won) {
     experience_ += std::max(experience, 0);
 }
 
+std::pair<std::string, double> Ledger::MostSinceMark() const {
+    std::pair<std::string, double> most;
+    for (const auto& [what, spent] : spent_) {
+        const auto before = marked_.find(what);
+        const double since = spent - (before == marked_.end() ? 0.0 : before->second);
+        if (since > most.second) most = {what, since};
+    }
+    return most;
+}
+
+void Ledger::Stood(const std::string& what, double seconds) {
+    auto& [times, spent] = stands_[what];
+    ++times;
+    spent += seconds;
+}
+
 std::string Ledger::Report(double seconds) const {
     std::vector<std::pair<std::string, double>> rows(spent_.begin(), spent_.end());
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.second > b.second; });
@@ -31,6 +47,9 @@ std::string Ledger::Report(double seconds) const {
         "hour",
         fights_, won_, gainless_, experience_, fights_ ? static_cast<double>(experience_) / fights_ : 0.0,
         static_cast<double>(experience_) / hours, fights_ / hours);
+    for (const auto& [what, stand] : stands_)
+        out += fmt::format("\n    broken off for want of progress: {} {}, {:.0f} s in all, mostly on {}", stand.first,
+                           stand.first == 1 ? "stretch" : "stretches", stand.second, what);
     return out;
 }
 

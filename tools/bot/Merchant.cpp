@@ -23,9 +23,19 @@ constexpr const char* kIngredients[] = {"Styptic Mushroom", "Healing Leaf"};
 constexpr const char* kDevices[] = {"Campfire", "Magick Forge", "Warp Rune", "Ice Barrel"};
 // What the bot never uses and a merchant pays well for: chest seeds, the potion that unlearns skills, the farm's
 // crops and gems.
-constexpr const char* kSpares[] = {
-    "Chest seed", "Potion of Forgetting", "Carrot", "Watermelon", "Broccoli", "Corn", "Sunflower", "Pumpkin"};
+constexpr const char* kSpares[] = {"Chest seed", "Potion of Forgetting", "Carrot", "Watermelon", "Broccoli", "Corn",
+                                   "Sunflower", "Pumpkin",
+                                   // and what the farm, the map and the workbench give that it has no use for
+                                   "Crop Checker", "Growth Fertilizer", "Bounty Fertilizer", "Otherworld Tome",
+                                   "Recipe Book", "Naming Quill", "Paddler's Elixir"};
 constexpr const char* kSpareStarts = "Gem of ";
+// Of what it uses, as many as it keeps: the potions for the bosses' fights, the lockpicks for locked chests. The
+// chests give more than it uses, and a bag full of them takes no drops.
+struct Kept {
+    const char* name;
+    int count;
+};
+constexpr Kept kKept[] = {{"Healing Potion", 10}, {"Lockpick", 5}};
 // Food enough for a few meals: the bag is filled up to this much fullness when the gold allows.
 constexpr int kFullnessWanted = 2400;
 // The dungeon's merchant sells rations at twice the map's price: a trip there is worth this many.
@@ -44,9 +54,30 @@ std::string_view Trim(std::string_view s) {
     return s;
 }
 
-bool IsSpare(const Ware& w) {
-    return std::find(std::begin(kSpares), std::end(kSpares), w.name) != std::end(kSpares) ||
-           w.name.starts_with(kSpareStarts);
+}  // namespace
+
+int SpareOf(const Ware& w) {
+    if (std::find(std::begin(kSpares), std::end(kSpares), w.name) != std::end(kSpares) ||
+        w.name.starts_with(kSpareStarts))
+        return w.count;
+    for (const Kept& kept : kKept)
+        if (w.name == kept.name) return std::max(0, w.count - kept.count);
+    return 0;
+}
+
+namespace {
+
+// A row's thing and its count, as "Ration (10)  10G" shows them; what is left of a stack after a sale shows no price.
+std::pair<std::string, int> RowThing(std::string_view text) {
+    if (const auto ware = ReadWare(text)) return {ware->name, ware->count};
+    std::string_view name = Trim(text);
+    int count = 1;
+    if (name.ends_with(')'))
+        if (const auto open = name.rfind(" ("); open != std::string_view::npos) {
+            count = std::max(1, std::atoi(std::string(name.substr(open + 2)).c_str()));
+            name = Trim(name.substr(0, open));
+        }
+    return {std::string(name), count};
 }
 
 // The rows of the open list that can be tapped, between its title and its button at the foot.
@@ -180,7 +211,7 @@ std::vector<std::size_t> ChooseSpares(const std::vector<std::string>& rows, int 
             if (weapon->strength < kept) spares.push_back(i);
             continue;
         }
-        if (const auto ware = ReadWare(rows[i]); ware && IsSpare(*ware)) spares.push_back(i);
+        if (const auto ware = ReadWare(rows[i]); ware && SpareOf(*ware) > 0) spares.push_back(i);
     }
     return spares;
 }
@@ -264,7 +295,8 @@ int Merchant::SellSpares(bool oneAtATime) {
     for (int i = 0; i <= drags; ++i) player_.Drag(270, kListTop, 270, kListBottom);
     player_.Wait(0.5);
     std::vector<std::string> spares;
-    for (std::size_t i : ChooseSpares(all, kWeaponsKept)) spares.push_back(key(all[i]));
+    for (std::size_t i : ChooseSpares(all, kWeaponsKept))
+        if (!refused_.contains(key(all[i]))) spares.push_back(key(all[i]));
     if (spares.empty()) return 0;
     // Then down it again, each spare row sold as it shows: a stack whole.
     int sold = 0;
@@ -287,16 +319,31 @@ int Merchant::SellSpares(bool oneAtATime) {
             player_.Wait(0.5);
             continue;
         }
+        // A list still gliding from the last drag would move the row from under the tap: it is tapped once it
+        // stands where it stood a moment before.
+        const int shownAt = row->y;
         const std::string text = row->text;
+        player_.Wait(0.5);
+        const Screen still = player_.Look();
+        const std::vector<const Widget*> stillRows = Rows(still, rowName, foot);
+        const auto moved =
+            std::find_if(stillRows.begin(), stillRows.end(), [&](const Widget* w) { return w->text == text; });
+        if (moved == stillRows.end() || (*moved)->y != shownAt) continue;
+        row = *moved;
         const Ware ware = ReadWare(text).value_or(Ware{});
+        const int spare = ReadWeaponRow(text) ? 1 : SpareOf(ware);
         player_.Tap(*row);
         player_.Wait(0.3);
-        const int units = oneAtATime ? 1 : ware.count;
+        const int units = oneAtATime ? 1 : spare;
+        // The count's buttons show by the row chosen, beside it or under it.
         for (int more = 1; more < units; ++more) {
             const Screen chosen = player_.Look();
+
             const Widget* plus = nullptr;
             for (const Widget& w : chosen.widgets)
-                if (w.tappable && w.name == "PlusButton" && w.y > row->y && w.y < row->y + 100) plus = &w;
+                if (w.tappable && w.name == "PlusButton" && std::abs(w.y - row->y) < 100 &&
+                    (!plus || std::abs(w.y - row->y) < std::abs(plus->y - row->y)))
+                    plus = &w;
             if (!plus) break;
             player_.Tap(*plus);
         }
@@ -304,8 +351,23 @@ int Merchant::SellSpares(bool oneAtATime) {
         if (!ok) break;
         player_.Tap(*ok);
         player_.Wait(0.5);
-        if (units >= ware.count) spares.erase(std::find(spares.begin(), spares.end(), key(text)));
-        sold += units;
+        // What went is what the row lost, as its count shows, or the whole row; a row that shows as it did was not
+        // sold (the merchant takes no such thing), and it is not offered again.
+        int went = units;
+        if (!oneAtATime) {
+            const std::vector<const Widget*> after = Rows(player_.Look(), rowName, foot);
+            const auto left = std::find_if(after.begin(), after.end(), [&](const Widget* w) {
+                return w->text == text || (!ReadWeaponRow(text) && RowThing(w->text).first == ware.name);
+            });
+            went = left == after.end() ? ware.count : ware.count - RowThing((*left)->text).second;
+            if (went <= 0) {
+                refused_.insert(key(text));
+                spares.erase(std::find(spares.begin(), spares.end(), key(text)));
+                continue;
+            }
+        }
+        if (units >= spare) spares.erase(std::find(spares.begin(), spares.end(), key(text)));
+        sold += went;
     }
     sold_ += sold;
     return sold;

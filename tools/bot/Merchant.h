@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +54,10 @@ struct Wants {
 // campfire cooks from, while the gold lasts. Indices into `wares`.
 std::vector<std::size_t> ChooseWares(const std::vector<Ware>& wares, int money, Wants wants);
 
+// How many of a row's things the bag can spare: all of what the player never uses, what it uses beyond the few it
+// keeps, none of the rest.
+int SpareOf(const Ware& ware);
+
 // Of the rows of the list of things to sell, those the bag can spare: the weapons weaker than the strongest few
 // (the one in the hand is not on the list) and the things the player never uses, such as chest seeds and the
 // potion that unlearns skills. Indices into `rows`.
@@ -97,6 +102,7 @@ class Merchant {
 
     Player& player_;
     std::vector<Spot> traded_;
+    std::set<std::string> refused_;  // what the merchant's list would not sell, by row
     bool tradedInDungeon_ = false;
     int walksToDungeonMerchant_ = 0;
     bool boughtSeeds_ = false;

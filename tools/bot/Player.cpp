@@ -46,8 +46,19 @@ void Player::SetClock(long long unixTime) {
     clockAtStart_ = unixTime;
 }
 
+void Player::SetClock(long long unixTime, double seconds) {
+    if (started_) return;
+    SetClock(unixTime);
+    seconds_ = seconds;
+    clockAtStart_ = unixTime - static_cast<long long>(seconds);
+}
+
 void Player::SetPosition(double lat, double lon) {
-    if (!started_) Send(fmt::format("position {:.6f} {:.6f}", lat, lon));
+    if (started_) return;
+    const std::string line = fmt::format("position {:.6f} {:.6f}", lat, lon);
+    Send(line);
+    // As the driver reads it back.
+    std::sscanf(line.c_str(), "position %lf %lf", &position_.latitude, &position_.longitude);
 }
 
 Screen Player::Look() {
@@ -77,7 +88,13 @@ void Player::Back() {
 }
 
 void Player::Walk(double north, double east) {
-    Send(fmt::format("walk {:.1f} {:.1f}", north, east));
+    const std::string line = fmt::format("walk {:.1f} {:.1f}", north, east);
+    Send(line);
+    // The driver moves the position by the metres as written.
+    double n = 0.0;
+    double e = 0.0;
+    if (std::sscanf(line.c_str(), "walk %lf %lf", &n, &e) == 2)
+        position_ = Engine::PositionOverride::Moved(position_, n, e);
     seconds_ += std::max(kFrame, std::ceil(std::hypot(north, east) / kWalkingSpeed * 30.0) * kFrame);
 }
 

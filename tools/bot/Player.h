@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "platform/app/PositionOverride.h"
 #include "tools/bot/Screen.h"
 #include "tools/driver/ScriptRunner.h"
 
@@ -16,6 +17,8 @@ class Player {
     explicit Player(Driver::ScriptRunner& runner) : runner_(runner) {}
 
     void SetClock(long long unixTime);
+    // A run that goes on from an earlier one: its game time counts on from `seconds`, with the clock at `unixTime`.
+    void SetClock(long long unixTime, double seconds);
     void SetPosition(double lat, double lon);
 
     Screen Look();
@@ -31,6 +34,8 @@ class Player {
     double Seconds() const { return seconds_; }
     // The game's clock, as Unix time: the hour's turn renews what stands on the map.
     double Clock() const { return static_cast<double>(clockAtStart_) + seconds_; }
+    // Where the player stands, as the walks since the position was set have moved it.
+    Engine::GeoPosition Position() const { return position_; }
     bool Failed() const { return failed_; }
     // Every input goes to standard error as it is made.
     void SetTrace(bool on) { trace_ = on; }
@@ -44,6 +49,7 @@ class Player {
     bool trace_ = false;
     double seconds_ = 0.0;
     long long clockAtStart_ = 0;
+    Engine::GeoPosition position_;
 };
 
 }  // namespace Bot

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include "platform/app/CommandLine.h"
 #include "start/Game.h"
 #include "tools/bot/Adventurer.h"
+#include "tools/bot/RunNote.h"
 #include "tools/driver/ScriptRunner.h"
 
 // Plays a new player from the first start towards a level, with a person's inputs only, in virtual time, and
@@ -62,12 +64,26 @@ int main(int argc, char** argv) {
     Driver::ScriptRunner runner(cli.options, Hollowmere::MakeGame());
     Bot::Player player(runner);
     player.SetTrace(trace);
-    // New Year's Day 2026 at 12:35, an hour later for each seed; the middle of the sample map.
-    player.SetClock(1767268800 + 35 * 60 + seed * 3600);
-    player.SetPosition(37.7664, -122.4481);
     Bot::Adventurer adventurer(player, targetLevel);
-    const bool reached = adventurer.Play(maxHours * 3600.0);
-    std::printf("game time %.0f s (%.1f h)\n", player.Seconds(), player.Seconds() / 3600.0);
+    const std::filesystem::path noteFile = Bot::RunNote::In(cli.options.dataDir.value_or(freshDir));
+    if (const std::optional<Bot::RunNote> note = Bot::RunNote::Read(noteFile)) {
+        // A run in this folder before: this one goes on a minute after it stopped, where it stopped, so that the
+        // game's saved times (the house seed's, the bed's, the crops') lie behind its clock.
+        constexpr long long kPause = 60;
+        player.SetClock(note->clock + kPause, std::floor(note->seconds));
+        player.SetPosition(note->latitude, note->longitude);
+        adventurer.GoOn(*note);
+        std::printf("goes on from the run before, stopped after %.0f s of game time\n", note->seconds);
+    } else {
+        // New Year's Day 2026 at 12:35, an hour later for each seed; the middle of the sample map.
+        player.SetClock(1767268800 + 35 * 60 + seed * 3600);
+        player.SetPosition(37.7664, -122.4481);
+    }
+    adventurer.KeepNote(noteFile);
+    const double from = player.Seconds();
+    const bool reached = adventurer.Play(from + maxHours * 3600.0);
+    std::printf("game time %.0f s (%.1f h), %.0f s of them in this run\n", player.Seconds(), player.Seconds() / 3600.0,
+                player.Seconds() - from);
     std::printf("frames that waited on the machine: %lld\n", runner.WaitingFrames());
     runner.Finish();
     return reached && !player.Failed() && runner.ExitStatus() == 0 ? 0 : 1;

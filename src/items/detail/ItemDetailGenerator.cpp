@@ -95,7 +95,8 @@ std::string ItemDetailGenerator::GenSeedDetail(const ItemDict& info) {
             Utility::GenReadableSec(static_cast<std::int64_t>(Number(info, "grow-time"))) + "\n";
     if (Text(info, "seed-type") == "house") {
         const std::int64_t remain = Number(info, "last-unixtime") + kHouseSeedCoolTime - UnixTime::Now();
-        if (remain <= 0)
+        // A use ahead of the clock, as the planting itself reckons it, holds the seed no longer than its cool time.
+        if (remain <= 0 || remain > kHouseSeedCoolTime)
             text += Utility::Translate("etc/available", true) + "\n";
         else
             text += Utility::Translate("etc/remain_time", true) + " : " + std::to_string(remain) +

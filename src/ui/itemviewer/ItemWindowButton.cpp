@@ -267,7 +267,8 @@ void ItemWindowButton::UseSeed() {
         const auto lastText = Item::TextOf(*dict, "last-unixtime");
         const std::int64_t last = lastText ? Quarn::Item::Text::ParseInt64(*lastText, "last-unixtime") : 0;
         const std::int64_t remain = last + HouseSeedCoolTime - now;
-        if (remain > 0) {
+        // A use ahead of the clock, as after the clock was set back, holds the seed no longer than its cool time.
+        if (remain > 0 && remain <= HouseSeedCoolTime) {
             Utility::Toast(Utility::Translate("etc/cannot_use_yet", true) + " " +
                                Engine::FormatText(Utility::Translate("etc/remain_x_sec", true), remain),
                            std::string(SpeakerPaths::ngSE1));

@@ -97,6 +97,10 @@ TEST_F(ItemDetailGeneratorTest, SeedsMapsAndPacks) {
     seed["last-unixtime"] = "0";
     EXPECT_THAT(ItemDetailGenerator::Generate(Item::GenItemInfoFromItemDict(seed)),
                 HasSubstr(T("etc/available") + "\n\n"));
+    // Used ahead of a clock set back since: ready, as the planting takes it.
+    seed["last-unixtime"] = std::to_string(Engine::Clock::UnixTime() + 40000);
+    EXPECT_THAT(ItemDetailGenerator::Generate(Item::GenItemInfoFromItemDict(seed)),
+                HasSubstr(T("etc/available") + "\n\n"));
 
     const Json map = MagickMap::GenMagickMap("cave_1", "");
     EXPECT_EQ(map["name"], "magick_map");

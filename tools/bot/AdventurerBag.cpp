@@ -1,0 +1,259 @@
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tools/bot/Adventurer.h"
+#include "tools/bot/AdventurerRules.h"
+#include "tools/bot/Tactics.h"
+
+namespace Bot {
+
+using namespace Rules;
+
+namespace {
+
+constexpr const char* kRation = "Ration";
+constexpr double kLookForFoodEvery = 600.0;
+// What skill points buy, in this order: the strike, then more will to strike with.
+constexpr const char* kSkillsToLearn[] = {kStrikeSkill, "Strong Mind LV."};
+constexpr int kSkillClasses = 6;
+// With this little room left the bag is cleared of weak weapons, till it has `kRoomCleared` again; the strongest few
+// stay, for when a stronger one than the hand's is found among them.
+constexpr int kRoomLow = 5;
+constexpr int kWeaponsKept = 3;
+
+// A stack's row shows its count in brackets after the name, as "Ration (10)"; a single one shows none.
+int RationsIn(const std::string& text) {
+    const auto open = text.find('(');
+    return open == std::string::npos ? 1 : std::atoi(text.c_str() + open + 1);
+}
+
+}  // namespace
+
+bool Adventurer::LearnSkills(const Screen& s) {
+    // A level's points are spent once, on the map, with no other window open.
+    if (level_ <= learnedAtLevel_ || s.Named("IVCloseButton") || s.Named("CloseButton")) return false;
+    const Widget* skills = s.Named("SkillButton");
+    if (!skills) return false;
+    learnedAtLevel_ = level_;
+    player_.Tap(*skills);
+    player_.Wait(0.5);
+    Screen list = player_.Look();
+    // The first opening shows the page on skills.
+    if (const Widget* close = list.Showing("Close")) {
+        player_.Tap(*close);
+        player_.Wait(0.5);
+        list = player_.Look();
+    }
+    const Widget* learn = list.Showing("Learn skills");
+    if (!learn) return true;
+    player_.Tap(*learn);
+    player_.Wait(0.5);
+    // The window opens on one class: the others are turned to until the wanted skill's row shows. Learned to its
+    // highest level, a skill has no row, and the next one wanted is looked for.
+    for (const char* wanted : kSkillsToLearn) {
+        for (int turns = 0; turns < kSkillClasses;) {
+            const Screen window = player_.Look();
+            if (window.Number("RemainSkillPointText", "Skill points: ").value_or(0) <= 0) return true;
+            const Widget* row = nullptr;
+            for (const Widget& w : window.widgets)
+                if (w.tappable && w.text.starts_with(wanted)) row = &w;
+            if (!row) {
+                const Widget* next = window.Named("NextClassButton");
+                if (!next) return true;
+                player_.Tap(*next);
+                player_.Wait(0.5);
+                ++turns;
+                continue;
+            }
+            const std::string name = row->text.substr(0, row->text.find(" LV."));
+            const int level = std::atoi(row->text.c_str() + row->text.find(" LV.") + 4) + 1;
+            player_.Tap(*row);
+            player_.Wait(0.5);
+            const Widget* yes = player_.Look().Named("LearnButton");
+            if (!yes) break;
+            player_.Tap(*yes);
+            player_.Wait(0.5);
+            // Refused, for want of the class's level: the panel stays open, and the next skill is looked for.
+            if (const Widget* keep = player_.Look().Named("CloseDetailButton")) {
+                player_.Tap(*keep);
+                player_.Wait(0.5);
+                break;
+            }
+            Milestone("learned " + name + " LV." + std::to_string(level));
+            strikes_ = strikes_ || wanted == kStrikeSkill;
+        }
+    }
+    // The learning window, then the list: the map's own close buttons take them on the next looks.
+    return true;
+}
+
+bool Adventurer::EquipStrongest(const Screen& s) {
+    const bool crowded = bagRoom_ > 0 && bagCount_ > bagRoom_ - kRoomLow;
+    if ((!lootTaken_ && !crowded) || player_.Seconds() < nextBagLook_) return false;
+    const Widget* bag = s.Named("InventoryButton");
+    if (!bag) return false;
+    lootTaken_ = false;
+    nextBagLook_ = player_.Seconds() + 60;
+    player_.Tap(*bag);
+    player_.Wait(1);
+    // The weapons alone, the strongest first, in the list that the sort and filter panel leaves once closed.
+    Screen list = player_.Look();
+    if (const Widget* weapons = list.Showing("Weapons")) {
+        player_.Tap(*weapons);
+        player_.Wait(1);
+        Screen panel = player_.Look();
+        if (const Widget* sort = panel.Named("sortDropdown"); sort && sort->text != "Strongest first") {
+            player_.Tap(*sort);
+            player_.Wait(0.5);
+            if (const Widget* strongest = player_.Look().Showing("Strongest first")) player_.Tap(*strongest);
+            player_.Wait(0.5);
+            panel = player_.Look();
+        }
+        if (const Widget* close = panel.Named("CloseButton")) player_.Tap(*close);
+        player_.Wait(0.5);
+        list = player_.Look();
+    }
+    const Widget* best = nullptr;
+    int bestStrength = 0;
+    int inHand = 0;
+    for (const Widget& w : list.widgets) {
+        if (!w.tappable || w.name != "IVItemNode") continue;
+        const std::optional<WeaponRow> row = ReadWeaponRow(w.text);
+        if (!row) continue;
+        if (row->name == weapon_) inHand = std::max(inHand, row->strength);
+        if (row->strength > bestStrength) {
+            best = &w;
+            bestStrength = row->strength;
+        }
+    }
+    // A row out of view is no reason to take a weaker one: the hand's strength as last read stands for it.
+    if (best && bestStrength > std::max(inHand, strength_)) {
+        const std::string name = ReadWeaponRow(best->text)->name;
+        player_.Tap(*best);
+        player_.Wait(0.5);
+        if (const Widget* equip = player_.Look().Showing("Equip")) {
+            player_.Tap(*equip);
+            player_.Wait(0.5);
+            // With more than one weapon slot, the new weapon takes the first, in the hand.
+            if (const Widget* slot = player_.Look().Named("Slot0")) {
+                player_.Tap(*slot);
+                player_.Wait(0.5);
+            }
+            weapon_ = name;
+            strength_ = bestStrength;
+            Milestone("equipped " + name + ", strength " + std::to_string(bestStrength));
+        }
+    }
+    if (crowded) ThrowAwayWeakest();
+    // The bag closes on the next look, with the map's own close button.
+    return true;
+}
+
+void Adventurer::ThrowAwayWeakest() {
+    int thrown = 0;
+    for (int tries = 0; tries < kRoomCleared * 2; ++tries) {
+        Screen list = player_.Look();
+        ReadStatus(list);
+        if (bagCount_ <= bagRoom_ - kRoomCleared) break;
+        // The weapon's discard closes the item window and opens the bag anew on everything: the weapons again.
+        if (const Widget* weapons = list.Showing("Weapons")) {
+            player_.Tap(*weapons);
+            player_.Wait(1);
+            list = player_.Look();
+            if (const Widget* close = list.Named("CloseButton")) player_.Tap(*close);
+            player_.Wait(0.5);
+            list = player_.Look();
+        }
+        std::vector<std::pair<int, const Widget*>> rows;
+        for (const Widget& w : list.widgets) {
+            if (!w.tappable || w.name != "IVItemNode") continue;
+            if (const std::optional<WeaponRow> row = ReadWeaponRow(w.text)) rows.emplace_back(row->strength, &w);
+        }
+        std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        // The weakest row in view, below the strongest few and weaker than the strongest, which is in the hand.
+        const Widget* weakest = nullptr;
+        for (std::size_t i = kWeaponsKept; i < rows.size(); ++i)
+            if (rows[i].first < rows.front().first && rows[i].second->y > 0 && rows[i].second->y < 900)
+                weakest = rows[i].second;
+        if (!weakest) break;
+        const std::string name = ReadWeaponRow(weakest->text)->name;
+        if (name == weapon_) break;
+        player_.Tap(*weakest);
+        player_.Wait(0.5);
+        const Widget* discard = player_.Look().Showing("Discard");
+        if (!discard) break;
+        player_.Tap(*discard);
+        player_.Wait(1);
+        ++thrown;
+    }
+    if (thrown == 0) return;
+    ReadStatus(player_.Look());
+    Milestone("threw away " + std::to_string(thrown) + " weak weapons; the bag holds " + std::to_string(bagCount_) +
+              " of " + std::to_string(bagRoom_));
+}
+
+bool Adventurer::Eat(const Screen& s) {
+    // The panel shows one effect at a time and changes it every two seconds: hunger is noted when it shows, though
+    // not just after a meal, while the line still shows what it showed before.
+    if (player_.Seconds() > fedAt_ + 5.0)
+        for (const Widget& w : s.widgets)
+            if (w.name == "EffectName" && w.text == "Hunger") hungry_ = true;
+    // With none left, the bag is looked at again now and then, for rations that fights dropped.
+    if (hungry_ && !rationsLeft_ && player_.Seconds() > fedAt_ + kLookForFoodEvery) rationsLeft_ = true;
+    if (!hungry_ || !rationsLeft_) return false;
+    // The bag's food, and the row of what is eaten: a dish, which fills the stomach at once, before the rations.
+    auto rations = [this](bool dishes = false) -> std::optional<Widget> {
+        if (const Widget* bag = player_.Look().Named("InventoryButton")) {
+            player_.Tap(*bag);
+            player_.Wait(1);
+        }
+        if (const Widget* food = player_.Look().Named("FoodButton")) {
+            player_.Tap(*food);
+            player_.Wait(0.5);
+        }
+        std::optional<Widget> ration;
+        for (const Widget& w : player_.Look().widgets) {
+            if (!w.tappable || w.name != "IVItemNode") continue;
+            if (w.text.starts_with(kRation)) ration = w;
+            if (dishes && !w.text.starts_with(kRation) && Fills(w.text.substr(0, w.text.find(" (")))) return w;
+        }
+        return ration;
+    };
+    if (!s.Named("InventoryButton")) return false;
+    const std::optional<Widget> row = rations(true);
+    if (!row) {
+        // The house's shops sell them: a sleep there, and a look at its shops.
+        rationsLeft_ = false;
+        rations_ = 0;
+        fedAt_ = player_.Seconds();
+        wantsSleep_ = true;
+        Milestone("hungry, with no rations left");
+        return true;
+    }
+    const int before = RationsIn(row->text);
+    player_.Tap(*row);
+    player_.Wait(0.5);
+    const Widget* use = player_.Look().Showing("Use");
+    if (!use) return true;
+    // Eaten, rations fill the stomach, as many as it takes; the bag closes.
+    player_.Tap(*use);
+    player_.Wait(1);
+    hungry_ = false;
+    fedAt_ = player_.Seconds();
+    if (!row->text.starts_with(kRation)) {
+        larder_.dishes = std::max(0, larder_.dishes - 1);
+        Milestone("hungry: ate a dish, " + row->text.substr(0, row->text.find(" (")));
+        return true;
+    }
+    const std::optional<Widget> left = rations();
+    rations_ = left ? RationsIn(left->text) : 0;
+    Milestone("hungry: ate " + std::to_string(before - rations_) + " rations, " + std::to_string(rations_) + " left");
+    // The bag closes on the next look, with the map's own close button.
+    return true;
+}
+
+}  // namespace Bot
