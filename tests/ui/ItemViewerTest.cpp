@@ -124,6 +124,15 @@ class ItemViewerTest : public LootTest {
         return Json{{"name", "house_seed"}, {"type", "seed"},       {"rarity", "0"},
                     {"level", "1"},         {"seed-type", "house"}, {"grow-time", "600"}};
     }
+    // Taps the seed's planting button, as the world map offers it.
+    void PlantSeed(std::int64_t id) {
+        ui_->OnInventoryButton(false);
+        Canvas().ShowItemWindow2(id, Mode::use);
+        Canvas().SetItemWindowButton("B", true, id, "ItemBtn/plant", G::ItemWindowButtonMode::seed,
+                                     ItemWindowButton::OnClickoMode::none);
+        Frame();
+        TapOn(Window(), "itemWindowButtonB");
+    }
 
     UIManager* ui_ = nullptr;
 };
@@ -350,15 +359,7 @@ TEST_F(ItemViewerTest, DiscardingTheWornWeaponFreesItsSlot) {
 
 TEST_F(ItemViewerTest, TheHouseSeedWaitsOutItsCoolTimeAndOneHouseGrowsAtATime) {
     const std::int64_t id = Give("house_seed", 1, HouseSeed().dump());
-    auto plant = [&] {
-        ui_->OnInventoryButton(false);
-        Canvas().ShowItemWindow2(id, Mode::use);
-        // As the world map offers it.
-        Canvas().SetItemWindowButton("B", true, id, "ItemBtn/plant", G::ItemWindowButtonMode::seed,
-                                     ItemWindowButton::OnClickoMode::none);
-        Frame();
-        TapOn(Window(), "itemWindowButtonB");
-    };
+    auto plant = [&] { PlantSeed(id); };
     auto plants = [] {
         return DBHelper::Count(DBHelper::PlantDBPath(), "select count(*) from plant where seed_type = 'house'");
     };
@@ -382,12 +383,7 @@ TEST_F(ItemViewerTest, TheHouseSeedUsedAheadOfTheClockWaitsNoLongerThanItsCoolTi
     Json seed = HouseSeed();
     seed["last-unixtime"] = std::to_string(Engine::Clock::UnixTime() + 40000);
     const std::int64_t id = Give("house_seed", 1, seed.dump());
-    ui_->OnInventoryButton(false);
-    Canvas().ShowItemWindow2(id, Mode::use);
-    Canvas().SetItemWindowButton("B", true, id, "ItemBtn/plant", G::ItemWindowButtonMode::seed,
-                                 ItemWindowButton::OnClickoMode::none);
-    Frame();
-    TapOn(Window(), "itemWindowButtonB");
+    PlantSeed(id);
     EXPECT_EQ(DBHelper::Count(DBHelper::PlantDBPath(), "select count(*) from plant where seed_type = 'house'"), 1);
     EXPECT_NE(Item::GetOwnItemInfoByID(id).json.find("\"" + std::to_string(Engine::Clock::UnixTime()) + "\""),
               std::string::npos)
