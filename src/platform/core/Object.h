@@ -32,7 +32,7 @@ class TransformWatcher {
     virtual void TransformOutOfDate(Object& object) = 0;
 
   protected:
-    virtual ~TransformWatcher() = default;
+    ~TransformWatcher() = default;
 };
 
 // A node of the scene tree: named, tagged, on a layer, active or not, with a transform and components in the order
