@@ -23,12 +23,17 @@ Object& Model(const char* name, const char* tag, glm::vec3 at, int parts) {
     return o;
 }
 
-TEST(Scenery, ModelsInFrontOfTheCameraNearestFirst) {
+// An empty world with a camera 10 m before the origin, looking at it.
+void EyeOnTheOrigin() {
     Engine::World::Get().Reset();
     Object& eye = Object::Create("Eye");
     eye.AddComponent<Engine::Camera>();
     eye.SetPosition({0, 0, -10});
     eye.LookAt({0, 0, 0});
+}
+
+TEST(Scenery, ModelsInFrontOfTheCameraNearestFirst) {
+    EyeOnTheOrigin();
 
     Model("Far fir", "tree", {0, 0, 20}, 2);
     Model("Cottage", "house", {0, 0, 0}, 3);
@@ -55,11 +60,7 @@ TEST(Scenery, ModelsInFrontOfTheCameraNearestFirst) {
 // A model stands for all below it, a room does not, and what is switched off is not seen; equally far models come in
 // the order of the tree.
 TEST(Scenery, ModelsStandForWhatIsBelowThemButRoomsDoNot) {
-    Engine::World::Get().Reset();
-    Object& eye = Object::Create("Eye");
-    eye.AddComponent<Engine::Camera>();
-    eye.SetPosition({0, 0, -10});
-    eye.LookAt({0, 0, 0});
+    EyeOnTheOrigin();
 
     Object& hall = Model("Hall", "Room", {0, 0, 5}, 1);
     Model("Door", "door", {-1, 0, 5}, 1).SetParent(&hall);
