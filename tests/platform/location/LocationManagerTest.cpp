@@ -11,7 +11,9 @@
 #include <cmath>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <set>
+#include <string>
 #include <thread>
 
 #include "platform/core/Clock.h"
@@ -288,6 +290,10 @@ TEST_F(LocationTest, AReplayedReceiverLogWalksTheManagerAlongIt) {
     m.StopService();
     kill(replay, SIGTERM);
     waitpid(replay, nullptr, 0);
+    // Stopped so, the replay tool leaves its control socket behind.
+    std::error_code ignored;
+    std::filesystem::remove(std::filesystem::temp_directory_path() / ("gpsfake-" + std::to_string(replay) + ".sock"),
+                            ignored);
 
     ASSERT_GT(seen.size(), 20u) << "fixes seen";
     EXPECT_GT(seen.back().longitude, -122.44725);

@@ -20,11 +20,17 @@ using namespace Engine::Testing;
 
 namespace {
 
+// The running test's own folder under the temporary one; the fixture removes it when the test ends.
+std::filesystem::path TestFolder() {
+    return std::filesystem::temp_directory_path() /
+           ("hm-render-" + std::to_string(::getpid()) + "-" +
+            std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+            ::testing::UnitTest::GetInstance()->current_test_info()->name());
+}
+
+// The test's folder, emptied.
 std::filesystem::path FreshFolder() {
-    auto folder = std::filesystem::temp_directory_path() /
-                  ("hm-render-" + std::to_string(::getpid()) + "-" +
-                   std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
-                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    auto folder = TestFolder();
     std::filesystem::remove_all(folder);
     std::filesystem::create_directories(folder);
     return folder;
@@ -37,7 +43,14 @@ TEST(Textures, MissingFileIsReportedEvenWithoutAGraphicsDevice) {
     EXPECT_EQ(CreateTexture(Image{1, 1, {1, 2, 3, 4}}), nullptr);
 }
 
-class TextureTest : public RenderTest {};
+class TextureTest : public RenderTest {
+  protected:
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(TestFolder(), ignored);
+        RenderTest::TearDown();
+    }
+};
 
 TEST_F(TextureTest, MissingFileShowsThePlaceholderOnceReported) {
     Paths::SetContentRoot(FreshFolder());
