@@ -226,6 +226,17 @@ Engine::Game DialogOverTheBar(std::string closeName, std::string closeText = "Cl
     });
 }
 
+// Closes its object once the game's clock reaches `seconds`.
+class CloseAfter : public Engine::Component {
+  public:
+    double seconds = 0.0;
+
+  protected:
+    void Update() override {
+        if (Engine::Clock::Time() >= seconds) Owner().SetActive(false);
+    }
+};
+
 TEST(ScriptRunner, LeaveTakesTheFixedWayOutToTheMainButtonsOrNamesWhatHoldsTheScreen) {
     {
         Fixture f(DialogOverTheBar("CloseButton"));
@@ -244,6 +255,20 @@ TEST(ScriptRunner, LeaveTakesTheFixedWayOutToTheMainButtonsOrNamesWhatHoldsTheSc
         json left = f.Do("leave 8");
         EXPECT_EQ(left["ok"], true) << left.dump();
         EXPECT_EQ(left["steps"].back(), std::string("@") + way) << left.dump();
+    }
+    {
+        // A screen without a way out that goes on by itself after a while has not trapped the player.
+        Fixture f(ButtonGame([] {
+            Engine::Object& bar = Engine::Object::Create("Bar");
+            bar.AddComponent<Engine::Ui::Canvas>();
+            Engine::Build::Button("InventoryButton", "Bag").Dock(Engine::Ui::Align::TopLeft, 100).Make(&bar);
+            Engine::Object& dialog = Engine::Build::Window("Dialog").Title("Wait").Make();
+            dialog.AddComponent<CloseAfter>().seconds = 6.0;
+        }));
+        json left = f.Do("leave 4");
+        EXPECT_EQ(left["ok"], true) << left.dump();
+        EXPECT_TRUE(left["steps"].back().get<std::string>().starts_with("wait ")) << left.dump();
+        EXPECT_GE(Engine::Clock::Time(), 6.0);
     }
     {
         Fixture f(DialogOverTheBar(""));

@@ -378,6 +378,7 @@ std::string ScriptRunner::Leave(int tries) {
     // escape, in a talk a tap that goes on, and in a talk's menu its last answer (the one that declines), starting one
     // further along each try, so that a way that does nothing here does not hold the others up. Where monsters stand
     // close, an escape can lead straight into the next one's battle: after a few escapes a battle is fought out too.
+    // After the tries it waits up to 15 seconds for a screen that moves on by itself.
     auto says = [](const Engine::Ui::VisibleWidget& w, std::string_view en, std::string_view ja) {
         return w.tappable && (w.text == en || w.text == ja);
     };
@@ -428,6 +429,14 @@ std::string ScriptRunner::Leave(int tries) {
             break;
         }
         Advance(kFramesPerSecond / 2);
+    }
+    // A screen that goes on by itself is no trap: a test battle won looks for its drops a while before it leaves.
+    constexpr int kSettleHalfSeconds = 30;
+    for (int h = 1; h <= kSettleHalfSeconds; ++h) {
+        Advance(kFramesPerSecond / 2);
+        if (!ShowsMainButtons(Engine::Ui::VisibleWidgets())) continue;
+        steps.push_back(fmt::format("wait {}", h / 2.0));
+        return OkAnswer(json{{"scene", Engine::World::Get().ActiveScene().Name()}, {"steps", steps}});
     }
     json widgets = json::array();
     for (const auto& w : Engine::Ui::VisibleWidgets())
