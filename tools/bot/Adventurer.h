@@ -125,6 +125,7 @@ class Adventurer {
     int hp_ = 0;
     int maxHp_ = 0;
     int wp_ = 0;
+    int maxWp_ = 0;  // the most will seen
     std::optional<int> nextExp_;
     std::string scene_;
     std::string boss_;
@@ -134,9 +135,13 @@ class Adventurer {
     bool fightingBoss_ = false;
     bool master_ = false;  // the fight is with a dungeon's master
     Fight fight_;          // reckoned from its caption
+    Tally tally_;          // what the player did in it
     bool summoned_ = false;
     bool tilted_ = false;
     bool fleeing_ = false;
+    bool heavyNext_ = false;      // the enemy announced a heavy blow for its next turn
+    bool armedForSlime_ = false;  // the weapon for the slime king of level 14 was chosen
+    bool justDrank_ = false;      // the last turn went on a potion, whose fatigue refuses another in this one
     bool houseBuilt_ = false;
     bool wantsSleep_ = false;
     bool slept_ = false;

@@ -256,16 +256,25 @@ bool Adventurer::Notebook(const Screen& s) {
     if (!summoned_) {
         for (const Widget& row : book.widgets) {
             if (!row.tappable || !row.text.starts_with("Defeat the ")) continue;
-            // A gate boss is met rested, at full health.
+            // A gate boss is met rested, at full health; from the slime king of level 14 on, whose fights are long,
+            // with nearly all the will too, which walking brings back.
             if (hp_ < maxHp_) {
                 wantsSleep_ = true;
                 break;
             }
+            constexpr int kLongFightsFrom = 14;
+            if (level_ >= kLongFightsFrom && wp_ * 10 < maxWp_ * 9) break;
             player_.Tap(row);
             player_.Wait(1);
             if (const Widget* summon = player_.Look().Showing("Summon")) {
                 player_.Tap(*summon);
                 player_.Wait(1);
+                // Where it finds no ground (water) it does not come: summoned again a few streets on.
+                if (player_.Look().Saying("cannot appear here")) {
+                    nextNotebookLook_ = player_.Seconds() + 60;
+                    std::fprintf(stderr, "bot: the gate boss cannot appear here; summoned again elsewhere\n");
+                    break;
+                }
                 summoned_ = true;
                 // It stands somewhere near: a look round finds it.
                 lookedAroundAt_ = {1e9, 1e9};
