@@ -83,6 +83,8 @@ class Adventurer {
     // A travelling merchant's talk window, opened by a tap on it: the bag's spare things sold, food bought.
     void Trade();
     bool Notebook(const Screen& s);
+    // The most will and health there are, as the status window tells them.
+    void ReadMaxWill(const Screen& s);
     bool Hunt(const Screen& s);
     // Turns the view once round, a sixteenth at a time, noting what stands about.
     void LookAround();
@@ -141,6 +143,7 @@ class Adventurer {
     bool fleeing_ = false;
     bool heavyNext_ = false;      // the enemy announced a heavy blow for its next turn
     bool armedForSlime_ = false;  // the weapon for the slime king of level 14 was chosen
+    int healsUntilTurn_ = 0;      // a boss's calamity heals it at each turn's end until the player's turn of that count
     bool justDrank_ = false;      // the last turn went on a potion, whose fatigue refuses another in this one
     bool houseBuilt_ = false;
     bool wantsSleep_ = false;

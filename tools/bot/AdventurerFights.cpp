@@ -4,6 +4,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "tools/bot/Adventurer.h"
 #include "tools/bot/AdventurerRules.h"
@@ -23,10 +24,15 @@ constexpr int kStrikeWill = 3;
 constexpr int kBossWill = 3 * kStrikeWill;
 // A fight that three potions do not turn is fought out with the sword; a gate boss is worth every potion.
 constexpr int kPotionsPerBattle = 3;
-// Below this share of its health, in hundredths, a fighter heals before it strikes again.
+// Below this share of its health, in hundredths, a fighter heals before it strikes again; against a gate's boss
+// sooner.
 constexpr int kLowHealth = 45;
+constexpr int kBossLowHealth = 60;
+constexpr int kCalamityLowHealth = 75;
 // Taps on the same loot's "Take" before it is left.
 constexpr int kTakeTries = 5;
+// The line of a boss's effect that heals it each turn, before the turns it lasts.
+constexpr const char* kHealingCalamity = "Ice World T";
 // The enemy's moves, as its move panel shows them, that announce a heavy blow on its next turn.
 constexpr const char* kHeavyBlowAnnounced[] = {"Gathering Strength", "Drawing a Deep Breath", "Soaking in Slime"};
 
@@ -79,6 +85,7 @@ bool Adventurer::Battle(const Screen& s) {
         heavyNext_ = false;
         justDrank_ = false;
         tally_ = {};
+        healsUntilTurn_ = 0;
         for (const Widget& w : s.widgets) {
             if (w.name != "EnemyName") continue;
             const auto at = w.text.rfind("LV.");
@@ -106,9 +113,16 @@ bool Adventurer::Battle(const Screen& s) {
                          w.text.c_str(), fleeing_ ? ", and flees" : "");
         }
     }
+    // The blue dragon's ice world heals it by a twentieth of its health at the end of each turn, as its effect's line
+    // tells with the turns it lasts: "Ice World T17".
+    if (const Widget* calamity = s.Saying(kHealingCalamity)) {
+        const auto at = calamity->text.find(kHealingCalamity) + std::string_view(kHealingCalamity).size();
+        healsUntilTurn_ = tally_.Turns() + std::atoi(calamity->text.c_str() + at);
+    }
     if (fightingBoss_ || master_)
-        std::fprintf(stderr, "bot: turn %d at %d of %d health, %d will%s\n", tally_.Turns() + 1, hp_, maxHp_, wp_,
-                     heavyNext_ ? ", a heavy blow announced" : "");
+        std::fprintf(stderr, "bot: turn %d at %d of %d health, %d will%s%s\n", tally_.Turns() + 1, hp_, maxHp_, wp_,
+                     heavyNext_ ? ", a heavy blow announced" : "",
+                     tally_.Turns() < healsUntilTurn_ ? ", the boss heals each turn" : "");
     // An enemy that gathered its strength strikes three times as hard next, a dragon that drew a deep breath breathes
     // next, a slime king soaking in slime rots the player next: that blow is guarded against.
     if (heavyNext_ && !fleeing_) {
@@ -123,15 +137,21 @@ bool Adventurer::Battle(const Screen& s) {
             return true;
         }
     }
-    // Low on health: the heal skill while the will lasts; it takes the turn. Against a boss the potions go first
-    // (but while the last one's fatigue lasts), and the will on double blows; against others, once the strike is
-    // learned, only what the boss will not need.
+    // Low on health: the heal skill while the will lasts; it takes the turn. Against a gate's boss, whose blows
+    // come in runs (a breath, then turns frozen), it heals sooner, and with the skill before the potions, which
+    // heal half as much and not twice running; against a master the potions go first (but while the last one's
+    // fatigue lasts), and the will on double blows; against others, once the strike is learned, only what the boss
+    // will not need.
     const bool fatigued = justDrank_ || std::any_of(s.widgets.begin(), s.widgets.end(), [](const Widget& w) {
                               return w.name == "EffectName" && w.text == kPotionFatigue;
                           });
     const bool boss = fightingBoss_ || master_;
-    if (maxHp_ > 0 && hp_ * 100 < maxHp_ * kLowHealth && wp_ >= kHealWill &&
-        (boss ? !potionsLeft_ || fatigued : SpareWill())) {
+    // While the boss heals each turn the will goes on heals alone, and the health is kept high against its breath
+    // and the frozen turns after it.
+    const bool healing = tally_.Turns() < healsUntilTurn_;
+    const int lowHealth = !fightingBoss_ ? kLowHealth : healing ? kCalamityLowHealth : kBossLowHealth;
+    if (maxHp_ > 0 && hp_ * 100 < maxHp_ * lowHealth && wp_ >= kHealWill &&
+        (fightingBoss_ || (master_ ? !potionsLeft_ || fatigued : SpareWill()))) {
         if (const Widget* skills = s.Named("SkillButton")) {
             player_.Tap(*skills);
             player_.Wait(0.5);
@@ -157,7 +177,7 @@ bool Adventurer::Battle(const Screen& s) {
     // Against an ordinary enemy only at the last, to keep them for the boss.
     // Not while the last potion's fatigue lasts: the potion is refused and the turn stays the player's, so it would
     // be tried again and again.
-    const int drinkBelow = boss ? kLowHealth : kLowHealth / 2;
+    const int drinkBelow = boss ? lowHealth : kLowHealth / 2;
     if (maxHp_ > 0 && hp_ * 100 < maxHp_ * drinkBelow && !fatigued &&
         (boss || potionsThisBattle_ < kPotionsPerBattle)) {
         ++potionsThisBattle_;
@@ -177,8 +197,10 @@ bool Adventurer::Battle(const Screen& s) {
                     return true;
                 }
             }
+            // None left: the bag closes, and the next look heals with the skill instead.
             potionsLeft_ = false;
             player_.Back();
+            return true;
         }
     }
     // So is one that heals as fast as it is struck: a fight that has gone on for minutes goes on no longer.
@@ -217,9 +239,11 @@ bool Adventurer::SpareWill() const {
 bool Adventurer::StrikeTwice(const Screen& s) {
     // Against ordinary enemies the sword does; the will is kept for the boss, whose drains outlast single blows.
     if (!(fightingBoss_ || master_) || fleeing_ || wp_ < kStrikeWill) return false;
-    if (maxHp_ > 0 && hp_ * 100 < maxHp_ * kLowHealth) return false;
-    // With no potion left, the will for two heals is kept.
-    if (!potionsLeft_ && wp_ < kStrikeWill + 2 * kHealWill) return false;
+    if (maxHp_ > 0 && hp_ * 100 < maxHp_ * (fightingBoss_ ? kBossLowHealth : kLowHealth)) return false;
+    // Against a gate's boss, or with no potion left, the will for two heals is kept.
+    if ((fightingBoss_ || !potionsLeft_) && wp_ < kStrikeWill + 2 * kHealWill) return false;
+    // While the boss heals each turn as much as a double blow takes, the will waits for the end of it.
+    if (tally_.Turns() < healsUntilTurn_) return false;
     const Widget* skills = s.Named("SkillButton");
     if (!skills) return false;
     player_.Tap(*skills);

@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "tools/bot/Adventurer.h"
 #include "tools/bot/AdventurerRules.h"
@@ -228,11 +229,33 @@ void Adventurer::Trade() {
     Forget(targetId_);
 }
 
+void Adventurer::ReadMaxWill(const Screen& s) {
+    const Widget* status = s.Named("StatusButton");
+    if (!status) return;
+    player_.Tap(*status);
+    player_.Wait(1);
+    const Screen window = player_.Look();
+    constexpr std::string_view kMaxHealth = "Max HP: ";
+    constexpr std::string_view kMaxWill = "Max WP: ";
+    if (const Widget* figures = window.Saying(kMaxWill)) {
+        maxWp_ = std::atoi(figures->text.c_str() + figures->text.find(kMaxWill) + kMaxWill.size());
+        if (const auto at = figures->text.find(kMaxHealth); at != std::string::npos)
+            maxHp_ = std::atoi(figures->text.c_str() + at + kMaxHealth.size());
+    }
+    if (const Widget* close = window.Named("CloseButton")) player_.Tap(*close);
+    player_.Wait(0.5);
+}
+
 bool Adventurer::Notebook(const Screen& s) {
     if (player_.Seconds() < nextNotebookLook_) return false;
     nextNotebookLook_ = player_.Seconds() + 120;
     const Widget* notes = s.Named("NoteButton");
     if (!notes) return false;
+    // The will learned with skill points is not all there until walking brings it: the most there is is read, and
+    // the most health, which a reading just after a sleep may have missed.
+    constexpr int kLongFightsFrom = 14;
+    const bool longFight = level_ >= kLongFightsFrom && nextExp_.value_or(1) <= 0 && !summoned_;
+    if (longFight) ReadMaxWill(s);
     player_.Tap(*notes);
     player_.Wait(1);
     Screen book = player_.Look();
@@ -262,8 +285,7 @@ bool Adventurer::Notebook(const Screen& s) {
                 wantsSleep_ = true;
                 break;
             }
-            constexpr int kLongFightsFrom = 14;
-            if (level_ >= kLongFightsFrom && wp_ * 10 < maxWp_ * 9) break;
+            if (longFight && wp_ * 10 < maxWp_ * 9) break;
             player_.Tap(row);
             player_.Wait(1);
             if (const Widget* summon = player_.Look().Showing("Summon")) {
