@@ -28,7 +28,7 @@ constexpr int kPotionsPerBattle = 3;
 // sooner.
 constexpr int kLowHealth = 45;
 constexpr int kBossLowHealth = 60;
-constexpr int kCalamityLowHealth = 75;
+constexpr int kCalamityLowHealth = 90;
 // Taps on the same loot's "Take" before it is left.
 constexpr int kTakeTries = 5;
 // The line of a boss's effect that heals it each turn, before the turns it lasts.
@@ -146,8 +146,8 @@ bool Adventurer::Battle(const Screen& s) {
                               return w.name == "EffectName" && w.text == kPotionFatigue;
                           });
     const bool boss = fightingBoss_ || master_;
-    // While the boss heals each turn the will goes on heals alone, and the health is kept high against its breath
-    // and the frozen turns after it.
+    // While the boss heals each turn the will goes on heals alone, and the health is kept nearly whole at each turn
+    // the player can take: the breath there freezes the player for six turns even guarded, and the boss strikes on.
     const bool healing = tally_.Turns() < healsUntilTurn_;
     const int lowHealth = !fightingBoss_ ? kLowHealth : healing ? kCalamityLowHealth : kBossLowHealth;
     if (maxHp_ > 0 && hp_ * 100 < maxHp_ * lowHealth && wp_ >= kHealWill &&
