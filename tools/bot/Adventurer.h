@@ -83,7 +83,7 @@ class Adventurer {
     // A travelling merchant's talk window, opened by a tap on it: the bag's spare things sold, food bought.
     void Trade();
     bool Notebook(const Screen& s);
-    // The most will and health there are, as the status window tells them.
+    // The most will there is, as the status window tells it.
     void ReadMaxWill(const Screen& s);
     bool Hunt(const Screen& s);
     // Turns the view once round, a sixteenth at a time, noting what stands about.

@@ -235,13 +235,9 @@ void Adventurer::ReadMaxWill(const Screen& s) {
     player_.Tap(*status);
     player_.Wait(1);
     const Screen window = player_.Look();
-    constexpr std::string_view kMaxHealth = "Max HP: ";
     constexpr std::string_view kMaxWill = "Max WP: ";
-    if (const Widget* figures = window.Saying(kMaxWill)) {
+    if (const Widget* figures = window.Saying(kMaxWill))
         maxWp_ = std::atoi(figures->text.c_str() + figures->text.find(kMaxWill) + kMaxWill.size());
-        if (const auto at = figures->text.find(kMaxHealth); at != std::string::npos)
-            maxHp_ = std::atoi(figures->text.c_str() + at + kMaxHealth.size());
-    }
     if (const Widget* close = window.Named("CloseButton")) player_.Tap(*close);
     player_.Wait(0.5);
 }
@@ -251,8 +247,7 @@ bool Adventurer::Notebook(const Screen& s) {
     nextNotebookLook_ = player_.Seconds() + 120;
     const Widget* notes = s.Named("NoteButton");
     if (!notes) return false;
-    // The will learned with skill points is not all there until walking brings it: the most there is is read, and
-    // the most health, which a reading just after a sleep may have missed.
+    // The will learned with skill points is not all there until walking brings it: the most there is is read.
     constexpr int kLongFightsFrom = 14;
     const bool longFight = level_ >= kLongFightsFrom && nextExp_.value_or(1) <= 0 && !summoned_;
     if (longFight) ReadMaxWill(s);
