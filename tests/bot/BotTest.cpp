@@ -292,8 +292,8 @@ TEST(BotRunNote, ReadsBackWhatWasWrittenAndNothingElse) {
     std::filesystem::remove_all(dir);
 }
 
-// Rows as the bag shows them: a weapon's strength is its attack times its best attribute, and a legend's name keeps
-// its second line.
+// Rows as the bag shows them: a weapon's strength is its attack times its best attribute (against a slime, with its
+// cuts and thrusts at three tenths), and a legend's name keeps its second line.
 TEST(BotTactics, ReadsWeaponsFromTheirRows) {
     const auto sword =
         Bot::ReadWeaponRow("Apprentice's sword<br><color=white> ATK 9   <sprite name=slash>100   <sprite name=wind>60");
@@ -305,6 +305,12 @@ TEST(BotTactics, ReadsWeaponsFromTheirRows) {
     ASSERT_TRUE(wand);
     EXPECT_EQ(wand->name, "Ancient Molten Wand\n<Wicked Genesis>");
     EXPECT_EQ(wand->strength, 12 * 84);
+    // Against a slime a blade cuts three tenths, and the wand's fire bites whole.
+    EXPECT_EQ(sword->againstSlime, 9 * 60);
+    EXPECT_EQ(wand->againstSlime, 12 * 84);
+    const auto spear = Bot::ReadWeaponRow("Spear<br><color=white> ATK 20   <sprite name=thrust>90");
+    ASSERT_TRUE(spear);
+    EXPECT_EQ(spear->againstSlime, 20 * 27);
     EXPECT_FALSE(Bot::ReadWeaponRow("Healing Potion (10)"));
     EXPECT_FALSE(Bot::ReadWeaponRow("Lockpick (4)"));
 }

@@ -38,7 +38,9 @@ bool Adventurer::Play(double maxSeconds) {
         const Screen s = player_.Look();
         ReadStatus(s);
         if (level_ >= targetLevel_) {
-            if (fightingBoss_) Milestone("gate boss beaten: " + boss_);
+            if (fightingBoss_)
+                Milestone("gate boss beaten: " + boss_ + ", at " + std::to_string(hp_) + " of " +
+                          std::to_string(maxHp_) + " health, in " + tally_.Told());
             Milestone("reached level " + std::to_string(level_));
             Bot::Report(player_, ledger_.Report(player_.Seconds() - from_));
             if (!noteFile_.empty()) Note().Write(noteFile_);
@@ -178,6 +180,7 @@ void Adventurer::ReadStatus(const Screen& s) {
         if (w.name != "Value" || w.x < 400 || w.y > 125) continue;
         if (row == "WP") {
             wp_ = std::atoi(w.text.c_str());
+            maxWp_ = std::max(maxWp_, wp_);
         } else if (row == "HP") {
             hp_ = std::atoi(w.text.c_str());
             // Just after a sleep the health is whole, and its figure the most there is: a dish's gift of health seen

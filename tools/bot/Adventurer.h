@@ -83,6 +83,8 @@ class Adventurer {
     // A travelling merchant's talk window, opened by a tap on it: the bag's spare things sold, food bought.
     void Trade();
     bool Notebook(const Screen& s);
+    // The most will there is, as the status window tells it.
+    void ReadMaxWill(const Screen& s);
     bool Hunt(const Screen& s);
     // Turns the view once round, a sixteenth at a time, noting what stands about.
     void LookAround();
@@ -125,6 +127,7 @@ class Adventurer {
     int hp_ = 0;
     int maxHp_ = 0;
     int wp_ = 0;
+    int maxWp_ = 0;  // the most will seen
     std::optional<int> nextExp_;
     std::string scene_;
     std::string boss_;
@@ -134,9 +137,14 @@ class Adventurer {
     bool fightingBoss_ = false;
     bool master_ = false;  // the fight is with a dungeon's master
     Fight fight_;          // reckoned from its caption
+    Tally tally_;          // what the player did in it
     bool summoned_ = false;
     bool tilted_ = false;
     bool fleeing_ = false;
+    bool heavyNext_ = false;      // the enemy announced a heavy blow for its next turn
+    bool armedForSlime_ = false;  // the weapon for the slime king of level 14 was chosen
+    int healsUntilTurn_ = 0;      // a boss's calamity heals it at each turn's end until the player's turn of that count
+    bool justDrank_ = false;      // the last turn went on a potion, whose fatigue refuses another in this one
     bool houseBuilt_ = false;
     bool wantsSleep_ = false;
     bool slept_ = false;

@@ -17,8 +17,10 @@ namespace {
 
 constexpr const char* kRation = "Ration";
 constexpr double kLookForFoodEvery = 600.0;
-// What skill points buy, in this order: the strike, then more will to strike with.
-constexpr const char* kSkillsToLearn[] = {kStrikeSkill, "Strong Mind LV."};
+// What skill points buy, in this order: the strike; then health, 20 a level, which the gate bosses' heaviest blows
+// call for (the blue dragon's breath takes more than a level-19 player's own); then a heal of a twentieth more of
+// the health a level; then more will to strike and heal with.
+constexpr const char* kSkillsToLearn[] = {kStrikeSkill, "Toughness LV.", "Heal LV.", "Strong Mind LV."};
 constexpr int kSkillClasses = 6;
 // With this little room left the bag is cleared of weak weapons, till it has `kRoomCleared` again; the strongest few
 // stay, for when a stronger one than the hand's is found among them.
@@ -92,6 +94,12 @@ bool Adventurer::LearnSkills(const Screen& s) {
 }
 
 bool Adventurer::EquipStrongest(const Screen& s) {
+    // At the top of level 14 the gate's boss is a slime king, which shrugs off cuts and thrusts: the weapon that
+    // bites it hardest goes into the hand, once.
+    const bool slimeGate = level_ == 14 && nextExp_.value_or(1) <= 0;
+    if (slimeGate && !armedForSlime_) lootTaken_ = true;
+    // A game begun elsewhere, past the first level, with no weapon read yet: the bag is looked at for one.
+    if (level_ > 1 && strength_ == 0) lootTaken_ = true;
     const bool crowded = bagRoom_ > 0 && bagCount_ > bagRoom_ - kRoomLow;
     if ((!lootTaken_ && !crowded) || player_.Seconds() < nextBagLook_) return false;
     const Widget* bag = s.Named("InventoryButton");
@@ -120,19 +128,28 @@ bool Adventurer::EquipStrongest(const Screen& s) {
     const Widget* best = nullptr;
     int bestStrength = 0;
     int inHand = 0;
+    int handStrength = 0;
+    const auto measure = [slimeGate](const WeaponRow& row) { return slimeGate ? row.againstSlime : row.strength; };
     for (const Widget& w : list.widgets) {
         if (!w.tappable || w.name != "IVItemNode") continue;
         const std::optional<WeaponRow> row = ReadWeaponRow(w.text);
         if (!row) continue;
-        if (row->name == weapon_) inHand = std::max(inHand, row->strength);
-        if (row->strength > bestStrength) {
+        if (row->name == weapon_) {
+            inHand = std::max(inHand, measure(*row));
+            handStrength = std::max(handStrength, row->strength);
+        }
+        if (measure(*row) > bestStrength) {
             best = &w;
-            bestStrength = row->strength;
+            bestStrength = measure(*row);
         }
     }
-    // A row out of view is no reason to take a weaker one: the hand's strength as last read stands for it.
-    if (best && bestStrength > std::max(inHand, strength_)) {
+    // A row out of view is no reason to take a weaker one: the hand's strength as last read stands for it. Read
+    // once, it is not looked for again.
+    armedForSlime_ = armedForSlime_ || slimeGate;
+    if (strength_ == 0) strength_ = std::max(handStrength, 1);
+    if (best && bestStrength > (slimeGate ? inHand : std::max(inHand, strength_))) {
         const std::string name = ReadWeaponRow(best->text)->name;
+        bestStrength = ReadWeaponRow(best->text)->strength;
         player_.Tap(*best);
         player_.Wait(0.5);
         if (const Widget* equip = player_.Look().Showing("Equip")) {
@@ -145,7 +162,8 @@ bool Adventurer::EquipStrongest(const Screen& s) {
             }
             weapon_ = name;
             strength_ = bestStrength;
-            Milestone("equipped " + name + ", strength " + std::to_string(bestStrength));
+            Milestone("equipped " + name + ", strength " + std::to_string(bestStrength) +
+                      (slimeGate ? ", for the slime king" : ""));
         }
     }
     if (crowded) ThrowAwayWeakest();

@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "tools/bot/Adventurer.h"
 #include "tools/bot/AdventurerRules.h"
@@ -22,24 +24,39 @@ constexpr int kStrikeWill = 3;
 constexpr int kBossWill = 3 * kStrikeWill;
 // A fight that three potions do not turn is fought out with the sword; a gate boss is worth every potion.
 constexpr int kPotionsPerBattle = 3;
-// Below this share of its health, in hundredths, a fighter heals before it strikes again.
+// Below this share of its health, in hundredths, a fighter heals before it strikes again; against a gate's boss
+// sooner.
 constexpr int kLowHealth = 45;
+constexpr int kBossLowHealth = 60;
+constexpr int kCalamityLowHealth = 90;
 // Taps on the same loot's "Take" before it is left.
 constexpr int kTakeTries = 5;
+// The line of a boss's effect that heals it each turn, before the turns it lasts.
+constexpr const char* kHealingCalamity = "Ice World T";
+// The enemy's moves, as its move panel shows them, that announce a heavy blow on its next turn.
+constexpr const char* kHeavyBlowAnnounced[] = {"Gathering Strength", "Drawing a Deep Breath", "Soaking in Slime"};
 
 }  // namespace
 
 bool Adventurer::Battle(const Screen& s) {
     if (const Widget* giveUp = s.Showing("Give up")) {
-        Milestone("lost a fight and gave up");
+        Milestone(fightingBoss_ || master_ ? "lost to " + (fightingBoss_ ? boss_ : "a dungeon's master") +
+                                                 " and gave up, after " + tally_.Told()
+                                           : "lost a fight and gave up");
         if (inBattle_ && !fightingBoss_ && !master_ && !homestead_.InDungeon()) Record(foeKind_, foeLevel_, false);
         inBattle_ = false;
         fightWon_ = false;
+        // The boss is summoned afresh once the player is rested and its will is back.
+        if (fightingBoss_) summoned_ = false;
         fightingBoss_ = false;
         player_.Tap(*giveUp);
         player_.Wait(2);
         return true;
     }
+    // The enemy's move panel shows while it acts, and is gone by the player's turn: what it announced is kept.
+    if (std::any_of(std::begin(kHeavyBlowAnnounced), std::end(kHeavyBlowAnnounced),
+                    [&s](const char* move) { return s.Saying(move) != nullptr; }))
+        heavyNext_ = true;
     const Widget* attack = s.Named("AttackButton");
     if (!attack) {
         // The battle's help page the first time, or the enemy's words: closed before anything.
@@ -65,6 +82,10 @@ bool Adventurer::Battle(const Screen& s) {
         expBefore_ = nextExp_ ? LevelTop(level_) - *nextExp_ : 0;
         potionsThisBattle_ = 0;
         fleeing_ = false;
+        heavyNext_ = false;
+        justDrank_ = false;
+        tally_ = {};
+        healsUntilTurn_ = 0;
         for (const Widget& w : s.widgets) {
             if (w.name != "EnemyName") continue;
             const auto at = w.text.rfind("LV.");
@@ -92,20 +113,45 @@ bool Adventurer::Battle(const Screen& s) {
                          w.text.c_str(), fleeing_ ? ", and flees" : "");
         }
     }
-    // An enemy that gathered its strength strikes three times as hard next: that blow is guarded against.
-    if (const Widget* move = s.Saying("Gathering Strength"); move && !fleeing_) {
+    // The blue dragon's ice world heals it by a twentieth of its health at the end of each turn, as its effect's line
+    // tells with the turns it lasts: "Ice World T17".
+    if (const Widget* calamity = s.Saying(kHealingCalamity)) {
+        const auto at = calamity->text.find(kHealingCalamity) + std::string_view(kHealingCalamity).size();
+        healsUntilTurn_ = tally_.Turns() + std::atoi(calamity->text.c_str() + at);
+    }
+    if (fightingBoss_ || master_)
+        std::fprintf(stderr, "bot: turn %d at %d of %d health, %d will%s%s\n", tally_.Turns() + 1, hp_, maxHp_, wp_,
+                     heavyNext_ ? ", a heavy blow announced" : "",
+                     tally_.Turns() < healsUntilTurn_ ? ", the boss heals each turn" : "");
+    // An enemy that gathered its strength strikes three times as hard next, a dragon that drew a deep breath breathes
+    // next, a slime king soaking in slime rots the player next: that blow is guarded against.
+    if (heavyNext_ && !fleeing_) {
+        heavyNext_ = false;
         if (const Widget* guard = s.Named("GuardButton")) {
             player_.Tap(*guard);
+            justDrank_ = false;
+            ++tally_.guards;
             player_.Wait(1.5);
             // The words stay up while the enemy's turn begins: the next look must not guard again.
             player_.Wait(1.5);
             return true;
         }
     }
-    // Low on health: the heal skill while the will lasts; it takes the turn. Against a boss the potions go first,
-    // and the will on double blows; against others, once the strike is learned, only what the boss will not need.
-    if (maxHp_ > 0 && hp_ * 100 < maxHp_ * kLowHealth && wp_ >= kHealWill &&
-        (fightingBoss_ || master_ ? !potionsLeft_ : SpareWill())) {
+    // Low on health: the heal skill while the will lasts; it takes the turn. Against a gate's boss, whose blows
+    // come in runs (a breath, then turns frozen), it heals sooner, and with the skill before the potions, which
+    // heal half as much and not twice running; against a master the potions go first (but while the last one's
+    // fatigue lasts), and the will on double blows; against others, once the strike is learned, only what the boss
+    // will not need.
+    const bool fatigued = justDrank_ || std::any_of(s.widgets.begin(), s.widgets.end(), [](const Widget& w) {
+                              return w.name == "EffectName" && w.text == kPotionFatigue;
+                          });
+    const bool boss = fightingBoss_ || master_;
+    // While the boss heals each turn the will goes on heals alone, and the health is kept nearly whole at each turn
+    // the player can take: the breath there freezes the player for six turns even guarded, and the boss strikes on.
+    const bool healing = tally_.Turns() < healsUntilTurn_;
+    const int lowHealth = !fightingBoss_ ? kLowHealth : healing ? kCalamityLowHealth : kBossLowHealth;
+    if (maxHp_ > 0 && hp_ * 100 < maxHp_ * lowHealth && wp_ >= kHealWill &&
+        (fightingBoss_ || (master_ ? !potionsLeft_ || fatigued : SpareWill()))) {
         if (const Widget* skills = s.Named("SkillButton")) {
             player_.Tap(*skills);
             player_.Wait(0.5);
@@ -114,6 +160,8 @@ bool Adventurer::Battle(const Screen& s) {
                 player_.Tap(w);
                 player_.Wait(3);
                 wp_ -= kHealWill;
+                justDrank_ = false;
+                ++tally_.heals;
                 return true;
             }
             player_.Back();
@@ -129,11 +177,7 @@ bool Adventurer::Battle(const Screen& s) {
     // Against an ordinary enemy only at the last, to keep them for the boss.
     // Not while the last potion's fatigue lasts: the potion is refused and the turn stays the player's, so it would
     // be tried again and again.
-    const bool boss = fightingBoss_ || master_;
-    const int drinkBelow = boss ? kLowHealth : kLowHealth / 2;
-    const bool fatigued = std::any_of(s.widgets.begin(), s.widgets.end(), [](const Widget& w) {
-        return w.name == "EffectName" && w.text == kPotionFatigue;
-    });
+    const int drinkBelow = boss ? lowHealth : kLowHealth / 2;
     if (maxHp_ > 0 && hp_ * 100 < maxHp_ * drinkBelow && !fatigued &&
         (boss || potionsThisBattle_ < kPotionsPerBattle)) {
         ++potionsThisBattle_;
@@ -147,12 +191,16 @@ bool Adventurer::Battle(const Screen& s) {
                 player_.Wait(0.5);
                 if (const Widget* use = player_.Look().Showing("Use")) {
                     player_.Tap(*use);
+                    justDrank_ = true;
+                    ++tally_.potions;
                     player_.Wait(3);
                     return true;
                 }
             }
+            // None left: the bag closes, and the next look heals with the skill instead.
             potionsLeft_ = false;
             player_.Back();
+            return true;
         }
     }
     // So is one that heals as fast as it is struck: a fight that has gone on for minutes goes on no longer.
@@ -170,12 +218,16 @@ bool Adventurer::Battle(const Screen& s) {
             for (Known& k : known_)
                 if (k.id == targetId_) k.leftUntil = player_.Seconds() + 900;
             player_.Tap(*escape);
+            justDrank_ = false;
+            ++tally_.escapes;
             player_.Wait(1.5);
             return true;
         }
     }
     fight_.Struck(1);
     player_.Tap(*attack);
+    justDrank_ = false;
+    ++tally_.attacks;
     player_.Wait(1.5);
     return true;
 }
@@ -187,7 +239,11 @@ bool Adventurer::SpareWill() const {
 bool Adventurer::StrikeTwice(const Screen& s) {
     // Against ordinary enemies the sword does; the will is kept for the boss, whose drains outlast single blows.
     if (!(fightingBoss_ || master_) || fleeing_ || wp_ < kStrikeWill) return false;
-    if (maxHp_ > 0 && hp_ * 100 < maxHp_ * kLowHealth) return false;
+    if (maxHp_ > 0 && hp_ * 100 < maxHp_ * (fightingBoss_ ? kBossLowHealth : kLowHealth)) return false;
+    // Against a gate's boss, or with no potion left, the will for two heals is kept.
+    if ((fightingBoss_ || !potionsLeft_) && wp_ < kStrikeWill + 2 * kHealWill) return false;
+    // While the boss heals each turn as much as a double blow takes, the will waits for the end of it.
+    if (tally_.Turns() < healsUntilTurn_) return false;
     const Widget* skills = s.Named("SkillButton");
     if (!skills) return false;
     player_.Tap(*skills);
@@ -197,6 +253,8 @@ bool Adventurer::StrikeTwice(const Screen& s) {
         player_.Tap(w);
         player_.Wait(3);
         wp_ -= kStrikeWill;
+        justDrank_ = false;
+        ++tally_.doubles;
         fight_.Struck(2);
         return true;
     }
@@ -223,10 +281,11 @@ bool Adventurer::AfterBattle(const Screen& s) {
         }
         if (master_ && !fleeing_)
             Milestone("beat a dungeon's master of level " + std::to_string(fight_.Level()) + ", at " +
-                      std::to_string(hp_) + " of " + std::to_string(maxHp_) + " health");
+                      std::to_string(hp_) + " of " + std::to_string(maxHp_) + " health, in " + tally_.Told());
         homestead_.FightOver(!fleeing_, master_);
         if (fightingBoss_) {
-            Milestone("gate boss beaten: " + boss_);
+            Milestone("gate boss beaten: " + boss_ + ", at " + std::to_string(hp_) + " of " + std::to_string(maxHp_) +
+                      " health, in " + tally_.Told());
             fightingBoss_ = false;
             summoned_ = false;
         }

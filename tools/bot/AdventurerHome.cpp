@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "tools/bot/Adventurer.h"
 #include "tools/bot/AdventurerRules.h"
@@ -228,11 +229,28 @@ void Adventurer::Trade() {
     Forget(targetId_);
 }
 
+void Adventurer::ReadMaxWill(const Screen& s) {
+    const Widget* status = s.Named("StatusButton");
+    if (!status) return;
+    player_.Tap(*status);
+    player_.Wait(1);
+    const Screen window = player_.Look();
+    constexpr std::string_view kMaxWill = "Max WP: ";
+    if (const Widget* figures = window.Saying(kMaxWill))
+        maxWp_ = std::atoi(figures->text.c_str() + figures->text.find(kMaxWill) + kMaxWill.size());
+    if (const Widget* close = window.Named("CloseButton")) player_.Tap(*close);
+    player_.Wait(0.5);
+}
+
 bool Adventurer::Notebook(const Screen& s) {
     if (player_.Seconds() < nextNotebookLook_) return false;
     nextNotebookLook_ = player_.Seconds() + 120;
     const Widget* notes = s.Named("NoteButton");
     if (!notes) return false;
+    // The will learned with skill points is not all there until walking brings it: the most there is is read.
+    constexpr int kLongFightsFrom = 14;
+    const bool longFight = level_ >= kLongFightsFrom && nextExp_.value_or(1) <= 0 && !summoned_;
+    if (longFight) ReadMaxWill(s);
     player_.Tap(*notes);
     player_.Wait(1);
     Screen book = player_.Look();
@@ -256,16 +274,24 @@ bool Adventurer::Notebook(const Screen& s) {
     if (!summoned_) {
         for (const Widget& row : book.widgets) {
             if (!row.tappable || !row.text.starts_with("Defeat the ")) continue;
-            // A gate boss is met rested, at full health.
+            // A gate boss is met rested, at full health; from the slime king of level 14 on, whose fights are long,
+            // with nearly all the will too, which walking brings back.
             if (hp_ < maxHp_) {
                 wantsSleep_ = true;
                 break;
             }
+            if (longFight && wp_ * 10 < maxWp_ * 9) break;
             player_.Tap(row);
             player_.Wait(1);
             if (const Widget* summon = player_.Look().Showing("Summon")) {
                 player_.Tap(*summon);
                 player_.Wait(1);
+                // Where it finds no ground (water) it does not come: summoned again a few streets on.
+                if (player_.Look().Saying("cannot appear here")) {
+                    nextNotebookLook_ = player_.Seconds() + 60;
+                    std::fprintf(stderr, "bot: the gate boss cannot appear here; summoned again elsewhere\n");
+                    break;
+                }
                 summoned_ = true;
                 // It stands somewhere near: a look round finds it.
                 lookedAroundAt_ = {1e9, 1e9};

@@ -106,6 +106,23 @@ bool Fight::Winnable(int hp, int maxHp, int will) const {
     return (TurnsLeft(will) - 1) * perTurn < hp - maxHp / 10;
 }
 
+std::string Tally::Told() const {
+    std::string told = std::to_string(Turns()) + (Turns() == 1 ? " turn" : " turns");
+    const char* sep = ": ";
+    const auto add = [&told, &sep](int n, const char* one, const char* many) {
+        if (n == 0) return;
+        told += sep + std::to_string(n) + " " + (n == 1 ? one : many);
+        sep = ", ";
+    };
+    add(attacks, "attack", "attacks");
+    add(doubles, "double strike", "double strikes");
+    add(heals, "heal", "heals");
+    add(potions, "potion", "potions");
+    add(guards, "guard", "guards");
+    add(escapes, "escape tried", "escapes tried");
+    return told;
+}
+
 std::optional<WeaponRow> ReadWeaponRow(const std::string& text) {
     const auto stats = text.find("<color=white>");
     const auto atk = text.find("ATK ", stats == std::string::npos ? 0 : stats);
@@ -114,10 +131,20 @@ std::optional<WeaponRow> ReadWeaponRow(const std::string& text) {
     row.name = text.substr(0, std::min(stats, text.find("<br>")));
     const int attack = std::atoi(text.c_str() + atk + 4);
     int best = 0;
-    for (auto at = text.find('>', atk); at != std::string::npos; at = text.find('>', at + 1))
-        if (std::isdigit(static_cast<unsigned char>(text[at + 1])))
-            best = std::max(best, std::atoi(text.c_str() + at + 1));
+    int bestOnSlime = 0;
+    for (auto at = text.find('>', atk); at != std::string::npos; at = text.find('>', at + 1)) {
+        if (!std::isdigit(static_cast<unsigned char>(text[at + 1]))) continue;
+        const int value = std::atoi(text.c_str() + at + 1);
+        best = std::max(best, value);
+        // Each value follows its attribute's sprite, "<sprite name=slash>".
+        const auto sprite = text.rfind("name=", at);
+        const std::string attribute =
+            sprite == std::string::npos || sprite < atk ? "" : text.substr(sprite + 5, at - sprite - 5);
+        const bool blade = attribute == "slash" || attribute == "thrust";
+        bestOnSlime = std::max(bestOnSlime, blade ? value * 3 / 10 : value);
+    }
     row.strength = attack * best;
+    row.againstSlime = attack * bestOnSlime;
     return row;
 }
 

@@ -69,10 +69,25 @@ class Fight {
     int strikeWill_ = 3;
 };
 
+// What the player did in one fight, turn by turn, as the journal tells it of a boss's or a master's fight.
+struct Tally {
+    int attacks = 0;
+    int doubles = 0;
+    int heals = 0;
+    int potions = 0;
+    int guards = 0;
+    int escapes = 0;
+    int Turns() const { return attacks + doubles + heals + potions + guards + escapes; }
+    // "14 turns: 3 attacks, 6 double strikes, 2 heals, 2 potions, 1 guard".
+    std::string Told() const;
+};
+
 // A weapon as its row in the bag shows it: its name, then "ATK" and the attack, then each attribute's sign and value.
 struct WeaponRow {
     std::string name;
     int strength = 0;  // the attack times its best attribute's value, in hundredths
+    // The same against a slime, which takes three tenths of a cut or a thrust and the whole of any other blow.
+    int againstSlime = 0;
 };
 
 // Nothing for a row that is no weapon's.
