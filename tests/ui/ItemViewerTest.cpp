@@ -383,11 +383,13 @@ TEST_F(ItemViewerTest, TheHouseSeedUsedAheadOfTheClockWaitsNoLongerThanItsCoolTi
     Json seed = HouseSeed();
     seed["last-unixtime"] = std::to_string(Engine::Clock::UnixTime() + 40000);
     const std::int64_t id = Give("house_seed", 1, seed.dump());
+    const std::int64_t before = Engine::Clock::UnixTime();
     PlantSeed(id);
+    const std::int64_t after = Engine::Clock::UnixTime();
     EXPECT_EQ(DBHelper::Count(DBHelper::PlantDBPath(), "select count(*) from plant where seed_type = 'house'"), 1);
-    EXPECT_NE(Item::GetOwnItemInfoByID(id).json.find("\"" + std::to_string(Engine::Clock::UnixTime()) + "\""),
-              std::string::npos)
-        << "the use is told by the clock as it stands: " << Item::GetOwnItemInfoByID(id).json;
+    const std::string used = Json::parse(Item::GetOwnItemInfoByID(id).json).value("last-unixtime", "");
+    EXPECT_GE(std::stoll(used), before) << "the use is told by the clock as it stands";
+    EXPECT_LE(std::stoll(used), after);
 }
 
 TEST_F(ItemViewerTest, ACropSeedGoesIntoTheTappedMoundOnlyFromBesideIt) {
