@@ -9,6 +9,7 @@
 #include "tools/bot/Field.h"
 #include "tools/bot/Ledger.h"
 #include "tools/bot/Merchant.h"
+#include "tools/bot/Rings.h"
 #include "tools/bot/RunNote.h"
 #include "tools/bot/Screen.h"
 #include "tools/bot/Sight.h"
@@ -313,6 +314,19 @@ TEST(BotTactics, ReadsWeaponsFromTheirRows) {
     EXPECT_EQ(spear->againstSlime, 20 * 27);
     EXPECT_FALSE(Bot::ReadWeaponRow("Healing Potion (10)"));
     EXPECT_FALSE(Bot::ReadWeaponRow("Lockpick (4)"));
+}
+
+// A ring's row gives its name and the sum of its resistances; a weapon's row or a stack's is no ring's.
+TEST(BotRings, ReadsRingsFromTheirRows) {
+    const auto ring = Bot::ReadRingRow(
+        "Mythic Mist Spiral\n<Everlasting Starfall><br><color=white><sprite name=blow>     11<sprite name=ice>     4");
+    ASSERT_TRUE(ring);
+    EXPECT_EQ(ring->name, "Mythic Mist Spiral\n<Everlasting Starfall>");
+    EXPECT_EQ(ring->resistance, 15);
+    EXPECT_EQ(Bot::ReadRingRow("Plain Bonfire Band<br><color=white><sprite name=fire>     40")->resistance, 40);
+    EXPECT_FALSE(Bot::ReadRingRow("Spear<br><color=white> ATK 20   <sprite name=thrust>90"));
+    EXPECT_FALSE(Bot::ReadRingRow("Ration (10)"));
+    EXPECT_FALSE(Bot::ReadRingRow("Odd Band<br><color=white>"));
 }
 
 // Points of the picture and distances as the map showed them, and where the walk found each thing: a monster far

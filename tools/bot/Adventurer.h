@@ -11,6 +11,7 @@
 #include "tools/bot/Ledger.h"
 #include "tools/bot/Merchant.h"
 #include "tools/bot/Player.h"
+#include "tools/bot/Rings.h"
 #include "tools/bot/RunNote.h"
 #include "tools/bot/Sight.h"
 #include "tools/bot/Tactics.h"
@@ -75,6 +76,9 @@ class Adventurer {
     // A bag nearly full loses its weakest weapons, one by one from the item window, down to some room again; the
     // one in the hand and the strongest few stay.
     void ThrowAwayWeakest();
+    // The bag's rings, the most resistant in the ring slots; a crowded bag loses the others.
+    void WearBestRings(bool crowded);
+    std::vector<SeenRing> RingList();
     bool PlantHouse(const Screen& s);
     bool EnterHouse(const Screen& s);
     void House(const Screen& s);
@@ -181,6 +185,9 @@ class Adventurer {
     std::vector<Known> known_;
     double nextNotebookLook_ = 0.0;
     double nextBagLook_ = 0.0;
+    // The rings worn, by name, once the bag's rings were read in this run.
+    std::vector<std::string> wornRings_;
+    bool ringsRead_ = false;
     double nextSleep_ = 0.0;
     double houseAt_ = 0.0;
     double fedAt_ = -1e9;

@@ -166,6 +166,7 @@ bool Adventurer::EquipStrongest(const Screen& s) {
                       (slimeGate ? ", for the slime king" : ""));
         }
     }
+    WearBestRings(crowded);
     if (crowded) ThrowAwayWeakest();
     // The bag closes on the next look, with the map's own close button.
     return true;
