@@ -136,7 +136,12 @@ void Adventurer::HourTurns() {
     const bool turned = hour_ >= 0;
     hour_ = hour;
     if (!turned) return;
-    std::erase_if(known_, [](const Known& k) { return k.name == "enemy" || k.name == kChest; });
+    // Merchants travel on, and a drop or a thing to gather seen an hour ago, unseen since, is as good as gone.
+    constexpr double kStale = 3600.0;
+    std::erase_if(known_, [this](const Known& k) {
+        const bool fleeting = k.name == "npc" || k.name == kDrop || k.name == kMaterial;
+        return k.name == "enemy" || k.name == kChest || (fleeting && player_.Seconds() - k.seenAt > kStale);
+    });
     lookedAroundAt_ = {1e9, 1e9};
     std::fprintf(stderr, "bot: the hour turns; what stood about is forgotten\n");
 }

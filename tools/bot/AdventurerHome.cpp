@@ -95,11 +95,21 @@ bool Adventurer::PlantHouse(const Screen& s) {
 }
 
 bool Adventurer::EnterHouse(const Screen& s) {
+    // While the map shows none of its buttons the door opens to no tap (a run stood at such doors for hours,
+    // walking off and planting the house again and again): that is waited out.
+    if (!s.Named("InventoryButton")) {
+        player_.Wait(1);
+        return true;
+    }
     for (const Thing& t : s.things) {
         if (t.name != "house" || t.x < 0 || t.x > 539 || t.y < 0 || t.y > 959) continue;
         if (Between(SeenAt(t, view_), {}) > kReach * 2) continue;
         if (++houseTaps_ > 3) {
             // The door stays shut while an enemy that has noticed the player stands near: away from it first.
+            std::string shown;
+            for (const Widget& w : s.widgets)
+                if (w.tappable || !w.text.empty()) shown += " | " + w.name + " " + w.text.substr(0, 40);
+            std::fprintf(stderr, "bot: the house's door stays shut under%s\n", shown.c_str());
             houseTaps_ = 0;
             houseBuilt_ = false;
             Walk(-kStride, 0);
