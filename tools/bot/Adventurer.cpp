@@ -57,8 +57,11 @@ bool Adventurer::Play(double maxSeconds) {
         }
         const double before = player_.Seconds();
         activity_ = "windows, notices and the start";
+        const bool atTop = nextExp_ && *nextExp_ <= 0;
         Step(s);
         ledger_.Spend(activity_, player_.Seconds() - before);
+        // Experience stops at a level's top till a crowned monster or a boss takes the player through.
+        if (atTop) ledger_.Spend("(of all above) at a level's top", player_.Seconds() - before);
     }
     Milestone("stopped at level " + std::to_string(level_) +
               (player_.Failed() ? " when an input failed" : " when the time ran out"));

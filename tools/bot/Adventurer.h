@@ -171,6 +171,7 @@ class Adventurer {
     int exploreLeg_ = 0;
     int plantTries_ = 0;
     int houseTaps_ = 0;
+    int doorShut_ = 0;   // times in a row the house's door stayed shut
     int houseIdle_ = 0;  // looks in the house in a row with nothing to do
     View view_;
     Spot here_;

@@ -237,7 +237,8 @@ std::optional<double> Adventurer::Cost(const Known& k) const {
     // and loot far off is worth as little a walk as the weakest fight.
     const bool pastGate = level_ >= 5;
     if (k.name == kDrop) return walk / (pastGate ? 1.5 : 4.0);
-    if (k.name == kChest) return walk / (pastGate ? 1.0 : 3.0);
+    // A chest is weighed as a fight that gives 1 is.
+    if (k.name == kChest) return pastGate ? walk + kFightAside : walk / 3.0;
     const int toNext = nextExp_.value_or(1);
     if (k.name == kEntrance) return EntranceCost(k, length, toNext);
     // Unread from afar: below the top worth a walk at a fair guess; at the top, where only a few will do, the walk
@@ -248,6 +249,10 @@ std::optional<double> Adventurer::Cost(const Known& k) const {
     if (WorthFleeing(level_, toNext, k.level, k.crowned, blow) && !Dares(k.level, k.crowned, blow)) return std::nullopt;
     if (k.hard && level_ >= kHardFromLevel && BlowsFor(k.level, blow) > kHardBlows) return std::nullopt;
     if (toNext <= 0) return walk / 4.0;
+    // Below the top, a fight whose blows (twice the enemy's level, twice that again for a crowned one's gift) would
+    // take the health that is left waits for a rest: lost, it costs a fifth of the stomach and things from the bag.
+    const int attack = 2 * k.level * (k.crowned ? 2 : 1);
+    if (maxHp_ > 0 && (BlowsFor(k.level, blow) - 1) * attack >= hp_ - maxHp_ / 10) return std::nullopt;
     // Below the top, a crowned enemy, which fights with a gift of its own, only once the weapon fells it in three
     // blows; it gives half as much again.
     constexpr int kCrownedBlows = 3;
