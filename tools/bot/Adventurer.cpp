@@ -9,6 +9,7 @@
 
 #include "tools/bot/AdventurerRules.h"
 #include "tools/bot/Journal.h"
+#include "tools/bot/Reach.h"
 #include "tools/bot/Tactics.h"
 
 namespace Bot {
@@ -143,7 +144,8 @@ void Adventurer::HourTurns() {
     constexpr double kStale = 3600.0;
     std::erase_if(known_, [this](const Known& k) {
         const bool fleeting = k.name == "npc" || k.name == kDrop || k.name == kMaterial;
-        return k.name == "enemy" || k.name == kChest || (fleeting && player_.Seconds() - k.seenAt > kStale);
+        return k.name == "enemy" || k.name == kChest ||
+               (fleeting && level_ >= kPacedFrom && player_.Seconds() - k.seenAt > kStale);
     });
     lookedAroundAt_ = {1e9, 1e9};
     std::fprintf(stderr, "bot: the hour turns; what stood about is forgotten\n");

@@ -63,17 +63,12 @@ constexpr double kFocal = 1319.0;
 // The thing on the picture that stands where the known one was seen.
 template <class KnownThing>
 const Thing* OnPicture(const Screen& s, const KnownThing& k, const View& view, const Spot& here) {
-    const Thing* best = nullptr;
-    double bestOff = 0.0;
     for (const Thing& t : s.things) {
         if (t.name != k.name || t.x < 0 || t.x > 539 || t.y < 0 || t.y > 959) continue;
         const Spot at = SeenAt(t, view);
-        const double off = Between({here.north + at.north, here.east + at.east}, k.at);
-        if (off > kSameThing || (best && off >= bestOff)) continue;
-        best = &t;
-        bestOff = off;
+        if (Between({here.north + at.north, here.east + at.east}, k.at) <= kSameThing) return &t;
     }
-    return best;
+    return nullptr;
 }
 
 std::optional<int> LevelIn(const std::string& text) {
@@ -107,7 +102,8 @@ bool Adventurer::Hunt(const Screen& s) {
         Forget(target->id);
         return true;
     }
-    const double reach = TapReach(target->name);
+    // Below level 10 everything is walked up to.
+    const double reach = level_ >= kPacedFrom ? TapReach(target->name) : kReach;
     const bool far = off > kReach;
     // From afar, between the status panel and the buttons.
     const bool clear = shown && shown->x >= 10 && shown->x < 530 && shown->y >= 150 && shown->y < 800;
@@ -218,32 +214,36 @@ std::optional<double> Adventurer::Cost(const Known& k) const {
     if ((k.name == kDrop || k.name == kChest) && bagFull_) return std::nullopt;
     // What is within the player's reach is tapped from where it stands: only the rest of the way is walked, and of
     // two things as dear the nearer goes first.
-    const double walk = std::max(0.0, length - TapReach(k.name) + kReach) + length / 100.0;
+    // Below level 10, where the walks between fights are short, a walk is weighed by its length and the experience
+    // at its end alone.
+    const bool paced = level_ >= kPacedFrom;
+    const double walk = paced ? std::max(0.0, length - TapReach(k.name) + kReach) + length / 100.0 : length;
+    const double aside = paced ? kFightAside : 0.0;
     // Something to gather past the first gate, until the homestead has a device; a merchant while the bag is short
     // of food or crowded: it buys what the bag spares and sells food. A visit to either is weighed as a fight that
     // gives 2 is. One seen only far off was mostly gone when reached (a merchant travels on; of some 260 walked to
     // from 235 to 514 m off, none stood there any more): those are walked to once seen near.
     constexpr double kSeenNear = 150.0;
-    if ((k.name == kMaterial || k.name == "npc") && k.seenOff > kSeenNear) return std::nullopt;
+    if (paced && (k.name == kMaterial || k.name == "npc") && k.seenOff > kSeenNear) return std::nullopt;
     if (k.name == kMaterial)
         return level_ >= 5 && !homestead_.HasDevice() && gathered_ < kMostGathered
-                   ? std::optional<double>((walk + kFightAside) / 2.0)
+                   ? std::optional<double>((walk + aside) / 2.0)
                    : std::nullopt;
     if (k.name == "npc")
         return merchant_.Worth(k.at, level_, larder_, bagRoom_ > 0 && bagCount_ > bagRoom_ - kRoomCleared)
-                   ? std::optional<double>((walk + kFightAside) / 2.0)
+                   ? std::optional<double>((walk + aside) / 2.0)
                    : std::nullopt;
     // Past the first gate the chests give mostly weapons that the bag throws away again (some seventeen an hour),
     // and loot far off is worth as little a walk as the weakest fight.
     const bool pastGate = level_ >= 5;
     if (k.name == kDrop) return walk / (pastGate ? 1.5 : 4.0);
     // A chest is weighed as a fight that gives 1 is.
-    if (k.name == kChest) return pastGate ? walk + kFightAside : walk / 3.0;
+    if (k.name == kChest) return pastGate ? walk + aside : walk / 3.0;
     const int toNext = nextExp_.value_or(1);
     if (k.name == kEntrance) return EntranceCost(k, length, toNext);
     // Unread from afar: below the top worth a walk at a fair guess; at the top, where only a few will do, the walk
     // goes on into new streets, whose enemies stand at the player's level, reading the labels as they come near.
-    if (k.level == 0) return toNext <= 0 ? std::nullopt : std::optional<double>((walk + kFightAside) / 2.0);
+    if (k.level == 0) return toNext <= 0 ? std::nullopt : std::optional<double>((walk + aside) / 2.0);
     if (Avoided(k.kind, k.level)) return std::nullopt;
     const int blow = k.hard && level_ >= kHardFromLevel ? Blow() * kCutThrough / 100 : Blow();
     if (WorthFleeing(level_, toNext, k.level, k.crowned, blow) && !Dares(k.level, k.crowned, blow)) return std::nullopt;
@@ -252,14 +252,14 @@ std::optional<double> Adventurer::Cost(const Known& k) const {
     // Below the top, a fight whose blows (twice the enemy's level, twice that again for a crowned one's gift) would
     // take the health that is left waits for a rest: lost, it costs a fifth of the stomach and things from the bag.
     const int attack = 2 * k.level * (k.crowned ? 2 : 1);
-    if (maxHp_ > 0 && (BlowsFor(k.level, blow) - 1) * attack >= hp_ - maxHp_ / 10) return std::nullopt;
+    if (paced && maxHp_ > 0 && (BlowsFor(k.level, blow) - 1) * attack >= hp_ - maxHp_ / 10) return std::nullopt;
     // Below the top, a crowned enemy, which fights with a gift of its own, only once the weapon fells it in three
     // blows; it gives half as much again.
     constexpr int kCrownedBlows = 3;
     if (k.crowned && BlowsFor(k.level, blow) > kCrownedBlows) return std::nullopt;
     // Each fight costs about as much again as a walk of some 100 m, whatever it gives (the fight, its drop, the
     // health it takes): a fight that gives more is worth the longer walk.
-    return (walk + kFightAside) / ExperienceFor(level_, k.level, k.crowned);
+    return (walk + aside) / ExperienceFor(level_, k.level, k.crowned);
 }
 
 std::optional<double> Adventurer::EntranceCost(const Known& k, double length, int toNext) const {

@@ -23,7 +23,7 @@ int TurnsTowards(const Spot& from, const Spot& to, double yaw) {
 
 bool Dares(int level, int toNext, int enemyLevel, bool crowned, int strength, int hp, int maxHp) {
     constexpr int kMostAbove = 3;
-    if (crowned || toNext <= 0 || enemyLevel > level + kMostAbove || maxHp <= 0) return false;
+    if (level < kPacedFrom || crowned || toNext <= 0 || enemyLevel > level + kMostAbove || maxHp <= 0) return false;
     return (BlowsFor(enemyLevel, strength) - 1) * 2 * enemyLevel < hp - maxHp / 4;
 }
 
