@@ -221,8 +221,9 @@ std::optional<double> Adventurer::Cost(const Known& k) const {
     const double aside = paced ? kFightAside : 0.0;
     // Something to gather past the first gate, until the homestead has a device; a merchant while the bag is short
     // of food or crowded: it buys what the bag spares and sells food. A visit to either is weighed as a fight that
-    // gives 2 is. One seen only far off was mostly gone when reached (a merchant travels on; of some 260 walked to
-    // from 235 to 514 m off, none stood there any more): those are walked to once seen near.
+    // gives 2 is. One seen only far off was mostly gone when reached (a merchant travels on; in 12 game hours from
+    // level 11, some 260 walks to them found nothing there, half of them to ones seen 235 to 514 m off): those are
+    // walked to once seen near.
     constexpr double kSeenNear = 150.0;
     if (paced && (k.name == kMaterial || k.name == "npc") && k.seenOff > kSeenNear) return std::nullopt;
     if (k.name == kMaterial)
