@@ -102,7 +102,7 @@ bool Adventurer::Hunt(const Screen& s) {
         Forget(target->id);
         return true;
     }
-    // Below level 10 everything is walked up to.
+    // Below level 11 everything is walked up to.
     const double reach = level_ >= kPacedFrom ? TapReach(target->name) : kReach;
     const bool far = off > kReach;
     // From afar, between the status panel and the buttons.
@@ -214,7 +214,7 @@ std::optional<double> Adventurer::Cost(const Known& k) const {
     if ((k.name == kDrop || k.name == kChest) && bagFull_) return std::nullopt;
     // What is within the player's reach is tapped from where it stands: only the rest of the way is walked, and of
     // two things as dear the nearer goes first.
-    // Below level 10, where the walks between fights are short, a walk is weighed by its length and the experience
+    // Below level 11, where the walks between fights are short, a walk is weighed by its length and the experience
     // at its end alone.
     const bool paced = level_ >= kPacedFrom;
     const double walk = paced ? std::max(0.0, length - TapReach(k.name) + kReach) + length / 100.0 : length;
