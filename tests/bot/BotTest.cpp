@@ -9,6 +9,7 @@
 #include "tools/bot/Field.h"
 #include "tools/bot/Ledger.h"
 #include "tools/bot/Merchant.h"
+#include "tools/bot/Reach.h"
 #include "tools/bot/Rings.h"
 #include "tools/bot/RunNote.h"
 #include "tools/bot/Screen.h"
@@ -351,6 +352,56 @@ TEST(BotSight, PlacesWhatTheMapShowsOnTheGround) {
     ASSERT_TRUE(pitch);
     EXPECT_NEAR(*pitch, 8.0, 0.2);
     EXPECT_FALSE(Bot::PitchOf({"Avatar", "Player", 270, 480, 45.0}));
+}
+
+// What is tapped from afar, the turn that points the view at a spot, and the fights taken on above the fight rules.
+TEST(BotReach, TapsFromAfarTurnsTowardsAndDaresFights) {
+    EXPECT_GT(Bot::TapReach("drop"), Bot::TapReach("enemy"));
+    EXPECT_GT(Bot::TapReach("chest"), 50.0);
+    EXPECT_LT(Bot::TapReach("chest"), 100.0);
+    // A merchant and the house are walked up to.
+    EXPECT_LT(Bot::TapReach("npc"), 10.0);
+    EXPECT_DOUBLE_EQ(Bot::TapReach("house"), Bot::TapReach("npc"));
+
+    struct Turn {
+        Bot::Spot to;
+        double yaw;
+        int sixteenths;
+    };
+    for (const Turn& t : {
+             Turn{{50, 0}, 0.0, 0},     // straight ahead
+             Turn{{0, 50}, 0.0, 4},     // east of a view north: a quarter clockwise
+             Turn{{0, -50}, 0.0, -4},   // west: a quarter back
+             Turn{{-50, 1}, 0.0, 8},    // behind, a hair east: half round clockwise
+             Turn{{-50, -1}, 0.0, -8},  // a hair west: half round back
+             Turn{{50, 0}, 337.5, 1},   // across north
+             Turn{{0, 50}, 100.0, 0},   // within half a sixteenth
+         }) {
+        EXPECT_EQ(Bot::TurnsTowards({0, 0}, t.to, t.yaw), t.sixteenths)
+            << t.to.north << " " << t.to.east << " " << t.yaw;
+        EXPECT_EQ(Bot::TurnsTowards({10, 10}, {t.to.north + 10, t.to.east + 10}, t.yaw), t.sixteenths);
+    }
+
+    // Level 11 with a weapon of 161 a blow and 250 health: an enemy of 13 falls in six blows and strikes five times
+    // for 26, 130 of the 187 the player may lose.
+    struct Case {
+        int toNext, enemyLevel;
+        bool crowned;
+        int hp;
+        bool dared;
+    };
+    for (const Case& c : {
+             Case{100, 13, false, 250, true}, Case{100, 14, false, 250, true},  // seven blows, six of 28: 168
+             Case{100, 14, false, 200, false},                                  // hurt: not now
+             Case{100, 15, false, 250, false},                                  // four above
+             Case{100, 13, true, 250, false},                                   // a crowned one has a gift of its own
+             Case{0, 13, false, 250, false},  // at the top only a crowned one gives anything
+             Case{100, 9, false, 250, true},  // below: the fight rules take it on anyway
+         }) {
+        EXPECT_EQ(Bot::Dares(11, c.toNext, c.enemyLevel, c.crowned, 16112, c.hp, 250), c.dared)
+            << c.enemyLevel << " " << c.hp;
+    }
+    EXPECT_FALSE(Bot::Dares(11, 100, 13, false, 16112, 250, 0));
 }
 
 // A recipe's needs as the workbench shows them, each material's count over what it takes; other figures with a

@@ -9,6 +9,7 @@
 
 #include "tools/bot/AdventurerRules.h"
 #include "tools/bot/Journal.h"
+#include "tools/bot/Reach.h"
 #include "tools/bot/Tactics.h"
 
 namespace Bot {
@@ -59,8 +60,11 @@ bool Adventurer::Play(double maxSeconds) {
         }
         const double before = player_.Seconds();
         activity_ = "windows, notices and the start";
+        const bool atTop = nextExp_ && *nextExp_ <= 0;
         Step(s);
         ledger_.Spend(activity_, player_.Seconds() - before);
+        // Experience stops at a level's top till a crowned monster or a boss takes the player through.
+        if (atTop) ledger_.Spend("(of all above) at a level's top", player_.Seconds() - before);
     }
     Milestone("stopped at level " + std::to_string(level_) +
               (player_.Failed() ? " when an input failed" : " when the time ran out"));
@@ -138,7 +142,13 @@ void Adventurer::HourTurns() {
     const bool turned = hour_ >= 0;
     hour_ = hour;
     if (!turned) return;
-    std::erase_if(known_, [](const Known& k) { return k.name == "enemy" || k.name == kChest; });
+    // Merchants travel on, and a drop or a thing to gather seen an hour ago, unseen since, is as good as gone.
+    constexpr double kStale = 3600.0;
+    std::erase_if(known_, [this](const Known& k) {
+        const bool fleeting = k.name == "npc" || k.name == kDrop || k.name == kMaterial;
+        return k.name == "enemy" || k.name == kChest ||
+               (fleeting && level_ >= kPacedFrom && player_.Seconds() - k.seenAt > kStale);
+    });
     lookedAroundAt_ = {1e9, 1e9};
     std::fprintf(stderr, "bot: the hour turns; what stood about is forgotten\n");
 }

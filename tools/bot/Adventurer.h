@@ -52,6 +52,8 @@ class Adventurer {
         double seenAt = 0.0;  // when it was last seen, and how far off
         double seenOff = 0.0;
         double spent = 0.0;  // the game time of the walks to it
+        int farTaps = 0;     // taps on it from afar, within the player's reach
+        bool faced = false;  // the view was turned towards it
     };
 
     void Step(const Screen& s);
@@ -100,12 +102,16 @@ class Adventurer {
     std::optional<double> Cost(const Known& k) const;
     // What a walk to a dungeon's entrance is worth, or nothing when it is not worth going in.
     std::optional<double> EntranceCost(const Known& k, double length, int toNext) const;
+    // An enemy worth the fight though the fight rules would run from it, by the player's level and health (Reach.h).
+    bool Dares(int enemyLevel, bool crowned, int blow) const;
     void Forget(int id);
     // A fight with a monster of that kind and level, won or lost, and whether that kind is better left from there on:
     // it beat the player twice more at that level or below than the player beat it at that level or above.
     void Record(const std::string& kind, int level, bool won);
     bool Avoided(const std::string& kind, int level) const;
     void Walk(double north, double east);
+    // Turns the view, a sixteenth at a time, till it looks towards that spot; false when a drag turned nothing.
+    bool Face(const Spot& at);
     void ReadStatus(const Screen& s);
     void Milestone(const std::string& what);
     RunNote Note() const;
@@ -177,6 +183,7 @@ class Adventurer {
     int exploreLeg_ = 0;
     int plantTries_ = 0;
     int houseTaps_ = 0;
+    int doorShut_ = 0;   // times in a row the house's door stayed shut
     int houseIdle_ = 0;  // looks in the house in a row with nothing to do
     View view_;
     Spot here_;

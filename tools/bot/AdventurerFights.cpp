@@ -107,7 +107,8 @@ bool Adventurer::Battle(const Screen& s) {
             foeKind_ = KindIn(w.text);
             foeLevel_ = enemyLevel;
             fleeing_ = !fightingBoss_ && !homestead_.InDungeon() &&
-                       (WorthFleeing(level_, nextExp_.value_or(1), enemyLevel, crowned, blow) ||
+                       ((WorthFleeing(level_, nextExp_.value_or(1), enemyLevel, crowned, blow) &&
+                         !Dares(enemyLevel, crowned, blow)) ||
                         (hard && BlowsFor(enemyLevel, blow) > kHardBlows) || Avoided(foeKind_, enemyLevel));
             std::fprintf(stderr, "bot: level %d, %d to the next, meets%s%s\n", level_, nextExp_.value_or(-1),
                          w.text.c_str(), fleeing_ ? ", and flees" : "");

@@ -100,11 +100,19 @@ bool Adventurer::EnterHouse(const Screen& s) {
         if (t.name != "house" || t.x < 0 || t.x > 539 || t.y < 0 || t.y > 959) continue;
         if (Between(SeenAt(t, view_), {}) > kReach * 2) continue;
         if (++houseTaps_ > 3) {
-            // The door stays shut while an enemy that has noticed the player stands near: away from it first.
+            // The door stays shut while an enemy that has noticed the player stands near: away from it first, each
+            // time to another side, 80 m and, while it stays shut, 160 m after four times and 320 m after eight.
+            std::string shown;
+            for (const Widget& w : s.widgets)
+                if (w.tappable || !w.text.empty()) shown += " | " + w.name + " " + w.text.substr(0, w.text.find('\n'));
+            std::fprintf(stderr, "bot: the house's door stays shut under%s\n", shown.substr(0, 400).c_str());
             houseTaps_ = 0;
             houseBuilt_ = false;
-            Walk(-kStride, 0);
-            Walk(-kStride, 0);
+            static constexpr double kAway[4][2] = {{-1, 0}, {0, 1}, {1, 0}, {0, -1}};
+            const double away = 2 * kStride * (1 << std::min(doorShut_ / 4, 2));
+            for (double walked = 0.0; walked < away; walked += kStride)
+                Walk(kAway[doorShut_ % 4][0] * kStride, kAway[doorShut_ % 4][1] * kStride);
+            ++doorShut_;
             return true;
         }
         player_.Tap(t);
@@ -117,6 +125,7 @@ bool Adventurer::EnterHouse(const Screen& s) {
 
 void Adventurer::House(const Screen& s) {
     houseTaps_ = 0;
+    doorShut_ = 0;
     const int idle = houseIdle_;
     houseIdle_ = 0;
     if (BuyRations(s)) return;

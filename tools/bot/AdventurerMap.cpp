@@ -8,6 +8,7 @@
 
 #include "tools/bot/Adventurer.h"
 #include "tools/bot/AdventurerRules.h"
+#include "tools/bot/Reach.h"
 #include "tools/bot/Tactics.h"
 
 namespace Bot {
@@ -49,6 +50,27 @@ const Widget* LabelOver(const Screen& s, const Thing& t) {
     return best;
 }
 
+// What a fight costs beside the walk to it, in metres of walking: the fight, the drop it leaves and the rest that
+// the health it took asks for.
+constexpr double kFightAside = 100.0;
+// Taps from afar that start nothing before the thing is walked up to.
+constexpr int kFarTaps = 2;
+// A view tilted less than this below the horizon reaches down the streets, past the player's reach.
+constexpr double kLowView = 20.0;
+// The picture's rows for a metre at a metre from the camera; a thing's feet are where the look gives it.
+constexpr double kFocal = 1319.0;
+
+// The thing on the picture that stands where the known one was seen.
+template <class KnownThing>
+const Thing* OnPicture(const Screen& s, const KnownThing& k, const View& view, const Spot& here) {
+    for (const Thing& t : s.things) {
+        if (t.name != k.name || t.x < 0 || t.x > 539 || t.y < 0 || t.y > 959) continue;
+        const Spot at = SeenAt(t, view);
+        if (Between({here.north + at.north, here.east + at.east}, k.at) <= kSameThing) return &t;
+    }
+    return nullptr;
+}
+
 std::optional<int> LevelIn(const std::string& text) {
     const auto at = text.rfind("LV.");
     if (at == std::string::npos) return std::nullopt;
@@ -64,6 +86,8 @@ bool Adventurer::Hunt(const Screen& s) {
                 : target->name == kChest       ? "walking to chests"
                 : target->name == "level_boss" ? "walking to the gate boss"
                 : target->name == kEntrance    ? "walking to dungeon entrances"
+                : target->name == "npc"        ? "walking to merchants"
+                : target->name == kMaterial    ? "walking to things to gather"
                                                : "walking to drops";
     if (target->id != targetId_) {
         targetId_ = target->id;
@@ -71,7 +95,31 @@ bool Adventurer::Hunt(const Screen& s) {
         std::fprintf(stderr, "bot: makes for the %s LV.%d %.0f m off\n", target->name.c_str(), target->level,
                      Between(here_, target->at));
     }
-    if (const double off = Between(here_, target->at); off > kReach) {
+    const double off = Between(here_, target->at);
+    const Thing* shown = OnPicture(s, *target, view_, here_);
+    // Tapped from afar and gone from the picture since: fought, opened or taken.
+    if (!shown && target->farTaps > 0) {
+        Forget(target->id);
+        return true;
+    }
+    // Below level 11 everything is walked up to.
+    const double reach = level_ >= kPacedFrom ? TapReach(target->name) : kReach;
+    const bool far = off > kReach;
+    // From afar, between the status panel and the buttons.
+    const bool clear = shown && shown->x >= 10 && shown->x < 530 && shown->y >= 150 && shown->y < 800;
+    if (far && !(clear && off <= reach && target->farTaps < kFarTaps)) {
+        // Within the player's reach but out of the picture: the view turns towards it, once; still out of a view
+        // that reaches down the streets, it is gone.
+        if (!shown && off <= reach && !target->faced) {
+            target->faced = true;
+            activity_ = "looking round";
+            if (Face(target->at) && view_.pitch < kLowView && !OnPicture(player_.Look(), *target, view_, here_)) {
+                std::fprintf(stderr, "bot: the %s %.0f m off is gone from the view turned towards it\n",
+                             target->name.c_str(), off);
+                Forget(target->id);
+            }
+            return true;
+        }
         // A thing that keeps its distance however far the player walks to it, as one seen wrongly from afar, is
         // left behind for a good while.
         if (target->firstOff < 0.0) target->firstOff = off;
@@ -83,17 +131,18 @@ bool Adventurer::Hunt(const Screen& s) {
             return true;
         }
         const double before = player_.Seconds();
-        Walk(target->at.north - here_.north, target->at.east - here_.east);
+        // Only as far as the reach asks: what is within it is tapped from where the player stands.
+        const double step = target->farTaps < kFarTaps && off > reach ? (off - reach + kReach) / off : 1.0;
+        Walk((target->at.north - here_.north) * step, (target->at.east - here_.east) * step);
         target->spent += player_.Seconds() - before;
         return true;
     }
-    // At hand: tapped where the screen shows it.
-    for (const Thing& t : s.things) {
-        if (t.name != target->name || t.x < 0 || t.x > 539 || t.y < 0 || t.y > 959) continue;
-        const Spot at = SeenAt(t, view_);
-        if (Between({here_.north + at.north, here_.east + at.east}, target->at) > kSameThing) continue;
+    if (shown) {
+        const Thing& t = *shown;
         if (target->name == kMaterial && tapsOnTarget_ == 0) ++gathered_;
-        if (++tapsOnTarget_ > (target->name == kMaterial ? kMaterialTaps : 3)) {
+        if (far) {
+            ++target->farTaps;
+        } else if (++tapsOnTarget_ > (target->name == kMaterial ? kMaterialTaps : 3)) {
             // Taps that start nothing: whatever stands there is left behind for a while.
             std::fprintf(stderr, "bot: the %s there answers no tap; walking on\n", target->name.c_str());
             target->leftUntil = player_.Seconds() + 600;
@@ -111,7 +160,12 @@ bool Adventurer::Hunt(const Screen& s) {
             entering_ = true;
             target->leftUntil = player_.Seconds() + 1800;
         }
-        player_.Tap(t);
+        if (far) {
+            // Afar, a little above its feet, into the round that takes the taps on it.
+            player_.Tap(t.x, t.y - static_cast<int>(std::lround(kFocal / std::max(t.distance, 1.0))));
+        } else {
+            player_.Tap(t);
+        }
         player_.Wait(1);
         return true;
     }
@@ -158,35 +212,55 @@ std::optional<double> Adventurer::Cost(const Known& k) const {
     if (k.name == "level_boss") return summoned_ ? std::optional<double>(length - 1e6) : std::nullopt;
     // Loot only while the bag has room for it.
     if ((k.name == kDrop || k.name == kChest) && bagFull_) return std::nullopt;
+    // What is within the player's reach is tapped from where it stands: only the rest of the way is walked, and of
+    // two things as dear the nearer goes first.
+    // Below level 11, where the walks between fights are short, a walk is weighed by its length and the experience
+    // at its end alone.
+    const bool paced = level_ >= kPacedFrom;
+    const double walk = paced ? std::max(0.0, length - TapReach(k.name) + kReach) + length / 100.0 : length;
+    const double aside = paced ? kFightAside : 0.0;
     // Something to gather past the first gate, until the homestead has a device; a merchant while the bag is short
-    // of food or crowded: it buys what the bag spares and sells food.
+    // of food or crowded: it buys what the bag spares and sells food. A visit to either is weighed as a fight that
+    // gives 2 is. One seen only far off was mostly gone when reached (a merchant travels on; in 12 game hours from
+    // level 11, some 260 walks to them found nothing there, half of them to ones seen 235 to 514 m off): those are
+    // walked to once seen near.
+    constexpr double kSeenNear = 150.0;
+    if (paced && (k.name == kMaterial || k.name == "npc") && k.seenOff > kSeenNear) return std::nullopt;
     if (k.name == kMaterial)
-        return level_ >= 5 && !homestead_.HasDevice() && gathered_ < kMostGathered ? std::optional<double>(length / 2.0)
-                                                                                   : std::nullopt;
+        return level_ >= 5 && !homestead_.HasDevice() && gathered_ < kMostGathered
+                   ? std::optional<double>((walk + aside) / 2.0)
+                   : std::nullopt;
     if (k.name == "npc")
         return merchant_.Worth(k.at, level_, larder_, bagRoom_ > 0 && bagCount_ > bagRoom_ - kRoomCleared)
-                   ? std::optional<double>(length / 2.0)
+                   ? std::optional<double>((walk + aside) / 2.0)
                    : std::nullopt;
     // Past the first gate the chests give mostly weapons that the bag throws away again (some seventeen an hour),
     // and loot far off is worth as little a walk as the weakest fight.
     const bool pastGate = level_ >= 5;
-    if (k.name == kDrop) return length / (pastGate ? 1.5 : 4.0);
-    if (k.name == kChest) return length / (pastGate ? 1.0 : 3.0);
+    if (k.name == kDrop) return walk / (pastGate ? 1.5 : 4.0);
+    // A chest is weighed as a fight that gives 1 is.
+    if (k.name == kChest) return pastGate ? walk + aside : walk / 3.0;
     const int toNext = nextExp_.value_or(1);
     if (k.name == kEntrance) return EntranceCost(k, length, toNext);
     // Unread from afar: below the top worth a walk at a fair guess; at the top, where only a few will do, the walk
     // goes on into new streets, whose enemies stand at the player's level, reading the labels as they come near.
-    if (k.level == 0) return toNext <= 0 ? std::nullopt : std::optional<double>(length / 2.0);
+    if (k.level == 0) return toNext <= 0 ? std::nullopt : std::optional<double>((walk + aside) / 2.0);
     if (Avoided(k.kind, k.level)) return std::nullopt;
     const int blow = k.hard && level_ >= kHardFromLevel ? Blow() * kCutThrough / 100 : Blow();
-    if (WorthFleeing(level_, toNext, k.level, k.crowned, blow)) return std::nullopt;
+    if (WorthFleeing(level_, toNext, k.level, k.crowned, blow) && !Dares(k.level, k.crowned, blow)) return std::nullopt;
     if (k.hard && level_ >= kHardFromLevel && BlowsFor(k.level, blow) > kHardBlows) return std::nullopt;
-    if (toNext <= 0) return length / 4.0;
+    if (toNext <= 0) return walk / 4.0;
+    // Below the top, a fight whose blows (twice the enemy's level, twice that again for a crowned one's gift) would
+    // take the health that is left waits for a rest: lost, it costs a fifth of the stomach and things from the bag.
+    const int attack = 2 * k.level * (k.crowned ? 2 : 1);
+    if (paced && maxHp_ > 0 && (BlowsFor(k.level, blow) - 1) * attack >= hp_ - maxHp_ / 10) return std::nullopt;
     // Below the top, a crowned enemy, which fights with a gift of its own, only once the weapon fells it in three
     // blows; it gives half as much again.
     constexpr int kCrownedBlows = 3;
     if (k.crowned && BlowsFor(k.level, blow) > kCrownedBlows) return std::nullopt;
-    return length / ExperienceFor(level_, k.level, k.crowned);
+    // Each fight costs about as much again as a walk of some 100 m, whatever it gives (the fight, its drop, the
+    // health it takes): a fight that gives more is worth the longer walk.
+    return (walk + aside) / ExperienceFor(level_, k.level, k.crowned);
 }
 
 std::optional<double> Adventurer::EntranceCost(const Known& k, double length, int toNext) const {
@@ -196,6 +270,10 @@ std::optional<double> Adventurer::EntranceCost(const Known& k, double length, in
     const std::optional<double> worth = EntranceWorth(level_, toNext, Blow(), maxHp_, wp_, k.level, k.label);
     if (!worth) return std::nullopt;
     return length / *worth;
+}
+
+bool Adventurer::Dares(int enemyLevel, bool crowned, int blow) const {
+    return Bot::Dares(level_, nextExp_.value_or(1), enemyLevel, crowned, blow, hp_, maxHp_);
 }
 
 void Adventurer::Forget(int id) {
@@ -298,6 +376,24 @@ void Adventurer::LookAround() {
     }
     std::fprintf(stderr, "bot: looked round: %d chests; dungeons:%s; monsters (level@metres):%s\n", chests,
                  entrances.c_str(), enemies.c_str());
+}
+
+bool Adventurer::Face(const Spot& at) {
+    constexpr double kStep = 360.0 / kTurnSteps;
+    const int steps = TurnsTowards(here_, at, view_.yaw);
+    Screen before = player_.Look();
+    for (int i = 0; i < std::abs(steps); ++i) {
+        // As a look round turns it, rightwards for a turn clockwise and leftwards back.
+        const int from = steps > 0 ? 200 : 200 + kTurnDrag;
+        player_.Drag(from, kTurnRow, steps > 0 ? from + kTurnDrag : from - kTurnDrag, kTurnRow);
+        const Screen s = player_.Look();
+        if (s.scene != "Main" || s.Named("AttackButton") || !s.Named("InventoryButton") || SameView(before, s))
+            return false;
+        view_.yaw = std::fmod(view_.yaw + (steps > 0 ? kStep : 360.0 - kStep), 360.0);
+        Sight(s);
+        before = s;
+    }
+    return true;
 }
 
 void Adventurer::Explore() {
