@@ -52,6 +52,14 @@ bool WaitSatisfied(const RoutineWait& wait) {
     return true;
 }
 
+bool WaitingOnClock(RoutineHandle top) {
+    RoutineHandle current = top;
+    while (current.promise().child && !current.promise().child.done()) current = current.promise().child;
+    if (current.done()) return false;
+    const RoutineWait& wait = current.promise().wait;
+    return (wait.kind == RoutineWait::Kind::Time || wait.kind == RoutineWait::Kind::Frame) && !WaitSatisfied(wait);
+}
+
 bool StepRoutine(RoutineHandle top) {
     // Find the innermost routine that is being waited for.
     RoutineHandle current = top;

@@ -122,6 +122,9 @@ namespace Detail {
 // Runs a routine from its current wait as far as it goes; true when it has finished. Exceptions stay in the promise.
 bool StepRoutine(RoutineHandle top);
 bool WaitSatisfied(const RoutineWait& wait);
+// Whether the routine, stepped now, would go no further because it waits for a time or a frame still to come: a
+// check that runs none of its code (a predicate it waits on might).
+bool WaitingOnClock(RoutineHandle top);
 }  // namespace Detail
 
 }  // namespace Engine
