@@ -359,8 +359,8 @@ TEST_F(WorldTest, ListsChangedInPlaceStayInTreeOrder) {
     EXPECT_EQ(frame(), (Events{"a", "a2", "b", "b0", "b1", "c", "kept"}));
 
     // Inside a frame: an update destroys an object and a component, switches one off, starts another, moves one.
-    cm.onUpdate = [&] {
-        cm.onUpdate = nullptr;
+    cm.onUpdate = [&, done = false]() mutable {
+        if (std::exchange(done, true)) return;
         Object::DestroyImmediate(b0);
         Object::Destroy(*a.GetComponents<Mover>()[1]);
         b1.SetParent(&a);
@@ -396,9 +396,10 @@ TEST_F(WorldTest, ListsFollowRandomChangesToTheTree) {
     };
     auto change = [&] {
         Object* o = pick();
-        switch (next(9)) {
-            case 0:
-            case 1: {
+        // Moves in the tree are rarer than the rest, which the lists follow in place.
+        static constexpr int kOp[20] = {0, 0, 0, 2, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 6, 6, 7, 8, 2};
+        switch (kOp[next(20)]) {
+            case 0: {
                 Object& made = Object::Create("o", next(3) ? o : nullptr);
                 objects.emplace_back(made);
                 break;
