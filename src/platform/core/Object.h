@@ -220,7 +220,8 @@ inline constexpr std::ptrdiff_t kNoCast = std::numeric_limits<std::ptrdiff_t>::m
 inline CastSeen& CastSlot(const std::type_info* from, const std::type_info* to) {
     constexpr std::size_t kSlots = 1024;
     static thread_local CastSeen slots[kSlots];
-    std::uint64_t key = reinterpret_cast<std::uintptr_t>(from) * 0x9E3779B97F4A7C15ull ^ reinterpret_cast<std::uintptr_t>(to);
+    std::uint64_t key =
+        reinterpret_cast<std::uintptr_t>(from) * 0x9E3779B97F4A7C15ull ^ reinterpret_cast<std::uintptr_t>(to);
     return slots[(key * 0xD6E8FEB86659FD93ull) >> 54];
 }
 

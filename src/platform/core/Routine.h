@@ -122,9 +122,9 @@ namespace Detail {
 // Runs a routine from its current wait as far as it goes; true when it has finished. Exceptions stay in the promise.
 bool StepRoutine(RoutineHandle top);
 bool WaitSatisfied(const RoutineWait& wait);
-// Whether the routine, stepped now, would go no further because it waits for a time or a frame still to come: a
-// check that runs none of its code (a predicate it waits on might).
-bool WaitingOnClock(RoutineHandle top);
+// Whether the routine's innermost wait is for a time or a frame (and then from which frame and time it is over: a
+// wait for frames is over at any time), which a scheduler can check without a look into the routine.
+bool ClockWait(RoutineHandle top, std::int64_t& frame, double& until);
 }  // namespace Detail
 
 }  // namespace Engine

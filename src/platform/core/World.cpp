@@ -89,8 +89,9 @@ void World::ApplySceneLoad() {
     if (pendingScene_.empty()) return;
     std::string name = std::move(pendingScene_);
     pendingScene_.clear();
-    DestroyScene(*active_);
+    // The lists are walked afresh for the new scene: the old one's objects need not leave them one by one.
     MarkLayoutChanged();
+    DestroyScene(*active_);
     // The old scene's memory goes with the graveyard at the end of the frame.
     auto old = std::move(active_);
     active_ = std::make_unique<Scene>();
@@ -373,8 +374,14 @@ RoutineId World::StartRoutine(Component& owner, Routine routine) {
     }
     RoutineId id{++nextRoutine_};
     Detail::RoutineHandle handle = routine.Release();
-    routines_.push_back({id, Handle<Component>(owner), handle, false});
+    std::size_t index = routines_.size();
+    routines_.push_back({id, Handle<Component>(owner), &owner, handle});
     bool done = Detail::StepRoutine(handle);
+    // What the step started went in after it, so the index still holds.
+    if (!done) {
+        RoutineEntry& r = routines_[index];
+        r.onClock = Detail::ClockWait(handle, r.dueFrame, r.dueTime);
+    }
     if (done) {
         if (handle.promise().error) {
             try {
@@ -398,7 +405,7 @@ void World::StopRoutine(RoutineId id) {
 
 void World::StopRoutines(const Component& owner) {
     for (auto& r : routines_)
-        if (r.owner.Get() == &owner) r.stopped = true;
+        if (r.ownerAddress == &owner && r.owner.Get() == &owner) r.stopped = true;
 }
 
 void World::RunRoutines() {
@@ -409,11 +416,14 @@ void World::RunRoutines() {
             routines_[i].stopped = true;
             continue;
         }
-        const Detail::RoutineHandle handle = routines_[i].handle;
         // One waiting out its time does nothing this frame, active or not: no need to ask its object.
-        if (Detail::WaitingOnClock(handle)) continue;
+        if (routines_[i].onClock &&
+            !(Clock::FrameCount() >= routines_[i].dueFrame && Clock::Time() >= routines_[i].dueTime - 1e-9))
+            continue;
         if (!owner->owner_->ActiveInHierarchy()) continue;
+        const Detail::RoutineHandle handle = routines_[i].handle;
         bool done = Detail::StepRoutine(handle);
+        if (!done) routines_[i].onClock = Detail::ClockWait(handle, routines_[i].dueFrame, routines_[i].dueTime);
         if (done) {
             auto& promise = handle.promise();
             if (promise.error) {

@@ -137,8 +137,14 @@ class World {
     struct RoutineEntry {
         RoutineId id;
         Handle<Component> owner;
+        const Component* ownerAddress = nullptr;  // compared before `owner` is read
         Detail::RoutineHandle handle;
         bool stopped = false;
+        // Its innermost wait as its last step left it, when that is for a frame and a time (Detail::ClockWait): a
+        // frame before then passes it over without a look into the routine.
+        bool onClock = false;
+        std::int64_t dueFrame = 0;
+        double dueTime = 0;
     };
     struct TimedDestroy {
         double due;
