@@ -409,17 +409,19 @@ void World::StopRoutines(const Component& owner) {
 }
 
 void World::RunRoutines() {
+    const std::int64_t frame = Clock::FrameCount();
+    const double time = Clock::Time();
     // By index, and nothing held by reference across a step: a step may start routines, which grows the list.
     for (std::size_t i = 0; i < routines_.size(); ++i) {
+        if (routines_[i].stopped) continue;
+        // One waiting out its time does nothing this frame, active or not: neither its owner nor its object need be
+        // asked. (Whatever destroys a component stops its routines.)
+        if (routines_[i].onClock && !(frame >= routines_[i].dueFrame && time >= routines_[i].dueTime - 1e-9)) continue;
         Component* owner = routines_[i].owner.Get();
-        if (routines_[i].stopped || !owner) {
+        if (!owner) {
             routines_[i].stopped = true;
             continue;
         }
-        // One waiting out its time does nothing this frame, active or not: no need to ask its object.
-        if (routines_[i].onClock &&
-            !(Clock::FrameCount() >= routines_[i].dueFrame && Clock::Time() >= routines_[i].dueTime - 1e-9))
-            continue;
         if (!owner->owner_->ActiveInHierarchy()) continue;
         const Detail::RoutineHandle handle = routines_[i].handle;
         bool done = Detail::StepRoutine(handle);
@@ -442,7 +444,7 @@ void World::RunRoutines() {
     // Frames are destroyed here, never while they run; the rest close up in place, in their order.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < routines_.size(); ++i) {
-        if (routines_[i].stopped || !routines_[i].owner)
+        if (routines_[i].stopped)
             routines_[i].handle.destroy();
         else if (kept++ != i)
             routines_[kept - 1] = std::move(routines_[i]);
