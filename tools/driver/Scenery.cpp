@@ -40,7 +40,8 @@ bool IsModel(const Engine::Object& o) {
 
 // Where on the picture a tap on the field picks this field object first: a point over it, from its middle outwards
 // and low to high, that no widget covers and whose ray meets it before anything else that taps can reach.
-std::optional<glm::vec2> FieldTapPoint(const Engine::Object& o, const Engine::Camera& camera) {
+std::optional<glm::vec2> FieldTapPoint(const Engine::Object& o, const Engine::Camera& camera,
+                                       const Engine::Ui::PointerTargets& widgets) {
     const glm::vec2 size{kPictureWidth, kPictureHeight};
     const glm::vec3 scale = o.LossyScale();
     for (float reach : {0.0f, 0.5f, 1.0f, 2.0f})
@@ -54,7 +55,7 @@ std::optional<glm::vec2> FieldTapPoint(const Engine::Object& o, const Engine::Ca
                 const glm::vec3 s = camera.WorldToScreen(point, size);
                 if (s.z <= 0.0f || s.x < 0.0f || s.x >= size.x || s.y < 0.0f || s.y >= size.y) continue;
                 const glm::vec2 picture{s.x, kPictureHeight - s.y};
-                if (Engine::Ui::HitTest(PictureToCanvas(picture)).blocked) continue;
+                if (widgets.At(PictureToCanvas(picture)).blocked) continue;
                 const Engine::Ray ray = camera.ScreenPointToRay(PictureToCanvas(picture), Engine::Input::kCanvasSize);
                 const auto hits = Engine::Physics::RaycastAll(
                     ray.origin, ray.direction, Engine::Physics::kInfinity,
@@ -86,10 +87,11 @@ std::vector<SeenObject> VisibleObjects() {
     Engine::Camera* camera = Engine::Camera::Main();
     if (!camera) return out;
     const glm::vec2 size{kPictureWidth, kPictureHeight};
+    const Engine::Ui::PointerTargets widgets;
     auto see = [&](const Engine::Object* o) {
         if (auto* field = o->GetComponent<Quarn::Field::FieldObject>()) {
             // Field objects are where a tap picks them, and of the kind their menu is about.
-            std::optional<glm::vec2> at = FieldTapPoint(*o, *camera);
+            std::optional<glm::vec2> at = FieldTapPoint(*o, *camera, widgets);
             if (!at) {
                 // Nothing a tap picks (the avatar, whom taps pass through): where it stands.
                 const glm::vec3 s = camera->WorldToScreen(o->Position(), size);

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -200,6 +205,46 @@ class Object final : public Tracked {
 
 // ---- templates ----
 
+namespace Detail {
+
+// dynamic_cast's answers for component lookups, remembered for each pair of a component's concrete class and the
+// class looked for: every component of a class holds its T at the same place (or has none), so a lookup seen before
+// reads one slot instead of searching the class's bases by name. Each thread has its own slots; a pair that lands in
+// a taken slot replaces what was there.
+struct CastSeen {
+    const std::type_info* from;
+    const std::type_info* to;
+    std::ptrdiff_t offset;  // of the T from the component, or kNoCast
+};
+inline constexpr std::ptrdiff_t kNoCast = std::numeric_limits<std::ptrdiff_t>::min();
+inline CastSeen& CastSlot(const std::type_info* from, const std::type_info* to) {
+    constexpr std::size_t kSlots = 1024;
+    static thread_local CastSeen slots[kSlots];
+    std::uint64_t key =
+        reinterpret_cast<std::uintptr_t>(from) * 0x9E3779B97F4A7C15ull ^ reinterpret_cast<std::uintptr_t>(to);
+    return slots[(key * 0xD6E8FEB86659FD93ull) >> 54];
+}
+
+template <class T>
+T* ComponentAs(Component* c) {
+    if constexpr (std::is_same_v<std::remove_cv_t<T>, Component>) {
+        return c;
+    } else {
+        const std::type_info* from = &typeid(*c);
+        const std::type_info* to = &typeid(T);
+        CastSeen& seen = CastSlot(from, to);
+        if (seen.from == from && seen.to == to)
+            return seen.offset == kNoCast ? nullptr : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + seen.offset);
+        T* t = dynamic_cast<T*>(c);
+        seen = {from, to,
+                t ? reinterpret_cast<const char*>(t) - reinterpret_cast<const char*>(static_cast<const Component*>(c))
+                  : kNoCast};
+        return t;
+    }
+}
+
+}  // namespace Detail
+
 template <class T, class... Args>
 T& Object::AddComponent(Args&&... args) {
     static_assert(std::is_base_of_v<Component, T>);
@@ -213,7 +258,7 @@ template <class T>
 T* Object::GetComponent() const {
     for (const auto& c : components_)
         if (c->IsAlive())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = Detail::ComponentAs<T>(c.get())) return t;
     return nullptr;
 }
 
@@ -222,7 +267,7 @@ std::vector<T*> Object::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
         if (c->IsAlive())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = Detail::ComponentAs<T>(c.get())) out.push_back(t);
     return out;
 }
 

@@ -1,5 +1,7 @@
 #include "platform/core/Routine.h"
 
+#include <limits>
+
 #include "platform/core/Clock.h"
 
 namespace Engine {
@@ -49,6 +51,17 @@ bool WaitSatisfied(const RoutineWait& wait) {
         case RoutineWait::Kind::Child:
             return false;
     }
+    return true;
+}
+
+bool ClockWait(RoutineHandle top, std::int64_t& frame, double& until) {
+    RoutineHandle current = top;
+    while (current.promise().child && !current.promise().child.done()) current = current.promise().child;
+    if (current.done()) return false;
+    const RoutineWait& wait = current.promise().wait;
+    if (wait.kind != RoutineWait::Kind::Time && wait.kind != RoutineWait::Kind::Frame) return false;
+    frame = wait.frame;
+    until = wait.kind == RoutineWait::Kind::Time ? wait.until : -std::numeric_limits<double>::infinity();
     return true;
 }
 

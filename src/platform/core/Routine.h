@@ -122,6 +122,9 @@ namespace Detail {
 // Runs a routine from its current wait as far as it goes; true when it has finished. Exceptions stay in the promise.
 bool StepRoutine(RoutineHandle top);
 bool WaitSatisfied(const RoutineWait& wait);
+// Whether the routine's innermost wait is for a time or a frame (and then from which frame and time it is over: a
+// wait for frames is over at any time), which a scheduler can check without a look into the routine.
+bool ClockWait(RoutineHandle top, std::int64_t& frame, double& until);
 }  // namespace Detail
 
 }  // namespace Engine

@@ -89,8 +89,9 @@ void World::ApplySceneLoad() {
     if (pendingScene_.empty()) return;
     std::string name = std::move(pendingScene_);
     pendingScene_.clear();
-    DestroyScene(*active_);
+    // The lists are walked afresh for the new scene: the old one's objects need not leave them one by one.
     MarkLayoutChanged();
+    DestroyScene(*active_);
     // The old scene's memory goes with the graveyard at the end of the frame.
     auto old = std::move(active_);
     active_ = std::make_unique<Scene>();
@@ -149,9 +150,19 @@ void World::OnComponentAdded(Component& c) {
 }
 
 void World::OnActivated(Object& o) {
-    MarkLayoutChanged();
     std::vector<Object*> subtree;
     o.CollectSubtree(subtree, false);
+    if (ListsCurrent()) {
+        // What had started on the subtree before it went out joins the lists again, in one run: the subtree lies
+        // together in tree order, and nothing of it was listed while it was out.
+        std::vector<Component*> run;
+        for (Object* obj : subtree)
+            for (auto& c : obj->components_)
+                if (c->IsAlive() && c->enabled_ && c->started_) run.push_back(c.get());
+        List(run);
+    } else {
+        MarkLayoutChanged();
+    }
     std::vector<Handle<Component>> components;
     for (Object* obj : subtree)
         for (auto& c : obj->components_) components.emplace_back(c.get());
@@ -164,12 +175,18 @@ void World::OnActivated(Object& o) {
 }
 
 void World::OnDeactivated(Object& o) {
-    MarkLayoutChanged();
     // The subtree that was active: o and the descendants whose own flags are on.
     std::vector<Object*> subtree{&o};
     for (std::size_t i = 0; i < subtree.size(); ++i)
         for (auto& child : subtree[i]->children_)
             if (child->IsAlive() && child->activeSelf_) subtree.push_back(child.get());
+    if (ListsCurrent()) {
+        std::vector<Object*> owners = subtree;
+        std::sort(owners.begin(), owners.end(), std::less<>{});
+        Unlist(owners);
+    } else {
+        MarkLayoutChanged();
+    }
     for (Object* obj : subtree) {
         std::vector<Handle<Component>> components;
         for (auto& c : obj->components_) components.emplace_back(c.get());
@@ -189,7 +206,19 @@ void World::SetComponentEnabled(Component& c, bool enabled) {
     if (c.enabled_ == enabled || !c.IsAlive()) return;
     c.enabled_ = enabled;
     if (enabled) {
-        MarkLayoutChanged();
+        // Switched off, it may have stayed in the lists (a frame passes over it): it goes back only where it is not.
+        if (!ListsCurrent()) {
+            MarkLayoutChanged();
+        } else if (c.started_ && c.owner_->ActiveInHierarchy()) {
+            auto relist = [&](std::vector<Component*>& list, bool skip) {
+                if (skip || std::find(list.begin(), list.end(), &c) != list.end()) return;
+                list.insert(std::partition_point(list.begin(), list.end(),
+                                                 [&](const Component* x) { return TreeBefore(*x, c); }),
+                            &c);
+            };
+            relist(updating_, c.noUpdate_);
+            relist(lateUpdating_, c.noLateUpdate_);
+        }
         if (batchDepth_ > 0)
             pendingWake_.push_back(Handle<Component>(c));
         else
@@ -210,7 +239,12 @@ void World::RunStarts() {
             if (!c || c->started_) continue;
             if (!c->enabled_ || !c->owner_->ActiveInHierarchy()) continue;  // starts when enabled again
             c->started_ = true;
-            MarkLayoutChanged();
+            if (ListsCurrent()) {
+                Component* one[] = {c};
+                List(one);
+            } else {
+                MarkLayoutChanged();
+            }
             Guarded("Start", [&] { c->Start(); });
         }
     }
@@ -242,7 +276,8 @@ void World::QueueDestroy(Component& c, double delay) {
 
 void World::DestroyNow(Object& o) {
     if (!o.IsAlive() || o.dying_) return;
-    MarkLayoutChanged();
+    // With the lists current, the subtree's components leave them as it is switched off below.
+    if (!ListsCurrent()) MarkLayoutChanged();
     std::vector<Object*> subtree;
     o.CollectSubtree(subtree, true);
     std::erase_if(subtree, [&](Object* x) { return x != &o && x->dying_; });
@@ -274,11 +309,17 @@ void World::DestroyNow(Object& o) {
         graveyard_.push_back(std::move(*it));
         siblings.erase(it);
     }
+    // Whatever the handlers above switched on again on the dying subtree is gone with it.
+    if (ListsCurrent()) {
+        auto dead = [](const Component* c) { return !c->IsAlive(); };
+        std::erase_if(updating_, dead);
+        std::erase_if(lateUpdating_, dead);
+    }
 }
 
 void World::DestroyNow(Component& c) {
     if (!c.IsAlive()) return;
-    MarkLayoutChanged();
+    if (!ListsCurrent()) MarkLayoutChanged();
     StopRoutines(c);
     if (c.enabledCalled_) {
         c.enabledCalled_ = false;
@@ -292,6 +333,10 @@ void World::DestroyNow(Component& c) {
     if (it != list.end()) {
         componentGraveyard_.push_back(std::move(*it));
         list.erase(it);
+    }
+    if (ListsCurrent()) {
+        std::erase(updating_, &c);
+        std::erase(lateUpdating_, &c);
     }
 }
 
@@ -329,8 +374,14 @@ RoutineId World::StartRoutine(Component& owner, Routine routine) {
     }
     RoutineId id{++nextRoutine_};
     Detail::RoutineHandle handle = routine.Release();
-    routines_.push_back({id, Handle<Component>(owner), handle, false});
+    std::size_t index = routines_.size();
+    routines_.push_back({id, Handle<Component>(owner), &owner, handle});
     bool done = Detail::StepRoutine(handle);
+    // What the step started went in after it, so the index still holds.
+    if (!done) {
+        RoutineEntry& r = routines_[index];
+        r.onClock = Detail::ClockWait(handle, r.dueFrame, r.dueTime);
+    }
     if (done) {
         if (handle.promise().error) {
             try {
@@ -354,20 +405,27 @@ void World::StopRoutine(RoutineId id) {
 
 void World::StopRoutines(const Component& owner) {
     for (auto& r : routines_)
-        if (r.owner.Get() == &owner) r.stopped = true;
+        if (r.ownerAddress == &owner && r.owner.Get() == &owner) r.stopped = true;
 }
 
 void World::RunRoutines() {
+    const std::int64_t frame = Clock::FrameCount();
+    const double time = Clock::Time();
     // By index, and nothing held by reference across a step: a step may start routines, which grows the list.
     for (std::size_t i = 0; i < routines_.size(); ++i) {
+        if (routines_[i].stopped) continue;
+        // One waiting out its time does nothing this frame, active or not: neither its owner nor its object need be
+        // asked. (Whatever destroys a component stops its routines.)
+        if (routines_[i].onClock && !(frame >= routines_[i].dueFrame && time >= routines_[i].dueTime - 1e-9)) continue;
         Component* owner = routines_[i].owner.Get();
-        if (routines_[i].stopped || !owner) {
+        if (!owner) {
             routines_[i].stopped = true;
             continue;
         }
         if (!owner->owner_->ActiveInHierarchy()) continue;
         const Detail::RoutineHandle handle = routines_[i].handle;
         bool done = Detail::StepRoutine(handle);
+        if (!done) routines_[i].onClock = Detail::ClockWait(handle, routines_[i].dueFrame, routines_[i].dueTime);
         if (done) {
             auto& promise = handle.promise();
             if (promise.error) {
@@ -383,16 +441,15 @@ void World::RunRoutines() {
             routines_[i].stopped = true;
         }
     }
-    // Frames are destroyed here, never while they run.
-    std::vector<RoutineEntry> keep;
-    keep.reserve(routines_.size());
-    for (auto& r : routines_) {
-        if (r.stopped || !r.owner)
-            r.handle.destroy();
-        else
-            keep.push_back(std::move(r));
+    // Frames are destroyed here, never while they run; the rest close up in place, in their order.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < routines_.size(); ++i) {
+        if (routines_[i].stopped)
+            routines_[i].handle.destroy();
+        else if (kept++ != i)
+            routines_[kept - 1] = std::move(routines_[i]);
     }
-    routines_ = std::move(keep);
+    routines_.resize(kept);
 }
 
 // ---- frame ----
@@ -412,16 +469,92 @@ void World::RunSystems(FramePhase phase) {
         if (s.phase == phase) Guarded("system", s.step);
 }
 
-void World::CollectComponents() {
-    updating_.clear();
-    lateUpdating_.clear();
+void World::CollectComponents(std::vector<Component*>& updating, std::vector<Component*>& lateUpdating) const {
+    updating.clear();
+    lateUpdating.clear();
     for (Object* o : AllObjects(false))
         for (auto& c : o->components_) {
             if (!c->IsAlive() || !c->enabled_ || !c->started_) continue;
-            if (!c->noUpdate_) updating_.push_back(c.get());
-            if (!c->noLateUpdate_) lateUpdating_.push_back(c.get());
+            if (!c->noUpdate_) updating.push_back(c.get());
+            if (!c->noLateUpdate_) lateUpdating.push_back(c.get());
         }
+}
+
+void World::CollectComponents() {
+    CollectComponents(updating_, lateUpdating_);
     collectedVersion_ = layoutVersion_;
+}
+
+bool World::TreeBefore(const Component& a, const Component& b) const {
+    const Object* oa = a.owner_;
+    const Object* ob = b.owner_;
+    if (oa == ob) {
+        for (const auto& c : oa->components_) {
+            if (c.get() == &a) return true;
+            if (c.get() == &b) return false;
+        }
+        return false;
+    }
+    chainA_.clear();
+    chainB_.clear();
+    for (const Object* o = oa; o; o = o->parent_) chainA_.push_back(o);
+    for (const Object* o = ob; o; o = o->parent_) chainB_.push_back(o);
+    // Two objects under different roots go by their roots: the active scene's first, then their order there.
+    const Object* rootA = chainA_.back();
+    const Object* rootB = chainB_.back();
+    if (rootA != rootB) {
+        if (rootA->scene_ != rootB->scene_) return rootA->scene_ == active_.get();
+        for (const auto& root : rootA->scene_->roots_) {
+            if (root.get() == rootA) return true;
+            if (root.get() == rootB) return false;
+        }
+        return false;
+    }
+    // Down from the root to where the paths part: an object's components come before its children's, and siblings
+    // go in their order.
+    std::size_t i = chainA_.size(), j = chainB_.size();
+    while (i > 0 && j > 0 && chainA_[i - 1] == chainB_[j - 1]) --i, --j;
+    if (i == 0) return true;
+    if (j == 0) return false;
+    const Object* childA = chainA_[i - 1];
+    const Object* childB = chainB_[j - 1];
+    for (const auto& child : childA->parent_->children_) {
+        if (child.get() == childA) return true;
+        if (child.get() == childB) return false;
+    }
+    return false;
+}
+
+void World::List(std::span<Component* const> run) {
+    if (run.empty()) return;
+    const Component& first = *run.front();
+    auto place = [&](std::vector<Component*>& list, bool Component::*skip) {
+        auto at =
+            std::partition_point(list.begin(), list.end(), [&](const Component* x) { return TreeBefore(*x, first); });
+        for (Component* c : run)
+            if (!(c->*skip)) at = list.insert(at, c) + 1;
+    };
+    place(updating_, &Component::noUpdate_);
+    place(lateUpdating_, &Component::noLateUpdate_);
+}
+
+void World::Unlist(const std::vector<Object*>& sortedOwners) {
+    auto gone = [&](const Component* c) {
+        return std::binary_search(sortedOwners.begin(), sortedOwners.end(), c->owner_, std::less<>{});
+    };
+    std::erase_if(updating_, gone);
+    std::erase_if(lateUpdating_, gone);
+}
+
+bool World::ListsFollowTree() const {
+    if (collectedVersion_ != layoutVersion_) return true;  // walked afresh before the next use
+    std::vector<Component*> updating, lateUpdating;
+    CollectComponents(updating, lateUpdating);
+    auto switchedOn = [](std::vector<Component*> list) {
+        std::erase_if(list, [](const Component* c) { return !c->enabled_; });
+        return list;
+    };
+    return switchedOn(updating_) == updating && switchedOn(lateUpdating_) == lateUpdating;
 }
 
 void World::Frame(double deltaSeconds) {
@@ -440,21 +573,27 @@ void World::Frame(double deltaSeconds) {
     };
     if (collectedVersion_ != layoutVersion_) CollectComponents();
     bool pruned = false;
+    walking_ = true;
     for (Component* c : updating_)
         if (!c->noUpdate_ && runs(*c)) {
             Guarded("Update", [&] { c->Update(); });
             pruned = pruned || c->noUpdate_;
         }
+    walking_ = false;
+    if (pruned) std::erase_if(updating_, [](const Component* c) { return c->noUpdate_; });
     RunRoutines();
     RunSystems(FramePhase::AfterUpdate);
 
     if (collectedVersion_ != layoutVersion_) CollectComponents();
+    pruned = false;
+    walking_ = true;
     for (Component* c : lateUpdating_)
         if (!c->noLateUpdate_ && runs(*c)) {
             Guarded("LateUpdate", [&] { c->LateUpdate(); });
             pruned = pruned || c->noLateUpdate_;
         }
-    if (pruned) MarkLayoutChanged();
+    walking_ = false;
+    if (pruned) std::erase_if(lateUpdating_, [](const Component* c) { return c->noLateUpdate_; });
     RunSystems(FramePhase::AfterLateUpdate);
 
     RunTimedDestroys();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -83,6 +84,9 @@ class World {
 
     // Destroys every scene and persistent object, cancels pending loads and forgets registered scenes (tests).
     void Reset();
+    // Whether the lists of components that the frames update are those that a fresh walk of the tree would give,
+    // less the components switched off since (tests).
+    bool ListsFollowTree() const;
 
     // ---- used by Object and Component ----
     void OnComponentAdded(Component& c);
@@ -116,14 +120,31 @@ class World {
     void RunSystems(FramePhase phase);
     // The started, enabled components of the active objects, in tree order, into the lists of those that update and
     // those that late-update.
+    void CollectComponents(std::vector<Component*>& updating, std::vector<Component*>& lateUpdating) const;
     void CollectComponents();
+    // The lists are as the tree is, and no frame is walking them: a change can be made to them in place rather than
+    // by walking the tree again.
+    bool ListsCurrent() const { return collectedVersion_ == layoutVersion_ && !walking_; }
+    // A started, enabled component on an active object joins the lists in its place; a run of them lying together
+    // in tree order (the components of an activated subtree) joins in one go.
+    void List(std::span<Component* const> run);
+    // The components on these objects (sorted) leave the lists.
+    void Unlist(const std::vector<Object*>& sortedOwners);
+    // Whether `a` comes before `b` in a walk of the tree.
+    bool TreeBefore(const Component& a, const Component& b) const;
     void DestroyScene(Scene& scene);
 
     struct RoutineEntry {
         RoutineId id;
         Handle<Component> owner;
+        const Component* ownerAddress = nullptr;  // compared before `owner` is read
         Detail::RoutineHandle handle;
         bool stopped = false;
+        // Its innermost wait as its last step left it, when that is for a frame and a time (Detail::ClockWait): a
+        // frame before then passes it over without a look into the routine.
+        bool onClock = false;
+        std::int64_t dueFrame = 0;
+        double dueTime = 0;
     };
     struct TimedDestroy {
         double due;
@@ -160,7 +181,9 @@ class World {
     std::vector<Component*> updating_;
     std::vector<Component*> lateUpdating_;
     std::uint64_t collectedVersion_ = ~std::uint64_t{0};
+    bool walking_ = false;  // a frame is walking the lists
     bool inFrame_ = false;
+    mutable std::vector<const Object*> chainA_, chainB_;  // TreeBefore's paths to the root, kept for their memory
 };
 
 template <class T>

@@ -121,17 +121,19 @@ bool TakesPointers(const Object& o) {
     return false;
 }
 
-// The last object in tree order that takes pointers at p: the one drawn on top. What is faded out entirely is not
-// there for pointers either, as it is not for the eye.
-void Pick(Object& o, glm::vec2 p, Rect clip, Object*& found) {
+// The objects that take pointers, in tree order, each with its rectangle and its ancestors' clip: at a point, the
+// last one there is the one drawn on top. What is faded out entirely is not there for pointers either, as it is not
+// for the eye.
+template <class Target>
+void GatherTargets(Object& o, Rect clip, std::vector<Target>& out) {
     if (!o.IsAlive() || !o.ActiveSelf()) return;
     if (auto* w = o.GetComponent<Widget>()) {
         if (w->Opacity() <= 0) return;
         Rect r = w->CanvasRect();
-        if (clip.Contains(p) && r.Contains(p) && TakesPointers(o)) found = &o;
+        if (TakesPointers(o)) out.push_back({clip, r, &o});
         if (w->ClipsChildren()) clip = Intersect(clip, r);
     }
-    for (const auto& child : o.Children()) Pick(*child, p, clip, found);
+    for (const auto& child : o.Children()) GatherTargets(*child, clip, out);
 }
 
 // An object whose parts are all switched off draws nothing of its own, though its children may.
@@ -254,15 +256,26 @@ Canvas* CoveringCanvas() {
     return CoveringCanvas(Canvas::Stack());
 }
 
-Hit HitTest(glm::vec2 p) {
+PointerTargets::PointerTargets() {
     auto stack = Canvas::Stack();
     for (auto it = stack.rbegin(); it != stack.rend(); ++it) {
-        Object* found = nullptr;
-        Pick((*it)->Owner(), p, kCanvasRect, found);
-        if (found) return {found, true};
-        if ((*it)->BlocksBelow()) return {nullptr, true};
+        Layer& layer = layers_.emplace_back();
+        GatherTargets((*it)->Owner(), kCanvasRect, layer.targets);
+        layer.blocksBelow = (*it)->BlocksBelow();
+    }
+}
+
+Hit PointerTargets::At(glm::vec2 p) const {
+    for (const Layer& layer : layers_) {
+        for (auto it = layer.targets.rbegin(); it != layer.targets.rend(); ++it)
+            if (it->clip.Contains(p) && it->rect.Contains(p)) return {it->object, true};
+        if (layer.blocksBelow) return {nullptr, true};
     }
     return {};
+}
+
+Hit HitTest(glm::vec2 p) {
+    return PointerTargets().At(p);
 }
 
 Object* InteractiveAncestor(Object* object) {
@@ -278,11 +291,12 @@ std::vector<VisibleWidget> VisibleWidgets() {
     UpdateLayout();
     std::vector<VisibleWidget> out;
     for (Canvas* canvas : Canvas::Stack()) Collect(canvas->Owner(), kCanvasRect, 1.0f, out);
+    const PointerTargets targets;
     for (auto& v : out) {
         if (v.text.empty() && v.interactive) v.text = FirstText(*v.object);
         Object* target = InteractiveAncestor(v.object);
         if (!target) continue;
-        Object* reached = InteractiveAncestor(HitTest(v.rect.Center()).object);
+        Object* reached = InteractiveAncestor(targets.At(v.rect.Center()).object);
         v.tappable = reached == target;
     }
     return out;

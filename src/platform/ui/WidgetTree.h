@@ -42,6 +42,26 @@ struct Hit {
 // and subtrees faded to nothing are passed over.
 Hit HitTest(glm::vec2 p);
 
+// HitTest's answers for many points while the widgets stay as they are: the canvases are walked once, when it is
+// made, for what takes pointers and where.
+class PointerTargets {
+  public:
+    PointerTargets();
+    Hit At(glm::vec2 p) const;
+
+  private:
+    struct Target {
+        Rect clip;  // of its ancestors
+        Rect rect;
+        Object* object;
+    };
+    struct Layer {
+        std::vector<Target> targets;  // in tree order: the last one at a point is on top
+        bool blocksBelow;
+    };
+    std::vector<Layer> layers_;  // the topmost canvas first
+};
+
 // An object on screen, as the driver sees it.
 struct VisibleWidget {
     Object* object = nullptr;

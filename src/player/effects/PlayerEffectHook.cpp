@@ -64,12 +64,17 @@ void PlayerEffectHook::Tick(std::int64_t now) {
     ForEachLive<AbstractPlayerEffect>(Owner(), [](AbstractPlayerEffect& e) { e.RemoveIfEnd(); });
     ForEachLive<AbstractPlayerEffect2>(Owner(), [now](AbstractPlayerEffect2& e) { e.PeriodicRun(now); });
 
-    skillInfo_.clear();
-    ForEachLive<AbstractPlayerEffect>(Owner(), [this](AbstractPlayerEffect& e) {
+    std::string info;
+    ForEachLive<AbstractPlayerEffect>(Owner(), [&info](AbstractPlayerEffect& e) {
         std::string line = e.GetText4UI();
-        if (!line.empty()) skillInfo_ += line + "\n\n";
+        if (!line.empty()) info += line + "\n\n";
     });
-    if (!skillInfoText_) {
+    // The label is looked for by name, through the whole tree, only when there is something new to show on it: a
+    // label that comes later shows the text from its next change, or once a scene has loaded.
+    bool changed = info != skillInfo_ || lookForLabel_;
+    skillInfo_ = std::move(info);
+    lookForLabel_ = false;
+    if (!skillInfoText_ && changed) {
         if (Engine::Object* label = Engine::World::Get().Find(kSkillInfoLabelName))
             skillInfoText_ = Engine::Handle<Engine::Ui::Label>(label->GetComponent<Engine::Ui::Label>());
     }
@@ -152,6 +157,7 @@ void PlayerEffectHook::OnSceneLoaded(Engine::Scene& scene) {
         if (dynamic_cast<SceneLoadTriggerEffect*>(effect)) effects.emplace_back(effect);
     for (auto& handle : effects)
         if (auto* effect = handle.Get()) dynamic_cast<SceneLoadTriggerEffect*>(effect)->OnSceneLoaded(scene);
+    lookForLabel_ = true;
     EnableSteps();
 }
 

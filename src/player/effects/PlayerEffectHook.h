@@ -62,6 +62,7 @@ class PlayerEffectHook : public Engine::Component, public IPlayerEffectHook {
 
     std::string skillInfo_;
     Engine::Handle<Engine::Ui::Label> skillInfoText_;
+    bool lookForLabel_ = true;  // at the first tick and after a scene load, whatever the text
     Engine::RoutineId tickLoop_;
     bool isCopy_ = false;
     Engine::Signal<Engine::Scene&>::Connection sceneLoaded_;

@@ -138,3 +138,43 @@ TEST_F(RoutineTest, ANestedExceptionReachesTheCaller) {
 }
 
 }  // namespace
+
+namespace {
+
+// Routines waiting out their time are passed over without running; each still goes on at its time, frame or
+// condition, in the order they were started, when others before it have ended.
+TEST_F(RoutineTest, WaitingRoutinesGoOnAtTheirTimeInTheirOrder) {
+    trace.clear();
+    auto& host = Object::Create("h").AddComponent<Host>();
+    int asked = 0;
+    host.StartRoutine([]() -> Routine {
+        co_await NextFrame();
+        trace.push_back("short");
+    }());
+    host.StartRoutine([]() -> Routine {
+        for (;;) {
+            co_await Seconds(0.5);
+            trace.push_back("half");
+        }
+    }());
+    host.StartRoutine([]() -> Routine {
+        for (;;) {
+            co_await Frames(5);
+            trace.push_back("five");
+        }
+    }());
+    host.StartRoutine([](int& n) -> Routine {
+        co_await Until{[&n] { return ++n == 20; }};
+        trace.push_back("until");
+    }(asked));
+    Step(1);
+    EXPECT_EQ(trace, (std::vector<std::string>{"short"}));
+    EXPECT_EQ(asked, 1) << "a condition is asked each frame";
+    Step(14);
+    EXPECT_EQ(trace, (std::vector<std::string>{"short", "five", "five", "half", "five"}));
+    Step(5);
+    EXPECT_EQ(trace, (std::vector<std::string>{"short", "five", "five", "half", "five", "five", "until"}));
+    EXPECT_EQ(asked, 20);
+}
+
+}  // namespace

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/core/Clock.h"
@@ -285,6 +287,219 @@ TEST_F(WorldTest, FramesFollowEveryChangeOfTheTreeBetweenThem) {
     a.GetComponent<Idle>()->SetEnabled(false);
     a.GetComponent<Idle>()->SetEnabled(true);
     EXPECT_EQ(frame(), (Events{"d", "d.late", "lateonly.late"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Logs its updates by label and, when given one, does something to the tree from inside them.
+class Mover : public Component {
+  public:
+    explicit Mover(std::string label) : label_(std::move(label)) {}
+    std::function<void()> onUpdate;
+
+  protected:
+    void Update() override {
+        gEvents.push_back(label_);
+        if (onUpdate) onUpdate();
+    }
+    void LateUpdate() override { gEvents.push_back(label_ + ".late"); }
+
+  private:
+    std::string label_;
+};
+
+// The lists of a frame are changed in place between walks: what starts, is switched on or off, destroyed or moved
+// goes where a fresh walk of the tree would put it, in both scenes, whether it happens between frames or inside
+// one (updates, routines, starts, destructions at the frame's end), and a quiet frame then walks no tree.
+TEST_F(WorldTest, ListsChangedInPlaceStayInTreeOrder) {
+    using Events = std::vector<std::string>;
+    auto frame = [&] {
+        gEvents.clear();
+        Step();
+        std::vector<std::string> updates;
+        for (auto& e : gEvents)
+            if (e.find('.') == std::string::npos) updates.push_back(e);
+        EXPECT_TRUE(World::Get().ListsFollowTree());
+        return updates;
+    };
+    Object& kept = Object::Create("kept");
+    Object::DontDestroyOnLoad(kept);
+    kept.AddComponent<Mover>("kept");
+    Object& a = Object::Create("a");
+    a.AddComponent<Mover>("a");
+    Object& b = Object::Create("b");
+    Object& b0 = Object::Create("b0", &b);
+    Object& b1 = Object::Create("b1", &b);
+    b1.AddComponent<Mover>("b1");
+    Object& c = Object::Create("c");
+    auto& cm = c.AddComponent<Mover>("c");
+    frame();
+    EXPECT_EQ(frame(), (Events{"a", "b1", "c", "kept"})) << "the persistent scene after the active one";
+
+    // Starts between walks go into their places: on an object before others, on an object's own list after its
+    // earlier components, under a child.
+    a.AddComponent<Mover>("a2");
+    b0.AddComponent<Mover>("b0");
+    b.AddComponent<Mover>("b");
+    EXPECT_EQ(frame(), (Events{"a", "a2", "b", "b0", "b1", "c", "kept"}));
+
+    // Switched off and on again, a component keeps its place; an object switched off leaves with its subtree and
+    // comes back whole.
+    a.GetComponent<Mover>()->SetEnabled(false);
+    EXPECT_EQ(frame(), (Events{"a2", "b", "b0", "b1", "c", "kept"}));
+    a.GetComponent<Mover>()->SetEnabled(true);
+    b.SetActive(false);
+    EXPECT_EQ(frame(), (Events{"a", "a2", "c", "kept"}));
+    b.SetActive(true);
+    b1.SetActive(false);
+    EXPECT_EQ(frame(), (Events{"a", "a2", "b", "b0", "c", "kept"}));
+    b1.SetActive(true);
+    EXPECT_EQ(frame(), (Events{"a", "a2", "b", "b0", "b1", "c", "kept"}));
+
+    // Inside a frame: an update destroys an object and a component, switches one off, starts another, moves one.
+    cm.onUpdate = [&, done = false]() mutable {
+        if (std::exchange(done, true)) return;
+        Object::DestroyImmediate(b0);
+        Object::Destroy(*a.GetComponents<Mover>()[1]);
+        b1.SetParent(&a);
+        Object::Create("d").AddComponent<Mover>("d");
+    };
+    frame();
+    EXPECT_EQ(frame(), (Events{"a", "b1", "b", "c", "d", "kept"}));
+    // Between frames again: destroyed at once, queued for the end of the frame, and destroyed while starting.
+    struct Quitter : Component {
+        void Start() override { Object::DestroyImmediate(*this); }
+        void Update() override { gEvents.push_back("quitter"); }
+    };
+    c.AddComponent<Quitter>();
+    Object::DestroyImmediate(b);
+    Object::Destroy(*a.GetComponent<Mover>());
+    EXPECT_EQ(frame(), (Events{"a", "b1", "c", "d", "kept"}));
+    EXPECT_EQ(frame(), (Events{"b1", "c", "d", "kept"}));
+}
+
+// Random changes to a tree, between frames and inside them, leave the lists as a fresh walk would make them.
+TEST_F(WorldTest, ListsFollowRandomChangesToTheTree) {
+    std::uint32_t seed = 12345;
+    auto next = [&](std::uint32_t n) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % n;
+    };
+    std::vector<Handle<Object>> objects;
+    std::vector<Handle<Mover>> movers;
+    auto pick = [&]() -> Object* {
+        for (int tries = 0; tries < 8 && !objects.empty(); ++tries)
+            if (Object* o = objects[next(static_cast<std::uint32_t>(objects.size()))].Get()) return o;
+        return nullptr;
+    };
+    auto change = [&] {
+        Object* o = pick();
+        // Moves in the tree are rarer than the rest, which the lists follow in place.
+        static constexpr int kOp[20] = {0, 0, 0, 2, 2, 2, 2, 3, 3, 3, 4, 4, 4, 5, 5, 6, 6, 7, 8, 2};
+        switch (kOp[next(20)]) {
+            case 0: {
+                Object& made = Object::Create("o", next(3) ? o : nullptr);
+                objects.emplace_back(made);
+                break;
+            }
+            case 2:
+                if (o) movers.emplace_back(o->AddComponent<Mover>("m"));
+                break;
+            case 3:
+                if (o) o->SetActive(!o->ActiveSelf());
+                break;
+            case 4:
+                if (!movers.empty())
+                    if (Mover* m = movers[next(static_cast<std::uint32_t>(movers.size()))].Get())
+                        m->SetEnabled(!m->Enabled());
+                break;
+            case 5:
+                if (o) next(2) ? Object::DestroyImmediate(*o) : Object::Destroy(*o);
+                break;
+            case 6:
+                if (!movers.empty())
+                    if (Mover* m = movers[next(static_cast<std::uint32_t>(movers.size()))].Get())
+                        Object::DestroyImmediate(*m);
+                break;
+            case 7:
+                if (o) o->SetParent(next(2) ? pick() : nullptr);
+                break;
+            case 8:
+                if (o) o->SetSiblingIndex(static_cast<int>(next(4)));
+                break;
+        }
+    };
+    for (int i = 0; i < 20; ++i) change();
+    for (int f = 0; f < 300; ++f) {
+        for (auto& h : movers)
+            if (Mover* m = h.Get()) m->onUpdate = next(8) == 0 ? std::function<void()>(change) : nullptr;
+        for (int i = static_cast<int>(next(4)); i > 0; --i) change();
+        ASSERT_TRUE(World::Get().ListsFollowTree()) << "between frames, at frame " << f;
+        Step();
+        ASSERT_TRUE(World::Get().ListsFollowTree()) << "after frame " << f;
+    }
+}
+
+// Lookups find a component through its bases and through interfaces it adds, at the right address, again and again
+// (the answers are remembered), and never one whose class does not derive from the one asked for.
+namespace lookups {
+struct Shape : Component {
+    virtual int Sides() const { return 0; }
+};
+struct Square : Shape {
+    int Sides() const override { return 4; }
+};
+struct Colour {
+    virtual ~Colour() = default;
+    int shade = 7;
+};
+// Colour sits after the component in memory, so reaching it moves the pointer.
+struct RedSquare : Square, Colour {};
+struct Plain : Component {};
+template <int N>
+struct Many : Shape {
+    int Sides() const override { return N; }
+};
+}  // namespace lookups
+
+TEST_F(WorldTest, LookupsFindComponentsThroughTheirBases) {
+    using namespace lookups;
+    Object& o = Object::Create("o");
+    o.AddComponent<Plain>();
+    auto& red = o.AddComponent<RedSquare>();
+    auto& square = o.AddComponent<Square>();
+    Object& plain = Object::Create("plain");
+    plain.AddComponent<Plain>();
+    for (int round = 0; round < 3; ++round) {
+        EXPECT_EQ(o.GetComponent<Shape>(), static_cast<Shape*>(&red));
+        EXPECT_EQ(o.GetComponent<Square>(), static_cast<Square*>(&red));
+        EXPECT_EQ(o.GetComponent<Colour>(), static_cast<Colour*>(&red));
+        EXPECT_NE(static_cast<void*>(o.GetComponent<Colour>()), static_cast<void*>(&red));
+        EXPECT_EQ(o.GetComponent<Colour>()->shade, 7);
+        EXPECT_EQ(o.GetComponents<Shape>(), (std::vector<Shape*>{&red, &square}));
+        EXPECT_EQ(plain.GetComponent<Shape>(), nullptr);
+        EXPECT_EQ(plain.GetComponent<Colour>(), nullptr);
+        EXPECT_EQ(o.GetComponent<RedSquare>(), &red);
+    }
+    // More classes than there are places to remember them in: each answer stays right.
+    auto add = [&]<int... N>(std::integer_sequence<int, N...>) {
+        (Object::Create("m").AddComponent<Many<N>>(), ...);
+    };
+    add(std::make_integer_sequence<int, 600>{});
+    for (int round = 0; round < 2; ++round) {
+        int i = 0;
+        for (Object* m : World::Get().AllObjects())
+            if (m->Name() == "m") {
+                Shape* shape = m->GetComponent<Shape>();
+                ASSERT_NE(shape, nullptr);
+                EXPECT_EQ(shape->Sides(), i++);
+                EXPECT_EQ(m->GetComponent<Square>(), nullptr);
+                EXPECT_EQ(m->GetComponent<Colour>(), nullptr);
+            }
+        EXPECT_EQ(i, 600);
+    }
 }
 
 }  // namespace

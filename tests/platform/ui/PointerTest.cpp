@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "UiTestSupport.h"
 #include "platform/core/Object.h"
 #include "platform/ui/Button.h"
@@ -342,4 +344,52 @@ TEST_F(UiTest, BackRunsTheAnswerOfAWindowWithoutACloseButton) {
     EXPECT_TRUE(Back());
     EXPECT_EQ(answered, 2);
     EXPECT_EQ(question, 1);
+}
+
+// Taken once, the pointer targets answer for every point as the widgets stood then: the top one where two overlap,
+// nothing where a parent clips its child away or a widget is faded out, and a blocking canvas takes what lies beneath.
+TEST_F(UiTest, PointerTargetsAnswerManyPointsFromOneWalk) {
+    Object& hud = MakeCanvas("Hud", 0);
+    int clicks = 0;
+    Object& under = MakeButton(hud, "Under", {300, 300}, clicks).Owner();
+    Object& over = MakeButton(hud, "Over", {350, 300}, clicks).Owner();
+    Object& frame = MakeButton(hud, "Frame", {800, 800}, clicks).Owner();
+    frame.GetComponent<Widget>()->SetClipsChildren(true);
+    Object& inside = MakeButton(frame, "Inside", {0, 0}, clicks).Owner();  // half of it outside its frame
+    MakeButton(hud, "Faded", {800, 1400}, clicks).GetWidget().SetOpacity(0);
+    UpdateLayout();
+
+    const PointerTargets targets;
+    // Of the child's corners, one lies inside its frame and three outside.
+    const Rect frameRect = frame.GetComponent<Widget>()->CanvasRect();
+    const Rect insideRect = inside.GetComponent<Widget>()->CanvasRect();
+    std::vector<glm::vec2> inFrame, clippedAway;
+    for (float fx : {0.1f, 0.9f})
+        for (float fy : {0.1f, 0.9f}) {
+            const glm::vec2 p{insideRect.x + fx * insideRect.w, insideRect.y + fy * insideRect.h};
+            (frameRect.Contains(p) ? inFrame : clippedAway).push_back(p);
+        }
+    ASSERT_EQ(inFrame.size(), 1u);
+    struct Case {
+        glm::vec2 at;
+        Object* hit;
+        bool blocked;
+    };
+    for (const Case& c : {Case{{220, 300}, &under, true}, Case{{340, 300}, &over, true}, Case{{440, 300}, &over, true},
+                          Case{{1000, 100}, nullptr, false}, Case{{800, 1400}, nullptr, false}}) {
+        EXPECT_EQ(InteractiveAncestor(targets.At(c.at).object), c.hit) << c.at.x << "," << c.at.y;
+        EXPECT_EQ(targets.At(c.at).blocked, c.blocked) << c.at.x << "," << c.at.y;
+    }
+    EXPECT_EQ(InteractiveAncestor(targets.At(inFrame[0]).object), &inside);
+    for (glm::vec2 p : clippedAway) EXPECT_FALSE(targets.At(p).blocked) << "outside its frame, the child is not hit";
+
+    // A blocking canvas made later takes every point, as a fresh set of targets shows; the old one answers as before.
+    MakeCanvas("Dialog", 10, true);
+    const PointerTargets now;
+    EXPECT_EQ(now.At({1000, 100}).object, nullptr);
+    EXPECT_TRUE(now.At({1000, 100}).blocked);
+    EXPECT_TRUE(now.At({340, 300}).blocked);
+    EXPECT_EQ(now.At({340, 300}).object, nullptr);
+    EXPECT_EQ(InteractiveAncestor(targets.At({340, 300}).object), &over);
+    EXPECT_EQ(HitTest({340, 300}).object, nullptr);
 }
