@@ -62,6 +62,11 @@ class Adventurer {
     // Hungry, as the panel's line of effects says, or before a gate's boss: the bag's rations, eaten. Hunger cuts
     // every blow to a third.
     bool Eat(const Screen& s);
+    // Just before the blue dragon's summons: the dish that keeps the cold off, eaten; false when it was eaten lately
+    // or the bag held none.
+    bool WarmUp();
+    // Towards the blue dragon's gate: the bag's rings that ward off the snow worn, up to two.
+    bool WearWarmRings(const Screen& s);
     // Skill points left over go on the strike skill in the learning window, a level at a time.
     bool LearnSkills(const Screen& s);
     // In a gate boss's fight, a double blow while the will lasts; true when it was struck.
@@ -184,6 +189,10 @@ class Adventurer {
     double nextSleep_ = 0.0;
     double houseAt_ = 0.0;
     double fedAt_ = -1e9;
+    double warmAt_ = -1e9;             // when the dish against the cold was eaten
+    double nextWarmLook_ = 0.0;        // the bag looked at for it, and held none
+    std::set<std::string> warmRings_;  // the rings worn that ward off the snow
+    double nextRingLook_ = 0.0;
     double battleFrom_ = 0.0;
     Ledger ledger_;
     std::string activity_;

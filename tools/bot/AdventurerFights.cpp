@@ -178,7 +178,8 @@ bool Adventurer::Battle(const Screen& s) {
     // Not while the last potion's fatigue lasts: the potion is refused and the turn stays the player's, so it would
     // be tried again and again.
     const int drinkBelow = boss ? lowHealth : kLowHealth / 2;
-    if (maxHp_ > 0 && hp_ * 100 < maxHp_ * drinkBelow && !fatigued &&
+    // Nor once the bag has none: against a boss, with the will spent, the bag would be opened again and again.
+    if (maxHp_ > 0 && hp_ * 100 < maxHp_ * drinkBelow && !fatigued && potionsLeft_ &&
         (boss || potionsThisBattle_ < kPotionsPerBattle)) {
         ++potionsThisBattle_;
         if (const Widget* item = s.Named("ItemButton")) {
