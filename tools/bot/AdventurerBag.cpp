@@ -377,10 +377,12 @@ bool Adventurer::WearWarmRings(const Screen& s) {
         } else if (ring.Showing("Unequip") && warm) {
             warmRings_.insert(name);
         }
-        if (const Widget* close = player_.Look().Named("IVCloseButton")) {
-            player_.Tap(*close);
-            player_.Wait(0.5);
-        }
+        // The ring's window, when it stays open, then the bag.
+        for (const char* button : {"CloseButton", "IVCloseButton"})
+            if (const Widget* close = player_.Look().Named(button)) {
+                player_.Tap(*close);
+                player_.Wait(0.5);
+            }
     }
     // The bag closes on the next look, with the map's own close button.
     return true;
