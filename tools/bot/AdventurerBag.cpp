@@ -30,6 +30,9 @@ constexpr double kWarmFor = 3000.0;
 constexpr const char* kSnowWard = "Snow Ward";
 constexpr int kRingsWorn = 2;
 constexpr int kRingsLooked = 12;
+// A weapon's gem that curses the enemy's wounds: a cursed enemy heals nothing, for a few turns.
+constexpr const char* kCurseOfWounds = "Curse of Wounds";
+constexpr std::size_t kWeaponsOpened = 5;
 constexpr double kLookForFoodEvery = 600.0;
 // What skill points buy, in this order: the strike; then health, 20 a level, which the gate bosses' heaviest blows
 // call for (the blue dragon's breath takes more than a level-19 player's own); then a heal of a twentieth more of
@@ -112,6 +115,10 @@ bool Adventurer::EquipStrongest(const Screen& s) {
     // bites it hardest goes into the hand, once.
     const bool slimeGate = level_ == 14 && nextExp_.value_or(1) <= 0;
     if (slimeGate && !armedForSlime_) lootTaken_ = true;
+    // At the top of level 19 the blue dragon heals each turn of its ice world: a weapon whose gem curses wounds stops
+    // that, and goes into the hand, once.
+    const bool dragonGate = level_ == kColdGate && nextExp_.value_or(1) <= 0;
+    if (dragonGate && !armedForDragon_) lootTaken_ = true;
     // A game begun elsewhere, past the first level, with no weapon read yet: the bag is looked at for one.
     if (level_ > 1 && strength_ == 0) lootTaken_ = true;
     const bool crowded = bagRoom_ > 0 && bagCount_ > bagRoom_ - kRoomLow;
@@ -139,6 +146,10 @@ bool Adventurer::EquipStrongest(const Screen& s) {
         player_.Wait(0.5);
         list = player_.Look();
     }
+    if (dragonGate && !armedForDragon_) {
+        armedForDragon_ = true;
+        if (ArmForDragon(list)) return true;
+    }
     const Widget* best = nullptr;
     int bestStrength = 0;
     int inHand = 0;
@@ -161,7 +172,9 @@ bool Adventurer::EquipStrongest(const Screen& s) {
     // once, it is not looked for again.
     armedForSlime_ = armedForSlime_ || slimeGate;
     if (strength_ == 0) strength_ = std::max(handStrength, 1);
-    if (best && bestStrength > (slimeGate ? inHand : std::max(inHand, strength_))) {
+    // The weapon chosen for the dragon stays in the hand at its gate.
+    const bool keepForDragon = dragonGate && cursesWounds_;
+    if (best && !keepForDragon && bestStrength > (slimeGate ? inHand : std::max(inHand, strength_))) {
         const std::string name = ReadWeaponRow(best->text)->name;
         bestStrength = ReadWeaponRow(best->text)->strength;
         player_.Tap(*best);
@@ -386,6 +399,48 @@ bool Adventurer::WearWarmRings(const Screen& s) {
     }
     // The bag closes on the next look, with the map's own close button.
     return true;
+}
+
+bool Adventurer::ArmForDragon(const Screen& list) {
+    // The strongest few weapons, strongest first, each opened for its gems: the first whose gem curses wounds, and
+    // that strikes at least two thirds as hard as the strongest, is equipped.
+    std::vector<Widget> rows;
+    for (const Widget& w : list.widgets)
+        if (w.tappable && w.name == "IVItemNode" && w.y > 0 && w.y < 700 && ReadWeaponRow(w.text)) rows.push_back(w);
+    if (rows.empty()) return false;
+    int strongest = 0;
+    for (const Widget& w : rows) strongest = std::max(strongest, ReadWeaponRow(w.text)->strength);
+    for (std::size_t i = 0; i < rows.size() && i < kWeaponsOpened; ++i) {
+        const WeaponRow row = *ReadWeaponRow(rows[i].text);
+        if (row.strength * 3 < strongest * 2) break;
+        player_.Tap(rows[i]);
+        player_.Wait(0.5);
+        const Screen window = player_.Look();
+        const Widget* equip = window.Showing("Equip");
+        if (window.Saying(kCurseOfWounds) && equip) {
+            player_.Tap(*equip);
+            player_.Wait(0.5);
+            if (const Widget* slot = player_.Look().Named("Slot0")) {
+                player_.Tap(*slot);
+                player_.Wait(0.5);
+            }
+            weapon_ = row.name;
+            strength_ = row.strength;
+            cursesWounds_ = true;
+            Milestone("equipped " + row.name + ", strength " + std::to_string(row.strength) +
+                      ", whose gem curses wounds, for the blue dragon");
+            return true;
+        }
+        if (window.Saying(kCurseOfWounds) && row.name == weapon_) {
+            cursesWounds_ = true;
+            return false;
+        }
+        if (const Widget* close = window.Named("CloseButton")) {
+            player_.Tap(*close);
+            player_.Wait(0.5);
+        }
+    }
+    return false;
 }
 
 }  // namespace Bot
