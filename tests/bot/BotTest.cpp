@@ -575,7 +575,7 @@ TEST(BotMerchant, ChoosesWhatToSell) {
     EXPECT_EQ(Bot::ChooseSpares(rows, 3), (Picked{0, 2, 3, 4, 7, 9, 10}));
     // With no more weapons than are kept, the weapons all stay.
     EXPECT_EQ(Bot::ChooseSpares(rows, 5), (Picked{0, 2, 3, 7, 9}));
-    // Of the potions and lockpicks a few are kept; the farm's crops and the workbench's books go whole.
+    // Of the potions and lockpicks a few are kept; the farm's crops, the workbench's books and most gems go whole.
     struct Case {
         const char* row;
         int spare;
@@ -583,7 +583,10 @@ TEST(BotMerchant, ChoosesWhatToSell) {
     for (const Case c :
          {Case{"Healing Potion (35)  12G", 25}, Case{"Healing Potion (10)  12G", 0}, Case{"Healing Potion (4)  12G", 0},
           Case{"Lockpick (15)  12G", 10}, Case{"Crop Checker (11)  40G", 11}, Case{"Pumpkin  80G", 1},
-          Case{"Ration (13)  10G", 0}, Case{"Hide (5)  6G", 0}})
+          Case{"Ration (13)  10G", 0}, Case{"Hide (5)  6G", 0},
+          // Of the gems, those that the combiner sets into the weapon stay: the cold's and the heavier blow's.
+          Case{"Gem of the Snowy Peaks (2)  250G", 0}, Case{"Gem of Might  400G", 0},
+          Case{"Gem of Soft Steps  250G", 1}})
         EXPECT_EQ(Bot::SpareOf(*Bot::ReadWare(c.row)), c.spare) << c.row;
 }
 

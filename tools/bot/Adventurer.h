@@ -65,6 +65,13 @@ class Adventurer {
     // Hungry, as the panel's line of effects says, or before a gate's boss: the bag's rations, eaten. Hunger cuts
     // every blow to a third.
     bool Eat(const Screen& s);
+    // Just before the blue dragon's summons: the dish that keeps the cold off, eaten; false when it was eaten lately
+    // or the bag held none.
+    bool WarmUp();
+    // At the blue dragon's gate, in the bag's weapons: one whose gem curses wounds, equipped; true when it was.
+    bool ArmForDragon(const Screen& list);
+    // Towards the blue dragon's gate: the bag's rings that ward off the snow worn, up to two.
+    bool WearWarmRings(const Screen& s);
     // Skill points left over go on the strike skill in the learning window, a level at a time.
     bool LearnSkills(const Screen& s);
     // In a gate boss's fight, a double blow while the will lasts; true when it was struck.
@@ -151,10 +158,12 @@ class Adventurer {
     bool summoned_ = false;
     bool tilted_ = false;
     bool fleeing_ = false;
-    bool heavyNext_ = false;      // the enemy announced a heavy blow for its next turn
-    bool armedForSlime_ = false;  // the weapon for the slime king of level 14 was chosen
-    int healsUntilTurn_ = 0;      // a boss's calamity heals it at each turn's end until the player's turn of that count
-    bool justDrank_ = false;      // the last turn went on a potion, whose fatigue refuses another in this one
+    bool heavyNext_ = false;       // the enemy announced a heavy blow for its next turn
+    bool armedForSlime_ = false;   // the weapon for the slime king of level 14 was chosen
+    bool armedForDragon_ = false;  // and for the blue dragon of level 19
+    bool cursesWounds_ = false;    // the weapon in the hand curses wounds
+    int healsUntilTurn_ = 0;  // a boss's calamity heals it at each turn's end until the player's turn of that count
+    bool justDrank_ = false;  // the last turn went on a potion, whose fatigue refuses another in this one
     bool houseBuilt_ = false;
     bool wantsSleep_ = false;
     bool slept_ = false;
@@ -198,6 +207,10 @@ class Adventurer {
     double nextSleep_ = 0.0;
     double houseAt_ = 0.0;
     double fedAt_ = -1e9;
+    double warmAt_ = -1e9;             // when the dish against the cold was eaten
+    double nextWarmLook_ = 0.0;        // the bag looked at for it, and held none
+    std::set<std::string> warmRings_;  // the rings worn that ward off the snow
+    double nextRingLook_ = 0.0;
     double battleFrom_ = 0.0;
     Ledger ledger_;
     std::string activity_;

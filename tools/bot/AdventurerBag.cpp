@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -16,6 +17,22 @@ using namespace Rules;
 namespace {
 
 constexpr const char* kRation = "Ration";
+// A dish that keeps the cold off for an hour: the blue dragon's ice world at the gate of level 19 makes the player
+// cold, and each of its breaths then freezes the player for turns that the dish cuts. From the level below the gate the
+// bag's last few are kept from hungry meals, and one is eaten just before the dragon is summoned.
+constexpr const char* kWarmDish = "Hot Pot-au-feu";
+constexpr int kWarmDishFrom = 18;
+constexpr int kColdGate = 19;
+constexpr int kWarmDishesKept = 2;
+// The dish's warmth lasts an hour of game time; one eaten longer ago than this is eaten again before a summons.
+constexpr double kWarmFor = 3000.0;
+// Rings set with the gem of the snowy peaks ward off as much cold as the dish each; a player wears two rings.
+constexpr const char* kSnowWard = "Snow Ward";
+constexpr int kRingsWorn = 2;
+constexpr int kRingsLooked = 12;
+// A weapon's gem that curses the enemy's wounds: a cursed enemy heals nothing, for a few turns.
+constexpr const char* kCurseOfWounds = "Curse of Wounds";
+constexpr std::size_t kWeaponsOpened = 5;
 constexpr double kLookForFoodEvery = 600.0;
 // What skill points buy, in this order: the strike; then health, 20 a level, which the gate bosses' heaviest blows
 // call for (the blue dragon's breath takes more than a level-19 player's own); then a heal of a twentieth more of
@@ -98,6 +115,10 @@ bool Adventurer::EquipStrongest(const Screen& s) {
     // bites it hardest goes into the hand, once.
     const bool slimeGate = level_ == 14 && nextExp_.value_or(1) <= 0;
     if (slimeGate && !armedForSlime_) lootTaken_ = true;
+    // At the top of level 19 the blue dragon heals each turn of its ice world: a weapon whose gem curses wounds stops
+    // that, and goes into the hand, once.
+    const bool dragonGate = level_ == kColdGate && nextExp_.value_or(1) <= 0;
+    if (dragonGate && !armedForDragon_) lootTaken_ = true;
     // A game begun elsewhere, past the first level, with no weapon read yet: the bag is looked at for one.
     if (level_ > 1 && strength_ == 0) lootTaken_ = true;
     const bool crowded = bagRoom_ > 0 && bagCount_ > bagRoom_ - kRoomLow;
@@ -125,6 +146,10 @@ bool Adventurer::EquipStrongest(const Screen& s) {
         player_.Wait(0.5);
         list = player_.Look();
     }
+    if (dragonGate && !armedForDragon_) {
+        armedForDragon_ = true;
+        if (ArmForDragon(list)) return true;
+    }
     const Widget* best = nullptr;
     int bestStrength = 0;
     int inHand = 0;
@@ -147,7 +172,9 @@ bool Adventurer::EquipStrongest(const Screen& s) {
     // once, it is not looked for again.
     armedForSlime_ = armedForSlime_ || slimeGate;
     if (strength_ == 0) strength_ = std::max(handStrength, 1);
-    if (best && bestStrength > (slimeGate ? inHand : std::max(inHand, strength_))) {
+    // The weapon chosen for the dragon stays in the hand at its gate.
+    const bool keepForDragon = dragonGate && cursesWounds_;
+    if (best && !keepForDragon && bestStrength > (slimeGate ? inHand : std::max(inHand, strength_))) {
         const std::string name = ReadWeaponRow(best->text)->name;
         bestStrength = ReadWeaponRow(best->text)->strength;
         player_.Tap(*best);
@@ -238,7 +265,10 @@ bool Adventurer::Eat(const Screen& s) {
         for (const Widget& w : player_.Look().widgets) {
             if (!w.tappable || w.name != "IVItemNode") continue;
             if (w.text.starts_with(kRation)) ration = w;
-            if (dishes && !w.text.starts_with(kRation) && Fills(w.text.substr(0, w.text.find(" (")))) return w;
+            const std::string name = w.text.substr(0, w.text.find(" ("));
+            // The warm dish is kept for the dragon but for what the bag holds beyond a few.
+            if (name == kWarmDish && level_ >= kWarmDishFrom && RationsIn(w.text) <= kWarmDishesKept) continue;
+            if (dishes && !w.text.starts_with(kRation) && Fills(name)) return w;
         }
         return ration;
     };
@@ -273,6 +303,145 @@ bool Adventurer::Eat(const Screen& s) {
     Milestone("hungry: ate " + std::to_string(before - rations_) + " rations, " + std::to_string(rations_) + " left");
     // The bag closes on the next look, with the map's own close button.
     return true;
+}
+
+bool Adventurer::WarmUp() {
+    // Not warm already, and the bag not looked at for the dish lately.
+    if (player_.Seconds() < warmAt_ + kWarmFor || player_.Seconds() < nextWarmLook_) return false;
+    nextWarmLook_ = player_.Seconds() + kLookForFoodEvery;
+    // The notebook closes, and the bag opens on its food.
+    if (const Widget* close = player_.Look().Named("CloseButton")) {
+        player_.Tap(*close);
+        player_.Wait(0.5);
+    }
+    const Widget* bag = player_.Look().Named("InventoryButton");
+    if (!bag) return false;
+    player_.Tap(*bag);
+    player_.Wait(1);
+    if (const Widget* food = player_.Look().Named("FoodButton")) {
+        player_.Tap(*food);
+        player_.Wait(0.5);
+    }
+    std::optional<Widget> dish;
+    for (const Widget& w : player_.Look().widgets)
+        if (w.tappable && w.name == "IVItemNode" && w.text.starts_with(kWarmDish)) dish = w;
+    if (!dish) return true;
+    player_.Tap(*dish);
+    player_.Wait(0.5);
+    const Widget* use = player_.Look().Showing("Use");
+    if (!use) return true;
+    player_.Tap(*use);
+    player_.Wait(1);
+    // It fills the stomach too.
+    hungry_ = false;
+    fedAt_ = warmAt_ = player_.Seconds();
+    nextWarmLook_ = 0.0;
+    larder_.dishes = std::max(0, larder_.dishes - 1);
+    Milestone(std::string("ate a ") + kWarmDish + " against the dragon's cold, " +
+              std::to_string(RationsIn(dish->text) - 1) + " left");
+    // The bag closes on the next look, with the map's own close button.
+    return true;
+}
+
+bool Adventurer::WearWarmRings(const Screen& s) {
+    // From the level below the blue dragon's gate, now and then, until two rings that ward off the snow are worn.
+    const auto worn = [this] { return static_cast<int>(warmRings_.size()); };
+    if (level_ < kWarmDishFrom || worn() >= kRingsWorn || player_.Seconds() < nextRingLook_) return false;
+    if (!s.Named("InventoryButton")) return false;
+    nextRingLook_ = player_.Seconds() + kLookForFoodEvery;
+    // A ring's gems show in its window alone: each ring in view is opened once a look, worn when it wards off the
+    // snow, taken off when it does not and takes a ring's place. Wearing one closes the bag: it opens again.
+    std::set<std::string> opened;
+    for (int tries = 0; tries < kRingsLooked && worn() < kRingsWorn; ++tries) {
+        if (const Widget* bag = player_.Look().Named("InventoryButton")) {
+            player_.Tap(*bag);
+            player_.Wait(1);
+        }
+        Screen list = player_.Look();
+        if (const Widget* rings = list.Showing("Rings")) {
+            player_.Tap(*rings);
+            player_.Wait(1);
+            if (const Widget* close = player_.Look().Named("CloseButton")) player_.Tap(*close);
+            player_.Wait(0.5);
+            list = player_.Look();
+        }
+        std::optional<Widget> next;
+        for (const Widget& w : list.widgets)
+            if (w.tappable && w.name == "IVItemNode" && w.y > 0 && w.y < 700 &&
+                !opened.contains(w.text.substr(0, w.text.find('\n')))) {
+                next = w;
+                break;
+            }
+        if (!next) break;
+        // A ring's row shows its name on the first line, and a worn one's row may change below it.
+        const std::string name = next->text.substr(0, next->text.find('\n'));
+        opened.insert(name);
+        player_.Tap(*next);
+        player_.Wait(0.5);
+        const Screen ring = player_.Look();
+        const bool warm = ring.Saying(kSnowWard) != nullptr;
+        if (const Widget* wear = ring.Showing("Equip"); wear && warm) {
+            player_.Tap(*wear);
+            player_.Wait(1);
+            if (!player_.Look().Saying("cannot") && warmRings_.insert(name).second)
+                Milestone("wore a ring with a gem that wards off the snow: " + name);
+        } else if (const Widget* off = ring.Showing("Unequip"); off && !warm) {
+            player_.Tap(*off);
+            player_.Wait(1);
+        } else if (ring.Showing("Unequip") && warm) {
+            warmRings_.insert(name);
+        }
+        // The ring's window, when it stays open, then the bag.
+        for (const char* button : {"CloseButton", "IVCloseButton"})
+            if (const Widget* close = player_.Look().Named(button)) {
+                player_.Tap(*close);
+                player_.Wait(0.5);
+            }
+    }
+    // The bag closes on the next look, with the map's own close button.
+    return true;
+}
+
+bool Adventurer::ArmForDragon(const Screen& list) {
+    // The strongest few weapons, strongest first, each opened for its gems: the first whose gem curses wounds, and
+    // that strikes at least two thirds as hard as the strongest, is equipped.
+    std::vector<Widget> rows;
+    for (const Widget& w : list.widgets)
+        if (w.tappable && w.name == "IVItemNode" && w.y > 0 && w.y < 700 && ReadWeaponRow(w.text)) rows.push_back(w);
+    if (rows.empty()) return false;
+    int strongest = 0;
+    for (const Widget& w : rows) strongest = std::max(strongest, ReadWeaponRow(w.text)->strength);
+    for (std::size_t i = 0; i < rows.size() && i < kWeaponsOpened; ++i) {
+        const WeaponRow row = *ReadWeaponRow(rows[i].text);
+        if (row.strength * 3 < strongest * 2) break;
+        player_.Tap(rows[i]);
+        player_.Wait(0.5);
+        const Screen window = player_.Look();
+        const Widget* equip = window.Showing("Equip");
+        if (window.Saying(kCurseOfWounds) && equip) {
+            player_.Tap(*equip);
+            player_.Wait(0.5);
+            if (const Widget* slot = player_.Look().Named("Slot0")) {
+                player_.Tap(*slot);
+                player_.Wait(0.5);
+            }
+            weapon_ = row.name;
+            strength_ = row.strength;
+            cursesWounds_ = true;
+            Milestone("equipped " + row.name + ", strength " + std::to_string(row.strength) +
+                      ", whose gem curses wounds, for the blue dragon");
+            return true;
+        }
+        if (window.Saying(kCurseOfWounds) && row.name == weapon_) {
+            cursesWounds_ = true;
+            return false;
+        }
+        if (const Widget* close = window.Named("CloseButton")) {
+            player_.Tap(*close);
+            player_.Wait(0.5);
+        }
+    }
+    return false;
 }
 
 }  // namespace Bot

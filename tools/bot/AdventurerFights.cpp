@@ -24,6 +24,9 @@ constexpr int kStrikeWill = 3;
 constexpr int kBossWill = 3 * kStrikeWill;
 // A fight that three potions do not turn is fought out with the sword; a gate boss is worth every potion.
 constexpr int kPotionsPerBattle = 3;
+constexpr int kBossPotionTries = 30;
+// Looks at the battle's bag, half a second apart, before it is taken to have not opened.
+constexpr int kBagLooks = 4;
 // Below this share of its health, in hundredths, a fighter heals before it strikes again; against a gate's boss
 // sooner.
 constexpr int kLowHealth = 45;
@@ -179,13 +182,23 @@ bool Adventurer::Battle(const Screen& s) {
     // Not while the last potion's fatigue lasts: the potion is refused and the turn stays the player's, so it would
     // be tried again and again.
     const int drinkBelow = boss ? lowHealth : kLowHealth / 2;
-    if (maxHp_ > 0 && hp_ * 100 < maxHp_ * drinkBelow && !fatigued &&
-        (boss || potionsThisBattle_ < kPotionsPerBattle)) {
+    // Nor once the bag has none: against a boss, with the will spent, the bag would be opened again and again.
+    if (maxHp_ > 0 && hp_ * 100 < maxHp_ * drinkBelow && !fatigued && potionsLeft_ &&
+        potionsThisBattle_ < (boss ? kBossPotionTries : kPotionsPerBattle)) {
         ++potionsThisBattle_;
         if (const Widget* item = s.Named("ItemButton")) {
             player_.Tap(*item);
             player_.Wait(0.5);
+            // The bag opens as the command bar goes: it is looked at until its rows show.
             Screen bag = player_.Look();
+            const auto rows = [](const Screen& list) {
+                return std::any_of(list.widgets.begin(), list.widgets.end(),
+                                   [](const Widget& w) { return w.name == "IVItemNode"; });
+            };
+            for (int i = 0; i < kBagLooks && !rows(bag); ++i) {
+                player_.Wait(0.5);
+                bag = player_.Look();
+            }
             for (const Widget& w : bag.widgets) {
                 if (!w.tappable || !w.text.starts_with(kPotion)) continue;
                 player_.Tap(w);
@@ -198,8 +211,9 @@ bool Adventurer::Battle(const Screen& s) {
                     return true;
                 }
             }
-            // None left: the bag closes, and the next look heals with the skill instead.
-            potionsLeft_ = false;
+            // None left: the bag closes, and the next look heals with the skill instead. A bag that never opened
+            // says nothing of them: tried again at the next look, a few times a fight.
+            if (rows(bag)) potionsLeft_ = false;
             player_.Back();
             return true;
         }

@@ -290,6 +290,11 @@ bool Adventurer::Notebook(const Screen& s) {
                 break;
             }
             if (longFight && wp_ * 10 < maxWp_ * 9) break;
+            // The blue dragon's cold is met warm: the dish first, and the summons at the next look.
+            if (row.text.find("Frost Wyrm") != std::string::npos && WarmUp()) {
+                nextNotebookLook_ = 0.0;
+                return true;
+            }
             player_.Tap(row);
             player_.Wait(1);
             if (const Widget* summon = player_.Look().Showing("Summon")) {

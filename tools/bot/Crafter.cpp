@@ -11,9 +11,9 @@ namespace Bot {
 namespace {
 
 // What is worth making, best first: the camp fire is a device to set down in the farm, the storage builds up the
-// house and a torch lights a dungeon's dark. Then whatever else the bag allows, but for what only takes room in it
-// (the merchants buy those from the bag).
-constexpr const char* kWanted[] = {"Campfire", "House storage", "Torch"};
+// house, a torch lights a dungeon's dark and the mana combiner sets gems into the weapon. Then whatever else the bag
+// allows, but for what only takes room in it (the merchants buy those from the bag).
+constexpr const char* kWanted[] = {"Campfire", "House storage", "Torch", "Mana combiner"};
 constexpr const char* kUnwanted[] = {"Crop Checker", "Recipe Book"};
 
 }  // namespace

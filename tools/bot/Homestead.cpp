@@ -22,6 +22,8 @@ constexpr int kFarmWalks = 5;
 // The campfire's soup fills a hungry stomach at once, from three mushrooms and two leaves.
 constexpr const char* kSoup = "Soup of Patience";
 constexpr int kMostCooked = 8;
+// From two spicy and two strange mushrooms and a hide: a dish that keeps the cold off, for the blue dragon's ice world.
+constexpr const char* kWarmDish = "Hot Pot-au-feu";
 
 }  // namespace
 
@@ -250,9 +252,9 @@ bool Homestead::Cook(const Screen& s) {
     int soups = 0;
     int rations = 0;
     for (int i = 0; i < kMostCooked; ++i) {
-        const std::string made = crafter_.CraftFromList({kSoup, "Ration"});
+        const std::string made = crafter_.CraftFromList({kSoup, "Ration", kWarmDish});
         if (made.empty()) break;
-        ++(made == kSoup ? soups : rations);
+        ++(made == "Ration" ? rations : soups);
     }
     // The cooking window, then the campfire's menu.
     for (int i = 0; i < 2; ++i)
@@ -263,8 +265,8 @@ bool Homestead::Cook(const Screen& s) {
     larder_.dishes += soups;
     larder_.rations += rations;
     if (soups + rations > 0)
-        Milestone(player_, "cooked at the campfire: " + std::to_string(soups) + " " + kSoup + ", " +
-                               std::to_string(rations) + " rations");
+        Milestone(player_, "cooked at the campfire: " + std::to_string(soups) + " dishes, " + std::to_string(rations) +
+                               " rations");
     return true;
 }
 

@@ -29,6 +29,9 @@ constexpr const char* kSpares[] = {"Chest seed", "Potion of Forgetting", "Carrot
                                    "Crop Checker", "Growth Fertilizer", "Bounty Fertilizer", "Otherworld Tome",
                                    "Recipe Book", "Naming Quill", "Paddler's Elixir"};
 constexpr const char* kSpareStarts = "Gem of ";
+// But for the gems that the mana combiner sets into the weapon: against the cold of the blue dragon's ice world, and
+// for a heavier blow.
+constexpr const char* kGemsKept[] = {"Gem of the Snowy Peaks", "Gem of Might"};
 // Of what it uses, as many as it keeps: the potions for the bosses' fights, the lockpicks for locked chests. The
 // chests give more than it uses, and a bag full of them takes no drops.
 struct Kept {
@@ -58,7 +61,8 @@ std::string_view Trim(std::string_view s) {
 
 int SpareOf(const Ware& w) {
     if (std::find(std::begin(kSpares), std::end(kSpares), w.name) != std::end(kSpares) ||
-        w.name.starts_with(kSpareStarts))
+        (w.name.starts_with(kSpareStarts) &&
+         std::find(std::begin(kGemsKept), std::end(kGemsKept), w.name) == std::end(kGemsKept)))
         return w.count;
     for (const Kept& kept : kKept)
         if (w.name == kept.name) return std::max(0, w.count - kept.count);
