@@ -65,6 +65,10 @@ class Adventurer {
     // Hungry, as the panel's line of effects says, or before a gate's boss: the bag's rations, eaten. Hunger cuts
     // every blow to a third.
     bool Eat(const Screen& s);
+    // The bag opened on its food (from the map, or where it stands open), and the food's rows.
+    std::vector<Widget> FoodRows();
+    // The item window of a bag's row, and its "Use"; false when the window offers none.
+    bool UseRow(const Widget& row);
     // Just before the blue dragon's summons: the dish that keeps the cold off, eaten; false when it was eaten lately
     // or the bag held none.
     bool WarmUp();

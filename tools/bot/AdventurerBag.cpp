@@ -242,6 +242,31 @@ void Adventurer::ThrowAwayWeakest() {
               " of " + std::to_string(bagRoom_));
 }
 
+std::vector<Widget> Adventurer::FoodRows() {
+    if (const Widget* bag = player_.Look().Named("InventoryButton")) {
+        player_.Tap(*bag);
+        player_.Wait(1);
+    }
+    if (const Widget* food = player_.Look().Named("FoodButton")) {
+        player_.Tap(*food);
+        player_.Wait(0.5);
+    }
+    std::vector<Widget> rows;
+    for (const Widget& w : player_.Look().widgets)
+        if (w.tappable && w.name == "IVItemNode") rows.push_back(w);
+    return rows;
+}
+
+bool Adventurer::UseRow(const Widget& row) {
+    player_.Tap(row);
+    player_.Wait(0.5);
+    const Widget* use = player_.Look().Showing("Use");
+    if (!use) return false;
+    player_.Tap(*use);
+    player_.Wait(1);
+    return true;
+}
+
 bool Adventurer::Eat(const Screen& s) {
     // The panel shows one effect at a time and changes it every two seconds: hunger is noted when it shows, though
     // not just after a meal, while the line still shows what it showed before.
@@ -253,17 +278,8 @@ bool Adventurer::Eat(const Screen& s) {
     if (!hungry_ || !rationsLeft_) return false;
     // The bag's food, and the row of what is eaten: a dish, which fills the stomach at once, before the rations.
     auto rations = [this](bool dishes = false) -> std::optional<Widget> {
-        if (const Widget* bag = player_.Look().Named("InventoryButton")) {
-            player_.Tap(*bag);
-            player_.Wait(1);
-        }
-        if (const Widget* food = player_.Look().Named("FoodButton")) {
-            player_.Tap(*food);
-            player_.Wait(0.5);
-        }
         std::optional<Widget> ration;
-        for (const Widget& w : player_.Look().widgets) {
-            if (!w.tappable || w.name != "IVItemNode") continue;
+        for (const Widget& w : FoodRows()) {
             if (w.text.starts_with(kRation)) ration = w;
             const std::string name = w.text.substr(0, w.text.find(" ("));
             // The warm dish is kept for the dragon but for what the bag holds beyond a few.
@@ -284,13 +300,8 @@ bool Adventurer::Eat(const Screen& s) {
         return true;
     }
     const int before = RationsIn(row->text);
-    player_.Tap(*row);
-    player_.Wait(0.5);
-    const Widget* use = player_.Look().Showing("Use");
-    if (!use) return true;
     // Eaten, rations fill the stomach, as many as it takes; the bag closes.
-    player_.Tap(*use);
-    player_.Wait(1);
+    if (!UseRow(*row)) return true;
     hungry_ = false;
     fedAt_ = player_.Seconds();
     if (!row->text.starts_with(kRation)) {
@@ -314,24 +325,11 @@ bool Adventurer::WarmUp() {
         player_.Tap(*close);
         player_.Wait(0.5);
     }
-    const Widget* bag = player_.Look().Named("InventoryButton");
-    if (!bag) return false;
-    player_.Tap(*bag);
-    player_.Wait(1);
-    if (const Widget* food = player_.Look().Named("FoodButton")) {
-        player_.Tap(*food);
-        player_.Wait(0.5);
-    }
+    if (!player_.Look().Named("InventoryButton")) return false;
     std::optional<Widget> dish;
-    for (const Widget& w : player_.Look().widgets)
-        if (w.tappable && w.name == "IVItemNode" && w.text.starts_with(kWarmDish)) dish = w;
-    if (!dish) return true;
-    player_.Tap(*dish);
-    player_.Wait(0.5);
-    const Widget* use = player_.Look().Showing("Use");
-    if (!use) return true;
-    player_.Tap(*use);
-    player_.Wait(1);
+    for (const Widget& w : FoodRows())
+        if (w.text.starts_with(kWarmDish)) dish = w;
+    if (!dish || !UseRow(*dish)) return true;
     // It fills the stomach too.
     hungry_ = false;
     fedAt_ = warmAt_ = player_.Seconds();
@@ -357,19 +355,10 @@ bool Adventurer::WearWarmRings(const Screen& s) {
             player_.Tap(*bag);
             player_.Wait(1);
         }
-        Screen list = player_.Look();
-        if (const Widget* rings = list.Showing("Rings")) {
-            player_.Tap(*rings);
-            player_.Wait(1);
-            if (const Widget* close = player_.Look().Named("CloseButton")) player_.Tap(*close);
-            player_.Wait(0.5);
-            list = player_.Look();
-        }
         std::optional<Widget> next;
-        for (const Widget& w : list.widgets)
-            if (w.tappable && w.name == "IVItemNode" && w.y > 0 && w.y < 700 &&
-                !opened.contains(w.text.substr(0, w.text.find('\n')))) {
-                next = w;
+        for (const SeenRing& r : RingList())
+            if (!opened.contains(r.widget.text.substr(0, r.widget.text.find('\n')))) {
+                next = r.widget;
                 break;
             }
         if (!next) break;
