@@ -8,6 +8,7 @@
 
 #include "tools/bot/Adventurer.h"
 #include "tools/bot/AdventurerRules.h"
+#include "tools/bot/Combiner.h"
 #include "tools/bot/Tactics.h"
 
 namespace Bot {
@@ -30,9 +31,8 @@ constexpr double kWarmFor = 3000.0;
 constexpr const char* kSnowWard = "Snow Ward";
 constexpr int kRingsWorn = 2;
 constexpr int kRingsLooked = 12;
-// A weapon's gem that curses the enemy's wounds: a cursed enemy heals nothing, for a few turns.
-constexpr const char* kCurseOfWounds = "Curse of Wounds";
-constexpr std::size_t kWeaponsOpened = 5;
+// At the blue dragon's gate, the weapons opened for their gems.
+constexpr std::size_t kWeaponsOpened = 6;
 constexpr double kLookForFoodEvery = 600.0;
 // What skill points buy, in this order: the strike; then health, 20 a level, which the gate bosses' heaviest blows
 // call for (the blue dragon's breath takes more than a level-19 player's own); then a heal of a twentieth more of
@@ -173,7 +173,7 @@ bool Adventurer::EquipStrongest(const Screen& s) {
     armedForSlime_ = armedForSlime_ || slimeGate;
     if (strength_ == 0) strength_ = std::max(handStrength, 1);
     // The weapon chosen for the dragon stays in the hand at its gate.
-    const bool keepForDragon = dragonGate && cursesWounds_;
+    const bool keepForDragon = dragonGate && dragonWeapon_;
     if (best && !keepForDragon && bestStrength > (slimeGate ? inHand : std::max(inHand, strength_))) {
         const std::string name = ReadWeaponRow(best->text)->name;
         bestStrength = ReadWeaponRow(best->text)->strength;
@@ -392,45 +392,67 @@ bool Adventurer::WearWarmRings(const Screen& s) {
 }
 
 bool Adventurer::ArmForDragon(const Screen& list) {
-    // The strongest few weapons, strongest first, each opened for its gems: the first whose gem curses wounds, and
-    // that strikes at least two thirds as hard as the strongest, is equipped.
-    std::vector<Widget> rows;
+    // The weapons whose blows on the dragon's wings would be hardest, by their rows, each opened for its gems: the
+    // one that fells the dragon in the fewest turns, gems and all, goes into the hand.
+    std::vector<std::pair<int, Widget>> rows;
     for (const Widget& w : list.widgets)
-        if (w.tappable && w.name == "IVItemNode" && w.y > 0 && w.y < 700 && ReadWeaponRow(w.text)) rows.push_back(w);
-    if (rows.empty()) return false;
-    int strongest = 0;
-    for (const Widget& w : rows) strongest = std::max(strongest, ReadWeaponRow(w.text)->strength);
-    for (std::size_t i = 0; i < rows.size() && i < kWeaponsOpened; ++i) {
-        const WeaponRow row = *ReadWeaponRow(rows[i].text);
-        if (row.strength * 3 < strongest * 2) break;
-        player_.Tap(rows[i]);
+        if (const auto row = ReadWeaponRow(w.text); w.tappable && w.name == "IVItemNode" && w.y > 0 && w.y < 700 && row)
+            rows.emplace_back(DragonBlow(*row, {}), w);
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    if (rows.size() > kWeaponsOpened) rows.resize(kWeaponsOpened);
+    const Widget* chosen = nullptr;
+    WeaponGems chosenGems;
+    int fewest = 0;
+    int chosenBlow = 0;
+    for (const auto& [rowBlow, w] : rows) {
+        player_.Tap(w);
         player_.Wait(0.5);
         const Screen window = player_.Look();
-        const Widget* equip = window.Showing("Equip");
-        if (window.Saying(kCurseOfWounds) && equip) {
-            player_.Tap(*equip);
-            player_.Wait(0.5);
-            if (const Widget* slot = player_.Look().Named("Slot0")) {
-                player_.Tap(*slot);
-                player_.Wait(0.5);
-            }
-            weapon_ = row.name;
-            strength_ = row.strength;
-            cursesWounds_ = true;
-            Milestone("equipped " + row.name + ", strength " + std::to_string(row.strength) +
-                      ", whose gem curses wounds, for the blue dragon");
-            return true;
-        }
-        if (window.Saying(kCurseOfWounds) && row.name == weapon_) {
-            cursesWounds_ = true;
-            return false;
+        std::vector<std::string> texts;
+        for (const Widget& t : window.widgets) texts.push_back(t.text);
+        const WeaponGems gems = ReadWeaponGems(texts);
+        const int blow = DragonBlow(*ReadWeaponRow(w.text), gems);
+        const int turns = DragonTurns(blow, gems.curse);
+        std::fprintf(stderr, "bot: %s strikes the blue dragon's wings for %d, %d turns\n",
+                     ReadWeaponRow(w.text)->name.c_str(), blow, turns);
+        if (!chosen || turns < fewest) {
+            chosen = &w;
+            chosenGems = gems;
+            fewest = turns;
+            chosenBlow = blow;
         }
         if (const Widget* close = window.Named("CloseButton")) {
             player_.Tap(*close);
             player_.Wait(0.5);
         }
     }
-    return false;
+    if (!chosen) return false;
+    const WeaponRow row = *ReadWeaponRow(chosen->text);
+    dragonBlow_ = chosenBlow;
+    dragonWeapon_ = true;
+    cursesWounds_ = chosenGems.curse;
+    const std::string told = ", strength " + std::to_string(row.strength) +
+                             ", for the blue dragon: " + std::to_string(chosenBlow) + " a blow on its wings" +
+                             (chosenGems.curse ? ", a gem that curses wounds" : "") + ", " + std::to_string(fewest) +
+                             " turns by its reckoning";
+    if (row.name == weapon_) {
+        Milestone("kept " + row.name + told);
+        return false;
+    }
+    player_.Tap(*chosen);
+    player_.Wait(0.5);
+    const Widget* equip = player_.Look().Showing("Equip");
+    if (!equip) return false;
+    player_.Tap(*equip);
+    player_.Wait(0.5);
+    if (const Widget* slot = player_.Look().Named("Slot0")) {
+        player_.Tap(*slot);
+        player_.Wait(0.5);
+    }
+    weapon_ = row.name;
+    strength_ = row.strength;
+    Milestone("equipped " + row.name + told);
+    return true;
 }
 
 }  // namespace Bot
