@@ -201,6 +201,8 @@ bool Adventurer::EquipStrongest(const Screen& s) {
 
 void Adventurer::ThrowAwayWeakest() {
     int thrown = 0;
+    // A weapon whose bane is aimed at the blue dragon stays till its gate is passed, however weak.
+    std::set<std::string> spared;
     for (int tries = 0; tries < kRoomCleared * 2; ++tries) {
         Screen list = player_.Look();
         ReadStatus(list);
@@ -223,14 +225,25 @@ void Adventurer::ThrowAwayWeakest() {
         // The weakest row in view, below the strongest few and weaker than the strongest, which is in the hand.
         const Widget* weakest = nullptr;
         for (std::size_t i = kWeaponsKept; i < rows.size(); ++i)
-            if (rows[i].first < rows.front().first && rows[i].second->y > 0 && rows[i].second->y < 900)
+            if (rows[i].first < rows.front().first && rows[i].second->y > 0 && rows[i].second->y < 900 &&
+                !spared.contains(rows[i].second->text))
                 weakest = rows[i].second;
         if (!weakest) break;
         const std::string name = ReadWeaponRow(weakest->text)->name;
         if (name == weapon_) break;
+        const std::string row = weakest->text;
         player_.Tap(*weakest);
         player_.Wait(0.5);
-        const Widget* discard = player_.Look().Showing("Discard");
+        const Screen window = player_.Look();
+        std::vector<std::string> texts;
+        for (const Widget& w : window.widgets) texts.push_back(w.text);
+        if (level_ <= kColdGate && ReadWeaponGems(texts).dragonBane) {
+            spared.insert(row);
+            if (const Widget* close = window.Named("CloseButton")) player_.Tap(*close);
+            player_.Wait(0.5);
+            continue;
+        }
+        const Widget* discard = window.Showing("Discard");
         if (!discard) break;
         player_.Tap(*discard);
         player_.Wait(1);

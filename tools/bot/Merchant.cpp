@@ -30,8 +30,9 @@ constexpr const char* kSpares[] = {"Chest seed", "Potion of Forgetting", "Carrot
                                    "Recipe Book", "Naming Quill", "Paddler's Elixir"};
 constexpr const char* kSpareStarts = "Gem of ";
 // But for the gems that the mana combiner sets into the weapon: against the cold of the blue dragon's ice world, and
-// for a heavier blow.
-constexpr const char* kGemsKept[] = {"Gem of the Snowy Peaks", "Gem of Might"};
+// for its weapon's blows and the curse on its wounds.
+constexpr const char* kGemsKept[] = {"Gem of the Snowy Peaks", "Gem of Might", "Gem of Festering", "Gem of Keen Eyes",
+                                     "Gem of the Deep Cut"};
 // Of what it uses, as many as it keeps: the potions for the bosses' fights, the lockpicks for locked chests. The
 // chests give more than it uses, and a bag full of them takes no drops.
 struct Kept {
