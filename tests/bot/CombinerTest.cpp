@@ -85,4 +85,28 @@ TEST(BotCombiner, ReckonsTheBlowOnTheDragonAndTheTurnsItTakes) {
     EXPECT_EQ(Bot::DragonStones().front(), "Gem of Might");
 }
 
+// The stones the combiner would set: those the weapon takes, the best first, as many as it has empty sockets; and
+// a stone's name from a list's row with its count.
+TEST(BotCombiner, ChoosesTheStonesAWeaponTakes) {
+    Bot::WeaponGems staff;
+    staff.sockets = 3;
+    staff.empty = 2;
+    staff.curse = true;
+    std::vector<std::string> set;
+    const Bot::WeaponGems after = Bot::WithStones(
+        staff, {"Gem of Festering", "Gem of the Deep Cut", "Gem of Keen Eyes", "Gem of Might", "Gem of Might"}, &set);
+    EXPECT_EQ(set, (std::vector<std::string>{"Gem of Might", "Gem of Keen Eyes"}));
+    EXPECT_EQ(after.empty, 0);
+    EXPECT_TRUE(after.might && after.keenEye && after.curse);
+    EXPECT_FALSE(after.deepCut);
+    set.clear();
+    EXPECT_EQ(Bot::WithStones(staff, {"Gem of Festering", "Hunter's Gem"}, &set).empty, 2);
+    EXPECT_TRUE(set.empty());
+    int count = 0;
+    EXPECT_EQ(Bot::StoneOf("Gem of Might (2)", &count), "Gem of Might");
+    EXPECT_EQ(count, 2);
+    EXPECT_EQ(Bot::StoneOf("Vampire Gem", &count), "Vampire Gem");
+    EXPECT_EQ(count, 1);
+}
+
 }  // namespace

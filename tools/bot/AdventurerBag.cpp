@@ -173,7 +173,7 @@ bool Adventurer::EquipStrongest(const Screen& s) {
     armedForSlime_ = armedForSlime_ || slimeGate;
     if (strength_ == 0) strength_ = std::max(handStrength, 1);
     // The weapon chosen for the dragon stays in the hand at its gate.
-    const bool keepForDragon = dragonGate && dragonWeapon_;
+    const bool keepForDragon = dragonGate && (dragonWeapon_ || !combineInto_.empty());
     if (best && !keepForDragon && bestStrength > (slimeGate ? inHand : std::max(inHand, strength_))) {
         const std::string name = ReadWeaponRow(best->text)->name;
         bestStrength = ReadWeaponRow(best->text)->strength;
@@ -406,53 +406,90 @@ bool Adventurer::WearWarmRings(const Screen& s) {
 
 bool Adventurer::ArmForDragon(const Screen& list) {
     // The weapons whose blows on the dragon's wings would be hardest, by their rows, each opened for its gems: the
-    // one that fells the dragon in the fewest turns, gems and all, goes into the hand.
+    // one that fells the dragon in the fewest turns, gems and all, goes into the hand. With stones at hand that it
+    // takes, the combiner sets them first: it takes only a weapon out of the hand, so the best of the others (by its
+    // gems as they are) holds the hand meanwhile, and the house is gone to.
+    struct Candidate {
+        Widget widget;
+        WeaponRow row;
+        WeaponGems gems;
+        int blow = 0;
+        int turns = 0;
+        std::vector<std::string> stones;  // what the combiner would set into it
+    };
     std::vector<std::pair<int, Widget>> rows;
     for (const Widget& w : list.widgets)
         if (const auto row = ReadWeaponRow(w.text); w.tappable && w.name == "IVItemNode" && w.y > 0 && w.y < 700 && row)
             rows.emplace_back(DragonBlow(*row, {}), w);
     std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
     if (rows.size() > kWeaponsOpened) rows.resize(kWeaponsOpened);
-    const Widget* chosen = nullptr;
-    WeaponGems chosenGems;
-    int fewest = 0;
-    int chosenBlow = 0;
+    std::vector<Candidate> candidates;
     for (const auto& [rowBlow, w] : rows) {
         player_.Tap(w);
         player_.Wait(0.5);
         const Screen window = player_.Look();
         std::vector<std::string> texts;
         for (const Widget& t : window.widgets) texts.push_back(t.text);
-        const WeaponGems gems = ReadWeaponGems(texts);
-        const int blow = DragonBlow(*ReadWeaponRow(w.text), gems);
-        const int turns = DragonTurns(blow, gems.curse);
-        std::fprintf(stderr, "bot: %s strikes the blue dragon's wings for %d, %d turns\n",
-                     ReadWeaponRow(w.text)->name.c_str(), blow, turns);
-        if (!chosen || turns < fewest) {
-            chosen = &w;
-            chosenGems = gems;
-            fewest = turns;
-            chosenBlow = blow;
-        }
+        Candidate c{w, *ReadWeaponRow(w.text), ReadWeaponGems(texts), 0, 0, {}};
+        c.blow = DragonBlow(c.row, c.gems);
+        c.turns = DragonTurns(c.blow, c.gems.curse);
+        std::fprintf(stderr, "bot: %s strikes the blue dragon's wings for %d, %d turns\n", c.row.name.c_str(), c.blow,
+                     c.turns);
+        candidates.push_back(c);
         if (const Widget* close = window.Named("CloseButton")) {
             player_.Tap(*close);
             player_.Wait(0.5);
         }
     }
-    if (!chosen) return false;
-    const WeaponRow row = *ReadWeaponRow(chosen->text);
-    dragonBlow_ = chosenBlow;
-    dragonWeapon_ = true;
-    cursesWounds_ = chosenGems.curse;
-    const std::string told = ", strength " + std::to_string(row.strength) +
-                             ", for the blue dragon: " + std::to_string(chosenBlow) + " a blow on its wings" +
-                             (chosenGems.curse ? ", a gem that curses wounds" : "") + ", " + std::to_string(fewest) +
+    if (candidates.empty()) return false;
+    const auto fewest = [](const Candidate& a, const Candidate& b) { return a.turns < b.turns; };
+    Candidate chosen = *std::min_element(candidates.begin(), candidates.end(), fewest);
+    // With the stones at hand set, but into a weapon that the combiner once failed to take.
+    for (Candidate c : candidates) {
+        if (combineFailed_.contains(c.row.name)) continue;
+        const WeaponGems after = WithStones(c.gems, stonesAtHand_, &c.stones);
+        if (c.stones.empty()) continue;
+        c.gems = after;
+        c.blow = DragonBlow(c.row, after);
+        c.turns = DragonTurns(c.blow, after.curse);
+        if (c.turns < chosen.turns) chosen = c;
+    }
+    combineInto_.clear();
+    stonesToSet_.clear();
+    Candidate held = chosen;
+    if (!chosen.stones.empty()) {
+        combineInto_ = chosen.row.name;
+        stonesToSet_ = chosen.stones;
+        std::vector<Candidate> others;
+        for (const Candidate& c : candidates)
+            if (c.row.name != chosen.row.name) others.push_back(c);
+        if (others.empty()) {
+            combineInto_.clear();
+            stonesToSet_.clear();
+            chosen = *std::min_element(candidates.begin(), candidates.end(), fewest);
+            held = chosen;
+        } else {
+            held = *std::min_element(others.begin(), others.end(), fewest);
+            wantsSleep_ = true;
+            std::string stones;
+            for (const std::string& stone : stonesToSet_) stones += (stones.empty() ? "" : ", ") + stone;
+            Milestone("readies " + chosen.row.name + " for the blue dragon at the mana combiner (" + stones + "): " +
+                      std::to_string(chosen.blow) + " a blow on its wings then, " + std::to_string(chosen.turns) +
+                      " turns by its reckoning; " + held.row.name + " holds the hand meanwhile");
+        }
+    }
+    dragonBlow_ = held.blow;
+    dragonWeapon_ = combineInto_.empty();
+    cursesWounds_ = held.gems.curse;
+    const std::string told = ", strength " + std::to_string(held.row.strength) +
+                             ", for the blue dragon: " + std::to_string(held.blow) + " a blow on its wings" +
+                             (held.gems.curse ? ", a gem that curses wounds" : "") + ", " + std::to_string(held.turns) +
                              " turns by its reckoning";
-    if (row.name == weapon_) {
-        Milestone("kept " + row.name + told);
+    if (held.row.name == weapon_) {
+        Milestone("kept " + held.row.name + told);
         return false;
     }
-    player_.Tap(*chosen);
+    player_.Tap(held.widget);
     player_.Wait(0.5);
     const Widget* equip = player_.Look().Showing("Equip");
     if (!equip) return false;
@@ -462,9 +499,9 @@ bool Adventurer::ArmForDragon(const Screen& list) {
         player_.Tap(*slot);
         player_.Wait(0.5);
     }
-    weapon_ = row.name;
-    strength_ = row.strength;
-    Milestone("equipped " + row.name + told);
+    weapon_ = held.row.name;
+    strength_ = held.row.strength;
+    Milestone("equipped " + held.row.name + told);
     return true;
 }
 

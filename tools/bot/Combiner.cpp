@@ -116,4 +116,25 @@ const std::vector<std::string>& DragonStones() {
     return stones;
 }
 
+WeaponGems WithStones(WeaponGems gems, const std::vector<std::string>& stones, std::vector<std::string>* set) {
+    for (const std::string& stone : DragonStones()) {
+        if (std::find(stones.begin(), stones.end(), stone) == stones.end() || !gems.Takes(stone)) continue;
+        --gems.empty;
+        gems.might = gems.might || stone == "Gem of Might";
+        gems.curse = gems.curse || stone == "Gem of Festering";
+        gems.keenEye = gems.keenEye || stone == "Gem of Keen Eyes";
+        gems.drain = gems.drain || stone == "Vampire Gem";
+        gems.deepCut = gems.deepCut || stone == "Gem of the Deep Cut";
+        if (set) set->push_back(stone);
+    }
+    return gems;
+}
+
+std::string StoneOf(const std::string& row, int* count) {
+    const auto open = row.rfind(" (");
+    const bool counted = open != std::string::npos && row.back() == ')';
+    if (count) *count = counted ? std::atoi(row.c_str() + open + 2) : 1;
+    return counted ? row.substr(0, open) : row;
+}
+
 }  // namespace Bot

@@ -40,4 +40,11 @@ int DragonTurns(int blow, bool curses);
 // stone is not among them, since the combiner aims it at a kind drawn by chance.
 const std::vector<std::string>& DragonStones();
 
+// The weapon's gems once the combiner has set into its empty sockets what it takes of these stones (a name once for
+// each stone at hand), the best first; `set` gets the stones used, in that order.
+WeaponGems WithStones(WeaponGems gems, const std::vector<std::string>& stones, std::vector<std::string>* set = nullptr);
+
+// A stone's name as a list's row shows it, without the count in brackets: "Gem of Might (2)" is two of them.
+std::string StoneOf(const std::string& row, int* count = nullptr);
+
 }  // namespace Bot
