@@ -44,6 +44,11 @@ constexpr int kSkillClasses = 6;
 constexpr int kRoomLow = 5;
 constexpr int kWeaponsKept = 3;
 
+// A row's first line, before its figures: a ring's name, without the epithet that some have below it.
+std::string FirstLine(const std::string& text) {
+    return text.substr(0, std::min(text.find('\n'), text.find("<br>")));
+}
+
 // A stack's row shows its count in brackets after the name, as "Ration (10)"; a single one shows none.
 int RationsIn(const std::string& text) {
     const auto open = text.find('(');
@@ -370,13 +375,13 @@ bool Adventurer::WearWarmRings(const Screen& s) {
         }
         std::optional<Widget> next;
         for (const SeenRing& r : RingList())
-            if (!opened.contains(r.widget.text.substr(0, r.widget.text.find('\n')))) {
+            if (!opened.contains(FirstLine(r.widget.text))) {
                 next = r.widget;
                 break;
             }
         if (!next) break;
         // A ring's row shows its name on the first line, and a worn one's row may change below it.
-        const std::string name = next->text.substr(0, next->text.find('\n'));
+        const std::string name = FirstLine(next->text);
         opened.insert(name);
         player_.Tap(*next);
         player_.Wait(0.5);

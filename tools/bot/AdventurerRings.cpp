@@ -111,7 +111,8 @@ void Adventurer::WearBestRings(bool crowded) {
     for (int tries = 0; tries < static_cast<int>(rings.size()); ++tries) {
         const std::vector<SeenRing> now = RingList();
         const auto spare = std::find_if(now.rbegin(), now.rend(), [&](const SeenRing& r) {
-            return !worn(r.row.name) && !warmRings_.contains(r.row.name) && !kept.contains(r.row.name);
+            const std::string firstLine = r.row.name.substr(0, r.row.name.find('\n'));
+            return !worn(r.row.name) && !warmRings_.contains(firstLine) && !kept.contains(r.row.name);
         });
         if (spare == now.rend()) break;
         if (press(spare->row.name, "Discard")) {
