@@ -109,4 +109,23 @@ TEST(BotCombiner, ChoosesTheStonesAWeaponTakes) {
     EXPECT_EQ(count, 1);
 }
 
+// A merchant's weapon is bought for the dragon only when its blow on the wings beats the one in hand by a tenth, and
+// the gold is there: the hardest of those.
+TEST(BotCombiner, ChoosesAWeaponToBuyForTheDragon) {
+    const std::vector<std::string> rows{
+        "Ration (10)  10G",
+        "Kindled Staff  <color=white>ATK 196   <sprite name=fire>129   <sprite name=blow>49  9000G",  // 389
+        "Etched Handaxe  <color=white>ATK 164   <sprite name=slash>146  4000G",                       // 316
+        "Frost Blade  <color=white>ATK 300   <sprite name=ice>100  100G",                             // 0
+        "Plain Axe  <color=white>ATK 150   <sprite name=slash>140  20000G",                           // 277
+    };
+    struct Case {
+        int money, blow;
+        std::optional<std::size_t> bought;
+    };
+    for (const Case c : {Case{90000, 300, 1}, Case{8000, 280, 2}, Case{8000, 300, std::nullopt},
+                         Case{90000, 360, std::nullopt}, Case{90000, 0, std::nullopt}})
+        EXPECT_EQ(Bot::ChooseDragonWeapon(rows, c.money, c.blow), c.bought) << c.money << " " << c.blow;
+}
+
 }  // namespace

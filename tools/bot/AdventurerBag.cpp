@@ -123,6 +123,10 @@ bool Adventurer::EquipStrongest(const Screen& s) {
     // At the top of level 19 the blue dragon heals each turn of its ice world: a weapon whose gem curses wounds stops
     // that, and goes into the hand, once.
     const bool dragonGate = level_ == kColdGate && nextExp_.value_or(1) <= 0;
+    // A weapon bought for it is weighed with the others; from its level on the merchants are asked for one that
+    // strikes harder than the one chosen.
+    if (merchant_.TakeWeaponBought()) armedForDragon_ = false;
+    merchant_.SetWeaponWanted(level_ == kColdGate ? dragonBlow_ : 0);
     if (dragonGate && !armedForDragon_) lootTaken_ = true;
     // A game begun elsewhere, past the first level, with no weapon read yet: the bag is looked at for one.
     if (level_ > 1 && strength_ == 0) lootTaken_ = true;

@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "tools/bot/Merchant.h"
+
 namespace Bot {
 
 namespace {
@@ -128,6 +130,21 @@ WeaponGems WithStones(WeaponGems gems, const std::vector<std::string>& stones, s
         if (set) set->push_back(stone);
     }
     return gems;
+}
+
+std::optional<std::size_t> ChooseDragonWeapon(const std::vector<std::string>& rows, int money, int blow) {
+    std::optional<std::size_t> best;
+    int hardest = blow + blow / 10;
+    for (std::size_t i = 0; i < rows.size() && blow > 0; ++i) {
+        const std::optional<WeaponRow> weapon = ReadWeaponRow(rows[i]);
+        const std::optional<Ware> ware = ReadWare(rows[i]);
+        if (!weapon || !ware || ware->price > money) continue;
+        if (const int b = DragonBlow(*weapon, {}); b > hardest) {
+            hardest = b;
+            best = i;
+        }
+    }
+    return best;
 }
 
 std::string StoneOf(const std::string& row, int* count) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +45,10 @@ const std::vector<std::string>& DragonStones();
 // The weapon's gems once the combiner has set into its empty sockets what it takes of these stones (a name once for
 // each stone at hand), the best first; `set` gets the stones used, in that order.
 WeaponGems WithStones(WeaponGems gems, const std::vector<std::string>& stones, std::vector<std::string>* set = nullptr);
+
+// Of a shop's rows, the weapon whose blow on the dragon's wings by its figures (its gems unseen there) beats `blow`
+// by a tenth or more: the hardest that the gold buys; nothing when none does, or when `blow` is 0.
+std::optional<std::size_t> ChooseDragonWeapon(const std::vector<std::string>& rows, int money, int blow);
 
 // A stone's name as a list's row shows it, without the count in brackets: "Gem of Might (2)" is two of them.
 std::string StoneOf(const std::string& row, int* count = nullptr);
