@@ -120,7 +120,8 @@ void Adventurer::BreakStand(double stood) {
         awayFromHomeUntil_ = player_.Seconds() + kAwayFromHome;
         wantsSleep_ = false;
         instead = "the house and the farm wait three hours, but for a sleep when hurt; ";
-    } else if (what == "the notebook and the gate bosses" || what == "walking to the gate boss") {
+    } else if (what == "the notebook and the gate bosses" || what == "walking to the gate boss" || summoned_) {
+        // A summoned boss not met in all that time is out of reach, or gone: it is summoned anew.
         summoned_ = false;
         nextNotebookLook_ = player_.Seconds() + kNotebookLater;
         instead = "the notebook waits an hour; ";
