@@ -75,7 +75,7 @@ class Adventurer {
     // At the blue dragon's gate, in the bag's weapons: the one that fells it soonest with its gems, equipped; true
     // when it was.
     bool ArmForDragon(const Screen& list);
-    // In the house, from the blue dragon's level: the mana combiner's stones read now and then, and the stones
+    // In the house, at the blue dragon's level: the mana combiner's stones read now and then, and the stones
     // chosen for the dragon's weapon set into it (AdventurerCombiner.cpp); true when the combiner was opened.
     bool SetStones(const Screen& s);
     // Towards the blue dragon's gate: the bag's rings that ward off the snow worn, up to two.

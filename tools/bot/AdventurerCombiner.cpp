@@ -11,8 +11,8 @@ namespace Bot {
 
 namespace {
 
-// From the blue dragon's level, the combiner's stones are read once an hour.
-constexpr int kStonesFrom = 19;
+// At the blue dragon's level, the combiner's stones are read once an hour.
+constexpr int kDragonLevel = 19;
 constexpr double kStoneLookEvery = 3600.0;
 
 // A weapon's name as a list or a label shows it, its epithet on a line of its own or after a space, so that the
@@ -32,7 +32,7 @@ std::string WeaponNameIn(const std::string& row) {
 }  // namespace
 
 bool Adventurer::SetStones(const Screen& s) {
-    if (level_ < kStonesFrom || (combineInto_.empty() && player_.Seconds() < nextStoneLook_)) return false;
+    if (level_ != kDragonLevel || (combineInto_.empty() && player_.Seconds() < nextStoneLook_)) return false;
     const Widget* device = s.Named("ManaCombineButton");
     if (!device) return false;
     nextStoneLook_ = player_.Seconds() + kStoneLookEvery;
