@@ -567,7 +567,7 @@ TEST(BotMerchant, ChoosesWhatToSell) {
         "Hide (5)  6G",
         "Chest seed  100G",
         "Noble Thunderhead Sabre  <color=white>ATK 35   <sprite name=thunder>42   <sprite name=slash>81  39G",
-        "Gem of Keen Eyes  120G",
+        "Gem of Soft Steps  120G",
         "Wobbly Rapier  <color=white>ATK 12   <sprite name=slash>107  18G",
         "Ornate Howling Baton  <color=white>ATK 28   <sprite name=wind>120   <sprite name=blow>51  39G",
     };
@@ -584,9 +584,10 @@ TEST(BotMerchant, ChoosesWhatToSell) {
          {Case{"Healing Potion (35)  12G", 25}, Case{"Healing Potion (10)  12G", 0}, Case{"Healing Potion (4)  12G", 0},
           Case{"Lockpick (15)  12G", 10}, Case{"Crop Checker (11)  40G", 11}, Case{"Pumpkin  80G", 1},
           Case{"Ration (13)  10G", 0}, Case{"Hide (5)  6G", 0},
-          // Of the gems, those that the combiner sets into the weapon stay: the cold's and the heavier blow's.
-          Case{"Gem of the Snowy Peaks (2)  250G", 0}, Case{"Gem of Might  400G", 0},
-          Case{"Gem of Soft Steps  250G", 1}})
+          // Of the gems, those that the combiner sets into the weapon stay: the cold's, the heavier blow's, the
+          // critical blows' and the curse on wounds.
+          Case{"Gem of the Snowy Peaks (2)  250G", 0}, Case{"Gem of Might  400G", 0}, Case{"Gem of Keen Eyes  120G", 0},
+          Case{"Gem of Festering  300G", 0}, Case{"Gem of Soft Steps  250G", 1}})
         EXPECT_EQ(Bot::SpareOf(*Bot::ReadWare(c.row)), c.spare) << c.row;
 }
 

@@ -120,7 +120,8 @@ void Adventurer::BreakStand(double stood) {
         awayFromHomeUntil_ = player_.Seconds() + kAwayFromHome;
         wantsSleep_ = false;
         instead = "the house and the farm wait three hours, but for a sleep when hurt; ";
-    } else if (what == "the notebook and the gate bosses" || what == "walking to the gate boss") {
+    } else if (what == "the notebook and the gate bosses" || what == "walking to the gate boss" || summoned_) {
+        // A summoned boss not met in all that time is out of reach, or gone: it is summoned anew.
         summoned_ = false;
         nextNotebookLook_ = player_.Seconds() + kNotebookLater;
         instead = "the notebook waits an hour; ";
@@ -229,6 +230,10 @@ void Adventurer::Step(const Screen& s) {
     activity_ = "windows, notices and the start";
     // A help page or a speech: read, and closed.
     if (const Widget* close = s.Showing("Close")) return player_.Tap(*close);
+    // At the blue dragon's level the house's offer to store the materials and mana stones carried is taken: a fight
+    // given up loses things from the bag, not from there, and the combiner and the workbench take from both.
+    if (const Widget* yes = s.Named("YesButton"); yes && level_ == 19 && s.Saying("mana stone you carry"))
+        return player_.Tap(*yes);
     // A question the bot did not ask for is answered no.
     if (const Widget* no = s.Named("NoButton")) {
         std::string asked;

@@ -72,8 +72,12 @@ class Adventurer {
     // Just before the blue dragon's summons: the dish that keeps the cold off, eaten; false when it was eaten lately
     // or the bag held none.
     bool WarmUp();
-    // At the blue dragon's gate, in the bag's weapons: one whose gem curses wounds, equipped; true when it was.
+    // At the blue dragon's gate, in the bag's weapons: the one that fells it soonest with its gems, equipped; true
+    // when it was.
     bool ArmForDragon(const Screen& list);
+    // In the house, at the blue dragon's level: the mana combiner's stones read now and then, and the stones
+    // chosen for the dragon's weapon set into it (AdventurerCombiner.cpp); true when the combiner was opened.
+    bool SetStones(const Screen& s);
     // Towards the blue dragon's gate: the bag's rings that ward off the snow worn, up to two.
     bool WearWarmRings(const Screen& s);
     // Skill points left over go on the strike skill in the learning window, a level at a time.
@@ -166,6 +170,16 @@ class Adventurer {
     bool armedForSlime_ = false;   // the weapon for the slime king of level 14 was chosen
     bool armedForDragon_ = false;  // and for the blue dragon of level 19
     bool cursesWounds_ = false;    // the weapon in the hand curses wounds
+    bool dragonWeapon_ = false;    // the weapon in the hand was chosen for the blue dragon
+    int dragonBlow_ = 0;           // its blow on the dragon's wings, as reckoned
+    int aimTaps_ = 0;              // taps on the aim in this fight
+    // The weapon stones worth setting for the dragon, a name for each, as the mana combiner last listed them; the
+    // weapon they go into next, and which of them.
+    std::vector<std::string> stonesAtHand_;
+    std::string combineInto_;
+    std::vector<std::string> stonesToSet_;
+    std::set<std::string> combineFailed_;
+    double nextStoneLook_ = 0.0;
     int healsUntilTurn_ = 0;  // a boss's calamity heals it at each turn's end until the player's turn of that count
     bool justDrank_ = false;  // the last turn went on a potion, whose fatigue refuses another in this one
     bool houseBuilt_ = false;

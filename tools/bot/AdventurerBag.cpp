@@ -8,6 +8,7 @@
 
 #include "tools/bot/Adventurer.h"
 #include "tools/bot/AdventurerRules.h"
+#include "tools/bot/Combiner.h"
 #include "tools/bot/Tactics.h"
 
 namespace Bot {
@@ -30,9 +31,8 @@ constexpr double kWarmFor = 3000.0;
 constexpr const char* kSnowWard = "Snow Ward";
 constexpr int kRingsWorn = 2;
 constexpr int kRingsLooked = 12;
-// A weapon's gem that curses the enemy's wounds: a cursed enemy heals nothing, for a few turns.
-constexpr const char* kCurseOfWounds = "Curse of Wounds";
-constexpr std::size_t kWeaponsOpened = 5;
+// At the blue dragon's gate, the weapons opened for their gems.
+constexpr std::size_t kWeaponsOpened = 6;
 constexpr double kLookForFoodEvery = 600.0;
 // What skill points buy, in this order: the strike; then health, 20 a level, which the gate bosses' heaviest blows
 // call for (the blue dragon's breath takes more than a level-19 player's own); then a heal of a twentieth more of
@@ -43,6 +43,11 @@ constexpr int kSkillClasses = 6;
 // stay, for when a stronger one than the hand's is found among them.
 constexpr int kRoomLow = 5;
 constexpr int kWeaponsKept = 3;
+
+// A row's first line, before its figures: a ring's name, without the epithet that some have below it.
+std::string FirstLine(const std::string& text) {
+    return text.substr(0, std::min(text.find('\n'), text.find("<br>")));
+}
 
 // A stack's row shows its count in brackets after the name, as "Ration (10)"; a single one shows none.
 int RationsIn(const std::string& text) {
@@ -118,6 +123,10 @@ bool Adventurer::EquipStrongest(const Screen& s) {
     // At the top of level 19 the blue dragon heals each turn of its ice world: a weapon whose gem curses wounds stops
     // that, and goes into the hand, once.
     const bool dragonGate = level_ == kColdGate && nextExp_.value_or(1) <= 0;
+    // A weapon bought for it is weighed with the others; from its level on the merchants are asked for one that
+    // strikes harder than the one chosen.
+    if (merchant_.TakeWeaponBought()) armedForDragon_ = false;
+    merchant_.SetWeaponWanted(level_ == kColdGate ? dragonBlow_ : 0);
     if (dragonGate && !armedForDragon_) lootTaken_ = true;
     // A game begun elsewhere, past the first level, with no weapon read yet: the bag is looked at for one.
     if (level_ > 1 && strength_ == 0) lootTaken_ = true;
@@ -173,7 +182,7 @@ bool Adventurer::EquipStrongest(const Screen& s) {
     armedForSlime_ = armedForSlime_ || slimeGate;
     if (strength_ == 0) strength_ = std::max(handStrength, 1);
     // The weapon chosen for the dragon stays in the hand at its gate.
-    const bool keepForDragon = dragonGate && cursesWounds_;
+    const bool keepForDragon = dragonGate && (dragonWeapon_ || !combineInto_.empty());
     if (best && !keepForDragon && bestStrength > (slimeGate ? inHand : std::max(inHand, strength_))) {
         const std::string name = ReadWeaponRow(best->text)->name;
         bestStrength = ReadWeaponRow(best->text)->strength;
@@ -201,6 +210,8 @@ bool Adventurer::EquipStrongest(const Screen& s) {
 
 void Adventurer::ThrowAwayWeakest() {
     int thrown = 0;
+    // A weapon whose bane is aimed at the blue dragon stays till its gate is passed, however weak.
+    std::set<std::string> spared;
     for (int tries = 0; tries < kRoomCleared * 2; ++tries) {
         Screen list = player_.Look();
         ReadStatus(list);
@@ -223,14 +234,25 @@ void Adventurer::ThrowAwayWeakest() {
         // The weakest row in view, below the strongest few and weaker than the strongest, which is in the hand.
         const Widget* weakest = nullptr;
         for (std::size_t i = kWeaponsKept; i < rows.size(); ++i)
-            if (rows[i].first < rows.front().first && rows[i].second->y > 0 && rows[i].second->y < 900)
+            if (rows[i].first < rows.front().first && rows[i].second->y > 0 && rows[i].second->y < 900 &&
+                !spared.contains(rows[i].second->text))
                 weakest = rows[i].second;
         if (!weakest) break;
         const std::string name = ReadWeaponRow(weakest->text)->name;
         if (name == weapon_) break;
+        const std::string row = weakest->text;
         player_.Tap(*weakest);
         player_.Wait(0.5);
-        const Widget* discard = player_.Look().Showing("Discard");
+        const Screen window = player_.Look();
+        std::vector<std::string> texts;
+        for (const Widget& w : window.widgets) texts.push_back(w.text);
+        if (level_ <= kColdGate && ReadWeaponGems(texts).dragonBane) {
+            spared.insert(row);
+            if (const Widget* close = window.Named("CloseButton")) player_.Tap(*close);
+            player_.Wait(0.5);
+            continue;
+        }
+        const Widget* discard = window.Showing("Discard");
         if (!discard) break;
         player_.Tap(*discard);
         player_.Wait(1);
@@ -357,13 +379,13 @@ bool Adventurer::WearWarmRings(const Screen& s) {
         }
         std::optional<Widget> next;
         for (const SeenRing& r : RingList())
-            if (!opened.contains(r.widget.text.substr(0, r.widget.text.find('\n')))) {
+            if (!opened.contains(FirstLine(r.widget.text))) {
                 next = r.widget;
                 break;
             }
         if (!next) break;
         // A ring's row shows its name on the first line, and a worn one's row may change below it.
-        const std::string name = next->text.substr(0, next->text.find('\n'));
+        const std::string name = FirstLine(next->text);
         opened.insert(name);
         player_.Tap(*next);
         player_.Wait(0.5);
@@ -392,45 +414,104 @@ bool Adventurer::WearWarmRings(const Screen& s) {
 }
 
 bool Adventurer::ArmForDragon(const Screen& list) {
-    // The strongest few weapons, strongest first, each opened for its gems: the first whose gem curses wounds, and
-    // that strikes at least two thirds as hard as the strongest, is equipped.
-    std::vector<Widget> rows;
+    // The weapons whose blows on the dragon's wings would be hardest, by their rows, each opened for its gems: the
+    // one that fells the dragon in the fewest turns, gems and all, goes into the hand. With stones at hand that it
+    // takes, the combiner sets them first: it takes only a weapon out of the hand, so the best of the others (by its
+    // gems as they are) holds the hand meanwhile, and the house is gone to.
+    struct Candidate {
+        Widget widget;
+        WeaponRow row;
+        WeaponGems gems;
+        int blow = 0;
+        int turns = 0;
+        std::vector<std::string> stones;  // what the combiner would set into it
+    };
+    std::vector<std::pair<int, Widget>> rows;
     for (const Widget& w : list.widgets)
-        if (w.tappable && w.name == "IVItemNode" && w.y > 0 && w.y < 700 && ReadWeaponRow(w.text)) rows.push_back(w);
-    if (rows.empty()) return false;
-    int strongest = 0;
-    for (const Widget& w : rows) strongest = std::max(strongest, ReadWeaponRow(w.text)->strength);
-    for (std::size_t i = 0; i < rows.size() && i < kWeaponsOpened; ++i) {
-        const WeaponRow row = *ReadWeaponRow(rows[i].text);
-        if (row.strength * 3 < strongest * 2) break;
-        player_.Tap(rows[i]);
+        if (const auto row = ReadWeaponRow(w.text); w.tappable && w.name == "IVItemNode" && w.y > 0 && w.y < 700 && row)
+            rows.emplace_back(DragonBlow(*row, {}), w);
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    if (rows.size() > kWeaponsOpened) rows.resize(kWeaponsOpened);
+    std::vector<Candidate> candidates;
+    for (const auto& [rowBlow, w] : rows) {
+        player_.Tap(w);
         player_.Wait(0.5);
         const Screen window = player_.Look();
-        const Widget* equip = window.Showing("Equip");
-        if (window.Saying(kCurseOfWounds) && equip) {
-            player_.Tap(*equip);
-            player_.Wait(0.5);
-            if (const Widget* slot = player_.Look().Named("Slot0")) {
-                player_.Tap(*slot);
-                player_.Wait(0.5);
-            }
-            weapon_ = row.name;
-            strength_ = row.strength;
-            cursesWounds_ = true;
-            Milestone("equipped " + row.name + ", strength " + std::to_string(row.strength) +
-                      ", whose gem curses wounds, for the blue dragon");
-            return true;
-        }
-        if (window.Saying(kCurseOfWounds) && row.name == weapon_) {
-            cursesWounds_ = true;
-            return false;
-        }
+        std::vector<std::string> texts;
+        for (const Widget& t : window.widgets) texts.push_back(t.text);
+        Candidate c{w, *ReadWeaponRow(w.text), ReadWeaponGems(texts), 0, 0, {}};
+        c.blow = DragonBlow(c.row, c.gems);
+        c.turns = DragonTurns(c.blow, c.gems.curse);
+        std::fprintf(stderr, "bot: %s strikes the blue dragon's wings for %d, %d turns\n", c.row.name.c_str(), c.blow,
+                     c.turns);
+        candidates.push_back(c);
         if (const Widget* close = window.Named("CloseButton")) {
             player_.Tap(*close);
             player_.Wait(0.5);
         }
     }
-    return false;
+    if (candidates.empty()) return false;
+    const auto fewest = [](const Candidate& a, const Candidate& b) { return a.turns < b.turns; };
+    Candidate chosen = *std::min_element(candidates.begin(), candidates.end(), fewest);
+    // With the stones at hand set, but into a weapon that the combiner once failed to take.
+    for (Candidate c : candidates) {
+        if (combineFailed_.contains(c.row.name)) continue;
+        const WeaponGems after = WithStones(c.gems, stonesAtHand_, &c.stones);
+        if (c.stones.empty()) continue;
+        c.gems = after;
+        c.blow = DragonBlow(c.row, after);
+        c.turns = DragonTurns(c.blow, after.curse);
+        if (c.turns < chosen.turns) chosen = c;
+    }
+    combineInto_.clear();
+    stonesToSet_.clear();
+    Candidate held = chosen;
+    if (!chosen.stones.empty()) {
+        combineInto_ = chosen.row.name;
+        stonesToSet_ = chosen.stones;
+        std::vector<Candidate> others;
+        for (const Candidate& c : candidates)
+            if (c.row.name != chosen.row.name) others.push_back(c);
+        if (others.empty()) {
+            combineInto_.clear();
+            stonesToSet_.clear();
+            chosen = *std::min_element(candidates.begin(), candidates.end(), fewest);
+            held = chosen;
+        } else {
+            held = *std::min_element(others.begin(), others.end(), fewest);
+            wantsSleep_ = true;
+            std::string stones;
+            for (const std::string& stone : stonesToSet_) stones += (stones.empty() ? "" : ", ") + stone;
+            Milestone("readies " + chosen.row.name + " for the blue dragon at the mana combiner (" + stones + "): " +
+                      std::to_string(chosen.blow) + " a blow on its wings then, " + std::to_string(chosen.turns) +
+                      " turns by its reckoning; " + held.row.name + " holds the hand meanwhile");
+        }
+    }
+    dragonBlow_ = held.blow;
+    dragonWeapon_ = combineInto_.empty();
+    cursesWounds_ = held.gems.curse;
+    const std::string told = ", strength " + std::to_string(held.row.strength) +
+                             ", for the blue dragon: " + std::to_string(held.blow) + " a blow on its wings" +
+                             (held.gems.curse ? ", a gem that curses wounds" : "") + ", " + std::to_string(held.turns) +
+                             " turns by its reckoning";
+    if (held.row.name == weapon_) {
+        Milestone("kept " + held.row.name + told);
+        return false;
+    }
+    player_.Tap(held.widget);
+    player_.Wait(0.5);
+    const Widget* equip = player_.Look().Showing("Equip");
+    if (!equip) return false;
+    player_.Tap(*equip);
+    player_.Wait(0.5);
+    if (const Widget* slot = player_.Look().Named("Slot0")) {
+        player_.Tap(*slot);
+        player_.Wait(0.5);
+    }
+    weapon_ = held.row.name;
+    strength_ = held.row.strength;
+    Milestone("equipped " + held.row.name + told);
+    return true;
 }
 
 }  // namespace Bot

@@ -36,6 +36,13 @@ constexpr int kCalamityLowHealth = 90;
 constexpr int kTakeTries = 5;
 // The line of a boss's effect that heals it each turn, before the turns it lasts.
 constexpr const char* kHealingCalamity = "Ice World T";
+// The blue dragon's wings take a cut, a thrust or fire more than twice as hard as its head, where the aim starts;
+// the aim moves for free, within the player's turn, to the next part with each tap.
+constexpr int kDragonGate = 19;
+constexpr const char* kDragonsWings = "Wings";
+constexpr int kAimTaps = 3;
+// The ice world's heal at each of its turns: a twentieth of the dragon's 5600.
+constexpr int kDragonHeal = 280;
 // The enemy's moves, as its move panel shows them, that announce a heavy blow on its next turn.
 constexpr const char* kHeavyBlowAnnounced[] = {"Gathering Strength", "Drawing a Deep Breath", "Soaking in Slime"};
 
@@ -89,6 +96,7 @@ bool Adventurer::Battle(const Screen& s) {
         justDrank_ = false;
         tally_ = {};
         healsUntilTurn_ = 0;
+        aimTaps_ = 0;
         for (const Widget& w : s.widgets) {
             if (w.name != "EnemyName") continue;
             const auto at = w.text.rfind("LV.");
@@ -122,6 +130,17 @@ bool Adventurer::Battle(const Screen& s) {
     if (const Widget* calamity = s.Saying(kHealingCalamity)) {
         const auto at = calamity->text.find(kHealingCalamity) + std::string_view(kHealingCalamity).size();
         healsUntilTurn_ = tally_.Turns() + std::atoi(calamity->text.c_str() + at);
+    }
+    // Against the blue dragon the aim goes to its wings, before anything else in the turn.
+    if (fightingBoss_ && level_ == kDragonGate && aimTaps_ < kAimTaps) {
+        const Widget* aim = s.Named("TargetButton");
+        const Widget* part = s.Shown("TargetPartText");
+        if (aim && !(part && part->text.find(kDragonsWings) != std::string::npos)) {
+            ++aimTaps_;
+            player_.Tap(*aim);
+            player_.Wait(0.5);
+            return true;
+        }
     }
     if (fightingBoss_ || master_)
         std::fprintf(stderr, "bot: turn %d at %d of %d health, %d will%s%s\n", tally_.Turns() + 1, hp_, maxHp_, wp_,
@@ -258,7 +277,7 @@ bool Adventurer::StrikeTwice(const Screen& s) {
     // Against a gate's boss, or with no potion left, the will for two heals is kept.
     if ((fightingBoss_ || !potionsLeft_) && wp_ < kStrikeWill + 2 * kHealWill) return false;
     // While the boss heals each turn as much as a double blow takes, the will waits for the end of it.
-    if (tally_.Turns() < healsUntilTurn_) return false;
+    if (tally_.Turns() < healsUntilTurn_ && 2 * dragonBlow_ <= kDragonHeal) return false;
     const Widget* skills = s.Named("SkillButton");
     if (!skills) return false;
     player_.Tap(*skills);

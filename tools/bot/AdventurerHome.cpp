@@ -129,6 +129,7 @@ void Adventurer::House(const Screen& s) {
     const int idle = houseIdle_;
     houseIdle_ = 0;
     if (BuyRations(s)) return;
+    if (SetStones(s)) return;
     if (wantsSleep_) {
         if (const Widget* sleep = s.Showing("Sleep")) {
             player_.Tap(*sleep);

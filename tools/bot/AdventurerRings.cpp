@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "tools/bot/Adventurer.h"
@@ -14,6 +16,10 @@ namespace {
 constexpr int kRingSlotsFrom = 10;
 // Rows lower than this stand under the bag's category buttons.
 constexpr int kListBottom = 800;
+// The gem of a ring that wards off the snow, as its window names it, and the level from which such rings are kept
+// for the blue dragon's ice world, however crowded the bag.
+constexpr const char* kSnowWard = "Snow Ward";
+constexpr int kKeepWarmRingsFrom = 15;
 
 }  // namespace
 
@@ -59,13 +65,19 @@ void Adventurer::WearBestRings(bool crowded) {
     std::vector<std::string> best;
     for (const SeenRing& r : rings)
         if (best.size() < slots) best.push_back(r.row.name);
-    // The window of the ring of that name, from the list as it stands, and the button of that text in it.
-    const auto press = [this](const std::string& name, const char* button) {
+    // The window of the ring of that name, from the list as it stands, and the button of that text in it. A ring
+    // whose gem wards off the snow is kept from the blue dragon's level below: its window alone shows the gem.
+    bool keptWarm = false;
+    const auto press = [this, &keptWarm](const std::string& name, const char* button) {
         for (const SeenRing& r : RingList()) {
             if (r.row.name != name) continue;
             player_.Tap(r.widget);
             player_.Wait(0.5);
-            if (const Widget* b = player_.Look().Showing(button)) {
+            const Screen window = player_.Look();
+            const bool kept = button == std::string_view("Discard") && level_ >= kKeepWarmRingsFrom &&
+                              window.Saying(kSnowWard) != nullptr;
+            keptWarm = kept;
+            if (const Widget* b = window.Showing(button); b && !kept) {
                 player_.Tap(*b);
                 player_.Wait(1);
                 return true;
@@ -76,8 +88,10 @@ void Adventurer::WearBestRings(bool crowded) {
         }
         return false;
     };
-    // A worn ring that is not among the best gives its slot to one that is.
-    const bool waiting = std::ranges::any_of(best, [&](const std::string& name) { return !worn(name); });
+    // A worn ring that is not among the best gives its slot to one that is; but the rings that ward off the snow,
+    // once worn for the blue dragon, stay.
+    const bool waiting =
+        warmRings_.empty() && std::ranges::any_of(best, [&](const std::string& name) { return !worn(name); });
     for (std::size_t i = 0; waiting && i < wornRings_.size();) {
         if (std::ranges::count(best, wornRings_[i]) == 0 && press(wornRings_[i], "Unequip"))
             wornRings_.erase(wornRings_.begin() + static_cast<std::ptrdiff_t>(i));
@@ -85,19 +99,29 @@ void Adventurer::WearBestRings(bool crowded) {
             ++i;
     }
     for (const std::string& name : best) {
-        if (worn(name) || wornRings_.size() >= slots || !press(name, "Equip")) continue;
+        if (!warmRings_.empty() || worn(name) || wornRings_.size() >= slots || !press(name, "Equip")) continue;
         wornRings_.push_back(name);
         const auto it = std::ranges::find_if(rings, [&](const SeenRing& r) { return r.row.name == name; });
         Milestone("put on " + name.substr(0, name.find('\n')) + ", resistance " + std::to_string(it->row.resistance));
     }
     if (!crowded) return;
-    // A crowded bag loses the rings that are not worn, the weakest first.
+    // A crowded bag loses the rings that are not worn, the weakest first, but those kept against the snow.
     int thrown = 0;
+    std::set<std::string> kept;
     for (int tries = 0; tries < static_cast<int>(rings.size()); ++tries) {
         const std::vector<SeenRing> now = RingList();
-        const auto spare = std::find_if(now.rbegin(), now.rend(), [&](const SeenRing& r) { return !worn(r.row.name); });
-        if (spare == now.rend() || !press(spare->row.name, "Discard")) break;
-        ++thrown;
+        const auto spare = std::find_if(now.rbegin(), now.rend(), [&](const SeenRing& r) {
+            const std::string firstLine = r.row.name.substr(0, r.row.name.find('\n'));
+            return !worn(r.row.name) && !warmRings_.contains(firstLine) && !kept.contains(r.row.name);
+        });
+        if (spare == now.rend()) break;
+        if (press(spare->row.name, "Discard")) {
+            ++thrown;
+        } else if (keptWarm) {
+            kept.insert(spare->row.name);
+        } else {
+            break;
+        }
     }
     if (thrown > 0) Milestone("threw away " + std::to_string(thrown) + " spare rings");
 }

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstdlib>
 
+#include "tools/bot/Combiner.h"
 #include "tools/bot/Field.h"
 #include "tools/bot/Journal.h"
 #include "tools/bot/Sight.h"
@@ -30,8 +31,9 @@ constexpr const char* kSpares[] = {"Chest seed", "Potion of Forgetting", "Carrot
                                    "Recipe Book", "Naming Quill", "Paddler's Elixir"};
 constexpr const char* kSpareStarts = "Gem of ";
 // But for the gems that the mana combiner sets into the weapon: against the cold of the blue dragon's ice world, and
-// for a heavier blow.
-constexpr const char* kGemsKept[] = {"Gem of the Snowy Peaks", "Gem of Might"};
+// for its weapon's blows and the curse on its wounds.
+constexpr const char* kGemsKept[] = {"Gem of the Snowy Peaks", "Gem of Might", "Gem of Festering", "Gem of Keen Eyes",
+                                     "Gem of the Deep Cut"};
 // Of what it uses, as many as it keeps: the potions for the bosses' fights, the lockpicks for locked chests. The
 // chests give more than it uses, and a bag full of them takes no drops.
 struct Kept {
@@ -390,10 +392,15 @@ bool Merchant::Buy(Larder& larder, bool wantsSeeds) {
     if (purse) larder.money = *purse;
     const bool seedsOffered =
         std::any_of(wares.begin(), wares.end(), [](const Ware& w) { return w.name.ends_with(" seeds"); });
-    const std::vector<std::size_t> chosen =
-        ChooseWares(wares, larder.money,
-                    {kFullnessWanted - larder.Fullness(), wantsSeeds, !boughtDevice_ && !cooking_, woodWanted_,
-                     stoneWanted_, cooking_});
+    std::vector<std::size_t> chosen = ChooseWares(wares, larder.money,
+                                                  {kFullnessWanted - larder.Fullness(), wantsSeeds,
+                                                   !boughtDevice_ && !cooking_, woodWanted_, stoneWanted_, cooking_});
+    // With the gold left, a weapon for the blue dragon.
+    int gold = larder.money;
+    for (std::size_t i : chosen) gold -= wares[i].price;
+    std::vector<std::string> texts;
+    for (const Widget* row : rows) texts.push_back(row->text);
+    if (const auto weapon = ChooseDragonWeapon(texts, gold, weaponBlow_)) chosen.push_back(*weapon);
     if (chosen.empty()) {
         if (const Widget* close = player_.Look().Named("CloseButton")) player_.Tap(*close);
         player_.Wait(0.5);
@@ -413,7 +420,11 @@ bool Merchant::Buy(Larder& larder, bool wantsSeeds) {
         larder.money = *left;
         for (std::size_t i : chosen) {
             const Ware& w = wares[i];
-            if (w.name == "Ration")
+            if (ReadWeaponRow(rows[i]->text)) {
+                Milestone(player_, "bought " + w.name + " from a merchant, for the blue dragon");
+                weaponBought_ = true;
+                weaponBlow_ = 0;
+            } else if (w.name == "Ration")
                 ++larder.rations;
             else if (Fills(w.name))
                 ++larder.dishes;

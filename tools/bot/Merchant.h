@@ -4,6 +4,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "tools/bot/Player.h"
@@ -75,6 +76,10 @@ class Merchant {
     bool Worth(const Spot& at, int level, const Larder& larder, bool crowded) const;
     // With a campfire to cook at, the mushrooms and leaves of its dishes are bought too.
     void SetCooking(bool cooking) { cooking_ = cooking; }
+    // A weapon is bought too that strikes the blue dragon's wings a tenth harder than this (none at 0); whether one
+    // was, since this was last asked.
+    void SetWeaponWanted(int blow) { weaponBlow_ = blow; }
+    bool TakeWeaponBought() { return std::exchange(weaponBought_, false); }
     // Whether the travelling merchant's talk window is open.
     static bool Talking(const Screen& s);
     // With the talk window open: sells, buys and closes it; the larder is what the bag holds after.
@@ -108,6 +113,8 @@ class Merchant {
     bool boughtSeeds_ = false;
     bool boughtDevice_ = false;
     bool cooking_ = false;
+    int weaponBlow_ = 0;
+    bool weaponBought_ = false;
     int woodWanted_ = 6;  // a campfire's, as the workbench asks
     int stoneWanted_ = 4;
     int sold_ = 0;

@@ -140,9 +140,11 @@ std::optional<WeaponRow> ReadWeaponRow(const std::string& text) {
         const auto sprite = text.rfind("name=", at);
         const std::string attribute =
             sprite == std::string::npos || sprite < atk ? "" : text.substr(sprite + 5, at - sprite - 5);
+        if (!attribute.empty()) row.attributes.emplace_back(attribute, value);
         const bool blade = attribute == "slash" || attribute == "thrust";
         bestOnSlime = std::max(bestOnSlime, blade ? value * 3 / 10 : value);
     }
+    row.attack = attack;
     row.strength = attack * best;
     row.againstSlime = attack * bestOnSlime;
     return row;

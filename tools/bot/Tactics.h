@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace Bot {
 
@@ -85,6 +87,9 @@ struct Tally {
 // A weapon as its row in the bag shows it: its name, then "ATK" and the attack, then each attribute's sign and value.
 struct WeaponRow {
     std::string name;
+    int attack = 0;
+    // Each attribute's name, as its sprite names it ("slash", "fire"), and its value.
+    std::vector<std::pair<std::string, int>> attributes;
     int strength = 0;  // the attack times its best attribute's value, in hundredths
     // The same against a slime, which takes three tenths of a cut or a thrust and the whole of any other blow.
     int againstSlime = 0;
