@@ -136,7 +136,7 @@ class Adventurer {
     bool Weak() const { return maxHp_ > 0 && hp_ * 2 < maxHp_; }
     // The weapon's strength as its blows land: hunger cuts them to a third.
     int Blow() const { return hungry_ ? strength_ / 3 : strength_; }
-    Standing Me() const { return {level_, hp_, maxHp_}; }
+    Standing Me() const { return {level_, hp_, maxHp_, bagRoom_ > 0 ? bagRoom_ - bagCount_ : -1}; }
 
     Player& player_;
     int targetLevel_;

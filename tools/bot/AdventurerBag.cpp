@@ -282,8 +282,10 @@ bool Adventurer::Eat(const Screen& s) {
         for (const Widget& w : FoodRows()) {
             if (w.text.starts_with(kRation)) ration = w;
             const std::string name = w.text.substr(0, w.text.find(" ("));
-            // The warm dish is kept for the dragon but for what the bag holds beyond a few.
-            if (name == kWarmDish && level_ >= kWarmDishFrom && RationsIn(w.text) <= kWarmDishesKept) continue;
+            // The warm dish is kept for the dragon but for what the bag holds beyond a few; past its gate, eaten.
+            if (name == kWarmDish && level_ >= kWarmDishFrom && level_ <= kColdGate &&
+                RationsIn(w.text) <= kWarmDishesKept)
+                continue;
             if (dishes && !w.text.starts_with(kRation) && Fills(name)) return w;
         }
         return ration;

@@ -17,17 +17,20 @@ constexpr int kFirstLevel = 5;
 constexpr int kRationFills = 100;
 constexpr int kDishFills = 750;
 constexpr const char* kDishes[] = {"Soup of Patience", "Tatolaruka's Platter", "Sage's Pie", "Hot Pot-au-feu"};
-// What the campfire's soup and rations are cooked from.
-constexpr const char* kIngredients[] = {"Styptic Mushroom", "Healing Leaf"};
-// The devices a merchant may carry that the farm takes.
-constexpr const char* kDevices[] = {"Campfire", "Magick Forge", "Warp Rune", "Ice Barrel"};
+// What the campfire's dishes and rations are cooked from.
+constexpr const char* kIngredients[] = {"Styptic Mushroom", "Healing Leaf",   "Strange Mushroom",   "Spicy Mushroom",
+                                        "Ancient Moss",     "Healing Flower", "Monster Fish Scale", "Hide"};
+// The device a merchant may carry that cooks in the farm.
+constexpr const char* kDevices[] = {"Campfire"};
 // What the bot never uses and a merchant pays well for: chest seeds, the potion that unlearns skills, the farm's
 // crops and gems.
 constexpr const char* kSpares[] = {"Chest seed", "Potion of Forgetting", "Carrot", "Watermelon", "Broccoli", "Corn",
                                    "Sunflower", "Pumpkin",
                                    // and what the farm, the map and the workbench give that it has no use for
-                                   "Crop Checker", "Growth Fertilizer", "Bounty Fertilizer", "Otherworld Tome",
-                                   "Recipe Book", "Naming Quill", "Paddler's Elixir"};
+                                   "Crop Checker", "Growth Fertilizer", "Bounty Fertilizer", "Quality Fertilizer",
+                                   "Otherworld Tome", "Recipe Book", "Naming Quill", "Paddler's Elixir",
+                                   // the campfire's scroll, whose recipe the workbench shows without it
+                                   "Recipe: Campfire"};
 constexpr const char* kSpareStarts = "Gem of ";
 // But for the gems that the mana combiner sets into the weapon: against the cold of the blue dragon's ice world, and
 // for a heavier blow.
