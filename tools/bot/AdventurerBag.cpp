@@ -344,9 +344,11 @@ bool Adventurer::WarmUp() {
 }
 
 bool Adventurer::WearWarmRings(const Screen& s) {
-    // From the level below the blue dragon's gate, now and then, until two rings that ward off the snow are worn.
+    // From the level below the blue dragon's gate to the gate, now and then, until two rings that ward off the snow
+    // are worn.
     const auto worn = [this] { return static_cast<int>(warmRings_.size()); };
-    if (level_ < kWarmDishFrom || worn() >= kRingsWorn || player_.Seconds() < nextRingLook_) return false;
+    if (level_ < kWarmDishFrom || level_ > kColdGate || worn() >= kRingsWorn || player_.Seconds() < nextRingLook_)
+        return false;
     if (!s.Named("InventoryButton")) return false;
     nextRingLook_ = player_.Seconds() + kLookForFoodEvery;
     // A ring's gems show in its window alone: each ring in view is opened once a look, worn when it wards off the
