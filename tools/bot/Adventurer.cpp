@@ -290,7 +290,7 @@ void Adventurer::Step(const Screen& s) {
     if (const Widget* close = s.Named("IVCloseButton")) return player_.Tap(*close);
     if (const Widget* close = s.Named("CloseButton")) return player_.Tap(*close);
     activity_ = "the bag and the skills";
-    if (LearnSkills(s) || EquipStrongest(s) || WearWarmRings(s)) return;
+    if (LearnSkills(s) || EquipStrongest(s) || WearWarmRings(s) || ThrowAwaySpares(s)) return;
     activity_ = "windows, notices and the start";
     if (!tilted_) {
         // Tilted up towards the horizon, the view reaches down the streets around, where enemies wait.

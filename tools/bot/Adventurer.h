@@ -89,6 +89,9 @@ class Adventurer {
     // A bag nearly full loses its weakest weapons, one by one from the item window, down to some room again; the
     // one in the hand and the strongest few stay.
     void ThrowAwayWeakest();
+    // A bag nearly full of what the merchants would not take loses the spare things of its seeds, tools and other
+    // rows (chest seeds, lockpicks beyond a few, scrolls and fertilizers), now and then, down to some room again.
+    bool ThrowAwaySpares(const Screen& s);
     // The bag's rings, the most resistant in the ring slots; a crowded bag loses the others.
     void WearBestRings(bool crowded);
     std::vector<SeenRing> RingList();
@@ -215,6 +218,7 @@ class Adventurer {
     double nextWarmLook_ = 0.0;        // the bag looked at for it, and held none
     std::set<std::string> warmRings_;  // the rings worn that ward off the snow
     double nextRingLook_ = 0.0;
+    double nextSpareLook_ = 0.0;
     double battleFrom_ = 0.0;
     Ledger ledger_;
     std::string activity_;
