@@ -94,6 +94,8 @@ bool Homestead::House(const Screen& s, const Standing& me) {
         farmSteps_ = 0;
         farmTrips_ = 0;
         lookedForDevice_ = false;
+        fireSeen_ = false;
+        fireInBag_ = false;
         lookedForSeed_ = false;
         cooked_ = false;
         shoppedInDungeon_ = false;
@@ -146,7 +148,7 @@ bool Homestead::Farm(const Screen& s, const Standing& me) {
         return true;
     }
     // A campfire standing in the farm, as one set down on an earlier day.
-    if (Nearest(s, "CampFire")) everPlaced_ = true;
+    if (Nearest(s, "CampFire")) everPlaced_ = fireSeen_ = true;
     if (!farmed_) {
         if (PlaceDevice() || Cook(s, me) || Harvest(s) || Plant(s) || Gather(s)) return true;
         // First to the plots beside the path, then across the farm to its far side, where the gathering points
@@ -161,6 +163,9 @@ bool Homestead::Farm(const Screen& s, const Standing& me) {
         }
         farmed_ = true;
         farmSteps_ = 0;
+        // A whole round of the farm without a campfire in it or in the bag: the one made went (into no bag, or with
+        // a fight given up), and another is made.
+        if (lookedForDevice_ && !fireSeen_ && !fireInBag_) deviceMade_ = everPlaced_ = false;
     }
     if (DungeonWanted(me)) {
         if (const Thing* circle = Nearest(s, "WarpRune")) {
@@ -205,6 +210,7 @@ bool Homestead::PlaceDevice() {
             row = &w;
     if (row) {
         const std::string name = row->text;
+        fireInBag_ = name.starts_with(kCampfire);
         player_.Tap(*row);
         player_.Wait(0.5);
         // The first thing that could be set down shows how, the first time.

@@ -75,7 +75,9 @@ class Homestead {
     std::set<std::string> gathered_;  // the kinds of thing gathered from, each told once
     bool everPlanted_ = false;
     bool everHarvested_ = false;
-    bool everPlaced_ = false;       // a campfire
+    bool everPlaced_ = false;  // a campfire
+    bool fireSeen_ = false;    // in the farm, on this visit
+    bool fireInBag_ = false;
     std::set<std::string> placed_;  // the devices set down, each told once
     bool deviceMade_ = false;
     int sleeps_ = 0;
