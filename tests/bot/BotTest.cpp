@@ -521,6 +521,15 @@ TEST(BotMerchant, ReadsWaresFromTheirRows) {
     // No price, or a figure that is none: no ware.
     for (const char* text : {"Buy these", "Ration (10)", "0G", "Torch 12OG", "Purse: 54G and more"})
         EXPECT_FALSE(Bot::ReadWare(text)) << text;
+    // The bag's rows show no price: a stack's count in brackets, a single one none.
+    for (const Case& c :
+         {Case{"Lockpick (25)", "Lockpick", 25, 0}, Case{"Chest seed", "Chest seed", 1, 0},
+          Case{" Recipe: Campfire (5) ", "Recipe: Campfire", 5, 0},
+          Case{"Magic map <The Old Crypt>", "Magic map <The Old Crypt>", 1, 0}, Case{"Ration ()", "Ration", 1, 0}}) {
+        const Bot::Ware row = Bot::ReadRow(c.text);
+        EXPECT_EQ(row.name, c.name) << c.text;
+        EXPECT_EQ(row.count, c.count) << c.text;
+    }
     Bot::Screen panel;
     panel.widgets = {{"Value", "7", 0, 0, false},
                      {"Money", "", 83, 146, false},

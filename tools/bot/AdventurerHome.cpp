@@ -268,11 +268,7 @@ bool Adventurer::ThrowAwaySpares(const Screen& s) {
             int all = 1;
             for (const Widget& w : list.widgets) {
                 if (!w.tappable || w.name != "IVItemNode" || w.y <= 0 || w.y >= 800) continue;
-                Ware ware{w.text.substr(0, w.text.find('\n')), 1, 0};
-                if (const auto open = ware.name.rfind(" ("); open != std::string::npos && ware.name.ends_with(')')) {
-                    ware.count = std::max(1, std::atoi(ware.name.c_str() + open + 2));
-                    ware.name.resize(open);
-                }
+                const Ware ware = ReadRow(std::string_view(w.text).substr(0, w.text.find('\n')));
                 if ((spare = SpareOf(ware)) > 0) {
                     row = w;
                     all = ware.count;

@@ -76,15 +76,8 @@ namespace {
 
 // A row's thing and its count, as "Ration (10)  10G" shows them; what is left of a stack after a sale shows no price.
 std::pair<std::string, int> RowThing(std::string_view text) {
-    if (const auto ware = ReadWare(text)) return {ware->name, ware->count};
-    std::string_view name = Trim(text);
-    int count = 1;
-    if (name.ends_with(')'))
-        if (const auto open = name.rfind(" ("); open != std::string_view::npos) {
-            count = std::max(1, std::atoi(std::string(name.substr(open + 2)).c_str()));
-            name = Trim(name.substr(0, open));
-        }
-    return {std::string(name), count};
+    const Ware ware = ReadWare(text).value_or(ReadRow(text));
+    return {ware.name, ware.count};
 }
 
 // The rows of the open list that can be tapped, between its title and its button at the foot.
@@ -113,6 +106,17 @@ Screen ShopShown(Player& player) {
 }
 
 }  // namespace
+
+Ware ReadRow(std::string_view text) {
+    std::string_view name = Trim(text);
+    int count = 1;
+    if (name.ends_with(')'))
+        if (const auto open = name.rfind(" ("); open != std::string_view::npos) {
+            count = std::max(1, std::atoi(std::string(name.substr(open + 2)).c_str()));
+            name = Trim(name.substr(0, open));
+        }
+    return {std::string(name), count, 0};
+}
 
 std::optional<Ware> ReadWare(std::string_view text) {
     text = Trim(text);
