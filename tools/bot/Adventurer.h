@@ -177,6 +177,7 @@ class Adventurer {
     bool potionsLeft_ = true;
     bool hungry_ = false;
     bool rationsLeft_ = true;
+    int foodLooks_ = 0;  // looks in a row at a bag that did not open on its food
     int& rations_ = larder_.rations;
     int gathered_ = 0;      // things gathered on the map
     bool shopped_ = false;  // in the house this visit

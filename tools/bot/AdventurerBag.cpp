@@ -292,6 +292,11 @@ bool Adventurer::Eat(const Screen& s) {
     };
     if (!s.Named("InventoryButton")) return false;
     const std::optional<Widget> row = rations(true);
+    // A bag that did not open, or whose list was still filling, shows no rows though it holds rations: looked at
+    // again, a few times, before the food is taken for gone (and rations bought that the bag had no room for).
+    constexpr int kFoodLooks = 3;
+    if (!row && ++foodLooks_ < kFoodLooks) return true;
+    foodLooks_ = 0;
     if (!row) {
         // The house's shops sell them: a sleep there, and a look at its shops.
         rationsLeft_ = false;
