@@ -599,8 +599,8 @@ TEST(BotMerchant, ChoosesWhatToSell) {
     for (const Case c :
          {Case{"Healing Potion (35)  12G", 25}, Case{"Healing Potion (10)  12G", 0}, Case{"Healing Potion (4)  12G", 0},
           Case{"Lockpick (15)  12G", 10}, Case{"Crop Checker (11)  40G", 11}, Case{"Pumpkin  80G", 1},
-          Case{"Ration (13)  10G", 0}, Case{"Hide (5)  6G", 0}, Case{"Recipe: Campfire (5)  100G", 5},
-          Case{"Quality Fertilizer (10)  30G", 10},
+          Case{"Ration (13)  10G", 0}, Case{"Ration (69)  10G", 39}, Case{"Hide (5)  6G", 0},
+          Case{"Recipe: Campfire (5)  100G", 5}, Case{"Quality Fertilizer (10)  30G", 10},
           // Of the gems, those that the combiner sets into the weapon stay: the cold's and the heavier blow's.
           Case{"Gem of the Snowy Peaks (2)  250G", 0}, Case{"Gem of Might  400G", 0},
           Case{"Gem of Soft Steps  250G", 1}})

@@ -89,8 +89,9 @@ class Adventurer {
     // A bag nearly full loses its weakest weapons, one by one from the item window, down to some room again; the
     // one in the hand and the strongest few stay.
     void ThrowAwayWeakest();
-    // A bag nearly full of what the merchants would not take loses the spare things of its seeds, tools and other
-    // rows (chest seeds, lockpicks beyond a few, scrolls and fertilizers), now and then, down to some room again.
+    // A bag nearly full of what the merchants would not take loses the spare things of its seeds, tools, food and
+    // other rows (chest seeds, lockpicks and rations beyond a few, scrolls and fertilizers), now and then, down to
+    // some room again.
     bool ThrowAwaySpares(const Screen& s);
     // The bag's rings, the most resistant in the ring slots; a crowded bag loses the others.
     void WearBestRings(bool crowded);

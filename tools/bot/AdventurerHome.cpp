@@ -249,7 +249,7 @@ bool Adventurer::ThrowAwaySpares(const Screen& s) {
         return false;
     nextSpareLook_ = player_.Seconds() + kSpareLookEvery;
     int thrown = 0;
-    for (const char* kind : {"AgricultureButton", "ToolButton", "EtcButton"}) {
+    for (const char* kind : {"AgricultureButton", "ToolButton", "EtcButton", "FoodButton"}) {
         for (int tries = 0; tries < kRoomCleared * 2; ++tries) {
             // A discard opens the bag anew on everything: the kind again each time.
             if (const Widget* bag = player_.Look().Named("InventoryButton")) {

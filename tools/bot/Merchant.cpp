@@ -35,13 +35,14 @@ constexpr const char* kSpareStarts = "Gem of ";
 // But for the gems that the mana combiner sets into the weapon: against the cold of the blue dragon's ice world, and
 // for a heavier blow.
 constexpr const char* kGemsKept[] = {"Gem of the Snowy Peaks", "Gem of Might"};
-// Of what it uses, as many as it keeps: the potions for the bosses' fights, the lockpicks for locked chests. The
-// chests give more than it uses, and a bag full of them takes no drops.
+// Of what it uses, as many as it keeps: the potions for the bosses' fights, the lockpicks for locked chests, and
+// rations for some days (past level 20 the chests and drops give more than it eats). The chests give more than it
+// uses, and a bag full of them takes no drops.
 struct Kept {
     const char* name;
     int count;
 };
-constexpr Kept kKept[] = {{"Healing Potion", 10}, {"Lockpick", 5}};
+constexpr Kept kKept[] = {{"Healing Potion", 10}, {"Lockpick", 5}, {"Ration", 30}};
 // Food enough for a few meals: the bag is filled up to this much fullness when the gold allows.
 constexpr int kFullnessWanted = 2400;
 // The dungeon's merchant sells rations at twice the map's price: a trip there is worth this many.
