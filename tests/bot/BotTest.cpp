@@ -444,6 +444,20 @@ TEST(BotCrafter, ReadsWhetherARecipesNeedsAreMet) {
     EXPECT_FALSE(Bot::Crafter::TakesWood(campfire));
 }
 
+// The level on the status button, at the last level under the word for it; a button that shows none gives none.
+TEST(BotSight, ReadsTheLevelShown) {
+    const auto shown = [](const char* text) {
+        Bot::Screen s;
+        s.widgets = {{"Text", "LV.3", 0, 0, false}, {"StatusButton", text, 67, 65, true}};
+        return Bot::LevelShown(s);
+    };
+    EXPECT_EQ(shown("LV.12"), 12);
+    EXPECT_EQ(shown("MAX\nLV.24"), 24);
+    EXPECT_EQ(shown("LV."), std::nullopt);
+    EXPECT_EQ(shown("Status"), std::nullopt);
+    EXPECT_EQ(Bot::LevelShown(Bot::Screen{}), std::nullopt);
+}
+
 // In a field a tap reaches only what shows between the status panel with its clock and the row of buttons; a thing
 // above or below is walked towards first.
 TEST(BotField, TellsWhatATapReaches) {

@@ -160,7 +160,7 @@ void Adventurer::CountFight() {
 }
 
 void Adventurer::ReadStatus(const Screen& s) {
-    if (auto lv = s.Number("StatusButton", "LV.")) {
+    if (auto lv = LevelShown(s)) {
         if (level_ > 0 && *lv > level_) {
             Milestone("level " + std::to_string(*lv));
             Bot::Report(player_, ledger_.Report(player_.Seconds() - from_));
