@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
@@ -249,7 +250,7 @@ bool Adventurer::ThrowAwaySpares(const Screen& s) {
         return false;
     nextSpareLook_ = player_.Seconds() + kSpareLookEvery;
     int thrown = 0;
-    for (const char* kind : {"AgricultureButton", "ToolButton", "EtcButton", "FoodButton"}) {
+    for (const char* kind : {"AgricultureButton", "ToolButton", "EtcButton", "FoodButton", "PotionButton"}) {
         for (int tries = 0; tries < kRoomCleared * 2; ++tries) {
             // A discard opens the bag anew on everything: the kind again each time.
             if (const Widget* bag = player_.Look().Named("InventoryButton")) {
@@ -282,16 +283,30 @@ bool Adventurer::ThrowAwaySpares(const Screen& s) {
             if (!discard) break;
             player_.Tap(*discard);
             player_.Wait(1);
-            // A stack asks how many, on a slider from none to all: as far along it as the spare share.
+            // A stack asks how many, on a slider from none to all: its handle drawn as far along it as the spare
+            // share, and back a step while the figure shown is more than that.
             const Screen asked = player_.Look();
             if (const Widget* slider = asked.Named("slider")) {
+                const Widget* handle = asked.Named("Handle");
                 const Widget* ok = asked.Named("confirmButton");
-                if (!ok) break;
-                constexpr int kTrack = 360;
-                const int left = slider->x - kTrack / 2;
-                player_.Drag(left, slider->y, left + kTrack * spare / all, slider->y);
-                player_.Wait(0.5);
-                player_.Tap(*ok);
+                if (!ok || !handle) break;
+                const double step = 2.0 * (slider->x - handle->x) / all;
+                int at = handle->x;
+                int to = handle->x + static_cast<int>(step * spare);
+                for (int drags = 0; drags < 4 && to != at; ++drags) {
+                    player_.Drag(at, slider->y, to, slider->y);
+                    player_.Wait(0.5);
+                    const Screen now = player_.Look();
+                    const Widget* figure = now.Named("infoText");
+                    const Widget* moved = now.Named("Handle");
+                    if (!figure || !moved) break;
+                    at = moved->x;
+                    const int shown = std::atoi(figure->text.c_str());
+                    to = shown > spare ? at - static_cast<int>(std::ceil(step * (shown - spare))) : at;
+                }
+                const Widget* confirm = player_.Look().Named("confirmButton");
+                if (!confirm) break;
+                player_.Tap(*confirm);
                 player_.Wait(1);
             }
             thrown += spare;
