@@ -436,6 +436,26 @@ TEST(BotCrafter, ReadsWhetherARecipesNeedsAreMet) {
     campfire.widgets.push_back({"InventoryCount", "90/100", 61, 842, false});
     campfire.widgets.push_back({"GameTimeText", "1364/08/24 Summer", 416, 194, false});
     EXPECT_TRUE(Bot::Crafter::NeedsMet(campfire));
+    // Wood among the needs, by its own row's name; a name that only starts so is another thing.
+    Bot::Screen torch = recipe({"3/3"});
+    torch.widgets.push_back({"NameText", "Wood", 0, 0, false});
+    EXPECT_TRUE(Bot::Crafter::TakesWood(torch));
+    campfire.widgets.push_back({"NameText", "Wooden Shield", 0, 0, false});
+    EXPECT_FALSE(Bot::Crafter::TakesWood(campfire));
+}
+
+// The level on the status button, at the last level under the word for it; a button that shows none gives none.
+TEST(BotSight, ReadsTheLevelShown) {
+    const auto shown = [](const char* text) {
+        Bot::Screen s;
+        s.widgets = {{"Text", "LV.3", 0, 0, false}, {"StatusButton", text, 67, 65, true}};
+        return Bot::LevelShown(s);
+    };
+    EXPECT_EQ(shown("LV.12"), 12);
+    EXPECT_EQ(shown("MAX\nLV.24"), 24);
+    EXPECT_EQ(shown("LV."), std::nullopt);
+    EXPECT_EQ(shown("Status"), std::nullopt);
+    EXPECT_EQ(Bot::LevelShown(Bot::Screen{}), std::nullopt);
 }
 
 // In a field a tap reaches only what shows between the status panel with its clock and the row of buttons; a thing
@@ -515,6 +535,15 @@ TEST(BotMerchant, ReadsWaresFromTheirRows) {
     // No price, or a figure that is none: no ware.
     for (const char* text : {"Buy these", "Ration (10)", "0G", "Torch 12OG", "Purse: 54G and more"})
         EXPECT_FALSE(Bot::ReadWare(text)) << text;
+    // The bag's rows show no price: a stack's count in brackets, a single one none.
+    for (const Case& c :
+         {Case{"Lockpick (25)", "Lockpick", 25, 0}, Case{"Chest seed", "Chest seed", 1, 0},
+          Case{" Recipe: Campfire (5) ", "Recipe: Campfire", 5, 0},
+          Case{"Magic map <The Old Crypt>", "Magic map <The Old Crypt>", 1, 0}, Case{"Ration ()", "Ration", 1, 0}}) {
+        const Bot::Ware row = Bot::ReadRow(c.text);
+        EXPECT_EQ(row.name, c.name) << c.text;
+        EXPECT_EQ(row.count, c.count) << c.text;
+    }
     Bot::Screen panel;
     panel.widgets = {{"Value", "7", 0, 0, false},
                      {"Money", "", 83, 146, false},
@@ -528,10 +557,9 @@ TEST(BotMerchant, ReadsWaresFromTheirRows) {
 // Food for the gold, the most fullness for it first, then seeds, a device and a campfire's materials with what is
 // left; nothing beyond the purse.
 TEST(BotMerchant, ChoosesWhatToBuy) {
-    const std::vector<Bot::Ware> wares{
-        {"Ration", 1, 75},        {"Healing Potion", 1, 90}, {"Soup of Patience", 1, 375},
-        {"Ration", 1, 75},        {"Wood", 1, 30},           {"Carrot seeds", 1, 12},
-        {"Magick Forge", 1, 900}, {"Stone", 1, 30},          {"Wood", 1, 30}};
+    const std::vector<Bot::Ware> wares{{"Ration", 1, 75},    {"Healing Potion", 1, 90}, {"Soup of Patience", 1, 375},
+                                       {"Ration", 1, 75},    {"Wood", 1, 30},           {"Carrot seeds", 1, 12},
+                                       {"Campfire", 1, 900}, {"Stone", 1, 30},          {"Wood", 1, 30}};
     using Picked = std::vector<std::size_t>;
     // The dish fills three quarters of the stomach for five rations' price: it goes first, and rations fill up.
     EXPECT_EQ(Bot::ChooseWares(wares, 1000, {900}), (Picked{2, 0, 3}));
@@ -546,11 +574,13 @@ TEST(BotMerchant, ChoosesWhatToBuy) {
     EXPECT_EQ(Bot::ChooseWares(wares, 100, {0, true, true, 6, 4}), (Picked{5, 4, 7}));
     EXPECT_EQ(Bot::ChooseWares(wares, 2000, {0, false, true, 1, 4}), (Picked{6}));
     EXPECT_EQ(Bot::ChooseWares(wares, 800, {0, false, true, 1, 4}), (Picked{4, 7}));
-    // With a campfire to cook at, its mushrooms and leaves after the food.
-    const std::vector<Bot::Ware> kitchen{
-        {"Healing Leaf", 1, 30}, {"Ration", 1, 75}, {"Styptic Mushroom", 1, 37}, {"Strange Mushroom", 1, 45}};
-    EXPECT_EQ(Bot::ChooseWares(kitchen, 1000, {100, false, false, 0, 0, true}), (Picked{1, 0, 2}));
-    EXPECT_EQ(Bot::ChooseWares(kitchen, 100, {100, false, false, 0, 0, true}), (Picked{1}));
+    // A device that cooks nothing is no device the farm wants.
+    EXPECT_EQ(Bot::ChooseWares({{"Magick Forge", 1, 900}, {"Ice Barrel", 1, 900}}, 2000, {0, false, true}), (Picked{}));
+    // With a campfire to cook at, what its dishes take after the food: mushrooms, leaves, moss, scales and hides.
+    const std::vector<Bot::Ware> kitchen{{"Healing Leaf", 1, 30},     {"Ration", 1, 75}, {"Styptic Mushroom", 1, 37},
+                                         {"Strange Mushroom", 1, 45}, {"Wood", 1, 30},   {"Hide", 1, 20}};
+    EXPECT_EQ(Bot::ChooseWares(kitchen, 1000, {100, false, false, 0, 0, true}), (Picked{1, 0, 2, 3, 5}));
+    EXPECT_EQ(Bot::ChooseWares(kitchen, 100, {100, false, false, 0, 0, true}), (Picked{1, 5}));
     EXPECT_EQ(Bot::ChooseWares(kitchen, 1000, {0}), (Picked{}));
 }
 
@@ -583,7 +613,8 @@ TEST(BotMerchant, ChoosesWhatToSell) {
     for (const Case c :
          {Case{"Healing Potion (35)  12G", 25}, Case{"Healing Potion (10)  12G", 0}, Case{"Healing Potion (4)  12G", 0},
           Case{"Lockpick (15)  12G", 10}, Case{"Crop Checker (11)  40G", 11}, Case{"Pumpkin  80G", 1},
-          Case{"Ration (13)  10G", 0}, Case{"Hide (5)  6G", 0},
+          Case{"Ration (13)  10G", 0}, Case{"Ration (69)  10G", 39}, Case{"Hide (5)  6G", 0},
+          Case{"Recipe: Campfire (5)  100G", 5}, Case{"Quality Fertilizer (10)  30G", 10},
           // Of the gems, those that the combiner sets into the weapon stay: the cold's, the heavier blow's, the
           // critical blows' and the curse on wounds.
           Case{"Gem of the Snowy Peaks (2)  250G", 0}, Case{"Gem of Might  400G", 0}, Case{"Gem of Keen Eyes  120G", 0},

@@ -161,7 +161,7 @@ void Adventurer::CountFight() {
 }
 
 void Adventurer::ReadStatus(const Screen& s) {
-    if (auto lv = s.Number("StatusButton", "LV.")) {
+    if (auto lv = LevelShown(s)) {
         if (level_ > 0 && *lv > level_) {
             Milestone("level " + std::to_string(*lv));
             Bot::Report(player_, ledger_.Report(player_.Seconds() - from_));
@@ -295,7 +295,7 @@ void Adventurer::Step(const Screen& s) {
     if (const Widget* close = s.Named("IVCloseButton")) return player_.Tap(*close);
     if (const Widget* close = s.Named("CloseButton")) return player_.Tap(*close);
     activity_ = "the bag and the skills";
-    if (LearnSkills(s) || EquipStrongest(s) || WearWarmRings(s)) return;
+    if (LearnSkills(s) || EquipStrongest(s) || WearWarmRings(s) || ThrowAwaySpares(s)) return;
     activity_ = "windows, notices and the start";
     if (!tilted_) {
         // Tilted up towards the horizon, the view reaches down the streets around, where enemies wait.

@@ -93,6 +93,10 @@ class Adventurer {
     // A bag nearly full loses its weakest weapons, one by one from the item window, down to some room again; the
     // one in the hand and the strongest few stay.
     void ThrowAwayWeakest();
+    // A bag nearly full of what the merchants would not take loses the spare things of its seeds, tools, food and
+    // other rows (chest seeds, lockpicks and rations beyond a few, scrolls and fertilizers), now and then, down to
+    // some room again.
+    bool ThrowAwaySpares(const Screen& s);
     // The bag's rings, the most resistant in the ring slots; a crowded bag loses the others.
     void WearBestRings(bool crowded);
     std::vector<SeenRing> RingList();
@@ -140,7 +144,7 @@ class Adventurer {
     bool Weak() const { return maxHp_ > 0 && hp_ * 2 < maxHp_; }
     // The weapon's strength as its blows land: hunger cuts them to a third.
     int Blow() const { return hungry_ ? strength_ / 3 : strength_; }
-    Standing Me() const { return {level_, hp_, maxHp_}; }
+    Standing Me() const { return {level_, hp_, maxHp_, bagRoom_ > 0 ? bagRoom_ - bagCount_ : -1}; }
 
     Player& player_;
     int targetLevel_;
@@ -188,6 +192,7 @@ class Adventurer {
     bool potionsLeft_ = true;
     bool hungry_ = false;
     bool rationsLeft_ = true;
+    int foodLooks_ = 0;  // looks in a row at a bag that did not open on its food
     int& rations_ = larder_.rations;
     int gathered_ = 0;      // things gathered on the map
     bool shopped_ = false;  // in the house this visit
@@ -229,6 +234,7 @@ class Adventurer {
     double nextWarmLook_ = 0.0;        // the bag looked at for it, and held none
     std::set<std::string> warmRings_;  // the rings worn that ward off the snow
     double nextRingLook_ = 0.0;
+    double nextSpareLook_ = 0.0;
     double battleFrom_ = 0.0;
     Ledger ledger_;
     std::string activity_;

@@ -304,14 +304,21 @@ bool Adventurer::Eat(const Screen& s) {
         for (const Widget& w : FoodRows()) {
             if (w.text.starts_with(kRation)) ration = w;
             const std::string name = w.text.substr(0, w.text.find(" ("));
-            // The warm dish is kept for the dragon but for what the bag holds beyond a few.
-            if (name == kWarmDish && level_ >= kWarmDishFrom && RationsIn(w.text) <= kWarmDishesKept) continue;
+            // The warm dish is kept for the dragon but for what the bag holds beyond a few; past its gate, eaten.
+            if (name == kWarmDish && level_ >= kWarmDishFrom && level_ <= kColdGate &&
+                RationsIn(w.text) <= kWarmDishesKept)
+                continue;
             if (dishes && !w.text.starts_with(kRation) && Fills(name)) return w;
         }
         return ration;
     };
     if (!s.Named("InventoryButton")) return false;
     const std::optional<Widget> row = rations(true);
+    // A bag that did not open, or whose list was still filling, shows no rows though it holds rations: looked at
+    // again, a few times, before the food is taken for gone (and rations bought that the bag had no room for).
+    constexpr int kFoodLooks = 3;
+    if (!row && ++foodLooks_ < kFoodLooks) return true;
+    foodLooks_ = 0;
     if (!row) {
         // The house's shops sell them: a sleep there, and a look at its shops.
         rationsLeft_ = false;
@@ -364,9 +371,11 @@ bool Adventurer::WarmUp() {
 }
 
 bool Adventurer::WearWarmRings(const Screen& s) {
-    // From the level below the blue dragon's gate, now and then, until two rings that ward off the snow are worn.
+    // From the level below the blue dragon's gate to the gate, now and then, until two rings that ward off the snow
+    // are worn.
     const auto worn = [this] { return static_cast<int>(warmRings_.size()); };
-    if (level_ < kWarmDishFrom || worn() >= kRingsWorn || player_.Seconds() < nextRingLook_) return false;
+    if (level_ < kWarmDishFrom || level_ > kColdGate || worn() >= kRingsWorn || player_.Seconds() < nextRingLook_)
+        return false;
     if (!s.Named("InventoryButton")) return false;
     nextRingLook_ = player_.Seconds() + kLookForFoodEvery;
     // A ring's gems show in its window alone: each ring in view is opened once a look, worn when it wards off the

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -237,6 +239,89 @@ void Adventurer::Trade() {
     merchant_.TradeOnMap(k != known_.end() ? k->at : here_, larder_);
     if (larder_.Fullness() > 0) rationsLeft_ = true;
     Forget(targetId_);
+}
+
+bool Adventurer::ThrowAwaySpares(const Screen& s) {
+    // Nearly full, though the weakest weapons went: past the first gate, every ten minutes at most.
+    constexpr int kFullFrom = kRoomCleared / 2;
+    constexpr double kSpareLookEvery = 600.0;
+    constexpr int kFirstLevel = 5;
+    if (level_ < kFirstLevel || bagRoom_ <= 0 || bagCount_ <= bagRoom_ - kFullFrom ||
+        player_.Seconds() < nextSpareLook_ || !s.Named("InventoryButton"))
+        return false;
+    nextSpareLook_ = player_.Seconds() + kSpareLookEvery;
+    int thrown = 0;
+    for (const char* kind : {"AgricultureButton", "ToolButton", "EtcButton", "FoodButton", "PotionButton"}) {
+        for (int tries = 0; tries < kRoomCleared * 2; ++tries) {
+            // A discard opens the bag anew on everything: the kind again each time.
+            if (const Widget* bag = player_.Look().Named("InventoryButton")) {
+                player_.Tap(*bag);
+                player_.Wait(1);
+            }
+            if (const Widget* filter = player_.Look().Named(kind)) {
+                player_.Tap(*filter);
+                player_.Wait(0.5);
+            }
+            const Screen list = player_.Look();
+            ReadStatus(list);
+            if (bagCount_ <= bagRoom_ - kRoomCleared) break;
+            std::optional<Widget> row;
+            int spare = 0;
+            int all = 1;
+            for (const Widget& w : list.widgets) {
+                if (!w.tappable || w.name != "IVItemNode" || w.y <= 0 || w.y >= 800) continue;
+                const Ware ware = ReadRow(std::string_view(w.text).substr(0, w.text.find('\n')));
+                if ((spare = SpareOf(ware)) > 0) {
+                    row = w;
+                    all = ware.count;
+                    break;
+                }
+            }
+            if (!row) break;
+            player_.Tap(*row);
+            player_.Wait(0.5);
+            const Widget* discard = player_.Look().Showing("Discard");
+            if (!discard) break;
+            player_.Tap(*discard);
+            player_.Wait(1);
+            // A stack asks how many, on a slider from none to all: its handle drawn as far along it as the spare
+            // share, and back a step while the figure shown is more than that.
+            const Screen asked = player_.Look();
+            if (const Widget* slider = asked.Named("slider")) {
+                const Widget* handle = asked.Named("Handle");
+                const Widget* ok = asked.Named("confirmButton");
+                if (!ok || !handle) break;
+                const double step = 2.0 * (slider->x - handle->x) / all;
+                int at = handle->x;
+                int to = handle->x + static_cast<int>(step * spare);
+                for (int drags = 0; drags < 4 && to != at; ++drags) {
+                    player_.Drag(at, slider->y, to, slider->y);
+                    player_.Wait(0.5);
+                    const Screen now = player_.Look();
+                    const Widget* figure = now.Named("infoText");
+                    const Widget* moved = now.Named("Handle");
+                    if (!figure || !moved) break;
+                    at = moved->x;
+                    const int shown = std::atoi(figure->text.c_str());
+                    to = shown > spare ? at - static_cast<int>(std::ceil(step * (shown - spare))) : at;
+                }
+                const Widget* confirm = player_.Look().Named("confirmButton");
+                if (!confirm) break;
+                player_.Tap(*confirm);
+                player_.Wait(1);
+            }
+            thrown += spare;
+        }
+    }
+    for (const char* button : {"CloseButton", "IVCloseButton"})
+        if (const Widget* close = player_.Look().Named(button)) {
+            player_.Tap(*close);
+            player_.Wait(0.5);
+        }
+    if (thrown > 0)
+        Milestone("threw away " + std::to_string(thrown) + " spare things the merchants left; the bag holds " +
+                  std::to_string(bagCount_) + " of " + std::to_string(bagRoom_));
+    return true;
 }
 
 void Adventurer::ReadMaxWill(const Screen& s) {

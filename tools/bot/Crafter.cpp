@@ -14,7 +14,9 @@ namespace {
 // house, a torch lights a dungeon's dark and the mana combiner sets gems into the weapon. Then whatever else the bag
 // allows, but for what only takes room in it (the merchants buy those from the bag).
 constexpr const char* kWanted[] = {"Campfire", "House storage", "Torch", "Mana combiner"};
-constexpr const char* kUnwanted[] = {"Crop Checker", "Recipe Book"};
+// The campfire's scroll teaches nothing the workbench does not show already, and eats the wood of a campfire.
+constexpr const char* kUnwanted[] = {"Crop Checker", "Recipe Book", "Recipe: Campfire"};
+constexpr const char* kCampfire = "Campfire";
 
 }  // namespace
 
@@ -47,7 +49,13 @@ void Crafter::ToList(const Screen& recipe) {
     player_.Wait(0.5);
 }
 
-std::string Crafter::CraftFromList(const std::vector<std::string>& only) {
+bool Crafter::TakesWood(const Screen& recipe) {
+    for (const Widget& w : recipe.widgets)
+        if (w.text == "Wood") return true;
+    return false;
+}
+
+std::string Crafter::CraftFromList(const std::vector<std::string>& only, bool campfireWanted) {
     // The wanted recipes first, then any other that the list shows, top to bottom.
     std::vector<std::string> names(std::begin(kWanted), std::end(kWanted));
     if (!only.empty()) names = only;
@@ -71,7 +79,7 @@ std::string Crafter::CraftFromList(const std::vector<std::string>& only) {
             recipe = player_.Look();
         }
         const Widget* craft = recipe.Showing("Craft");
-        if (!craft || !NeedsMet(recipe)) {
+        if (!craft || !NeedsMet(recipe) || (campfireWanted && wanted != kCampfire && TakesWood(recipe))) {
             ToList(recipe);
             continue;
         }

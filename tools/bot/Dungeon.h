@@ -15,6 +15,7 @@ struct Standing {
     int level = 0;
     int hp = 0;
     int maxHp = 0;
+    int room = -1;  // the places free in the bag, as the map's count showed them; -1 while unread
 };
 
 // What a walk to a map dungeon's entrance is worth, as the share of its length that it saves; nothing when the

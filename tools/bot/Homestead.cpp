@@ -1,5 +1,9 @@
 #include "tools/bot/Homestead.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "tools/bot/Field.h"
 #include "tools/bot/Journal.h"
 
@@ -19,11 +23,20 @@ constexpr int kFarmTrips = 2;
 // Walks to the plots, whose mounds take seeds and whose crops ripen, and on across the farm to the gathering points.
 constexpr int kPlotWalks = 2;
 constexpr int kFarmWalks = 5;
-// The campfire's soup fills a hungry stomach at once, from three mushrooms and two leaves.
-constexpr const char* kSoup = "Soup of Patience";
-constexpr int kMostCooked = 8;
-// From two spicy and two strange mushrooms and a hide: a dish that keeps the cold off, for the blue dragon's ice world.
-constexpr const char* kWarmDish = "Hot Pot-au-feu";
+// The campfire's dishes each fill a hungry stomach at once, as eight rations do, from five or six things that the
+// map, the farm and the merchants give: the soup from three styptic mushrooms and two healing leaves, the sage's pie
+// from strange mushrooms, ancient moss and a healing flower, the platter from fish scales, spicy mushrooms and
+// leaves, and the Hot Pot-au-feu, which keeps the cold off for the blue dragon's ice world, from spicy and strange
+// mushrooms and a hide. A ration, from two mushrooms and a leaf, fills a tenth of the stomach: it comes last.
+constexpr const char* kCooked[] = {"Soup of Patience", "Sage's Pie", "Tatolaruka's Platter", "Hot Pot-au-feu",
+                                   "Ration"};
+constexpr int kMostCooked = 16;
+// Dishes take a place in the bag each, where their mushrooms, leaves and scales take none: the fire cooks no more than
+// a day's meals ahead, and leaves a few places free for what the fights drop.
+constexpr int kDishesAhead = 6;
+constexpr int kRoomLeft = 4;
+constexpr const char* kRation = "Ration";
+constexpr const char* kCampfire = "Campfire";
 
 }  // namespace
 
@@ -48,7 +61,7 @@ void Homestead::Tell(std::set<std::string>& told) const {
     if (everVisited_) told.insert("homestead visited");
     if (everPlanted_) told.insert("crop planted");
     if (everHarvested_) told.insert("crop harvested");
-    if (HasDevice()) told.insert("device made");
+    if (HasDevice()) told.insert("campfire");
     for (const std::string& what : gathered_) told.insert("gathered " + what);
 }
 
@@ -56,7 +69,8 @@ void Homestead::GoOn(const std::set<std::string>& told) {
     everVisited_ = told.contains("homestead visited");
     everPlanted_ = told.contains("crop planted");
     everHarvested_ = told.contains("crop harvested");
-    deviceMade_ = told.contains("device made");
+    // An older note's "device made" may have been any device: the farm shows whether a campfire stands there.
+    deviceMade_ = told.contains("campfire");
     for (const char* what : kGathered)
         if (told.contains(std::string("gathered ") + what)) gathered_.insert(what);
 }
@@ -80,6 +94,8 @@ bool Homestead::House(const Screen& s, const Standing& me) {
         farmSteps_ = 0;
         farmTrips_ = 0;
         lookedForDevice_ = false;
+        fireSeen_ = false;
+        fireInBag_ = false;
         lookedForSeed_ = false;
         cooked_ = false;
         shoppedInDungeon_ = false;
@@ -93,14 +109,16 @@ bool Homestead::House(const Screen& s, const Standing& me) {
             return true;
         }
     }
+    // What the workbench makes waits to be taken into the bag: with no place free it would be lost.
+    if (!crafted_ && me.room >= 0 && me.room < 2) crafted_ = true;
     if (!crafted_) {
         crafted_ = true;
         if (const Widget* bench = s.Showing("Workbench")) {
             player_.Tap(*bench);
             player_.Wait(1);
-            const std::string made = crafter_.CraftFromList();
+            const std::string made = crafter_.CraftFromList({}, !HasDevice());
             if (!made.empty()) crafted_ = false;  // perhaps something more
-            deviceMade_ = deviceMade_ || made == "Campfire";
+            deviceMade_ = deviceMade_ || made == kCampfire;
             if (const Widget* close = player_.Look().Named("CloseButton")) player_.Tap(*close);
             player_.Wait(0.5);
             return true;
@@ -130,9 +148,9 @@ bool Homestead::Farm(const Screen& s, const Standing& me) {
         return true;
     }
     // A campfire standing in the farm, as one set down on an earlier day.
-    if (Nearest(s, "CampFire")) everPlaced_ = true;
+    if (Nearest(s, "CampFire")) everPlaced_ = fireSeen_ = true;
     if (!farmed_) {
-        if (PlaceDevice() || Cook(s) || Harvest(s) || Plant(s) || Gather(s)) return true;
+        if (PlaceDevice() || Cook(s, me) || Harvest(s) || Plant(s) || Gather(s)) return true;
         // First to the plots beside the path, then across the farm to its far side, where the gathering points
         // stand.
         ++farmSteps_;
@@ -145,6 +163,9 @@ bool Homestead::Farm(const Screen& s, const Standing& me) {
         }
         farmed_ = true;
         farmSteps_ = 0;
+        // A whole round of the farm without a campfire in it or in the bag: the one made went (into no bag, or with
+        // a fight given up), and another is made.
+        if (lookedForDevice_ && !fireSeen_ && !fireInBag_) deviceMade_ = everPlaced_ = false;
     }
     if (DungeonWanted(me)) {
         if (const Thing* circle = Nearest(s, "WarpRune")) {
@@ -181,17 +202,22 @@ bool Homestead::PlaceDevice() {
         player_.Wait(1);
         list = player_.Look();
     }
+    // A campfire first, which cooks the food; else the first device in the list.
     const Widget* row = nullptr;
     for (const Widget& w : list.widgets)
-        if (devices && !row && w.tappable && w.name == "IVItemNode") row = &w;
+        if (devices && w.tappable && w.name == "IVItemNode" &&
+            (!row || (w.text.starts_with(kCampfire) && !row->text.starts_with(kCampfire))))
+            row = &w;
     if (row) {
         const std::string name = row->text;
+        fireInBag_ = name.starts_with(kCampfire);
         player_.Tap(*row);
         player_.Wait(0.5);
         // The first thing that could be set down shows how, the first time.
         if (TapThrough(player_, {"Place", "Place here"}, 4)) {
-            if (!everPlaced_) Milestone(player_, "house device placed: " + name + ", in the farm");
-            everPlaced_ = true;
+            if (!placed_.contains(name)) Milestone(player_, "house device placed: " + name + ", in the farm");
+            placed_.insert(name);
+            everPlaced_ = everPlaced_ || name.starts_with(kCampfire);
         }
     }
     // The bag is left showing everything again, as the other looks into it expect.
@@ -243,18 +269,34 @@ bool Homestead::Plant(const Screen& s) {
     return true;
 }
 
-bool Homestead::Cook(const Screen& s) {
+namespace {
+
+// How many dishes the fire cooks for a bag that holds so many with so many places free (-1: unread).
+int CookedAhead(int dishes, int room) {
+    const int free = room < 0 ? kMostCooked : room - kRoomLeft;
+    return std::clamp(std::min(kDishesAhead - dishes, free), 0, kMostCooked);
+}
+
+}  // namespace
+
+bool Homestead::Cook(const Screen& s, const Standing& me) {
     if (cooked_) return false;
     const Thing* fire = Nearest(s, "CampFire");
     if (!fire || !Reachable(*fire)) return false;
     cooked_ = true;
+    const int most = CookedAhead(larder_.dishes, me.room);
+    if (most == 0) return false;
     if (!Choose(player_, *fire, "interact_use_device", 1)) return true;
     int soups = 0;
     int rations = 0;
-    for (int i = 0; i < kMostCooked; ++i) {
-        const std::string made = crafter_.CraftFromList({kSoup, "Ration", kWarmDish});
+    // The dishes first; a ration, which takes a place for a tenth of what a dish fills, only with no dish made.
+    std::vector<std::string> dishes(std::begin(kCooked), std::end(kCooked));
+    std::erase(dishes, kRation);
+    for (int i = 0; i < most; ++i) {
+        std::string made = crafter_.CraftFromList(dishes);
+        if (made.empty() && soups == 0 && larder_.dishes == 0) made = crafter_.CraftFromList({kRation});
         if (made.empty()) break;
-        ++(made == "Ration" ? rations : soups);
+        ++(made == kRation ? rations : soups);
     }
     // The cooking window, then the campfire's menu.
     for (int i = 0; i < 2; ++i)

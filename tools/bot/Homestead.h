@@ -27,7 +27,8 @@ class Homestead {
     bool Due(const Standing& me) const;
     bool InDungeon() const { return dungeon_.Inside(); }
     void FightOver(bool won, bool master) { dungeon_.FightOver(won, master); }
-    // Whether a device for the farm was made or set down: a campfire, from wood and stone gathered or bought.
+    // Whether a campfire for the farm was made or set down, from wood and stone gathered or bought: the farm's other
+    // devices cook nothing.
     bool HasDevice() const { return deviceMade_ || everPlaced_; }
     // The sleeps taken in the house on its visits.
     int Sleeps() const { return sleeps_; }
@@ -45,9 +46,10 @@ class Homestead {
     bool Plant(const Screen& s);
     bool Harvest(const Screen& s);
     bool Gather(const Screen& s);
-    // At the campfire set down in the farm, once a visit: the soup that fills the stomach, then rations, as often as
-    // the bag's mushrooms and leaves allow.
-    bool Cook(const Screen& s);
+    // At the campfire set down in the farm, once a visit: the dishes that fill the stomach, as many as the bag's
+    // mushrooms, leaves, moss, scales and hides allow, up to a day's meals ahead and while the bag has room; a ration
+    // only when no dish can be made.
+    bool Cook(const Screen& s, const Standing& me);
 
     // Whether the way goes on through the farm's teleport circle: for a dungeon run, or to buy food from the merchant
     // by the dungeon's entrance, once a visit.
@@ -73,7 +75,10 @@ class Homestead {
     std::set<std::string> gathered_;  // the kinds of thing gathered from, each told once
     bool everPlanted_ = false;
     bool everHarvested_ = false;
-    bool everPlaced_ = false;
+    bool everPlaced_ = false;  // a campfire
+    bool fireSeen_ = false;    // in the farm, on this visit
+    bool fireInBag_ = false;
+    std::set<std::string> placed_;  // the devices set down, each told once
     bool deviceMade_ = false;
     int sleeps_ = 0;
 };

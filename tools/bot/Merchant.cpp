@@ -18,29 +18,33 @@ constexpr int kFirstLevel = 5;
 constexpr int kRationFills = 100;
 constexpr int kDishFills = 750;
 constexpr const char* kDishes[] = {"Soup of Patience", "Tatolaruka's Platter", "Sage's Pie", "Hot Pot-au-feu"};
-// What the campfire's soup and rations are cooked from.
-constexpr const char* kIngredients[] = {"Styptic Mushroom", "Healing Leaf"};
-// The devices a merchant may carry that the farm takes.
-constexpr const char* kDevices[] = {"Campfire", "Magick Forge", "Warp Rune", "Ice Barrel"};
+// What the campfire's dishes and rations are cooked from.
+constexpr const char* kIngredients[] = {"Styptic Mushroom", "Healing Leaf",   "Strange Mushroom",   "Spicy Mushroom",
+                                        "Ancient Moss",     "Healing Flower", "Monster Fish Scale", "Hide"};
+// The device a merchant may carry that cooks in the farm.
+constexpr const char* kDevices[] = {"Campfire"};
 // What the bot never uses and a merchant pays well for: chest seeds, the potion that unlearns skills, the farm's
 // crops and gems.
 constexpr const char* kSpares[] = {"Chest seed", "Potion of Forgetting", "Carrot", "Watermelon", "Broccoli", "Corn",
                                    "Sunflower", "Pumpkin",
                                    // and what the farm, the map and the workbench give that it has no use for
-                                   "Crop Checker", "Growth Fertilizer", "Bounty Fertilizer", "Otherworld Tome",
-                                   "Recipe Book", "Naming Quill", "Paddler's Elixir"};
+                                   "Crop Checker", "Growth Fertilizer", "Bounty Fertilizer", "Quality Fertilizer",
+                                   "Otherworld Tome", "Recipe Book", "Naming Quill", "Paddler's Elixir",
+                                   // the campfire's scroll, whose recipe the workbench shows without it
+                                   "Recipe: Campfire"};
 constexpr const char* kSpareStarts = "Gem of ";
 // But for the gems that the mana combiner sets into the weapon: against the cold of the blue dragon's ice world, and
 // for its weapon's blows and the curse on its wounds.
 constexpr const char* kGemsKept[] = {"Gem of the Snowy Peaks", "Gem of Might", "Gem of Festering", "Gem of Keen Eyes",
                                      "Gem of the Deep Cut"};
-// Of what it uses, as many as it keeps: the potions for the bosses' fights, the lockpicks for locked chests. The
-// chests give more than it uses, and a bag full of them takes no drops.
+// Of what it uses, as many as it keeps: the potions for the bosses' fights, the lockpicks for locked chests, and
+// rations for some days (past level 20 the chests and drops give more than it eats). The chests give more than it
+// uses, and a bag full of them takes no drops.
 struct Kept {
     const char* name;
     int count;
 };
-constexpr Kept kKept[] = {{"Healing Potion", 10}, {"Lockpick", 5}};
+constexpr Kept kKept[] = {{"Healing Potion", 10}, {"Lockpick", 5}, {"Ration", 30}};
 // Food enough for a few meals: the bag is filled up to this much fullness when the gold allows.
 constexpr int kFullnessWanted = 2400;
 // The dungeon's merchant sells rations at twice the map's price: a trip there is worth this many.
@@ -75,15 +79,8 @@ namespace {
 
 // A row's thing and its count, as "Ration (10)  10G" shows them; what is left of a stack after a sale shows no price.
 std::pair<std::string, int> RowThing(std::string_view text) {
-    if (const auto ware = ReadWare(text)) return {ware->name, ware->count};
-    std::string_view name = Trim(text);
-    int count = 1;
-    if (name.ends_with(')'))
-        if (const auto open = name.rfind(" ("); open != std::string_view::npos) {
-            count = std::max(1, std::atoi(std::string(name.substr(open + 2)).c_str()));
-            name = Trim(name.substr(0, open));
-        }
-    return {std::string(name), count};
+    const Ware ware = ReadWare(text).value_or(ReadRow(text));
+    return {ware.name, ware.count};
 }
 
 // The rows of the open list that can be tapped, between its title and its button at the foot.
@@ -112,6 +109,17 @@ Screen ShopShown(Player& player) {
 }
 
 }  // namespace
+
+Ware ReadRow(std::string_view text) {
+    std::string_view name = Trim(text);
+    int count = 1;
+    if (name.ends_with(')'))
+        if (const auto open = name.rfind(" ("); open != std::string_view::npos) {
+            count = std::max(1, std::atoi(std::string(name.substr(open + 2)).c_str()));
+            name = Trim(name.substr(0, open));
+        }
+    return {std::string(name), count, 0};
+}
 
 std::optional<Ware> ReadWare(std::string_view text) {
     text = Trim(text);

@@ -24,6 +24,9 @@ struct Ware {
 // Nothing for a row that shows no price.
 std::optional<Ware> ReadWare(std::string_view text);
 
+// A row that shows no price, as the bag's ("Lockpick (25)", "Chest seed"): the name and the count, 1 without.
+Ware ReadRow(std::string_view text);
+
 // The fullness, out of 1000, that a food gives a hungry player: a ration a tenth, a dish whatever the stomach lacks
 // (three quarters of it, from hungry); nothing for what is no food.
 std::optional<int> Fills(std::string_view name);

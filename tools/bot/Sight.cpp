@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
+#include <string>
+#include <string_view>
 
 namespace Bot {
 namespace {
@@ -33,6 +35,20 @@ Ray RayTo(const Thing& t) {
 }
 
 }  // namespace
+
+std::optional<int> LevelShown(const Screen& s) {
+    constexpr std::string_view kLevel = "LV.";
+    for (const Widget& w : s.widgets) {
+        if (w.name != "StatusButton") continue;
+        const auto at = w.text.find(kLevel);
+        if (at == std::string::npos || (at > 0 && w.text[at - 1] != '\n')) continue;
+        const char* digits = w.text.c_str() + at + kLevel.size();
+        char* end = nullptr;
+        const long level = std::strtol(digits, &end, 10);
+        if (end != digits) return static_cast<int>(level);
+    }
+    return std::nullopt;
+}
 
 double Between(const Spot& a, const Spot& b) {
     return std::hypot(a.north - b.north, a.east - b.east);

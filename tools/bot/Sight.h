@@ -38,4 +38,7 @@ std::optional<double> PitchOf(const Thing& t);
 // nothing, and count as a turn.
 bool SameView(const Screen& before, const Screen& after);
 
+// The player's level on the status button, as "LV.12", or at the last level "MAX" above "LV.24".
+std::optional<int> LevelShown(const Screen& s);
+
 }  // namespace Bot
