@@ -116,7 +116,8 @@ void SkillGetUI::ChangeSkillClass(int step) {
 void SkillGetUI::UpdateClassLevelText() {
     SkillManager* skills = Skills();
     if (!classLevelText || !skills) return;
-    classLevelText->SetText(Engine::FormatText("LEVEL {0} \u2020 RANK {1}", skills->GetClassLevel(selectedClassType_),
+    classLevelText->SetText(Engine::FormatText(Utility::Translate("skill_window/class_level", true),
+                                               skills->GetClassLevel(selectedClassType_),
                                                skills->GetClassRank(selectedClassType_)));
 }
 
