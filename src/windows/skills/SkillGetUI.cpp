@@ -124,8 +124,8 @@ void SkillGetUI::UpdateClassLevelText() {
 void SkillGetUI::UpdateRemainSkillPointText() {
     PlayerManager* player = Locator::GetPlayerManager();
     if (!remainSkillPointText) return;
-    remainSkillPointText->SetText(Utility::Translate("etc/remain_skill_point", true) + " " +
-                                  std::to_string(player ? player->GetRemainSkillPoint() : 0));
+    remainSkillPointText->SetText(Engine::FormatText(Utility::Translate("etc/remain_skill_point", true),
+                                                     player ? player->GetRemainSkillPoint() : 0));
 }
 
 void SkillGetUI::UpdatePageSymbolText(int currentPage, int maxPage) {
