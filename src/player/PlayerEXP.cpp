@@ -180,7 +180,7 @@ std::string PlayerEXP::GenLevelUPMSG(int newLevel, int oldLevel, const std::vect
             break;
         }
         const std::string method = recipe.method.empty() ? "craft" : recipe.method;
-        msg += "\n" + recipe.localizedName + "(" + Utility::Translate("Craft/" + method, true) + ")";
+        msg += "\n" + recipe.localizedName + " (" + Utility::Translate("Craft/" + method, true) + ")";
         ++written;
     }
     msg += "\n</color></size>";

@@ -68,15 +68,15 @@ TEST(PlayerEXPLevels, TheLevelUpNoticeListsAtMostFourRecipesOfABigLevel) {
     for (int i = 0; i < 7; ++i) recipes.push_back({"Recipe " + std::to_string(i), i == 1 ? "smith" : ""});
     const std::string msg = PlayerEXP::GenLevelUPMSG(5, 4, recipes);
     EXPECT_EQ(msg.rfind("<br>LEVEL UP<br>4 → 5<br><br>", 0), 0u) << msg;
-    EXPECT_THAT(msg, HasSubstr("\nRecipe 0(Craft/craft)\nRecipe 1(Craft/smith)\nRecipe 2(Craft/craft)\nRecipe "
-                               "3(Craft/craft)\netc/and_so_on\n</color></size>"));
+    EXPECT_THAT(msg, HasSubstr("\nRecipe 0 (Craft/craft)\nRecipe 1 (Craft/smith)\nRecipe 2 (Craft/craft)\nRecipe "
+                               "3 (Craft/craft)\netc/and_so_on\n</color></size>"));
     EXPECT_THAT(msg, testing::Not(HasSubstr("Recipe 4")));
 
     // A recipe whose flag is not set is counted, not listed.
     recipes.resize(3);
     recipes[0].skip = true;
     const std::string few = PlayerEXP::GenLevelUPMSG(2, 1, recipes);
-    EXPECT_THAT(few, HasSubstr("\nRecipe 1(Craft/smith)\nRecipe 2(Craft/craft)\n</color></size>"));
+    EXPECT_THAT(few, HasSubstr("\nRecipe 1 (Craft/smith)\nRecipe 2 (Craft/craft)\n</color></size>"));
     EXPECT_THAT(few, testing::Not(HasSubstr("Recipe 0")));
     EXPECT_THAT(PlayerEXP::GenLevelUPMSG(2, 1, {}), testing::Not(HasSubstr("<size=40>")));
 }

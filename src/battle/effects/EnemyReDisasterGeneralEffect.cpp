@@ -16,7 +16,8 @@ void EnemyReDisasterGeneralEffect::OnEnemyTurnEnd() {
 }
 
 std::string EnemyReDisasterGeneralEffect::GetText4UI() {
-    return "<color=purple>" + Name + " T" + std::to_string(remainTurn) + "</color>";
+    // In the calamity banner's red, made light enough to read on the enemy's dark panel.
+    return "<color=#FF8A7A>" + Name + " T" + std::to_string(remainTurn) + "</color>";
 }
 
 void EnemyReDisasterGeneralEffect::OnDestroy() {

@@ -188,8 +188,11 @@ std::string Gem::GetItemGemsDesc(const Json& dictionary, int infoLevel) {
         const std::string key = GemSocket::GetSocketNameByIndex(i);
         if (!dictionary.contains(key)) break;
         const std::string effectName(Engine::EnumName(EffectOfSocket(dictionary, key)));
-        text += fmt::format("\n{0} {1}\n{2}", Utility::Translate("Gem/socket", true), i + 1,
-                            Utility::Translate("Gem/" + effectName, true));
+        // The short form gives a socket one line, "Socket 1: Death"; the long one its description below.
+        const std::string socket = Utility::Translate("Gem/socket", true);
+        const std::string gem = Utility::Translate("Gem/" + effectName, true);
+        text += infoLevel == 1 ? fmt::format("\n{0} {1}: {2}", socket, i + 1, gem)
+                               : fmt::format("\n{0} {1}\n{2}", socket, i + 1, gem);
         if (infoLevel == 2)
             text += "\n" + Utility::Translate("GemDesc/" + effectName, true) + "\n" +
                     GetExtraGemInfo(dictionary, key, effectName) + "\n";

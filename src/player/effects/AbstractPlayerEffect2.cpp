@@ -12,7 +12,7 @@ bool AbstractPlayerEffect2::IsPermanent() const {
 }
 
 std::string AbstractPlayerEffect2::GenLocalizedRemainTurn(int remainTurn) {
-    return fmt::format("{} {}", remainTurn, Utility::Translate("etc/turn", true));
+    return fmt::format("{} {}", remainTurn, Utility::Translate(remainTurn == 1 ? "etc/turn_one" : "etc/turn", true));
 }
 
 std::string AbstractPlayerEffect2::GenLocalizedRemainCount(int count) {

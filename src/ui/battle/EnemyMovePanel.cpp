@@ -34,9 +34,11 @@ void EnemyMovePanel::RegisterTemplate() {
                        .Box(box)
                        .Padding(Ui::Padding{48, 48, 28, 28})
                        .Align(Ui::Align::Center)
+                       // Its foot stays above the player's effect row of the battle, however many lines it has:
+                       // a calamity's banner has two.
                        .Anchors({0.5f, 1}, {0.5f, 1})
-                       .Pivot({0.5f, 1})
-                       .Position(0, -300)
+                       .Pivot({0.5f, 0})
+                       .Position(0, -320)
                        .Size(840, 0)
                        .Children({
                            Build::Label("MoveText", "")

@@ -70,7 +70,12 @@ glm::vec4 RowFill() {
 glm::vec4 SelectedFill(const glm::vec4& asked) {
     const Ui::Theme& theme = Ui::Theme::Get();
     if (asked == glm::vec4{0.0f, 1.0f, 0.0f, 1.0f}) return theme.listRow.selectedFill;
-    if (asked == glm::vec4{1.0f, 0.0f, 0.0f, 1.0f}) return theme.Color("danger");
+    // A row marked to be given up (sold, broken down) turns a deep red, dark enough that its name, in whatever
+    // colour its rarity gives, still reads on it.
+    if (asked == glm::vec4{1.0f, 0.0f, 0.0f, 1.0f}) {
+        const glm::vec4 danger = theme.Color("danger");
+        return {danger.r * 0.55f, danger.g * 0.55f, danger.b * 0.55f, danger.a};
+    }
     return asked;
 }
 

@@ -22,6 +22,8 @@
 #include "platform/core/World.h"
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/LayoutElement.h"
+#include "platform/ui/ScrollView.h"
 #include "player/PlayerManager.h"
 #include "ui/UIManager.h"
 #include "ui/fields/FieldIcons.h"
@@ -38,6 +40,9 @@ namespace {
 
 constexpr glm::vec4 kRed{1, 0, 0, 1};
 constexpr glm::vec4 kWhite{1, 1, 1, 1};
+// The resolver's list of chosen weapons: one line while none is chosen, else room for about two weapons' sockets.
+constexpr float kResolveHintHeight = 64;
+constexpr float kResolveListHeight = 640;
 
 void Refuse(std::string_view term) {
     Utility::TransToast(term, true, std::string(SpeakerPaths::ngSE1));
@@ -101,7 +106,14 @@ void ManaCombineUI::RegisterTemplate() {
                     .StretchChildren(true)
                     .Active(false)
                     .Children({
-                        DW::InfoBox("ResolveInfo", {DW::InfoLine("ResolveText").Term("combiner/no_targets")}),
+                        // The chosen weapons with their sockets scroll: a few of them outgrow the screen.
+                        DW::InfoBox(
+                            "ResolveInfo",
+                            {Build::ScrollView("ResolveScroll",
+                                               Build::Column("ResolveContent")
+                                                   .StretchChildren(true)
+                                                   .Children({DW::InfoLine("ResolveText").Term("combiner/no_targets")}))
+                                 .PreferredHeight(kResolveHintHeight)}),
                         DW::ActionButton("SelectResolveButton", "combiner/choose_weapons", "device_choose_weapon")
                             .OnClick(&ManaCombineUI::OnResolveSelectWeaponButton),
                         DW::ActionButton("ResolveButton", "combiner/do_resolve", "device_resolve")
@@ -340,6 +352,11 @@ void ManaCombineUI::OnOKResolveItemsSelected(const std::vector<GeneralItemNode*>
 
 void ManaCombineUI::UpdateResolveTargetsInfo() {
     if (!resolveText) return;
+    if (Object* scroll = Owner().FindDeep("ResolveScroll")) {
+        if (auto* element = scroll->GetComponent<Engine::Ui::LayoutElement>())
+            element->SetPreferredHeight(resolveIDList_.empty() ? kResolveHintHeight : kResolveListHeight);
+        if (auto* view = scroll->GetComponent<Engine::Ui::ScrollView>()) view->SetVerticalNormalizedPosition(1);
+    }
     if (resolveIDList_.empty()) {
         resolveText->SetTerm("combiner/no_targets");
         return;
@@ -394,7 +411,7 @@ void ManaCombineUI::OnResolveButton() {
     }
     std::string report;
     for (const auto& [name, count] : placed)
-        report += Engine::FormatText("{0}: {1}({2})\n", Utility::Translate("etc/log_got", true),
+        report += Engine::FormatText("{0}: {1} ({2})\n", Utility::Translate("etc/log_got", true),
                                      Item::GetTransLatedName(name), std::to_string(count));
     GameLog::AddMessage(report);
     if (UIManager* ui = UIManager::Instance()) ui->ShowModalNotify(report);

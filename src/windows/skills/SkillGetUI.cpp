@@ -116,15 +116,16 @@ void SkillGetUI::ChangeSkillClass(int step) {
 void SkillGetUI::UpdateClassLevelText() {
     SkillManager* skills = Skills();
     if (!classLevelText || !skills) return;
-    classLevelText->SetText(Engine::FormatText("LEVEL {0} \u2020 RANK {1}", skills->GetClassLevel(selectedClassType_),
+    classLevelText->SetText(Engine::FormatText(Utility::Translate("skill_window/class_level", true),
+                                               skills->GetClassLevel(selectedClassType_),
                                                skills->GetClassRank(selectedClassType_)));
 }
 
 void SkillGetUI::UpdateRemainSkillPointText() {
     PlayerManager* player = Locator::GetPlayerManager();
     if (!remainSkillPointText) return;
-    remainSkillPointText->SetText(Utility::Translate("etc/remain_skill_point", true) + " " +
-                                  std::to_string(player ? player->GetRemainSkillPoint() : 0));
+    remainSkillPointText->SetText(Engine::FormatText(Utility::Translate("etc/remain_skill_point", true),
+                                                     player ? player->GetRemainSkillPoint() : 0));
 }
 
 void SkillGetUI::UpdatePageSymbolText(int currentPage, int maxPage) {

@@ -280,7 +280,7 @@ TEST_F(EnemyEffectsTest, TheIceWorldRunsItsActionsAndTellsOfItsEndWhateverEndsIt
         return &world;
     };
     EnemyReDisasterGeneralEffect* world = make();
-    EXPECT_EQ(world->GetText4UI(), "<color=purple>Ice World T2</color>");
+    EXPECT_EQ(world->GetText4UI(), "<color=#FF8A7A>Ice World T2</color>");
     world->OnEnemyTurnEnd();
     world->OnEnemyTurnEnd();
     EXPECT_THAT(calls, testing::ElementsAre("turn", "turn", "end", "gone"));

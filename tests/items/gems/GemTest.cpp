@@ -112,7 +112,7 @@ TEST(GemEffectNumbers, KillerAndDrainTruncate) {
 TEST(GemDescription, ListsEverySocketUpToTheFirstGap) {
     const Json gems = {
         {"socket0", "specific_killer"}, {"socket0_target", "slime"}, {"socket1", "empty"}, {"socket3", "death"}};
-    EXPECT_EQ(Gem::GetItemGemsDesc(gems, 1), "\nGem/socket 1\nGem/specific_killer\nGem/socket 2\nGem/empty");
+    EXPECT_EQ(Gem::GetItemGemsDesc(gems, 1), "\nGem/socket 1: Gem/specific_killer\nGem/socket 2: Gem/empty");
     EXPECT_EQ(Gem::GetItemGemsDesc(gems, 2),
               "\nGem/socket 1\nGem/specific_killer\nGemDesc/specific_killer\nGem/target: NPC/slime\n"
               "\nGem/socket 2\nGem/empty\nGemDesc/empty\n\n");

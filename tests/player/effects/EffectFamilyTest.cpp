@@ -63,9 +63,11 @@ TEST_F(EffectFamilyTest, OnlyPassiveSkillsAndFeaturesArePermanent) {
 
 TEST_F(EffectFamilyTest, RemainingTextsNameTheirUnit) {
     Engine::Localization::Set(Engine::Language::English, "etc/turn", "turns");
+    Engine::Localization::Set(Engine::Language::English, "etc/turn_one", "turn");
     Engine::Localization::Set(Engine::Language::English, "etc/times", "hits");
     Engine::Localization::SetCurrent(Engine::Language::English);
     EXPECT_EQ(AbstractPlayerEffect2::GenLocalizedRemainTurn(3), "3 turns");
+    EXPECT_EQ(AbstractPlayerEffect2::GenLocalizedRemainTurn(1), "1 turn");
     EXPECT_EQ(AbstractPlayerEffect2::GenLocalizedRemainCount(5), "5 hits");
     auto& stun = Add<StunEffect>();
     stun.Init(200, 1);

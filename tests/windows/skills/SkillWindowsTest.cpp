@@ -146,7 +146,7 @@ TEST_F(SkillWindowsTest, LearningTheNextLevelRewritesTheRowAndRefreshesTheWindow
     ui.BackClass();
     ASSERT_EQ(ui.SelectedClass(), ClassType::warrior);
     EXPECT_EQ(Text(ui.classText), "Warrior");
-    EXPECT_EQ(Text(ui.classLevelText), "LEVEL 2 \u2020 RANK 1");
+    EXPECT_EQ(Text(ui.classLevelText), "Level 2 \u00B7 Rank 1");
     const int points = player->GetRemainSkillPoint();
     EXPECT_EQ(Text(ui.remainSkillPointText), "Skill points: " + std::to_string(points));
     EXPECT_EQ(TextOf(ui.NodeOf(SkillType::twice_attack)).substr(0, 27), "Double Strike LV.2/3 (WP3)<");
@@ -159,7 +159,7 @@ TEST_F(SkillWindowsTest, LearningTheNextLevelRewritesTheRowAndRefreshesTheWindow
     EXPECT_EQ(ui.NodeOf(SkillType::twice_attack), nullptr) << "a skill at its highest level has no row";
     EXPECT_FALSE(ui.skillDetailWindow->ActiveSelf());
     EXPECT_EQ(Text(ui.remainSkillPointText), "Skill points: " + std::to_string(points - 1));
-    EXPECT_EQ(Text(ui.classLevelText), "LEVEL 3 \u2020 RANK 1");
+    EXPECT_EQ(Text(ui.classLevelText), "Level 3 \u00B7 Rank 1");
 
     // The class shown stays while the scene lives.
     ui.Owner().SetActive(false);

@@ -233,7 +233,7 @@ TEST_F(BossFights, TheBlueDragonCallsTheIceWorldOnceAndItEndsWithTheBattle) {
     auto* iceWorld = enemy->Owner().GetComponent<EnemyReDisasterGeneralEffect>();
     ASSERT_NE(iceWorld, nullptr);
     EXPECT_EQ(iceWorld->remainTurn, 17);
-    EXPECT_EQ(iceWorld->GetText4UI(), "<color=purple>StatusDesc/ice_world T17</color>");
+    EXPECT_EQ(iceWorld->GetText4UI(), "<color=#FF8A7A>StatusDesc/ice_world T17</color>");
 
     ASSERT_TRUE(FightThrough({{1.0f}, {}, {}, {0.7f}, {}, {}, {}, {}, {}, {}, {}, {}, {0.5f}, {0.1f}}));
     EXPECT_THAT(FirstPanels(12), ElementsAreArray([] {
