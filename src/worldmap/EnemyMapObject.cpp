@@ -50,6 +50,8 @@ constexpr float kBattleCameraStartFov = 130.0f;
 constexpr float kBattleCameraFov = 90.0f;
 constexpr float kBattleCameraZoomPerSec = 40.0f;
 constexpr float kBattleCameraFar = 300.0f;
+// The opening in the buildings round the enemy in the close-up, metres.
+constexpr float kBattleSightRadius = 10.0f;
 // The close-up's own light, from the camera onto the enemy's face, so that a fight reads at any hour: it makes up
 // what the sun lacks towards this brightness, within these bounds.
 constexpr float kBattleKeyLightTarget = 0.95f;
@@ -192,6 +194,10 @@ bool EnemyMapObject::StartBattle(bool inField) {
     camera.SetClipPlanes(camera.NearClip(), kBattleCameraFar);
     camera.SetFieldOfView(kBattleCameraStartFov);
     camera.SetDepth(1);
+    // A wall the close-up stands in or looks through is opened round the enemy, as the map's camera opens the
+    // buildings round the player.
+    const glm::vec3 at = Owner().Position();
+    camera.KeepInSight({at.x, point->Position().y, at.z}, kBattleSightRadius);
     // The battle glows as the scene's camera does, so that the settings' switch holds in battle too.
     if (Engine::Object* eye = Engine::World::Get().Find("Main Camera"))
         if (auto* glow = eye->GetComponent<Engine::Bloom>())

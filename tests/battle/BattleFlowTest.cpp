@@ -12,6 +12,7 @@
 #include "battle/moves/SkillMoves.h"
 #include "items/Storage.h"
 #include "items/weapons/usecase/WeaponSlotAccess.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
 #include "player/PlayerSceneTest.h"
@@ -350,6 +351,11 @@ TEST_F(BattleFlowTest, TheCloseUpLooksFromThePlayersSideUnderALightOfItsOwn) {
     ASSERT_NE(light, nullptr);
     EXPECT_TRUE(light->Important()) << "it fills in whatever lights the map has";
     EXPECT_FLOAT_EQ(light->Intensity(), EnemyMapObject::BattleKeyLight(nullptr));
+    // A building the close-up stands in is opened round the enemy, at the camera's height.
+    auto* camera = point.GetComponent<Engine::Camera>();
+    ASSERT_NE(camera, nullptr);
+    EXPECT_EQ(glm::vec3(camera->Sight()), glm::vec3(0, 1.6f, 4));
+    EXPECT_GT(camera->Sight().w, 3.8f) << "wider than the way from the camera to the enemy";
 }
 
 TEST(BattleKeyLight, TheDarkerTheSunTheStrongerTheCloseUpsLight) {
