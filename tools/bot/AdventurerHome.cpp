@@ -271,7 +271,8 @@ bool Adventurer::ThrowAwaySpares(const Screen& s) {
             for (const Widget& w : list.widgets) {
                 if (!w.tappable || w.name != "IVItemNode" || w.y <= 0 || w.y >= 800) continue;
                 const Ware ware = ReadRow(std::string_view(w.text).substr(0, w.text.find('\n')));
-                if ((spare = SpareOf(ware)) > 0) {
+                spare = SpareOf(ware);
+                if (spare > 0) {
                     row = w;
                     all = ware.count;
                     break;
