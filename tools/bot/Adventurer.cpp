@@ -232,7 +232,7 @@ void Adventurer::Step(const Screen& s) {
     if (const Widget* close = s.Showing("Close")) return player_.Tap(*close);
     // At the blue dragon's level the house's offer to store the materials and mana stones carried is taken: a fight
     // given up loses things from the bag, not from there, and the combiner and the workbench take from both.
-    if (const Widget* yes = s.Named("YesButton"); yes && level_ == 19 && s.Saying("mana stone you carry"))
+    if (const Widget* yes = s.Named("YesButton"); yes && level_ == kDragonGate && s.Saying("mana stone you carry"))
         return player_.Tap(*yes);
     // A question the bot did not ask for is answered no.
     if (const Widget* no = s.Named("NoButton")) {

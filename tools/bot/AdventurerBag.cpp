@@ -21,9 +21,7 @@ constexpr const char* kRation = "Ration";
 // A dish that keeps the cold off for an hour: the blue dragon's ice world at the gate of level 19 makes the player
 // cold, and each of its breaths then freezes the player for turns that the dish cuts. From the level below the gate the
 // bag's last few are kept from hungry meals, and one is eaten just before the dragon is summoned.
-constexpr const char* kWarmDish = "Hot Pot-au-feu";
 constexpr int kWarmDishFrom = 18;
-constexpr int kColdGate = 19;
 constexpr int kWarmDishesKept = 2;
 // The dish's warmth lasts an hour of game time; one eaten longer ago than this is eaten again before a summons.
 constexpr double kWarmFor = 3000.0;
@@ -122,11 +120,11 @@ bool Adventurer::EquipStrongest(const Screen& s) {
     if (slimeGate && !armedForSlime_) lootTaken_ = true;
     // At the top of level 19 the blue dragon heals each turn of its ice world: a weapon whose gem curses wounds stops
     // that, and goes into the hand, once.
-    const bool dragonGate = level_ == kColdGate && nextExp_.value_or(1) <= 0;
+    const bool dragonGate = level_ == kDragonGate && nextExp_.value_or(1) <= 0;
     // A weapon bought for it is weighed with the others; from its level on the merchants are asked for one that
     // strikes harder than the one chosen.
     if (merchant_.TakeWeaponBought()) armedForDragon_ = false;
-    merchant_.SetWeaponWanted(level_ == kColdGate ? dragonBlow_ : 0);
+    merchant_.SetWeaponWanted(level_ == kDragonGate ? dragonBlow_ : 0);
     if (dragonGate && !armedForDragon_) lootTaken_ = true;
     // A game begun elsewhere, past the first level, with no weapon read yet: the bag is looked at for one.
     if (level_ > 1 && strength_ == 0) lootTaken_ = true;
@@ -246,7 +244,7 @@ void Adventurer::ThrowAwayWeakest() {
         const Screen window = player_.Look();
         std::vector<std::string> texts;
         for (const Widget& w : window.widgets) texts.push_back(w.text);
-        if (level_ <= kColdGate && ReadWeaponGems(texts).dragonBane) {
+        if (level_ <= kDragonGate && ReadWeaponGems(texts).dragonBane) {
             spared.insert(row);
             if (const Widget* close = window.Named("CloseButton")) player_.Tap(*close);
             player_.Wait(0.5);
@@ -273,10 +271,7 @@ std::vector<Widget> Adventurer::FoodRows() {
         player_.Tap(*food);
         player_.Wait(0.5);
     }
-    std::vector<Widget> rows;
-    for (const Widget& w : player_.Look().widgets)
-        if (w.tappable && w.name == "IVItemNode") rows.push_back(w);
-    return rows;
+    return player_.Look().Rows("IVItemNode");
 }
 
 bool Adventurer::UseRow(const Widget& row) {
@@ -305,7 +300,7 @@ bool Adventurer::Eat(const Screen& s) {
             if (w.text.starts_with(kRation)) ration = w;
             const std::string name = w.text.substr(0, w.text.find(" ("));
             // The warm dish is kept for the dragon but for what the bag holds beyond a few; past its gate, eaten.
-            if (name == kWarmDish && level_ >= kWarmDishFrom && level_ <= kColdGate &&
+            if (name == kWarmDish && level_ >= kWarmDishFrom && level_ <= kDragonGate &&
                 RationsIn(w.text) <= kWarmDishesKept)
                 continue;
             if (dishes && !w.text.starts_with(kRation) && Fills(name)) return w;
@@ -374,7 +369,7 @@ bool Adventurer::WearWarmRings(const Screen& s) {
     // From the level below the blue dragon's gate to the gate, now and then, until two rings that ward off the snow
     // are worn.
     const auto worn = [this] { return static_cast<int>(warmRings_.size()); };
-    if (level_ < kWarmDishFrom || level_ > kColdGate || worn() >= kRingsWorn || player_.Seconds() < nextRingLook_)
+    if (level_ < kWarmDishFrom || level_ > kDragonGate || worn() >= kRingsWorn || player_.Seconds() < nextRingLook_)
         return false;
     if (!s.Named("InventoryButton")) return false;
     nextRingLook_ = player_.Seconds() + kLookForFoodEvery;

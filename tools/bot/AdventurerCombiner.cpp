@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "tools/bot/Adventurer.h"
+#include "tools/bot/AdventurerRules.h"
 #include "tools/bot/Combiner.h"
 #include "tools/bot/Tactics.h"
 
@@ -11,8 +12,9 @@ namespace Bot {
 
 namespace {
 
+using Rules::kDragonGate;
+
 // At the blue dragon's level, the combiner's stones are read once an hour.
-constexpr int kDragonLevel = 19;
 constexpr double kStoneLookEvery = 3600.0;
 
 // A weapon's name as a list or a label shows it, its epithet on a line of its own or after a space, so that the
@@ -32,7 +34,7 @@ std::string WeaponNameIn(const std::string& row) {
 }  // namespace
 
 bool Adventurer::SetStones(const Screen& s) {
-    if (level_ != kDragonLevel || (combineInto_.empty() && player_.Seconds() < nextStoneLook_)) return false;
+    if (level_ != kDragonGate || (combineInto_.empty() && player_.Seconds() < nextStoneLook_)) return false;
     const Widget* device = s.Named("ManaCombineButton");
     if (!device) return false;
     nextStoneLook_ = player_.Seconds() + kStoneLookEvery;
@@ -60,10 +62,7 @@ bool Adventurer::SetStones(const Screen& s) {
         if (!b) return std::vector<Widget>{};
         player_.Tap(*b);
         player_.Wait(1);
-        std::vector<Widget> rows;
-        for (const Widget& w : player_.Look().widgets)
-            if (w.tappable && w.name == "GeneralItemNode") rows.push_back(w);
-        return rows;
+        return player_.Look().Rows("GeneralItemNode");
     };
     // The stones at hand, in the bag and the house storage, that are worth setting.
     std::vector<std::string> stones;

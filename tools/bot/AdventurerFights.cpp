@@ -38,7 +38,6 @@ constexpr int kTakeTries = 5;
 constexpr const char* kHealingCalamity = "Ice World T";
 // The blue dragon's wings take a cut, a thrust or fire more than twice as hard as its head, where the aim starts;
 // the aim moves for free, within the player's turn, to the next part with each tap.
-constexpr int kDragonGate = 19;
 constexpr const char* kDragonsWings = "Wings";
 constexpr int kAimTaps = 3;
 // The ice world's heal at each of its turns: a twentieth of the dragon's 5600.

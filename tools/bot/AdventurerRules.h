@@ -25,6 +25,10 @@ inline constexpr const char* kEntrance = "local_field";
 inline constexpr const char* kStrikeSkill = "Double Strike LV.";
 // What the first heal costs in will.
 inline constexpr int kHealWill = 3;
+// The gate of the blue dragon, the Frost Wyrm of Old, whose ice world freezes a cold player, and the dish that keeps
+// the cold off.
+inline constexpr int kDragonGate = 19;
+inline constexpr const char* kWarmDish = "Hot Pot-au-feu";
 // The room that a bag nearly full is cleared to, and below which it looks for a merchant.
 inline constexpr int kRoomCleared = 20;
 // A slime takes three tenths of a blade's cut or thrust: the weapon's blows count for that much against it.

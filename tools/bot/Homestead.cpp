@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/bot/AdventurerRules.h"
 #include "tools/bot/Field.h"
 #include "tools/bot/Journal.h"
 
@@ -36,8 +37,6 @@ constexpr int kMostCooked = 16;
 constexpr int kDishesAhead = 6;
 constexpr int kRoomLeft = 4;
 constexpr const char* kRation = "Ration";
-constexpr const char* kWarmDish = "Hot Pot-au-feu";
-constexpr int kWarmLevel = 19;
 constexpr const char* kCampfire = "Campfire";
 
 }  // namespace
@@ -295,7 +294,7 @@ bool Homestead::Cook(const Screen& s, const Standing& me) {
     std::vector<std::string> dishes(std::begin(kCooked), std::end(kCooked));
     std::erase(dishes, kRation);
     // At the blue dragon's level the dish against the cold comes before those that only fill.
-    if (me.level == kWarmLevel) std::ranges::rotate(dishes, std::ranges::find(dishes, kWarmDish));
+    if (me.level == Rules::kDragonGate) std::ranges::rotate(dishes, std::ranges::find(dishes, Rules::kWarmDish));
     for (int i = 0; i < most; ++i) {
         std::string made = crafter_.CraftFromList(dishes);
         if (made.empty() && soups == 0 && larder_.dishes == 0) made = crafter_.CraftFromList({kRation});

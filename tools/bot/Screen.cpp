@@ -49,6 +49,13 @@ const Widget* Screen::Shown(std::string_view name) const {
     return nullptr;
 }
 
+std::vector<Widget> Screen::Rows(std::string_view name) const {
+    std::vector<Widget> rows;
+    for (const Widget& w : widgets)
+        if (w.tappable && w.name == name) rows.push_back(w);
+    return rows;
+}
+
 std::optional<int> Screen::Number(std::string_view name, std::string_view prefix) const {
     for (const Widget& w : widgets) {
         if (w.name != name || !w.text.starts_with(prefix)) continue;

@@ -41,6 +41,8 @@ struct Screen {
     const Widget* Saying(std::string_view words) const;
     // A widget of that name, tappable or not, such as a label.
     const Widget* Shown(std::string_view name) const;
+    // The rows of a list that a tap reaches, by their name, top to bottom as the look gives them.
+    std::vector<Widget> Rows(std::string_view name) const;
     // The number that a widget of that name shows after the prefix, such as the level in "LV.4".
     std::optional<int> Number(std::string_view name, std::string_view prefix) const;
 };
